@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/screen_filters.h"
+
+namespace Engine {
+
+/// The part of a window that shows the stage, in pixels from the bottom left corner.
+struct Viewport {
+    Int2 origin{0}, size{0};
+
+    /// The largest stage that fits in the middle of the window.
+    static Viewport Letterboxed(Int2 window);
+    bool operator==(const Viewport&) const = default;
+};
+
+/// Draws lists with the current OpenGL ES 3 context. It lives within a `Runtime`, one at a time.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    /// Fills a window of that many pixels with the letterboxed stage. `seconds` moves the animated effects.
+    void Draw(const DrawList& list, const ScreenFilters& filters, Int2 window, double seconds);
+    /// Whether the last picture would look different by now, with the same list: it holds an animated effect, or a
+    /// sharper copy of one of its textures has arrived.
+    bool IsStale(double seconds) const;
+    /// Takes in and hands out background work. Call it every frame, drawn or not.
+    void Update();
+    /// What was last drawn.
+    Bitmap ReadPixels() const;
+
+private:
+    class Passes;
+    std::unique_ptr<Passes> m_Passes;
+};
+
+/// Draws with no display, for tests and tools. Throws `std::runtime_error` when there is no OpenGL ES.
+Bitmap RenderOffscreen(const DrawList& list, const ScreenFilters& filters = {}, Int2 window = Int2(kStageSize),
+                       double seconds = 0);
+
+}  // namespace Engine

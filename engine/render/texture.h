@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace Engine {
+
+/// Straight (not premultiplied) colour in bytes.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(Color color);
+    Color ToColor() const { return Color::FromBytes(r, g, b, a); }
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in rows, from the bottom left corner.
+struct Bitmap {
+    Int2 size{0};
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    explicit Bitmap(Int2 size, Pixel fill = {}) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y, fill) {}
+
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < size.x && y < size.y; }
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+    [[nodiscard]] bool SavePng(const std::string& path) const;
+};
+
+class Texture;
+using TextureRef = std::shared_ptr<Texture>;
+
+/// A picture to draw with. Pixel (0, 0) and uv (0, 0) are its bottom left corner.
+///
+/// It needs no graphics context. An encoded one stays encoded: the renderer keeps a decoded copy, as large as the
+/// window needs, for as long as its budget allows. It may be made on any thread, and is used on the main one.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    /// A block of pixels: from `min` up to but not including `end`.
+    struct Region {
+        Int2 min{0}, end{0};
+        bool IsEmpty() const { return end.x <= min.x || end.y <= min.y; }
+    };
+
+    /// Reads only the header. `pixelsPerUnit` is the picture's pixels to a canvas unit. Null when it is not WebP.
+    static TextureRef FromWebP(std::string bytes, float pixelsPerUnit = 1);
+    static TextureRef FromPixels(Bitmap bitmap);
+
+    /// In pixels, at full resolution.
+    Int2 Size() const { return m_Size; }
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
+    float PixelsPerUnit() const { return m_PixelsPerUnit; }
+
+    /// Says that this may be drawn soon, so that it is decoded in the background. Cheap, and ignored with no window.
+    void Prefetch();
+    /// For hit tests; 0 outside the picture.
+    float AlphaAt(Vec2 uv) const;
+
+    /// Decodes the whole picture on first use, and keeps it.
+    const Bitmap& Pixels() const;
+    /// Clear outside the picture.
+    Color GetPixel(int x, int y) const;
+    /// Shows from the next drawn frame on. Ignored outside the picture.
+    void SetPixel(int x, int y, Color color);
+    /// Copies a block that fits inside the picture, with its bottom left corner at `corner`.
+    void SetPixels(Int2 corner, const Bitmap& block);
+
+private:
+    friend class TextureCache;
+
+    Texture() = default;
+    void MarkChanged(Region region);
+
+    Int2 m_Size{0};
+    float m_PixelsPerUnit = 1;
+    /// Null once pixels have been written.
+    std::shared_ptr<const std::string> m_Encoded;
+    mutable Bitmap m_Bitmap;
+    mutable std::vector<std::uint8_t> m_Alpha;
+    /// Written since the renderer last looked.
+    Region m_Changed;
+};
+
+}  // namespace Engine
