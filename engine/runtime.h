@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/base/action.h"
+#include "engine/base/math.h"
+#include "engine/global.h"
+#include "engine/host.h"
+
+namespace Engine {
+
+/// The steps of a frame, in order.
+enum class Phase {
+    Dispatch,  ///< results of workers, messages from the phone, finished loads
+    Input,
+    Physics,  ///< once for each fixed step, after the components' `OnFixedUpdate`
+    Update,   ///< after the components' `OnUpdate`
+    Timers,   ///< delayed calls and routines
+    Animation,
+    Tweens,
+    LateUpdate,  ///< after the components' `OnLateUpdate`
+    Layout,      ///< last, after destroyed nodes have left the tree
+};
+
+/// One running engine: its scene, clocks and globals. There is at most one at a time.
+class Runtime {
+public:
+    explicit Runtime(Host& host);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    /// Runs one frame of logic: 1/60 s.
+    void Tick();
+    /// Tells the components that the player left or came back.
+    void SetPaused(bool paused);
+    /// Whether anything visible changed since this was last asked.
+    bool TakeRedrawRequest();
+    /// True while the engine is being torn down, when nothing new should be made.
+    bool IsStopping() const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> m_State;
+};
+
+/// Runs `tick` in that phase of every frame. A system calls this once, from the constructor of its `Global`.
+void AddSystem(Phase phase, Action tick);
+
+/// Asks for the picture to be drawn again.
+void Invalidate();
+
+/// The stage as the window shows it. Screen points are pixels from its bottom left corner.
+namespace Screen {
+
+Vec2 Size();
+void SetSize(Vec2 pixels);
+inline float PixelsPerUnit() {
+    return Size().y / kStageSize.y;
+}
+inline Vec2 ToCanvas(Vec2 pixel) {
+    return (pixel / Size() - .5f) * kStageSize;
+}
+inline Vec2 FromCanvas(Vec2 point) {
+    return (point / kStageSize + .5f) * Size();
+}
+
+}  // namespace Screen
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Engine {
+
+/// Game time follows the time scale; real time does not. Both advance frame by frame.
+enum class Clock { Game, Real };
+
+namespace Time {
+
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr float kFrameSeconds = 1.f / kFramesPerSecond;
+inline constexpr float kFixedStepSeconds = 0.02f;
+/// Added when a sum of frames is compared with a duration, so that 0.5 s is 30 frames and never 31.
+inline constexpr double kTolerance = 1e-4;
+
+/// Seconds since the engine started.
+double Now(Clock clock = Clock::Game);
+/// Seconds that this frame covers.
+float Delta(Clock clock = Clock::Game);
+std::int64_t Frame();
+float Scale();
+/// 0 stops game time, from the next frame on.
+void SetScale(float scale);
+/// For the runtime: begins the next frame.
+void Advance();
+
+}  // namespace Time
+}  // namespace Engine
