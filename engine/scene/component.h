@@ -33,7 +33,7 @@ public:
     bool IsRunning() const { return m_IsRunning; }
     /// Shows or hides the whole node.
     void SetActive(bool active) const;
-    /// Whether `Check` found fault with this component's scene data.
+    /// Whether a field could not be read, or `Check` found fault with the data.
     bool HasBadData() const { return m_HasBadData; }
 
     /// A sibling component. Defined in node.h.

@@ -204,6 +204,7 @@ private:
     mutable bool m_IsCacheValid = false;
     bool m_IsActive = true;
     bool m_IsActiveInTree = false;
+    bool m_IsSceneTop = false;
     int m_TimesHidden = 0;
 };
 

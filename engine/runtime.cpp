@@ -1,0 +1,136 @@
+#include "engine/runtime.h"
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/scene/tree.h"
+#include "engine/time/time.h"
+
+namespace Engine {
+
+struct Runtime::State {
+    struct Made {
+        std::size_t slot;
+        void (*destroy)(void*);
+    };
+
+    void RunSystems(Phase phase) {
+        auto& list = systems[static_cast<int>(phase)];
+        for (std::size_t i = 0; i < list.size(); ++i) list[i]();
+    }
+
+    Host& host;
+    Runtime& runtime;
+    std::vector<void*> globals;
+    std::vector<Made> made;
+    /// Deques, because a running system may add another.
+    std::array<std::deque<Action>, static_cast<int>(Phase::Layout) + 1> systems;
+    Vec2 screenSize = kStageSize;
+    double unsteppedSeconds = 0;
+    bool needsRedraw = true;
+    bool isPaused = false;
+    bool isStopping = false;
+};
+
+namespace {
+
+Runtime::State* g_State = nullptr;
+
+Runtime::State& Running() {
+    if (!g_State) throw std::logic_error("the engine is used while no Runtime exists");
+    return *g_State;
+}
+
+}  // namespace
+
+Runtime::Runtime(Host& host) : m_State(new State{host, *this}) {
+    if (g_State) throw std::logic_error("only one Runtime can exist at a time");
+    g_State = m_State.get();
+    Global<Tree>();  // made first, so that nodes outlive every other global
+}
+
+Runtime::~Runtime() {
+    m_State->isStopping = true;
+    Global<Tree>().DestroyAll();
+    while (!m_State->made.empty()) {
+        const State::Made last = m_State->made.back();
+        m_State->made.pop_back();
+        last.destroy(m_State->globals[last.slot]);
+        m_State->globals[last.slot] = nullptr;
+    }
+    for (auto& list : m_State->systems) list.clear();
+    g_State = nullptr;
+}
+
+Runtime& Runtime::Current() { return Running().runtime; }
+bool Runtime::Exists() { return g_State != nullptr; }
+bool Runtime::IsStopping() const { return m_State->isStopping; }
+bool Runtime::TakeRedrawRequest() { return std::exchange(m_State->needsRedraw, false); }
+
+void Runtime::Tick() {
+    State& state = *m_State;
+    Tree& tree = Global<Tree>();
+    state.host.BeginFrame();
+    Time::Advance();
+
+    tree.StartNewComponents();
+    state.RunSystems(Phase::Dispatch);
+    state.RunSystems(Phase::Input);
+    tree.StartNewComponents();
+    state.unsteppedSeconds += Time::Delta();
+    for (; state.unsteppedSeconds >= Time::kFixedStepSeconds; state.unsteppedSeconds -= Time::kFixedStepSeconds) {
+        tree.RunHook(&Component::OnFixedUpdate);
+        state.RunSystems(Phase::Physics);
+    }
+    tree.RunHook(&Component::OnUpdate);
+    for (const Phase phase : {Phase::Update, Phase::Timers, Phase::Animation, Phase::Tweens}) state.RunSystems(phase);
+    tree.StartNewComponents();
+    tree.RunHook(&Component::OnLateUpdate);
+    state.RunSystems(Phase::LateUpdate);
+    tree.EndFrame();
+    state.RunSystems(Phase::Layout);
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(m_State->isPaused, paused) == paused) return;
+    for (Component* component : Node::Root()->GetAllInChildren<Component>()) {
+        if (component->IsRunning()) component->OnPause(paused);
+    }
+}
+
+Host& GetHost() { return Running().host; }
+
+void AddSystem(Phase phase, Action tick) { Running().systems[static_cast<int>(phase)].push_back(std::move(tick)); }
+
+void Invalidate() {
+    if (g_State) g_State->needsRedraw = true;
+}
+
+Vec2 Screen::Size() { return Running().screenSize; }
+
+void Screen::SetSize(Vec2 pixels) {
+    Running().screenSize = pixels;
+    Invalidate();
+}
+
+std::size_t Detail::NewGlobalSlot() {
+    static std::atomic<std::size_t> count = 0;
+    return count++;
+}
+
+void* Detail::FindGlobal(std::size_t slot) {
+    const std::vector<void*>& globals = Running().globals;
+    return slot < globals.size() ? globals[slot] : nullptr;
+}
+
+void Detail::AdoptGlobal(std::size_t slot, void* instance, void (*destroy)(void*)) {
+    Runtime::State& state = Running();
+    if (slot >= state.globals.size()) state.globals.resize(slot + 1);
+    state.globals[slot] = instance;
+    state.made.push_back({slot, destroy});
+}
+
+}  // namespace Engine
