@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "game/flow/pop_stack.h"
+
+namespace Hollowmere {
+
+/// Shows a chapter's close-ups in a frame over the dimmed and zoomed scene, and creates those of bag items.
+class PopMgr {
+public:
+    /// Seconds that the scene takes to zoom in and to return.
+    static constexpr float m_PanelMoveTimes = 0.7f;
+
+    static PopMgr& Instance();
+
+    /// A pop-up that refuses to show leaves everything as it was.
+    void OpenPop(PopBase* popBase);
+    void ClosePop(PopBase* popBase);
+    /// Closes the top pop-up, if `IsClosePop` allows it.
+    void ClosePop();
+    /// False, with a remark that says why, while the tutorial needs the top pop-up to stay open.
+    bool IsClosePop() const;
+    void CloseAllPop();
+    /// Destroys the open pop-ups without closing them.
+    void ClearAll();
+    /// Null when none is open.
+    PopBase* GetTopPop() const { return m_OpenedPops.Top(); }
+
+    /// Creates and opens the close-up of that template name from the current chapter.
+    void OpenBagPop(std::string_view BagPopName);
+    void DestroyBagPop(std::string_view Name);
+
+    /// Dims the scene and pops the layer in; with `MaskEnable`, frames an area of that size.
+    void ShowPops(bool MaskEnable, Vec2 Size);
+    void HidePopMask();
+    /// Zooms a layer toward the quarter of the stage that the pointer is in.
+    void ScaleMoveAction(Node* panelParent);
+    /// Snaps the panel layer back at once.
+    void InitScaleAction(Node* panelParent = nullptr);
+    /// Moves the panel layer back over `m_PanelMoveTimes`.
+    void ReturnScene();
+
+private:
+    void FramePop(const PopBase* pop);
+
+    PopStack m_OpenedPops;
+};
+
+}  // namespace Hollowmere
