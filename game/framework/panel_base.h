@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/framework/conditions.h"
+#include "game/framework/game_base.h"
+
+namespace Hollowmere {
+
+class OverturnBase;
+
+/// A full-screen view, as the panel manager needs it.
+class PanelBase : public GameBase {
+public:
+    static void Describe(Type<PanelBase>& type);
+
+    void Init() override;
+    virtual void Btn_OpenNoAnim(Action action);
+    virtual void Btn_Open(Action action);
+    virtual void Btn_Close(Action action);
+    /// What a door is bound to.
+    virtual void Btn_Open();
+    virtual void Btn_Close();
+    virtual void SetActiveTrue() { SetActive(true); }
+    /// For the panel manager.
+    virtual void Open();
+    virtual void Close();
+
+    void ShowTopTip(std::string_view textId) const { ShowTop(textId); }
+
+    std::vector<bool> m_IsDrakOpenClose{false, false};  ///< fades through black when it opens, and when it closes
+    Strings m_Precondition;                             ///< its door no longer opens once all of these are done
+    bool IsOpen = false;
+    bool m_IsMoveScene = true;
+
+    void Check(DataCheck& check) const override;
+
+private:
+    Ref<Node> m_InitTransform;
+};
+
+/// A room of a chapter: it has a dialogue for the first visit, is where the chapter resumes, and may be turned over.
+class MPanelBase : public PanelBase {
+public:
+    enum class EnterSoundName {
+        EnterSoundNone,
+        EnterSoundIndoor,
+        EnterSoundOutdoor,
+        EnterSoundSnowfield,
+        EnterSoundStairs
+    };
+
+    static void Describe(Type<MPanelBase>& type);
+    /// The open panel, if it is a room.
+    static MPanelBase* Current();
+
+    void Init() override;
+    void Open() override;
+    /// The look after the entry dialogue.
+    virtual void Complete();
+    virtual void ChatEnd();
+    virtual void AddOperation(const std::string& /*OperationName*/) {}
+
+    /// "1" once the entry dialogue has been seen.
+    std::string Value() const { return GetString(m_OperationName); }
+    void SetValue(std::string_view value) const { SaveString(m_OperationName, value); }
+    bool IsHandstand() const { return GetBool(m_OperationName + "_Handstand"); }
+    void SetIsHandstand(bool value) const { SaveBool(m_OperationName + "_Handstand", value); }
+    /// While true, the screen's cover takes the touches and the panel gets none.
+    static bool CanClick();
+    static void SetCanClick(bool value);
+
+    /// At once, and not saved.
+    void ShowChat(const std::string& chatId);
+    void ShowTopTipOnce(const std::string& textId);
+
+    std::string m_ShowPanelName;
+    std::string m_OperationName;
+    std::vector<Node*> m_ObjActiveTrue, m_ObjActiveFalse;
+    Strings m_OpenChatID;
+    bool isSaveChat = true;
+    bool isExitSave = true;  ///< the chapter may resume here
+    Image* m_BgImage = nullptr;
+    bool m_IsShowHandstand = false;
+    OverturnBase* m_OverturnBase = nullptr;
+    EnterSoundName m_EnterSound = EnterSoundName::EnterSoundIndoor;
+    CompleteMPanelBase m_CompleteMPanelBase;
+
+private:
+    void SaveAsResumePoint() const;
+};
+
+}  // namespace Hollowmere
