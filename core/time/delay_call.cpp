@@ -1,0 +1,55 @@
+#include "core/time/delay_call.h"
+
+#include "core/scene/scene_objects.h"
+#include "engine/global.h"
+#include "engine/time/delay.h"
+
+using Engine::Object;
+using Hollowmere::CoroutineManager;
+
+Engine::Routine WhileLeased(Engine::Lease owner, Engine::Routine routine) {
+    while (!owner.IsRevoked() && routine.Step()) co_await Engine::Wait::NextFrame();
+}
+
+template <class Host>
+void RoutineHost<Host>::DelayStart(const Object* owner, float Time, Engine::Action Action) {
+    Engine::Delay(owner, Time, std::move(Action));
+}
+
+template <class Host>
+void RoutineHost<Host>::AddCoroutine(const Object* owner, std::string_view name, Engine::Routine action) {
+    RemoveCoroutine(name);
+    Engine::StartRoutine(Host::Instance(), WhileLeased(Engine::Lease(owner), std::move(action)), name);
+}
+
+template <class Host>
+void RoutineHost<Host>::RemoveCoroutine(std::string_view name) {
+    if (!name.empty()) Engine::StopRoutines(Host::Instance(), name);
+}
+
+template class RoutineHost<DelayCallAction>;
+template class RoutineHost<CoroutineManager>;
+
+DelayCallAction* DelayCallAction::Instance() {
+    auto& host = Engine::Global<Engine::Ref<DelayCallAction>>();
+    if (!host) host = SceneObjects::KeepAcrossSceneLoads(Engine::Node::Create("DelayCallAction"))->Add<DelayCallAction>();
+    return host;
+}
+
+void DelayCallAction::DelayStart(const Object* owner, Frames, Engine::Action Action) {
+    Engine::DelayFrames(owner, 1, std::move(Action));
+}
+
+void DelayCallAction::DelayAction(const Object* owner, float Time, Engine::Action Action) {
+    DelayStart(owner, Time, std::move(Action));
+}
+
+CoroutineManager* CoroutineManager::Instance() {
+    auto& host = Engine::Global<Engine::Ref<CoroutineManager>>();
+    if (!host) host = SceneObjects::GameRoot()->Add<CoroutineManager>();
+    return host;
+}
+
+void CoroutineManager::DelayStart(const Object* owner, Engine::Action Action) {
+    Engine::DelayFrames(owner, 1, std::move(Action));
+}
