@@ -13,8 +13,6 @@ public:
     static const BuildSetting& Setting();
     /// Forgets the record, so that the next use reads the resource again.
     static void ReLoad();
-    /// Takes this text in place of the resource until the next `ReLoad`.
-    static void LoadFrom(const std::string& json);
 
     static bool IsDB() { return Setting().db == kDebugMark; }
     static bool IsAppBundle() { return Setting().isAppBundle; }

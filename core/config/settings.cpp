@@ -1,8 +1,8 @@
 #include "core/config/settings.h"
 
-#include "core/archives/resources.h"
 #include "core/io/file_util.h"
 #include "core/io/json_util.h"
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/global.h"
@@ -15,7 +15,7 @@ using Engine::Json;
 
 struct Store {
     Store() {
-        Overlay(ResourceText("settings"), "the shipped settings");
+        Overlay(Engine::Assets::ResourceText("settings").value_or(""), "the shipped settings");
         const std::string path = Engine::GetHost().GetFolders().config + "/settings.json";
         Overlay(Velmora::Core::FileUtil::ReadFileByPath(path), path);
     }
@@ -30,7 +30,9 @@ struct Store {
     Json values = Json::object();
 };
 
-Json::json_pointer PathOf(std::string_view key) { return Json::json_pointer("/" + Engine::ReplaceAll(key, ".", "/")); }
+Json::json_pointer PathOf(std::string_view key) {
+    return Json::json_pointer("/" + Engine::ReplaceAll(key, ".", "/"));
+}
 
 Json Find(std::string_view key) {
     const Json& values = Engine::Global<Store>().values;
@@ -50,7 +52,9 @@ int Int(std::string_view key) {
     return value.is_number_integer() ? value.get<int>() : 0;
 }
 
-bool Bool(std::string_view key) { return Find(key) == true; }
+bool Bool(std::string_view key) {
+    return Find(key) == true;
+}
 
 std::vector<std::string> TextList(std::string_view key) {
     std::vector<std::string> texts;
@@ -60,8 +64,12 @@ std::vector<std::string> TextList(std::string_view key) {
     return texts;
 }
 
-void Override(std::string_view json) { Engine::Global<Store>().Overlay(json, "an override of the settings"); }
+void Override(std::string_view json) {
+    Engine::Global<Store>().Overlay(json, "an override of the settings");
+}
 
-void SetText(std::string_view key, std::string_view value) { Engine::Global<Store>().values[PathOf(key)] = value; }
+void SetText(std::string_view key, std::string_view value) {
+    Engine::Global<Store>().values[PathOf(key)] = value;
+}
 
 }  // namespace Settings

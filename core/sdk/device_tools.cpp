@@ -1,6 +1,5 @@
 #include "core/sdk/device_tools.h"
 
-#include "core/archives/resources.h"
 #include "core/io/file_util.h"
 #include "core/io/json_util.h"
 #include "core/sdk/android_java_class_mgr.h"
@@ -8,6 +7,7 @@
 #include "core/sdk/time_tools.h"
 #include "core/sdk/user_data.h"
 #include "core/util/conversions.h"
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/global.h"
 #include "engine/host.h"
@@ -30,8 +30,12 @@ struct State {
     Engine::Action jumpLeisureSubject;
 };
 
-State& GetState() { return Engine::Global<State>(); }
-AndroidJavaClassMgr& Plugin() { return AndroidJavaClassMgr::Instance(); }
+State& GetState() {
+    return Engine::Global<State>();
+}
+AndroidJavaClassMgr& Plugin() {
+    return AndroidJavaClassMgr::Instance();
+}
 
 std::string AskOnce(std::optional<std::string>& cache, std::string (AndroidJavaClassMgr::*ask)() const) {
     if (!cache) cache = (Plugin().*ask)();
@@ -50,16 +54,20 @@ std::int64_t ConfigTime(std::string_view json) {
 
 }  // namespace
 
-bool IsChinese() { return Engine::GetHost().SystemLanguage().starts_with("zh"); }
+bool IsChinese() {
+    return Engine::GetHost().SystemLanguage().starts_with("zh");
+}
 
-std::string GetPlatformName() { return "Linux"; }
+std::string GetPlatformName() {
+    return std::string(Engine::ArchiveFormat::kPlatform);
+}
 
 std::string GetConfigVersion(bool update) {
     std::string& version = GetState().strCfgVersion;
     if (!version.empty() && !update) return version;
 
     const std::int64_t remote = ConfigTime(FileUtil::ReadFile("config/configfiles.json"));
-    const std::int64_t shipped = ConfigTime(ResourceText("cfg_data/configfiles"));
+    const std::int64_t shipped = ConfigTime(Engine::Assets::ResourceText("cfg_data/configfiles").value_or(""));
     version.clear();
     if (shipped != 0) {
         version = (shipped < remote ? "R." : "L.") +
@@ -68,15 +76,26 @@ std::string GetConfigVersion(bool update) {
     return version;
 }
 
-std::string GetAppVersion() { return AskOnce(GetState().appVersion, &AndroidJavaClassMgr::GetAppVer); }
-std::string GetAppVersionCode() { return AskOnce(GetState().appVersionCode, &AndroidJavaClassMgr::GetAppVersionCode); }
-std::int64_t GetAppStartTime() { return Plugin().GetStartTime(); }
-int StartCount() { return Velmora::Core::UserData::GetData().startCount; }
-int GameTotalTime() { return Velmora::Core::UserData::GetData().gameTotalTime; }
+std::string GetAppVersion() {
+    return AskOnce(GetState().appVersion, &AndroidJavaClassMgr::GetAppVer);
+}
+std::string GetAppVersionCode() {
+    return AskOnce(GetState().appVersionCode, &AndroidJavaClassMgr::GetAppVersionCode);
+}
+std::int64_t GetAppStartTime() {
+    return Plugin().GetStartTime();
+}
+int StartCount() {
+    return Velmora::Core::UserData::GetData().startCount;
+}
+int GameTotalTime() {
+    return Velmora::Core::UserData::GetData().gameTotalTime;
+}
 
 std::string GetDeviceID() {
     std::vector<std::string> files{FileUtil::PersistentPath("device")};
-    if (const std::string internal = Plugin().GetInternalPath(); !internal.empty()) files.push_back(internal + "/device");
+    if (const std::string internal = Plugin().GetInternalPath(); !internal.empty())
+        files.push_back(internal + "/device");
 
     std::string filed;
     for (const std::string& file : files) {
@@ -93,17 +112,25 @@ std::string GetDeviceID() {
     return id;
 }
 
-std::string GetIdfa() { return Plugin().GetUUID(); }
-std::string& IOSADFA() { return GetState().advertisingId; }
+std::string GetIdfa() {
+    return Plugin().GetUUID();
+}
+std::string& IOSADFA() {
+    return GetState().advertisingId;
+}
 
 std::string GetTkID() {
     const auto& source = GetState().analyticsId;
     return md5(source ? source() : std::string());
 }
 
-void SetAnalyticsIdSource(std::function<std::string()> source) { GetState().analyticsId = std::move(source); }
+void SetAnalyticsIdSource(std::function<std::string()> source) {
+    GetState().analyticsId = std::move(source);
+}
 
-int GetDiskFreeSpace() { return EngineExtensions::ToInt(Plugin().GetFreeSpace()); }
+int GetDiskFreeSpace() {
+    return EngineExtensions::ToInt(Plugin().GetFreeSpace());
+}
 
 bool isAppInstalled(const std::string& packageName) {
     const bool installed = Plugin().isAppInstalled(packageName);
@@ -111,19 +138,35 @@ bool isAppInstalled(const std::string& packageName) {
     return installed;
 }
 
-std::string GetPermisions() { return AskOnce(GetState().permisions, &AndroidJavaClassMgr::GetPermisions); }
+std::string GetPermisions() {
+    return AskOnce(GetState().permisions, &AndroidJavaClassMgr::GetPermisions);
+}
 
 void RequestPermissions(const std::string& permissions) {
     if (!permissions.empty()) Plugin().RequestPermissions(permissions);
 }
 
-bool IsNotificationOpen() { return Plugin().IsMessageNotificationServiceOpen(); }
-void OpenNotificationSetting() { Plugin().OpenNotification(); }
-void CopyToClipboard(const std::string& input) { Plugin().CopyTextToClipboard(input); }
-void InitSelfCrash() { Plugin().InitSelfCrash(); }
-void TestCrash() { Plugin().TestCrash(); }
-void ExitGame() { Plugin().ExitGame(); }
-void ReStart() { Plugin().ReStart(); }
+bool IsNotificationOpen() {
+    return Plugin().IsMessageNotificationServiceOpen();
+}
+void OpenNotificationSetting() {
+    Plugin().OpenNotification();
+}
+void CopyToClipboard(const std::string& input) {
+    Plugin().CopyTextToClipboard(input);
+}
+void InitSelfCrash() {
+    Plugin().InitSelfCrash();
+}
+void TestCrash() {
+    Plugin().TestCrash();
+}
+void ExitGame() {
+    Plugin().ExitGame();
+}
+void ReStart() {
+    Plugin().ReStart();
+}
 
 void ShowNativeAlert(const std::string& sTitle, const std::string& sMsg, const std::string& sOneBtn,
                      const std::string& sTwoBtn, Engine::Action btnOneCall, Engine::Action btnTwoCall) {
@@ -145,6 +188,8 @@ void OppoLeisureSubject() {
     }
 }
 
-void SetLeisureSubjectHook(Engine::Action jumpLeisureSubject) { GetState().jumpLeisureSubject = std::move(jumpLeisureSubject); }
+void SetLeisureSubjectHook(Engine::Action jumpLeisureSubject) {
+    GetState().jumpLeisureSubject = std::move(jumpLeisureSubject);
+}
 
 }  // namespace V_SDK::Tools

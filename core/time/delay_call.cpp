@@ -19,21 +19,22 @@ void RoutineHost<Host>::DelayStart(const Object* owner, float Time, Engine::Acti
 template <class Host>
 void RoutineHost<Host>::AddCoroutine(const Object* owner, std::string_view name, Engine::Routine action) {
     RemoveCoroutine(name);
-    Engine::StartRoutine(Host::Instance(), WhileLeased(Engine::Lease(owner), std::move(action)), name);
+    Engine::StartRoutine(&Host::Instance(), WhileLeased(Engine::Lease(owner), std::move(action)), name);
 }
 
 template <class Host>
 void RoutineHost<Host>::RemoveCoroutine(std::string_view name) {
-    if (!name.empty()) Engine::StopRoutines(Host::Instance(), name);
+    if (!name.empty()) Engine::StopRoutines(&Host::Instance(), name);
 }
 
 template class RoutineHost<DelayCallAction>;
 template class RoutineHost<CoroutineManager>;
 
-DelayCallAction* DelayCallAction::Instance() {
+DelayCallAction& DelayCallAction::Instance() {
     auto& host = Engine::Global<Engine::Ref<DelayCallAction>>();
-    if (!host) host = SceneObjects::KeepAcrossSceneLoads(Engine::Node::Create("DelayCallAction"))->Add<DelayCallAction>();
-    return host;
+    if (!host)
+        host = SceneObjects::KeepAcrossSceneLoads(Engine::Node::Create("DelayCallAction"))->Add<DelayCallAction>();
+    return *host.Get();
 }
 
 void DelayCallAction::DelayStart(const Object* owner, Frames, Engine::Action Action) {
@@ -44,10 +45,10 @@ void DelayCallAction::DelayAction(const Object* owner, float Time, Engine::Actio
     DelayStart(owner, Time, std::move(Action));
 }
 
-CoroutineManager* CoroutineManager::Instance() {
+CoroutineManager& CoroutineManager::Instance() {
     auto& host = Engine::Global<Engine::Ref<CoroutineManager>>();
     if (!host) host = SceneObjects::GameRoot()->Add<CoroutineManager>();
-    return host;
+    return *host.Get();
 }
 
 void CoroutineManager::DelayStart(const Object* owner, Engine::Action Action) {

@@ -28,7 +28,7 @@ public:
 
 class DelayCallAction : public Engine::Component, public RoutineHost<DelayCallAction> {
 public:
-    static DelayCallAction* Instance();
+    static DelayCallAction& Instance();
 
     using RoutineHost::DelayStart;
     /// Waits one frame, whatever the count.
@@ -41,7 +41,7 @@ namespace Hollowmere {
 /// Lives on the game's root node.
 class CoroutineManager : public Engine::Component, public RoutineHost<CoroutineManager> {
 public:
-    static CoroutineManager* Instance();
+    static CoroutineManager& Instance();
 
     using RoutineHost::DelayStart;
     /// Waits one frame.
