@@ -45,7 +45,6 @@ public:
     void DeleteValue(const std::string& key);
 
 private:
-    /// In the order of `EDataType`.
     using Value = std::variant<std::string, int, std::int64_t, float>;
     using Parameters = std::map<std::string, Value>;
 

@@ -13,7 +13,7 @@ using Engine::Routine;
 using Engine::Wait;
 
 void DelayCallAction::DelayAction(const Object* owner, float seconds, Engine::Action action) {
-    if (action) Engine::Delay(owner, seconds, std::move(action));
+    if (action) Engine::Delay(owner, seconds, LoggingFailures(std::move(action)));
 }
 
 void DelayCallAction::DelayStart(const Object* owner, float seconds, Engine::Action action) {
@@ -21,7 +21,7 @@ void DelayCallAction::DelayStart(const Object* owner, float seconds, Engine::Act
 }
 
 void DelayCallAction::NextFrame(const Object* owner, Engine::Action action) {
-    if (action) Engine::DelayFrames(owner, 1, std::move(action));
+    if (action) Engine::DelayFrames(owner, 1, LoggingFailures(std::move(action)));
 }
 
 Routine DelayCallAction::DelayFloat(float seconds, Engine::Action action) {
@@ -34,7 +34,9 @@ Routine DelayCallAction::Delay(Engine::Action action) {
     Engine::Run(action);
 }
 
-void DelayCallAction::StartCoroutine(Routine routine) { Engine::StartRoutine(Instance(), std::move(routine)); }
+void DelayCallAction::StartCoroutine(Routine routine) {
+    Engine::StartRoutine(Instance(), WhileLeased({}, std::move(routine)));
+}
 
 void DelayCallAction::AddCoroutine(const Object* owner, const std::string& name, Routine routine) {
     RemoveCoroutine(name);
@@ -61,7 +63,9 @@ void DelayCallAction::RemoveUpdateAction(const std::string& name) {
     std::erase_if(Instance()->updateActions, [&](const auto& entry) { return entry.first == name; });
 }
 
-void DelayCallAction::RemoveAllUpdateAction() { Instance()->updateActions.clear(); }
+void DelayCallAction::RemoveAllUpdateAction() {
+    Instance()->updateActions.clear();
+}
 
 void DelayCallAction::OnUpdate() {
     isRunAction = true;

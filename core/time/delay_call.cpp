@@ -1,6 +1,7 @@
 #include "core/time/delay_call.h"
 
 #include "core/scene/scene_objects.h"
+#include "core/util/shield.h"
 #include "engine/global.h"
 #include "engine/time/delay.h"
 
@@ -8,12 +9,17 @@ using Engine::Object;
 using Hollowmere::CoroutineManager;
 
 Engine::Routine WhileLeased(Engine::Lease owner, Engine::Routine routine) {
-    while (!owner.IsRevoked() && routine.Step()) co_await Engine::Wait::NextFrame();
+    while (!owner.IsRevoked()) {
+        bool goesOn = false;
+        LogFailureOf([&] { goesOn = routine.Step(); });
+        if (!goesOn) break;
+        co_await Engine::Wait::NextFrame();
+    }
 }
 
 template <class Host>
 void RoutineHost<Host>::DelayStart(const Object* owner, float Time, Engine::Action Action) {
-    Engine::Delay(owner, Time, std::move(Action));
+    Engine::Delay(owner, Time, LoggingFailures(std::move(Action)));
 }
 
 template <class Host>
@@ -38,7 +44,7 @@ DelayCallAction& DelayCallAction::Instance() {
 }
 
 void DelayCallAction::DelayStart(const Object* owner, Frames, Engine::Action Action) {
-    Engine::DelayFrames(owner, 1, std::move(Action));
+    Engine::DelayFrames(owner, 1, LoggingFailures(std::move(Action)));
 }
 
 void DelayCallAction::DelayAction(const Object* owner, float Time, Engine::Action Action) {
@@ -52,5 +58,5 @@ CoroutineManager& CoroutineManager::Instance() {
 }
 
 void CoroutineManager::DelayStart(const Object* owner, Engine::Action Action) {
-    Engine::DelayFrames(owner, 1, std::move(Action));
+    Engine::DelayFrames(owner, 1, LoggingFailures(std::move(Action)));
 }

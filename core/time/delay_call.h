@@ -50,5 +50,6 @@ public:
 
 }  // namespace Hollowmere
 
-/// Runs `routine` for as long as the owner's memory may be used, wherever it is hosted.
+/// Runs `routine` for as long as the owner's memory may be used, wherever it is hosted. A failure is logged
+/// and ends this routine only.
 Engine::Routine WhileLeased(Engine::Lease owner, Engine::Routine routine);
