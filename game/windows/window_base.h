@@ -32,8 +32,8 @@ private:
 };
 
 /// Ties a window class to its identity, and gives it the manager's operations as its own.
-template <class T, WindowName kName>
-class Window : public WindowBase {
+template <class T, WindowName kName, class Base = WindowBase>
+class Window : public Base {
 public:
     static T* OpenWindow() { return WindowManager::Instance().OpenWindow<T>(kName); }
     /// The window if it exists, even hidden. `GetWindow` logs a warning when it does not.

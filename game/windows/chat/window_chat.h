@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/windows/chat/dialogue_window.h"
+
+namespace Hollowmere {
+
+/// The everyday dialogue: the doctor on the left, everybody else on the right.
+///
+/// A start gives null when nothing plays. With `IsSave`, a paragraph that was seen before neither starts nor calls
+/// back. A paragraph without lines calls back at once and leaves a running dialogue alone.
+/// Leaving a chapter discards the window, so callbacks need no `Guard`.
+class Window_Chat : public Window<Window_Chat, WindowName::Window_Chat, DialogueWindow> {
+public:
+    static void Describe(Type<Window_Chat>& type);
+
+    static Window_Chat* StartChat(std::string_view ParagraphId, ChatCallback FinishedCallBack = {}, bool IsSave = true,
+                                  bool IsPureText = false);
+    static Window_Chat* StartChatNoSave(std::string_view ParagraphId, ChatCallback FinishedCallBack = {},
+                                        bool IsPureText = false);
+    /// With a callback that hears only the end.
+    static Window_Chat* StartChat1(std::string_view ParagraphId, Action FinishedCallBack = {}, bool IsSave = true,
+                                   bool IsPureText = false);
+    /// Refuses a paragraph that was seen, whatever `IsSave`.
+    static Window_Chat* CanStart(std::string_view ParagraphId, ChatCallback FinishedCallBack, bool IsSave);
+    static bool IsChat(std::string_view ParagraphId) { return IsDo(ParagraphId); }
+
+    void Close() override;
+    void BuyUnlockBtn(int index);
+
+private:
+    /// One side of the stage.
+    struct Side {
+        Node* holder;
+        Text* name;
+        Node* plate;
+        std::string& roleId;
+        Ref<Node>& figure;
+    };
+
+    static Window_Chat* Start(std::string_view paragraphId, ChatCallback report, Action finished, bool isPlain,
+                              bool isSave, bool isPureText);
+    void SetPureText(bool isPureText);
+    Side GetSide(bool left);
+    void UnlockAction(int index);
+
+    void OnParagraphBegun() override;
+    void StageLine(const ChatText& line) override;
+    void OfferAnswers() override;
+    void HideAnswers() override;
+    void OnLockedAnswer() override;
+    void OnAnswer(const ChatAnswer& answer) override;
+    bool MayContinueWith(std::string_view paragraphId) const override { return !m_IsSave || !IsChat(paragraphId); }
+    void OnContinue() override { SetPureText(false); }
+    void OnEnd() override;
+    void SaveSeen(const std::string& id) const override;
+
+    std::string m_MainRoleID = "Role01";
+    bool m_IsPureText = false;
+    int m_Unlocking = 0;  ///< answers whose lock is opening
+    std::string nowLeftChID, nowRightChID;
+    Ref<Node> nowLeftRoleGo, nowRightRoleGo;
+
+    Node* m_LeftImage = nullptr;
+    Node* m_RightImage = nullptr;
+    Node* m_ShadowImage = nullptr;
+    Text* m_ChNameLeftText = nullptr;
+    Text* m_ChNameRightText = nullptr;
+    Node* m_ChNameBgLeftTrans = nullptr;
+    Node* m_ChNameBgRightTrans = nullptr;
+    Image* m_ContentBg = nullptr;
+    std::vector<Color> m_TextColor{kBlack, kWhite};  ///< speech, narration
+    Node* m_ManObject = nullptr;
+    Node* m_NameObject = nullptr;
+    std::vector<Text*> m_AnswerTexts;
+    Component* m_ChatTopCanvas = nullptr;
+};
+
+}  // namespace Hollowmere
