@@ -7,6 +7,10 @@
 #include "core/util/conversions.h"
 #include "engine/scene/node.h"
 
+namespace Engine {
+class AnimationPlayer;
+}
+
 /// Small operations on nodes. Searches take inactive nodes in, unless they say otherwise.
 namespace EngineExtensions {
 
@@ -38,7 +42,8 @@ Engine::Node* FindChild_ByTag(Engine::Node* root, std::string_view tag);
 /// In tree order, the root included.
 Engine::Node* FindChildSceneObjectByName(Engine::Node* root, std::string_view name);
 /// In tree order, the root left out.
-Engine::Node* GetChildByName(const Engine::Node* root, std::string_view name, bool recursive = true, bool includeInactive = true);
+Engine::Node* GetChildByName(const Engine::Node* root, std::string_view name, bool recursive = true,
+                             bool includeInactive = true);
 
 namespace Detail {
 
@@ -96,7 +101,9 @@ std::vector<T*> FindComponentsInChildren(const Engine::Node* root, bool recursiv
 }
 
 template <class T>
-T* GetComponentsInParent(const Engine::Node* node) { return node->GetInParents<T>(); }
+T* GetComponentsInParent(const Engine::Node* node) {
+    return node->GetInParents<T>();
+}
 
 /// Shows or hides a node, or the node of a component. Null is ignored.
 void SetActive(const Engine::Object* object, bool value);
@@ -124,5 +131,8 @@ Engine::Vec3 GetPositionZ_Zero(const Engine::Node* node);
 
 /// Destroys the children from last to first, at the end of the frame unless `isImmediate`.
 void RemoveAllChild(Engine::Node* node, const Engine::Node* exclude = nullptr, bool isImmediate = false);
+
+/// Shows the last frame of the default clip. Null is ignored.
+void PlayLastFrame(Engine::AnimationPlayer* player);
 
 }  // namespace EngineExtensions

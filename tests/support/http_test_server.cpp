@@ -58,7 +58,7 @@ std::string Serialise(const Request& request, HttpTestServer::Reply reply) {
     return request.method == "HEAD" ? text : text + reply.body;
 }
 
-} // namespace
+}  // namespace
 
 LoopbackSocket BindLoopback(int type) {
     const int descriptor = socket(AF_INET, type | SOCK_CLOEXEC, 0);
@@ -69,6 +69,12 @@ LoopbackSocket BindLoopback(int type) {
         throw std::system_error(errno, std::generic_category(), "binding a loopback socket");
     }
     return {descriptor, ntohs(address.sin_port)};
+}
+
+int FreePort(int type) {
+    const LoopbackSocket bound = BindLoopback(type);
+    close(bound.descriptor);
+    return bound.port;
 }
 
 HttpTestServer::HttpTestServer(Handler handler) : m_Handler(std::move(handler)) {
@@ -156,4 +162,4 @@ HttpTestServer::Reply HttpTestServer::Answer(const Request& request) {
     return m_Handler ? m_Handler(request) : Reply{.status = 404};
 }
 
-} // namespace Testing
+}  // namespace Testing

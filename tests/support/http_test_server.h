@@ -21,8 +21,8 @@ class HttpTestServer {
 public:
     struct Request {
         std::string method;
-        std::string target;                         ///< Path and query.
-        std::map<std::string, std::string> headers; ///< Names in lower case.
+        std::string target;                          ///< Path and query.
+        std::map<std::string, std::string> headers;  ///< Names in lower case.
         std::string body;
 
         std::string Path() const { return target.substr(0, target.find('?')); }
@@ -30,9 +30,9 @@ public:
 
     enum class Fault {
         None,
-        Stall,    ///< Holds the answer back until `Release`.
-        Drop,     ///< Closes the connection without a word.
-        Truncate, ///< Closes the connection half way through the body.
+        Stall,     ///< Holds the answer back until `Release`.
+        Drop,      ///< Closes the connection without a word.
+        Truncate,  ///< Closes the connection half way through the body.
     };
 
     struct Reply {
@@ -86,5 +86,7 @@ struct LoopbackSocket {
     int port;
 };
 LoopbackSocket BindLoopback(int type);
+/// A port of 127.0.0.1 on which nothing listens just now.
+int FreePort(int type);
 
-} // namespace Testing
+}  // namespace Testing
