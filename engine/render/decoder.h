@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+enum class PixelOrder {
+    Straight,
+    /// Premultiplied, with red and blue swapped: the only form that software rasterizers have a short cut for.
+    Device,
+};
+
+/// Scales the picture to `size`. A damaged one is logged and comes out clear.
+Bitmap DecodeWebP(const std::string& bytes, Int2 size, PixelOrder order);
+
+/// One picture to be decoded for the device, by whichever thread gets to it first.
+class DecodeJob {
+public:
+    DecodeJob(std::shared_ptr<const std::string> bytes, Int2 size) : m_Bytes(std::move(bytes)), m_Size(size) {}
+
+    /// Decodes, or waits for the thread that is doing so.
+    void Finish();
+    bool IsFinished() const { return m_IsFinished; }
+    Int2 Size() const { return m_Size; }
+    const Bitmap& Result() const { return m_Result; }
+    bool IsOpaque() const { return m_IsOpaque; }
+
+private:
+    std::shared_ptr<const std::string> m_Bytes;
+    Int2 m_Size;
+    Bitmap m_Result;
+    bool m_IsOpaque = false;
+    std::once_flag m_Once;
+    std::atomic<bool> m_IsFinished = false;
+};
+
+/// Threads that finish jobs. A job that nobody holds any more is skipped.
+class Decoder {
+public:
+    Decoder();
+
+    /// The latest job is taken first.
+    void Submit(const std::shared_ptr<DecodeJob>& job);
+
+private:
+    void Work(std::stop_token stop);
+
+    std::mutex m_Mutex;
+    std::condition_variable_any m_HasWork;
+    std::vector<std::weak_ptr<DecodeJob>> m_Jobs;
+    std::vector<std::jthread> m_Threads;
+};
+
+}  // namespace Engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+// Owners of OpenGL objects. They need the context to be current for as long as they live.
+
+namespace Engine {
+
+/// A texture in device order (`PixelOrder::Device`).
+class GpuTexture {
+public:
+    /// Without pixels it is a picture to be drawn into.
+    explicit GpuTexture(Int2 size, const Pixel* pixels = nullptr);
+    ~GpuTexture();
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    Int2 Size() const { return m_Size; }
+    void Write(Int2 corner, const Bitmap& block);
+    void Bind(int unit) const;
+    /// Makes this what is drawn into.
+    void BindAsTarget();
+
+    bool isOpaque = false;
+
+private:
+    Int2 m_Size;
+    unsigned m_Format;
+    unsigned m_Texture = 0;
+    unsigned m_Framebuffer = 0;
+};
+
+class GpuProgram {
+public:
+    /// Throws when a shader does not compile.
+    GpuProgram(const std::string& vertexSource, const std::string& fragmentSource);
+    ~GpuProgram();
+    GpuProgram(const GpuProgram&) = delete;
+    GpuProgram& operator=(const GpuProgram&) = delete;
+
+    void Use() const;
+    /// Negative when the program does not use it.
+    int Uniform(const char* name) const;
+
+private:
+    unsigned m_Program;
+};
+
+/// The triangles of one draw list.
+class GpuMesh {
+public:
+    struct Vertex {
+        Vec2 position;  ///< from -1 to 1 across the stage
+        Vec2 uv;
+        Pixel color;  ///< premultiplied
+    };
+
+    GpuMesh();
+    ~GpuMesh();
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+
+    void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
+    void Draw(int firstIndex, int count) const;
+
+private:
+    unsigned m_Array = 0;
+    unsigned m_Buffers[2] = {};
+};
+
+}  // namespace Engine

@@ -1,0 +1,220 @@
+#include "engine/render/list_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/shaders.h"
+
+namespace Engine {
+namespace {
+
+using Step = DrawList::Step;
+
+constexpr int kPictureUnit = 0, kMaskUnit = 1;
+
+/// How much larger than its natural size the command's first triangle shows the texture.
+float ZoomOf(const DrawList& list, const DrawList::Command& command, const Texture& texture) {
+    const auto corner = [&](int i) -> const Vertex& { return list.Vertices()[list.Indices()[command.firstIndex + i]]; };
+    const Vec2 naturalSize = Vec2(texture.Size()) / texture.PixelsPerUnit();
+    const float shown = Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+    const float natural = Cross(corner(1).uv - corner(0).uv, corner(2).uv - corner(0).uv) * naturalSize.x * naturalSize.y;
+    return natural == 0 ? 1 : std::sqrt(std::abs(shown / natural));
+}
+
+bool IsUprightQuad(std::span<const GpuMesh::Vertex> quad) {
+    return quad.size() == 4 && quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x && quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
+}
+
+/// A whole picture drawn upright at about its own size is moved onto the pixel grid, where it is sharp.
+void SnapToPixels(std::span<GpuMesh::Vertex> quad, Vec2 textureSize, Vec2 stagePixels) {
+    if (!IsUprightQuad(quad) || quad[0].uv != kWholeTexture.min || quad[2].uv != kWholeTexture.max) return;
+    const Vec2 from = (quad[0].position + 1.f) * .5f * stagePixels, to = (quad[2].position + 1.f) * .5f * stagePixels;
+    const Vec2 spare = textureSize - Vec2(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    if (std::min(spare.x, spare.y) < -0.1f || std::max(spare.x, spare.y) > 1.1f) return;
+
+    const Vec2 center = (from + to) * .5f;
+    for (GpuMesh::Vertex& vertex : quad) {
+        for (int axis : {0, 1}) {
+            const float low = std::round(center[axis] - textureSize[axis] / 2 + 0.01f);
+            const bool isHigh = (vertex.position[axis] + 1) * .5f * stagePixels[axis] > center[axis];
+            vertex.position[axis] = (isHigh ? low + textureSize[axis] : low) / stagePixels[axis] * 2 - 1;
+        }
+    }
+}
+
+bool Covers(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+}  // namespace
+
+ListPainter::ListPainter(TextureCache& textures) : m_Textures(textures), m_White(Texture::FromPixels(Bitmap({2, 2}, {255, 255, 255, 255}))) {}
+
+void ListPainter::Clear(const Surface& surface) {
+    m_Surface = surface;
+    BindTarget();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ListPainter::Draw(const DrawList& list, const Surface& surface, float seconds) {
+    if (list.Indices().empty()) return;
+    m_Surface = surface;
+    m_Seconds = seconds;
+    Prepare(list);
+    BindTarget();
+    glEnable(GL_SCISSOR_TEST);
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    for (std::size_t i = FirstVisibleBatch(); i < m_Batches.size(); ++i) {
+        const Step step = m_Batches[i].command->step;
+        if (step == Step::Draw) {
+            DrawBatch(m_Batches[i]);
+        } else if (step == Step::BeginMask) {
+            BeginMask(i);
+        } else if (!m_Masks.empty()) {
+            m_Masks.back().isBeingShaped = false;
+            if (step == Step::PopMask) m_Masks.pop_back();
+            BindTarget();
+        }
+    }
+    m_Masks.clear();
+    m_Batches.clear();
+}
+
+ListPainter::Batch ListPainter::Resolve(const DrawList::Command& command) const {
+    Batch batch{.command = &command, .texture = command.paint.texture ? command.paint.texture : m_White, .clip = command.clip};
+    const Material* material = command.paint.material.get();
+    if (!material) return batch;
+
+    switch (const Shader shader = material->GetShader()) {
+        case Shader::Painted:
+            if (TextureRef painted = material->GetTexture("_RendTex")) batch.texture = painted;
+            break;
+        case Shader::ClipBox: {
+            const Vec2 min{material->GetFloat("_MinX"), material->GetFloat("_MinY")}, max{material->GetFloat("_MaxX"), material->GetFloat("_MaxY")};
+            batch.clip = batch.clip.Intersection({min * kCanvasUnitsPerWorldUnit, max * kCanvasUnitsPerWorldUnit});
+            break;
+        }
+        case Shader::Dissolve:
+        case Shader::Shine:
+            // These rest at 0 most of the time, where the plain shader gives the same for less.
+            if (material->GetFloat("_Factor") > 0) batch.shader = shader;
+            break;
+        default: batch.shader = shader;
+    }
+    return batch;
+}
+
+void ListPainter::Prepare(const DrawList& list) {
+    // Everything is requested before anything is waited for, so that new pictures are decoded side by side.
+    for (const DrawList::Command& command : list.Commands()) {
+        const Batch& batch = m_Batches.emplace_back(Resolve(command));
+        if (command.step == Step::Draw) m_Textures.Request(batch.texture, ZoomOf(list, command, *batch.texture));
+    }
+    m_Vertices.clear();
+    for (Batch& batch : m_Batches) {
+        if (batch.command->step != Step::Draw) continue;
+        batch.copy = &m_Textures.Get(*batch.texture);
+        AddVertices(list, batch);
+    }
+    m_Mesh.Upload(m_Vertices, list.Indices());
+}
+
+void ListPainter::AddVertices(const DrawList& list, Batch& batch) {
+    const DrawList::Command& command = *batch.command;
+    batch.isOpaque = batch.shader == Shader::Plain && (batch.copy->isOpaque || batch.texture == m_White);
+    for (const Vertex& vertex : std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount)) {
+        const float alpha = Clamp01(vertex.color.a);
+        // Premultiplied colour that hides nothing is added to what lies beneath.
+        const Pixel color = Pixel::From((vertex.color * alpha).WithAlpha(command.paint.blend == Blend::Additive ? 0 : alpha));
+        batch.isOpaque &= color.a == 255;
+        m_Vertices.push_back({vertex.position / kStageRect.max, vertex.uv, color});
+    }
+    for (int i = 0; i + 4 <= command.vertexCount; i += 4) {
+        SnapToPixels(std::span(m_Vertices).subspan(command.firstVertex + i, 4), batch.copy->Size(), m_Surface.viewport.size);
+    }
+}
+
+std::size_t ListPainter::FirstVisibleBatch() const {
+    std::size_t first = 0;
+    int maskDepth = 0;
+    for (std::size_t i = 0; i < m_Batches.size(); ++i) {
+        const Batch& batch = m_Batches[i];
+        const DrawList::Command& command = *batch.command;
+        maskDepth += (command.step == Step::BeginMask) - (command.step == Step::PopMask);
+        const bool hidesAll = batch.isOpaque && maskDepth == 0 && command.indexCount == 6 && Covers(command.bounds.Intersection(batch.clip), kStageRect) &&
+                              IsUprightQuad(std::span(m_Vertices).subspan(command.firstVertex, command.vertexCount));
+        if (hidesAll) first = i;
+    }
+    return first;
+}
+
+void ListPainter::BeginMask(std::size_t batch) {
+    std::optional<Rect> bounds;
+    for (std::size_t i = batch + 1; i < m_Batches.size() && m_Batches[i].command->step == Step::Draw; ++i) {
+        const Rect& shape = m_Batches[i].command->bounds;
+        bounds = bounds.value_or(shape).Including(shape.min).Including(shape.max);
+    }
+    if (m_MaskTextures.size() == m_Masks.size()) m_MaskTextures.push_back(Texture::FromPixels({}));
+    GpuTexture& coverage = m_Textures.Target(m_MaskTextures[m_Masks.size()], m_Surface.viewport.size);
+    m_Masks.push_back({&coverage, bounds.value_or(Rect{}).Intersection(m_Masks.empty() ? kStageRect : m_Masks.back().bounds)});
+
+    BindTarget();
+    Scissor(m_Masks.back().bounds);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ListPainter::BindTarget() {
+    const bool isMask = !m_Masks.empty() && m_Masks.back().isBeingShaped;
+    if (GpuTexture* target = isMask ? m_Masks.back().coverage : m_Surface.texture) {
+        target->BindAsTarget();
+        m_Viewport = {{0, 0}, target->Size()};
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_Viewport = m_Surface.viewport;
+    }
+    glViewport(m_Viewport.origin.x, m_Viewport.origin.y, m_Viewport.size.x, m_Viewport.size.y);
+}
+
+void ListPainter::Scissor(const Rect& rect) const {
+    const auto toPixel = [&](Vec2 point) { return Int2((point / kStageSize + .5f) * Vec2(m_Viewport.size) + .5f) + m_Viewport.origin; };
+    const Int2 min = toPixel(rect.min), size = rect.IsEmpty() ? Int2(0) : toPixel(rect.max) - min;
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+void ListPainter::DrawBatch(const Batch& batch) {
+    const Rect clip = m_Masks.empty() ? batch.clip : batch.clip.Intersection(m_Masks.back().bounds);
+    if (!clip.Overlaps(batch.command->bounds)) return;
+    Scissor(clip);
+
+    // A mask's own shape is cut by the mask around it.
+    const std::size_t cuttingMasks = m_Masks.size() - (!m_Masks.empty() && m_Masks.back().isBeingShaped);
+    if (cuttingMasks > 0) m_Masks[cuttingMasks - 1].coverage->Bind(kMaskUnit);
+    batch.copy->Bind(kPictureUnit);
+    UseProgram(batch, cuttingMasks > 0);
+    (batch.isOpaque && cuttingMasks == 0 ? glDisable : glEnable)(GL_BLEND);
+    m_Mesh.Draw(batch.command->firstIndex, batch.command->indexCount);
+}
+
+void ListPainter::UseProgram(const Batch& batch, bool isMasked) {
+    const std::pair key{batch.shader, isMasked};
+    if (!m_Programs.contains(key)) m_Programs.try_emplace(key, VertexSource(), FragmentSource(batch.shader, isMasked));
+    const GpuProgram& program = m_Programs.at(key);
+    program.Use();
+    if (isMasked) glUniform1i(program.Uniform("u_Mask"), kMaskUnit);
+    if (batch.shader == Shader::Plain) return;
+
+    const Paint& paint = batch.command->paint;
+    const Affine toLocal = batch.command->toCanvas.Inverse() * Affine{{kStageRect.max.x, 0}, {0, kStageRect.max.y}};
+    const float columns[] = {toLocal.x.x, toLocal.x.y, toLocal.y.x, toLocal.y.y, toLocal.origin.x, toLocal.origin.y};
+    glUniformMatrix3x2fv(program.Uniform("u_ToLocal"), 1, GL_FALSE, columns);
+    glUniform4f(program.Uniform("u_Frame"), paint.frame.min.x, paint.frame.min.y, paint.frame.max.x, paint.frame.max.y);
+    glUniform1f(program.Uniform("u_Seconds"), m_Seconds);
+    for (const ShaderParameter& parameter : ParametersOf(batch.shader)) {
+        const Vec4 value = paint.material->GetVector(parameter.name);
+        glUniform4f(program.Uniform((std::string("u") + parameter.name).c_str()), value.x, value.y, value.z, value.w);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,109 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/filter_shapes.h"
+#include "engine/render/gl_window.h"
+#include "engine/render/list_painter.h"
+
+namespace Engine {
+namespace {
+
+constexpr Int2 kBlurSize = Int2(kStageSize) / 8;
+/// Shaders count time in single floats, which would grow coarse in a long game.
+constexpr double kShaderTimeWrap = 3600;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+bool HasSnow(const DrawList& list) {
+    return std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) { return command.paint.material && command.paint.material->GetShader() == Shader::Snow; });
+}
+
+/// When an unchanged list next looks different.
+double NextChange(const DrawList& list, const ScreenFilters& filters, double seconds) {
+    if (FilterShapes::Sways(filters) || HasSnow(list)) return seconds;
+    if (FilterShapes::Flickers(filters)) return (std::floor(seconds * FilterShapes::kFlickersPerSecond) + 1) / FilterShapes::kFlickersPerSecond;
+    return kNever;
+}
+
+}  // namespace
+
+Viewport Viewport::Letterboxed(Int2 window) {
+    const float scale = std::min(window.x / kStageSize.x, window.y / kStageSize.y);
+    const Int2 size{std::max(1, static_cast<int>(kStageSize.x * scale + .5f)), std::max(1, static_cast<int>(kStageSize.y * scale + .5f))};
+    return {(window - size) / 2, size};
+}
+
+class Renderer::Passes {
+public:
+    void Draw(const DrawList& list, const ScreenFilters& filters, double seconds) {
+        const ListPainter::Surface screen{nullptr, Viewport::Letterboxed(window)};
+        m_Seconds = static_cast<float>(std::fmod(seconds, kShaderTimeWrap));
+        textures.BeginFrame(screen.viewport.size.y / kStageSize.y);
+
+        if (FilterShapes::NeedsScene(filters)) {
+            DrawInto(m_Scene, screen.viewport.size, list);
+            if (FilterShapes::NeedsBlur(filters)) {
+                FilterShapes::AddBlur(m_FilterList, m_Scene);
+                DrawInto(m_Blurred, kBlurSize, m_FilterList);
+                m_FilterList.Clear();
+            }
+            FilterShapes::AddScene(m_FilterList, filters, m_Scene, m_Blurred, seconds);
+            m_Painter.Clear(screen);
+        } else {
+            m_Painter.Clear(screen);
+            m_Painter.Draw(list, screen, m_Seconds);
+        }
+        m_Filters.AddOverlays(m_FilterList, filters, seconds);
+        m_Painter.Draw(m_FilterList, screen, m_Seconds);
+        m_FilterList.Clear();
+    }
+
+    TextureCache textures;
+    Int2 window{0};
+    double nextChange = kNever;
+
+private:
+    void DrawInto(const TextureRef& texture, Int2 size, const DrawList& list) {
+        const ListPainter::Surface surface{&textures.Target(texture, size), {{0, 0}, size}};
+        surface.texture->isOpaque = true;
+        m_Painter.Clear(surface);
+        m_Painter.Draw(list, surface, m_Seconds);
+    }
+
+    ListPainter m_Painter{textures};
+    FilterShapes m_Filters;
+    DrawList m_FilterList;
+    // These have no pixels of their own: they name pictures that exist only on the device.
+    TextureRef m_Scene = Texture::FromPixels({});
+    TextureRef m_Blurred = Texture::FromPixels({});
+    float m_Seconds = 0;
+};
+
+Renderer::Renderer() : m_Passes(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& list, const ScreenFilters& filters, Int2 window, double seconds) {
+    m_Passes->window = window;
+    m_Passes->nextChange = NextChange(list, filters, seconds);
+    m_Passes->Draw(list, filters, seconds);
+}
+
+bool Renderer::IsStale(double seconds) const { return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved(); }
+
+void Renderer::Update() { m_Passes->textures.Update(); }
+
+Bitmap Renderer::ReadPixels() const {
+    Bitmap bitmap(m_Passes->window);
+    glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
+Bitmap RenderOffscreen(const DrawList& list, const ScreenFilters& filters, Int2 window, double seconds) {
+    const GlWindow context("", window, GlWindow::Kind::Offscreen);
+    Renderer renderer;
+    renderer.Draw(list, filters, window, seconds);
+    return renderer.ReadPixels();
+}
+
+}  // namespace Engine

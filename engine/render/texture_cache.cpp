@@ -1,0 +1,167 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/global.h"
+
+namespace Engine {
+namespace {
+
+/// For a window of the stage's size; it grows with the window's area.
+constexpr float kBudgetBytes = 48 << 20;
+/// Decoding ahead leaves the rest of the budget to what turns out to be needed.
+constexpr float kShareForWishes = 0.75f;
+constexpr std::size_t kMostWishes = 1024;
+constexpr int kMostJobsAhead = 6;
+
+/// A picture is kept at full resolution once it is enlarged this much. A backdrop costs too much to be so eager.
+constexpr float kZoomOfSmall = 1.15f, kZoomOfLarge = 1.6f;
+constexpr int kLargePixels = 1 << 20;
+
+struct CurrentCache {
+    TextureCache* cache = nullptr;
+};
+
+std::size_t BytesOf(Int2 size) { return sizeof(Pixel) * size.x * size.y; }
+
+Bitmap ToDeviceOrder(const Bitmap& source, Texture::Region region) {
+    Bitmap block(region.end - region.min);
+    Pixel* out = block.pixels.data();
+    for (int y = region.min.y; y < region.end.y; ++y) {
+        for (const Pixel& pixel : std::span(&source.At(region.min.x, y), block.size.x)) {
+            const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+            *out++ = {scaled(pixel.b), scaled(pixel.g), scaled(pixel.r), pixel.a};
+        }
+    }
+    return block;
+}
+
+}  // namespace
+
+std::size_t TextureCache::Entry::Bytes() const { return (copy ? BytesOf(copy->Size()) : 0) + (job ? BytesOf(job->Size()) : 0); }
+
+TextureCache::TextureCache() { Global<CurrentCache>().cache = this; }
+
+TextureCache::~TextureCache() { Global<CurrentCache>().cache = nullptr; }
+
+void TextureCache::Prefetch(const TextureRef& texture) {
+    TextureCache* cache = Global<CurrentCache>().cache;
+    if (!cache || cache->m_Entries.contains(texture.get())) return;
+    if (cache->m_Wishes.size() == kMostWishes) cache->m_Wishes.pop_front();
+    cache->m_Wishes.push_back(texture);
+}
+
+void TextureCache::BeginFrame(float pixelsPerUnit) {
+    m_PixelsPerUnit = pixelsPerUnit;
+    m_HasImproved = false;
+    ++m_Frame;
+}
+
+void TextureCache::Request(const TextureRef& texture, float zoom) {
+    Entry& entry = EntryOf(texture);
+    const bool isFirstRequest = std::exchange(entry.lastFrame, m_Frame) != m_Frame;
+    if (!texture->m_Encoded) return;
+
+    entry.isZoomed |= zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge);
+    const Int2 size = SizeToKeep(*texture, entry.isZoomed);
+    if (!entry.job) {
+        if (!entry.copy || entry.copy->Size() != size) StartDecoding(entry, *texture, size);
+    } else if (!entry.copy && isFirstRequest) {
+        m_Decoder.Submit(entry.job);  // again, to jump the queue
+    }
+}
+
+GpuTexture& TextureCache::Get(Texture& texture) {
+    Entry& entry = m_Entries.at(&texture);
+    if (!texture.m_Encoded) {
+        CopyPixels(entry, texture);
+    } else if (!entry.copy) {
+        TakeResult(entry);
+    }
+    return *entry.copy;
+}
+
+GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
+    Entry& entry = EntryOf(texture);
+    entry.lastFrame = m_Frame;
+    if (!entry.copy || entry.copy->Size() != size) entry.copy = std::make_unique<GpuTexture>(size);
+    return *entry.copy;
+}
+
+void TextureCache::Update() {
+    std::erase_if(m_Entries, [](const auto& item) { return item.second.texture.expired(); });
+    std::size_t bytes = 0;
+    int running = 0;
+    for (auto& [texture, entry] : m_Entries) {
+        if (entry.job && entry.job->IsFinished()) {
+            m_HasImproved |= entry.lastFrame == m_Frame;
+            TakeResult(entry);
+        }
+        running += entry.job != nullptr;
+        bytes += entry.Bytes();
+    }
+    if (bytes > Budget()) Evict(bytes);
+    DecodeAhead(bytes, running);
+}
+
+TextureCache::Entry& TextureCache::EntryOf(const TextureRef& texture) {
+    Entry& entry = m_Entries[texture.get()];
+    // The address may have been that of a texture which has since died.
+    if (entry.texture.expired()) entry = {.texture = texture};
+    return entry;
+}
+
+Int2 TextureCache::SizeToKeep(const Texture& texture, bool isZoomed) const {
+    const float scale = m_PixelsPerUnit / texture.PixelsPerUnit();
+    if (isZoomed || scale >= 1) return texture.Size();
+    const auto scaled = [&](int pixels) { return std::max(1, static_cast<int>(std::ceil(pixels * scale - 0.01f))); };
+    return {scaled(texture.Width()), scaled(texture.Height())};
+}
+
+void TextureCache::StartDecoding(Entry& entry, const Texture& texture, Int2 size) {
+    entry.job = std::make_shared<DecodeJob>(texture.m_Encoded, size);
+    m_Decoder.Submit(entry.job);
+}
+
+void TextureCache::TakeResult(Entry& entry) {
+    const std::shared_ptr<DecodeJob> job = std::move(entry.job);
+    job->Finish();
+    entry.copy = std::make_unique<GpuTexture>(job->Size(), job->Result().pixels.data());
+    entry.copy->isOpaque = job->IsOpaque();
+}
+
+void TextureCache::CopyPixels(Entry& entry, Texture& texture) {
+    const Texture::Region changed = std::exchange(texture.m_Changed, {});
+    entry.job.reset();
+    if (!entry.copy || (!changed.IsEmpty() && entry.copy->Size() != texture.Size())) {
+        entry.copy = std::make_unique<GpuTexture>(texture.Size(), ToDeviceOrder(texture.m_Bitmap, {{0, 0}, texture.Size()}).pixels.data());
+    } else if (!changed.IsEmpty()) {
+        entry.copy->Write(changed.min, ToDeviceOrder(texture.m_Bitmap, changed));
+        entry.copy->isOpaque = false;
+    }
+}
+
+std::size_t TextureCache::Budget() const { return static_cast<std::size_t>(kBudgetBytes * std::clamp(m_PixelsPerUnit * m_PixelsPerUnit, 1.f, 5.f)); }
+
+void TextureCache::Evict(std::size_t& bytes) {
+    std::vector<std::pair<std::int64_t, const Texture*>> unused;
+    for (const auto& [texture, entry] : m_Entries) {
+        if (entry.lastFrame != m_Frame) unused.emplace_back(entry.lastFrame, texture);
+    }
+    std::ranges::sort(unused);
+    for (auto oldest = unused.begin(); oldest != unused.end() && bytes > Budget(); ++oldest) {
+        bytes -= m_Entries.extract(oldest->second).mapped().Bytes();
+    }
+}
+
+void TextureCache::DecodeAhead(std::size_t bytes, int running) {
+    for (; !m_Wishes.empty() && running < kMostJobsAhead && bytes < Budget() * kShareForWishes; m_Wishes.pop_front()) {
+        const TextureRef texture = m_Wishes.front().lock();
+        if (!texture || !texture->m_Encoded || m_Entries.contains(texture.get())) continue;
+        Entry& entry = EntryOf(texture);
+        entry.lastFrame = m_Frame - 1;
+        StartDecoding(entry, *texture, SizeToKeep(*texture, false));
+        bytes += entry.Bytes();
+        ++running;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/decoder.h"
+#include "engine/render/gpu.h"
+
+namespace Engine {
+
+/// The device's copies of textures: as large as the window shows them, and within a memory budget.
+class TextureCache {
+public:
+    TextureCache();
+    ~TextureCache();
+
+    /// Tells the engine's cache, if it has one, of a texture that may be drawn soon.
+    static void Prefetch(const TextureRef& texture);
+
+    /// `pixelsPerUnit` is the window's scale.
+    void BeginFrame(float pixelsPerUnit);
+    /// Starts decoding what this frame needs. `zoom` is how much larger than its natural size it is drawn.
+    void Request(const TextureRef& texture, float zoom);
+    /// The copy of a texture requested in this frame. Waits for it only if there is none at all yet.
+    GpuTexture& Get(Texture& texture);
+    /// The copy of a texture that the renderer draws into, made anew when its size changes.
+    GpuTexture& Target(const TextureRef& texture, Int2 size);
+
+    /// Takes in finished pictures, drops what is dead or over the budget, and decodes ahead while there is room.
+    void Update();
+    /// Whether a texture of the last frame has been replaced by a better copy.
+    bool HasImproved() const { return m_HasImproved; }
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture> texture;
+        std::unique_ptr<GpuTexture> copy;
+        std::shared_ptr<DecodeJob> job;
+        std::int64_t lastFrame = 0;
+        bool isZoomed = false;
+
+        std::size_t Bytes() const;
+    };
+
+    Entry& EntryOf(const TextureRef& texture);
+    Int2 SizeToKeep(const Texture& texture, bool isZoomed) const;
+    void StartDecoding(Entry& entry, const Texture& texture, Int2 size);
+    void TakeResult(Entry& entry);
+    void CopyPixels(Entry& entry, Texture& texture);
+    std::size_t Budget() const;
+    void Evict(std::size_t& bytes);
+    void DecodeAhead(std::size_t bytes, int running);
+
+    std::unordered_map<const Texture*, Entry> m_Entries;
+    std::deque<std::weak_ptr<Texture>> m_Wishes;
+    Decoder m_Decoder;
+    float m_PixelsPerUnit = 1;
+    std::int64_t m_Frame = 1;
+    bool m_HasImproved = false;
+};
+
+}  // namespace Engine

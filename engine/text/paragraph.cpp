@@ -1,0 +1,101 @@
+#include "engine/text/paragraph.h"
+
+#include <linebreak.h>
+
+#include "engine/base/lists.h"
+#include "engine/global.h"
+
+namespace Engine {
+namespace {
+
+/// So that a text does not wrap in a box made exactly as wide as it asked for.
+constexpr float kWidthTolerance = 0.05f;
+
+bool IsControl(char32_t character) { return character < U' ' || character == U'\u200b'; }
+bool IsBlank(char32_t character) { return character == U' ' || IsControl(character); }
+
+std::string FindBreaks(std::u32string_view text, TextLanguage language) {
+    [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
+    std::string breaks(text.size(), LINEBREAK_NOBREAK);
+    if (text.empty()) return breaks;
+    // The Chinese rules, which tell opening quotes from closing ones, suit Japanese too.
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), language == TextLanguage::English ? "en" : "zh", breaks.data());
+    return breaks;
+}
+
+}  // namespace
+
+Paragraph::Paragraph(std::string_view text, const TextStyle& style)
+    : m_Text(style.richText ? RichText::Parse(text) : RichText::Plain(text)), m_LineSpacing(style.lineSpacing), m_Advances(m_Text.characters.size()) {
+    std::ranges::replace(m_Text.characters, U'\t', U' ');
+    const TextLanguage language = style.language.value_or(GetTextLanguage());
+    m_Breaks = FindBreaks(m_Text.characters, language);
+    Shape(style, language);
+}
+
+void Paragraph::Shape(const TextStyle& style, TextLanguage language) {
+    const std::u32string& text = m_Text.characters;
+    Fonts& fonts = Global<Fonts>();
+    const auto faceOf = [&](int i) -> const FontFace* {
+        if (IsControl(text[i])) return nullptr;
+        return &fonts.FaceFor(text[i], language, style.bold || MarkupOf(i).bold, style.italic || MarkupOf(i).italic);
+    };
+
+    for (int first = 0, end = 0; first < Length(); first = end) {
+        const FontFace* face = faceOf(first);
+        end = first + 1;
+        if (!face) continue;
+        while (end < Length() && MarkupOf(end) == MarkupOf(first) && faceOf(end) == face) ++end;
+
+        const bool isSlanted = (style.italic || MarkupOf(first).italic) && !face->IsItalic();
+        for (const FontFace::ShapedGlyph& glyph : face->Shape(text, first, end, language)) {
+            const char32_t character = text[glyph.character];
+            m_Advances[glyph.character] += glyph.advance;
+            if (!IsBlank(character)) m_Glyphs.push_back({glyph, face, isSlanted});
+            if (glyph.id == 0 && !Has(m_Missing, character)) m_Missing += character;
+        }
+    }
+}
+
+int Paragraph::LineEnd(int first, float size, float width, bool& splitsWord) const {
+    float x = 0;
+    int lastBreak = first;
+    for (int i = first; i < Length(); ++i) {
+        const char32_t character = m_Text.characters[i];
+        if (character == U'\n') return i + 1;
+        x += AdvanceOf(i, size);
+        if (x > width + kWidthTolerance && i > first && !IsBlank(character)) {
+            if (lastBreak > first) return lastBreak;
+            splitsWord = true;
+            return i;
+        }
+        if (m_Breaks[i] == LINEBREAK_ALLOWBREAK) lastBreak = i + 1;
+    }
+    return Length();
+}
+
+Paragraph::Flow Paragraph::Break(float size, float width) const {
+    Flow flow;
+    const auto addLine = [&](int first, int end) {
+        Line line{first, end, 0, first == end ? size : 0, 0};
+        float x = 0;
+        for (int i = first; i < end; ++i) {
+            x += AdvanceOf(i, size);
+            if (!IsBlank(m_Text.characters[i])) line.width = x;
+            line.size = std::max(line.size, SizeOf(i, size));
+        }
+        line.depth = kAscent * line.size;
+        if (!flow.lines.empty()) {
+            const Line& above = flow.lines.back();
+            line.depth = above.depth + (kDescent * above.size + kAscent * line.size) * m_LineSpacing;
+        }
+        flow.lines.push_back(line);
+        flow.size = {std::max(flow.size.x, line.width), line.depth + kDescent * line.size};
+    };
+
+    for (int first = 0; first < Length(); first = flow.lines.back().end) addLine(first, LineEnd(first, size, width, flow.splitsWord));
+    if (Length() == 0 || m_Text.characters.back() == U'\n') addLine(Length(), Length());
+    return flow;
+}
+
+}  // namespace Engine
