@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <utility>
+
 #include "engine/global.h"
 
 namespace Engine {

@@ -1,0 +1,122 @@
+#include "platform/desktop/application.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include "engine/assets/assets.h"
+#include "engine/time/time.h"
+#include "engine/ui/scene_walk.h"
+
+namespace Desktop {
+
+using namespace Engine;
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr SteadyClock::duration kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
+/// After a longer stall the game goes on from where it was, and does not race to catch up.
+constexpr int kMostFramesAtOnce = 6;
+constexpr Int2 kSmallestWindow = Int2(kStageSize) / 2;
+/// Blocks of this size go straight back to the system when freed, or decoded pictures would pile up in the heap.
+constexpr int kLargeBlockBytes = 256 << 10;
+
+void RequireArchives() {
+    const auto require = [](std::string_view name) {
+        const std::string path = Assets::PathOf(name);
+        if (!std::filesystem::exists(path)) throw std::runtime_error("The game's data is incomplete: " + path + " is missing. ./run.sh builds it.");
+        return path;
+    };
+    const ArchiveRef index = Assets::LoadArchive(require(kManifestArchive));
+    const std::optional<ArchiveManifest> manifest = index ? ArchiveManifest::From(*index) : std::nullopt;
+    Assets::Unload(index);
+    if (!manifest) throw std::runtime_error("The game's data is damaged: " + Assets::PathOf(kManifestArchive) + " cannot be read.");
+    for (const std::string& name : manifest->Archives()) require(name);
+    require(kResourcesArchive);
+}
+
+}  // namespace
+
+Application::Application(const std::string& title)
+    : m_Window(title, Int2(kStageSize), GlWindow::Kind::Resizable), m_Host(m_Window.Handle()), m_Runtime(m_Host), m_Input(m_Window) {
+    SDL_SetWindowMinimumSize(m_Window.Handle(), kSmallestWindow.x, kSmallestWindow.y);
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Application::Run() {
+    SteadyClock::time_point due = SteadyClock::now();
+    while (!m_Host.HasQuit()) {
+        std::this_thread::sleep_until(due);
+        const int frames = 1 + static_cast<int>((SteadyClock::now() - due) / kFrame);
+        due += frames * kFrame;
+        Step(std::min(frames, kMostFramesAtOnce));
+    }
+}
+
+bool Application::Step(int frames) {
+    PollEvents();
+    for (int i = 0; i < frames && !m_Host.HasQuit(); ++i) m_Runtime.Tick();
+    m_Input.PlaceInputMethod();
+    const bool hasDrawn = Draw();
+    m_Renderer.Update();
+    return hasDrawn;
+}
+
+void Application::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        m_Input.Handle(event);
+        if (event.type == SDL_QUIT) m_Host.Quit();  // also what SDL makes of SIGTERM and SIGINT
+        if (event.type != SDL_WINDOWEVENT) continue;
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST: m_Runtime.SetPaused(true); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: m_Runtime.SetPaused(false); break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESTORED: Invalidate(); break;
+        }
+    }
+    if (m_PixelSize != m_Window.PixelSize()) {
+        m_PixelSize = m_Window.PixelSize();
+        Screen::SetSize(Viewport::Letterboxed(m_PixelSize).size);
+    }
+}
+
+bool Application::Draw() {
+    if (SDL_GetWindowFlags(m_Window.Handle()) & SDL_WINDOW_MINIMIZED) return false;
+    const ScreenFilters& filters = Global<ScreenFilters>();
+    const double seconds = Time::Now(Clock::Real);
+    if (m_Runtime.TakeRedrawRequest()) {
+        DrawScene(m_List);
+        m_Runtime.TakeRedrawRequest();  // what the walk itself changed, such as new glyphs, is in this picture
+    } else if (filters == m_DrawnFilters && !m_Renderer.IsStale(seconds)) {
+        return false;
+    }
+    m_DrawnFilters = filters;
+    m_Renderer.Draw(m_List, filters, m_PixelSize, seconds);
+    m_Window.Present();
+    return true;
+}
+
+int RunApplication(const std::string& title, const Action& start) {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    int status = EXIT_SUCCESS;
+    try {
+        Application application(title);
+        RequireArchives();
+        start();
+        application.Run();
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{} cannot run. {}\n", title, error.what());
+        status = EXIT_FAILURE;
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace Desktop
