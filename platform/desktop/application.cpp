@@ -34,12 +34,12 @@ void RequireArchives() {
         if (!std::filesystem::exists(path)) throw std::runtime_error("The game's data is incomplete: " + path + " is missing. ./run.sh builds it.");
         return path;
     };
-    const ArchiveRef index = Assets::LoadArchive(require(kManifestArchive));
+    const ArchiveRef index = Assets::LoadArchive(require(ArchiveFormat::kPlatform));
     const std::optional<ArchiveManifest> manifest = index ? ArchiveManifest::From(*index) : std::nullopt;
     Assets::Unload(index);
-    if (!manifest) throw std::runtime_error("The game's data is damaged: " + Assets::PathOf(kManifestArchive) + " cannot be read.");
+    if (!manifest) throw std::runtime_error("The game's data is damaged: " + Assets::PathOf(ArchiveFormat::kPlatform) + " cannot be read.");
     for (const std::string& name : manifest->Archives()) require(name);
-    require(kResourcesArchive);
+    require(ArchiveFormat::kResources);
 }
 
 }  // namespace

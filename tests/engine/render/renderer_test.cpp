@@ -1,0 +1,159 @@
+#include "engine/render/renderer.h"
+
+#include <gmock/gmock.h>
+#include <webp/encode.h>
+
+#include "engine/render/gl_window.h"
+#include "engine/runtime.h"
+#include "tests/support/test_host.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kGrey{.5f, .5f, .5f};
+
+MATCHER_P(Looks, color, "") { return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f; }
+
+/// Red above, and half-clear blue below.
+TextureRef TwoTone(int side) {
+    std::vector<Pixel> topDown(side * side, {0, 0, 255, 128});
+    std::fill_n(topDown.begin(), side * side / 2, Pixel{255, 0, 0, 255});
+    std::uint8_t* bytes = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(&topDown[0].r, side, side, side * sizeof(Pixel), &bytes);
+    TextureRef texture = Texture::FromWebP(std::string(bytes, bytes + size), 2);
+    WebPFree(bytes);
+    return texture;
+}
+
+class RendererTest : public testing::Test {
+protected:
+    /// Twice as tall as the stage, which is thus letterboxed.
+    static constexpr Int2 kWindow{568, 640};
+
+    void Draw(double seconds = 0) {
+        renderer.Draw(list, filters, kWindow, seconds);
+        picture = renderer.ReadPixels();
+    }
+    Color At(float x, float y) const { return picture.At(kWindow.x / 2 + x / 2, kWindow.y / 2 + y / 2).ToColor(); }
+    void Fill(const Rect& rect, Color color, MaterialRef material = nullptr) { list.AddQuad({.material = material, .frame = rect}, {}, rect, color); }
+
+    Testing::TestHost host;
+    Runtime runtime{host};
+    GlWindow window{"", kWindow, GlWindow::Kind::Offscreen};
+    Renderer renderer;
+    DrawList list;
+    ScreenFilters filters;
+    Bitmap picture;
+};
+
+TEST_F(RendererTest, DrawsPicturesUprightBlendedAndLetterboxed) {
+    const TextureRef texture = TwoTone(400);
+    Fill(Rect::Around({0, 0}, {2000, 2000}), kGreen);
+    list.AddQuad({texture}, {}, Rect::Around({0, 0}, {200, 200}));
+    list.AddQuad({.blend = Blend::Additive}, {}, Rect::Around({300, 0}, {50, 50}), kRed);
+    Draw();
+    EXPECT_THAT(At(0, 50), Looks(kRed));
+    EXPECT_THAT(At(0, -50), Looks(Color{0, .5f, .5f}));
+    EXPECT_THAT(At(300, 0), Looks(Color{1, 1, 0}));
+    EXPECT_THAT(At(0, 316), Looks(kGreen));
+    EXPECT_THAT(At(0, 324), Looks(kBlack));
+
+    EXPECT_NEAR(texture->AlphaAt({.5f, .25f}), .5f, .01f);
+    EXPECT_EQ(texture->GetPixel(0, 399), kRed);
+    texture->SetPixels({0, 200}, Bitmap({200, 200}, Pixel::From(kWhite)));
+    Draw();
+    EXPECT_THAT(At(-50, 50), Looks(kWhite));
+    EXPECT_THAT(At(50, 50), Looks(kRed));
+    EXPECT_EQ(Texture::FromWebP("not a picture"), nullptr);
+}
+
+TEST_F(RendererTest, MasksNestWithEachOtherAndWithClips) {
+    const Vertex triangle[] = {{{-200, -200}}, {{200, -200}}, {{-200, 200}}};
+    list.BeginMask();
+    list.AddMesh({}, {}, triangle, std::array{0, 1, 2});
+    list.EndMask();
+    Fill(kStageRect, kRed);
+    list.BeginMask();
+    Fill({{-500, -50}, {500, 50}}, kWhite);
+    list.EndMask();
+    Fill(kStageRect, kGreen);
+    list.PopMask();
+    list.PushClip({{-500, -500}, {500, -150}});
+    Fill(kStageRect, kBlue);
+    list.PopClip();
+    list.PopMask();
+    Fill(Rect::Around({400, 0}, {20, 20}), kWhite);
+
+    for (bool throughFilter : {false, true}) {
+        filters.wobble = {throughFilter, 0.001f};
+        Draw();
+        EXPECT_THAT(At(-100, -100), Looks(kRed));
+        EXPECT_THAT(At(-100, 0), Looks(kGreen));
+        EXPECT_THAT(At(100, 0), Looks(kBlack));
+        EXPECT_THAT(At(-100, -180), Looks(kBlue));
+        EXPECT_THAT(At(-300, -180), Looks(kBlack));
+        EXPECT_THAT(At(400, 0), Looks(kWhite));
+    }
+}
+
+TEST_F(RendererTest, TheSpotlightIsPlacedInItsNodesSpace) {
+    const MaterialRef spotlight = Material::Create(Shader::Spotlight);
+    spotlight->SetVector("_Center", {100, 50, 0, 0});
+    spotlight->SetFloat("_Silder", 60);
+    list.AddQuad({.material = spotlight}, {.origin = {30, 0}}, kStageRect, kRed);
+    Draw();
+    EXPECT_THAT(At(180, 50), Looks(kBlack));
+    EXPECT_THAT(At(55, 50), Looks(kRed));
+    EXPECT_THAT(At(130, -50), Looks(kRed));
+}
+
+TEST_F(RendererTest, DissolvingGoesFromWholeToNothing) {
+    const MaterialRef dissolve = Material::Create(Shader::Dissolve);
+    Fill(kStageRect, kRed, dissolve);
+    const auto shownAt = [&](float factor) {
+        dissolve->SetFloat("_Factor", factor);
+        Draw();
+        return std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r > 0; }) / (568.f * 320);
+    };
+    EXPECT_EQ(shownAt(0), 1);
+    EXPECT_NEAR(shownAt(.5f), .5f, .2f);
+    EXPECT_EQ(shownAt(1), 0);
+}
+
+TEST_F(RendererTest, EveryEffectChangesThePictureAndOnlyMovingOnesAskForMoreFrames) {
+    const TextureRef texture = TwoTone(64);
+    const auto check = [&](const char* name, const ScreenFilters& chosen, MaterialRef material, bool moves) {
+        SCOPED_TRACE(name);
+        std::vector<Pixel> plain;
+        for (bool withEffect : {false, true}) {
+            plain = picture.pixels;
+            list.Clear();
+            Fill(kStageRect, kGrey);
+            const Rect rect = Rect::Around({200, 0}, {400, 600});
+            list.AddQuad({texture, withEffect ? material : nullptr, Blend::Normal, rect}, {}, rect);
+            filters = withEffect ? chosen : ScreenFilters{};
+            Draw(1);
+        }
+        EXPECT_TRUE(picture.pixels != plain);
+        EXPECT_NEAR(At(-100, 0).g, kGrey.g, .25f);
+        EXPECT_EQ(renderer.IsStale(2), moves);
+    };
+    const auto material = [](Shader shader, std::string_view parameter, float value) {
+        const MaterialRef made = Material::Create(shader);
+        made->SetFloat(parameter, value);
+        return made;
+    };
+    check("wobble", {.wobble = {true}}, nullptr, true);
+    check("grain", {.grain = {true, 32}}, nullptr, true);
+    check("artefact", {.artefact = {true}}, nullptr, true);
+    check("vignette", {.vignette = {true}}, nullptr, false);
+    check("glow", {.glow = {true}}, nullptr, false);
+    check("chromatic", {.chromatic = {true}}, nullptr, false);
+    check("shine", {}, material(Shader::Shine, "_Factor", .5f), false);
+    check("shimmer", {}, material(Shader::HeatShimmer, "_DistortionPower", .05f), false);
+    check("snow", {}, Material::Create(Shader::Snow), true);
+    check("clip box", {}, Material::Create(Shader::ClipBox), false);
+}
+
+}  // namespace
+}  // namespace Engine

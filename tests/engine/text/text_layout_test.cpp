@@ -1,0 +1,97 @@
+#include "engine/text/text_layout.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/strings.h"
+#include "engine/render/draw_list.h"
+#include "engine/runtime.h"
+#include "engine/text/rich_text.h"
+#include "tests/support/test_host.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+Rect Box(float width, float height = 1000) { return {{0, -height}, {width, 0}}; }
+
+std::vector<std::string> LinesOf(std::string_view text, float width, const TextStyle& style = {}) {
+    const TextLayout layout(text, style, Box(width));
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : layout.Lines()) lines.push_back(CharRange(text, line.first, line.end - line.first));
+    return lines;
+}
+
+class TextLayoutTest : public testing::Test {
+    Testing::TestHost m_Host;
+    Runtime m_Runtime{m_Host};
+};
+
+TEST_F(TextLayoutTest, WrapsBetweenWordsAndSplitsOnlyAWordThatCannotFit) {
+    const float width = TextLayout::PreferredSize("the quiet", {}).x;
+    EXPECT_THAT(LinesOf("the quiet ward", width), ElementsAre("the quiet ", "ward"));
+    EXPECT_THAT(LinesOf("the quiet ward", width - 1), ElementsAre("the ", "quiet ", "ward"));
+    EXPECT_THAT(LinesOf("the quiet ward", 1, {.wrap = false}), ElementsAre("the quiet ward"));
+    EXPECT_THAT(LinesOf("a\n\nb\n", width), ElementsAre("a\n", "\n", "b\n", ""));
+    EXPECT_THAT(LinesOf("abc", 0), ElementsAre("a", "b", "c"));
+}
+
+TEST_F(TextLayoutTest, NoLineStartsWithClosingPunctuationOrEndsWithOpening) {
+    for (float width = 100; width < 400; width += 12) {
+        for (const std::string& line : LinesOf("医生说：“门锁着。”钥匙、灯、「時計」はどこ？ちょっと待って。", width, {.language = TextLanguage::Japanese})) {
+            EXPECT_FALSE(Contains("。、：？”」ょっ", CharRange(line, 0, 1))) << line;
+            EXPECT_FALSE(line.ends_with("「") || line.ends_with("“")) << line;
+        }
+    }
+}
+
+TEST_F(TextLayoutTest, EachLanguageHasItsOwnGlyphFormsAndMissingOnesAreReported) {
+    std::set<std::uint32_t> forms;
+    for (TextLanguage language : {TextLanguage::SimplifiedChinese, TextLanguage::TraditionalChinese, TextLanguage::Japanese}) {
+        SetTextLanguage(language);
+        forms.insert(TextLayout("骨", {}, Box(100)).Glyphs().at(0).id);
+    }
+    EXPECT_EQ(forms.size(), 3u);
+    EXPECT_EQ(TextLayout("Café\t门\nかぎ ★ ก ก", {}, Box(500)).MissingCharacters(), "ก");
+}
+
+TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
+    constexpr std::string_view kText = "The lamp in the corridor has been burning since Tuesday.";
+    const Rect box = Box(220, 70);
+    const TextLayout fitted(kText, {.bestFit = true}, box);
+    EXPECT_FALSE(fitted.Overflows());
+    EXPECT_TRUE(TextLayout(kText, {.size = fitted.FontSize() + 1}, box).Overflows());
+
+    const TextLayout hopeless(kText, {.truncate = true, .bestFit = true, .minSize = 30}, box);
+    EXPECT_TRUE(hopeless.Overflows());
+    EXPECT_EQ(hopeless.FontSize(), 30);
+    EXPECT_EQ(hopeless.Lines().size(), 2u);
+}
+
+TEST_F(TextLayoutTest, AlignsInItsBoxAndFindsEveryCaretAgain) {
+    const TextLayout layout("one 二\nthree", {.align = TextAlign::BottomRight}, Box(300, 200));
+    EXPECT_NEAR(layout.Lines().at(0).bounds.max.x, 300, 0.01);
+    EXPECT_NEAR(layout.Lines().at(1).bounds.min.y, -200, 0.01);
+    for (int i = 0; i <= layout.CharacterCount(); ++i) EXPECT_EQ(layout.IndexAt(layout.CaretAt(i).Center()), i);
+    EXPECT_EQ(TextLayout("", {.align = TextAlign::Center}, Box(300, 200)).CaretAt(0).Center().x, 150);
+}
+
+TEST_F(TextLayoutTest, DrawsTheFirstCharactersInTheirColours) {
+    DrawList list;
+    TextLayout("a<color=#f00>b</color>c", {}, Box(300)).Draw(list, {}, {.color = {0, 0, 1, .5f}, .visibleCharacters = 2});
+    ASSERT_EQ(list.Vertices().size(), 8u);
+    EXPECT_EQ(list.Vertices().front().color, (Color{0, 0, 1, .5f}));
+    EXPECT_EQ(list.Vertices().back().color, (Color{1, 0, 0, .5f}));
+}
+
+TEST_F(TextLayoutTest, TagsNestAndWhatIsNoTagStays) {
+    const RichText text = RichText::Parse("<b>a<size=40><i>b</i></size></b>c");
+    EXPECT_THAT(text.markup, ElementsAre(Markup{.bold = true}, Markup{.size = 40, .bold = true, .italic = true}, Markup{}));
+    for (const char* plain : {"1 < 2 > 0", "</b>", "<color=nope>", "<size=-3>", "<size=nan>", "<b"}) {
+        EXPECT_EQ(EncodeUtf8(RichText::Parse(plain).characters), plain);
+    }
+    EXPECT_EQ(RichTextPrefix("门<color=red><b>钥匙</b></color>", 2), "门<color=red><b>钥</b></color>");
+}
+
+}  // namespace
+}  // namespace Engine
