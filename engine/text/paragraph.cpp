@@ -10,6 +10,8 @@ namespace {
 
 /// So that a text does not wrap in a box made exactly as wide as it asked for.
 constexpr float kWidthTolerance = 0.05f;
+/// The library lets these start a line, which careful Japanese setting does not.
+constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
 
 bool IsControl(char32_t character) { return character < U' ' || character == U'\u200b'; }
 bool IsBlank(char32_t character) { return character == U' ' || IsControl(character); }
@@ -20,6 +22,9 @@ std::string FindBreaks(std::u32string_view text, TextLanguage language) {
     if (text.empty()) return breaks;
     // The Chinese rules, which tell opening quotes from closing ones, suit Japanese too.
     set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), language == TextLanguage::English ? "en" : "zh", breaks.data());
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (Has(kSmallKana, text[i])) breaks[i - 1] = LINEBREAK_NOBREAK;
+    }
     return breaks;
 }
 

@@ -7,8 +7,6 @@
 #include <random>
 
 #include <SDL.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -75,18 +73,6 @@ std::string DesktopHost::SystemLanguage() const {
 std::uint64_t DesktopHost::RandomSeed() const {
     std::random_device device;
     return std::uniform_int_distribution<std::uint64_t>()(device);
-}
-
-bool DesktopHost::IsNetworkReachable() const {
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return false;
-    bool isReachable = false;
-    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
-        const bool hasAddress = entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
-        isReachable |= hasAddress && (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
-    }
-    freeifaddrs(interfaces);
-    return isReachable;
 }
 
 std::string DesktopHost::Clipboard() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/host.h"
+#include "engine/net/network.h"
 
 struct SDL_Window;
 
@@ -17,7 +18,7 @@ public:
     int UtcOffset(std::int64_t unixSeconds) const override;
     std::string SystemLanguage() const override;
     std::uint64_t RandomSeed() const override;
-    bool IsNetworkReachable() const override;
+    bool IsNetworkReachable() const override { return m_Network.IsReachable(); }
     bool IsRealTime() const override { return true; }
 
     std::string Clipboard() const override;
@@ -33,6 +34,7 @@ public:
 private:
     SDL_Window* m_Window;
     Engine::Folders m_Folders;
+    Engine::ReachabilityProbe m_Network;
     bool m_HasQuit = false;
 };
 
