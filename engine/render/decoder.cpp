@@ -18,7 +18,8 @@ Bitmap DecodeWebP(const std::string& bytes, Int2 size, PixelOrder order) {
     config.options.scaled_height = size.y;
     config.output.colorspace = order == PixelOrder::Device ? MODE_bgrA : MODE_RGBA;
     config.output.is_external_memory = true;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()), size.x * int{sizeof(Pixel)}, bitmap.pixels.size() * sizeof(Pixel)};
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()), size.x * int{sizeof(Pixel)},
+                            bitmap.pixels.size() * sizeof(Pixel)};
     if (WebPDecode(data, bytes.size(), &config) == VP8_STATUS_OK) return bitmap;
     LogError("A picture of {} x {} pixels is damaged", config.input.width, config.input.height);
     return Bitmap(size);

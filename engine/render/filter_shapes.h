@@ -21,7 +21,8 @@ public:
     /// Averages the scene, for drawing into a much smaller texture.
     static void AddBlur(DrawList& list, const TextureRef& scene);
     /// The scene, bent, torn and glowing.
-    static void AddScene(DrawList& list, const ScreenFilters& filters, const TextureRef& scene, const TextureRef& blurred, double seconds);
+    static void AddScene(DrawList& list, const ScreenFilters& filters, const TextureRef& scene,
+                         const TextureRef& blurred, double seconds);
     /// What is only laid over the picture.
     void AddOverlays(DrawList& list, const ScreenFilters& filters, double seconds);
 

@@ -10,7 +10,9 @@ namespace {
 constexpr const char* kOffscreenDriver = "offscreen";
 
 /// With no display, SDL falls back on a driver that shows nothing, and the game would run unseen.
-bool FellBackOnOffscreen() { return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == kOffscreenDriver; }
+bool FellBackOnOffscreen() {
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == kOffscreenDriver;
+}
 
 }  // namespace
 
@@ -19,7 +21,8 @@ GlWindow::GlWindow(const std::string& title, Int2 size, Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display could be opened: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("No display could be opened: ") + SDL_GetError());
     if (FellBackOnOffscreen()) {
         Close();
         throw std::runtime_error("No display could be opened.");
@@ -32,16 +35,20 @@ GlWindow::GlWindow(const std::string& title, Int2 size, Kind kind) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Uint32 flags = kind == Kind::Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL);
+    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                flags | SDL_WINDOW_OPENGL);
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) {
         const std::string reason = SDL_GetError();
         Close();
-        throw std::runtime_error("OpenGL ES 3 is needed, and this machine's graphics driver does not give it: " + reason);
+        throw std::runtime_error("OpenGL ES 3 is needed, and this machine's graphics driver does not give it: " +
+                                 reason);
     }
 }
 
-GlWindow::~GlWindow() { Close(); }
+GlWindow::~GlWindow() {
+    Close();
+}
 
 Int2 GlWindow::PixelSize() const {
     Int2 size;
@@ -49,7 +56,9 @@ Int2 GlWindow::PixelSize() const {
     return size;
 }
 
-void GlWindow::Present() { SDL_GL_SwapWindow(m_Window); }
+void GlWindow::Present() {
+    SDL_GL_SwapWindow(m_Window);
+}
 
 void GlWindow::Close() {
     if (m_Context) SDL_GL_DeleteContext(m_Context);

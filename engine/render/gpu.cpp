@@ -12,7 +12,9 @@
 namespace Engine {
 namespace {
 
-bool HasBgraTextures() { return Contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_EXT_texture_format_BGRA8888"); }
+bool HasBgraTextures() {
+    return Contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_EXT_texture_format_BGRA8888");
+}
 
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
@@ -30,11 +32,14 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source) {
     throw std::runtime_error(std::string("A shader does not compile: ") + log);
 }
 
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
 
 }  // namespace
 
-GpuTexture::GpuTexture(Int2 size, const Pixel* pixels) : m_Size(size), m_Format(HasBgraTextures() ? GL_BGRA_EXT : GL_RGBA) {
+GpuTexture::GpuTexture(Int2 size, const Pixel* pixels)
+    : m_Size(size), m_Format(HasBgraTextures() ? GL_BGRA_EXT : GL_RGBA) {
     glGenTextures(1, &m_Texture);
     Bind(0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -54,7 +59,8 @@ GpuTexture::~GpuTexture() {
 
 void GpuTexture::Write(Int2 corner, const Bitmap& block) {
     Bind(0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, block.size.x, block.size.y, m_Format, GL_UNSIGNED_BYTE, block.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, block.size.x, block.size.y, m_Format, GL_UNSIGNED_BYTE,
+                    block.pixels.data());
 }
 
 void GpuTexture::Bind(int unit) const {
@@ -75,7 +81,8 @@ void GpuTexture::BindAsTarget() {
     glTexImage2D(GL_TEXTURE_2D, 0, m_Format, m_Size.x, m_Size.y, 0, m_Format, GL_UNSIGNED_BYTE, nullptr);
 }
 
-GpuProgram::GpuProgram(const std::string& vertexSource, const std::string& fragmentSource) : m_Program(glCreateProgram()) {
+GpuProgram::GpuProgram(const std::string& vertexSource, const std::string& fragmentSource)
+    : m_Program(glCreateProgram()) {
     AttachShader(m_Program, GL_VERTEX_SHADER, vertexSource);
     AttachShader(m_Program, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(m_Program);
@@ -84,11 +91,17 @@ GpuProgram::GpuProgram(const std::string& vertexSource, const std::string& fragm
     if (!isLinked) throw std::runtime_error("A shader does not link.");
 }
 
-GpuProgram::~GpuProgram() { glDeleteProgram(m_Program); }
+GpuProgram::~GpuProgram() {
+    glDeleteProgram(m_Program);
+}
 
-void GpuProgram::Use() const { glUseProgram(m_Program); }
+void GpuProgram::Use() const {
+    glUseProgram(m_Program);
+}
 
-int GpuProgram::Uniform(const char* name) const { return glGetUniformLocation(m_Program, name); }
+int GpuProgram::Uniform(const char* name) const {
+    return glGetUniformLocation(m_Program, name);
+}
 
 GpuMesh::GpuMesh() {
     glGenVertexArrays(1, &m_Array);
@@ -114,6 +127,8 @@ void GpuMesh::Upload(const std::vector<Vertex>& vertices, const std::vector<std:
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
-void GpuMesh::Draw(int firstIndex, int count) const { glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(firstIndex * sizeof(std::uint32_t))); }
+void GpuMesh::Draw(int firstIndex, int count) const {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(firstIndex * sizeof(std::uint32_t)));
+}
 
 }  // namespace Engine

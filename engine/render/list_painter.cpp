@@ -16,12 +16,14 @@ float ZoomOf(const DrawList& list, const DrawList::Command& command, const Textu
     const auto corner = [&](int i) -> const Vertex& { return list.Vertices()[list.Indices()[command.firstIndex + i]]; };
     const Vec2 naturalSize = Vec2(texture.Size()) / texture.PixelsPerUnit();
     const float shown = Cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
-    const float natural = Cross(corner(1).uv - corner(0).uv, corner(2).uv - corner(0).uv) * naturalSize.x * naturalSize.y;
+    const float natural =
+        Cross(corner(1).uv - corner(0).uv, corner(2).uv - corner(0).uv) * naturalSize.x * naturalSize.y;
     return natural == 0 ? 1 : std::sqrt(std::abs(shown / natural));
 }
 
 bool IsUprightQuad(std::span<const GpuMesh::Vertex> quad) {
-    return quad.size() == 4 && quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x && quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
+    return quad.size() == 4 && quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+           quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
 }
 
 /// A whole picture drawn upright at about its own size is moved onto the pixel grid, where it is sharp.
@@ -41,11 +43,14 @@ void SnapToPixels(std::span<GpuMesh::Vertex> quad, Vec2 textureSize, Vec2 stageP
     }
 }
 
-bool Covers(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
 
 }  // namespace
 
-ListPainter::ListPainter(TextureCache& textures) : m_Textures(textures), m_White(Texture::FromPixels(Bitmap({2, 2}, {255, 255, 255, 255}))) {}
+ListPainter::ListPainter(TextureCache& textures)
+    : m_Textures(textures), m_White(Texture::FromPixels(Bitmap({2, 2}, {255, 255, 255, 255}))) {}
 
 void ListPainter::Clear(const Surface& surface) {
     m_Surface = surface;
@@ -82,7 +87,8 @@ void ListPainter::Draw(const DrawList& list, const Surface& surface, float secon
 }
 
 ListPainter::Batch ListPainter::Resolve(const DrawList::Command& command) const {
-    Batch batch{.command = &command, .texture = command.paint.texture ? command.paint.texture : m_White, .clip = command.clip};
+    Batch batch{
+        .command = &command, .texture = command.paint.texture ? command.paint.texture : m_White, .clip = command.clip};
     const Material* material = command.paint.material.get();
     if (!material) return batch;
 
@@ -91,7 +97,8 @@ ListPainter::Batch ListPainter::Resolve(const DrawList::Command& command) const 
             if (TextureRef painted = material->GetTexture("_RendTex")) batch.texture = painted;
             break;
         case Shader::ClipBox: {
-            const Vec2 min{material->GetFloat("_MinX"), material->GetFloat("_MinY")}, max{material->GetFloat("_MaxX"), material->GetFloat("_MaxY")};
+            const Vec2 min{material->GetFloat("_MinX"), material->GetFloat("_MinY")},
+                max{material->GetFloat("_MaxX"), material->GetFloat("_MaxY")};
             batch.clip = batch.clip.Intersection({min * kCanvasUnitsPerWorldUnit, max * kCanvasUnitsPerWorldUnit});
             break;
         }
@@ -126,12 +133,14 @@ void ListPainter::AddVertices(const DrawList& list, Batch& batch) {
     for (const Vertex& vertex : std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount)) {
         const float alpha = Clamp01(vertex.color.a);
         // Premultiplied colour that hides nothing is added to what lies beneath.
-        const Pixel color = Pixel::From((vertex.color * alpha).WithAlpha(command.paint.blend == Blend::Additive ? 0 : alpha));
+        const Pixel color =
+            Pixel::From((vertex.color * alpha).WithAlpha(command.paint.blend == Blend::Additive ? 0 : alpha));
         batch.isOpaque &= color.a == 255;
         m_Vertices.push_back({vertex.position / kStageRect.max, vertex.uv, color});
     }
     for (int i = 0; i + 4 <= command.vertexCount; i += 4) {
-        SnapToPixels(std::span(m_Vertices).subspan(command.firstVertex + i, 4), batch.copy->Size(), m_Surface.viewport.size);
+        SnapToPixels(std::span(m_Vertices).subspan(command.firstVertex + i, 4), batch.copy->Size(),
+                     m_Surface.viewport.size);
     }
 }
 
@@ -142,7 +151,8 @@ std::size_t ListPainter::FirstVisibleBatch() const {
         const Batch& batch = m_Batches[i];
         const DrawList::Command& command = *batch.command;
         maskDepth += (command.step == Step::BeginMask) - (command.step == Step::PopMask);
-        const bool hidesAll = batch.isOpaque && maskDepth == 0 && command.indexCount == 6 && Covers(command.bounds.Intersection(batch.clip), kStageRect) &&
+        const bool hidesAll = batch.isOpaque && maskDepth == 0 && command.indexCount == 6 &&
+                              Covers(command.bounds.Intersection(batch.clip), kStageRect) &&
                               IsUprightQuad(std::span(m_Vertices).subspan(command.firstVertex, command.vertexCount));
         if (hidesAll) first = i;
     }
@@ -157,7 +167,8 @@ void ListPainter::BeginMask(std::size_t batch) {
     }
     if (m_MaskTextures.size() == m_Masks.size()) m_MaskTextures.push_back(Texture::FromPixels({}));
     GpuTexture& coverage = m_Textures.Target(m_MaskTextures[m_Masks.size()], m_Surface.viewport.size);
-    m_Masks.push_back({&coverage, bounds.value_or(Rect{}).Intersection(m_Masks.empty() ? kStageRect : m_Masks.back().bounds)});
+    m_Masks.push_back(
+        {&coverage, bounds.value_or(Rect{}).Intersection(m_Masks.empty() ? kStageRect : m_Masks.back().bounds)});
 
     BindTarget();
     Scissor(m_Masks.back().bounds);
@@ -178,7 +189,9 @@ void ListPainter::BindTarget() {
 }
 
 void ListPainter::Scissor(const Rect& rect) const {
-    const auto toPixel = [&](Vec2 point) { return Int2((point / kStageSize + .5f) * Vec2(m_Viewport.size) + .5f) + m_Viewport.origin; };
+    const auto toPixel = [&](Vec2 point) {
+        return Int2((point / kStageSize + .5f) * Vec2(m_Viewport.size) + .5f) + m_Viewport.origin;
+    };
     const Int2 min = toPixel(rect.min), size = rect.IsEmpty() ? Int2(0) : toPixel(rect.max) - min;
     glScissor(min.x, min.y, size.x, size.y);
 }

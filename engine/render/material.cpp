@@ -51,9 +51,13 @@ TextureRef Material::GetTexture(std::string_view name) const {
     return found == m_Textures.end() ? nullptr : found->second;
 }
 
-void Material::SetVector(std::string_view name, Vec4 value) { Assign(m_Values, name, value); }
+void Material::SetVector(std::string_view name, Vec4 value) {
+    Assign(m_Values, name, value);
+}
 
-void Material::SetTexture(std::string_view name, TextureRef texture) { Assign(m_Textures, name, texture); }
+void Material::SetTexture(std::string_view name, TextureRef texture) {
+    Assign(m_Textures, name, texture);
+}
 
 void Read(const SceneValue& value, MaterialRef& out) {
     if (!value.IsRecord()) {

@@ -15,13 +15,16 @@ constexpr double kShaderTimeWrap = 3600;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 bool HasSnow(const DrawList& list) {
-    return std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) { return command.paint.material && command.paint.material->GetShader() == Shader::Snow; });
+    return std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) {
+        return command.paint.material && command.paint.material->GetShader() == Shader::Snow;
+    });
 }
 
 /// When an unchanged list next looks different.
 double NextChange(const DrawList& list, const ScreenFilters& filters, double seconds) {
     if (FilterShapes::Sways(filters) || HasSnow(list)) return seconds;
-    if (FilterShapes::Flickers(filters)) return (std::floor(seconds * FilterShapes::kFlickersPerSecond) + 1) / FilterShapes::kFlickersPerSecond;
+    if (FilterShapes::Flickers(filters))
+        return (std::floor(seconds * FilterShapes::kFlickersPerSecond) + 1) / FilterShapes::kFlickersPerSecond;
     return kNever;
 }
 
@@ -29,7 +32,8 @@ double NextChange(const DrawList& list, const ScreenFilters& filters, double sec
 
 Viewport Viewport::Letterboxed(Int2 window) {
     const float scale = std::min(window.x / kStageSize.x, window.y / kStageSize.y);
-    const Int2 size{std::max(1, static_cast<int>(kStageSize.x * scale + .5f)), std::max(1, static_cast<int>(kStageSize.y * scale + .5f))};
+    const Int2 size{std::max(1, static_cast<int>(kStageSize.x * scale + .5f)),
+                    std::max(1, static_cast<int>(kStageSize.y * scale + .5f))};
     return {(window - size) / 2, size};
 }
 
@@ -89,9 +93,13 @@ void Renderer::Draw(const DrawList& list, const ScreenFilters& filters, Int2 win
     m_Passes->Draw(list, filters, seconds);
 }
 
-bool Renderer::IsStale(double seconds) const { return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved(); }
+bool Renderer::IsStale(double seconds) const {
+    return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved();
+}
 
-void Renderer::Update() { m_Passes->textures.Update(); }
+void Renderer::Update() {
+    m_Passes->textures.Update();
+}
 
 Bitmap Renderer::ReadPixels() const {
     Bitmap bitmap(m_Passes->window);

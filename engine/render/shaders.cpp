@@ -53,7 +53,8 @@ float Noise(vec2 p) {
 
 constexpr const char* kPlain = "return Picture();";
 
-constexpr ShaderParameter kDissolveParameters[] = {{"_Factor"}, {"_Width", {0.08f, 0, 0, 0}}, {"_Color", {0.16f, 0.11f, 0.09f, 1}}};
+constexpr ShaderParameter kDissolveParameters[] = {
+    {"_Factor"}, {"_Width", {0.08f, 0, 0, 0}}, {"_Color", {0.16f, 0.11f, 0.09f, 1}}};
 constexpr const char* kDissolve = R"(
     float height = 0.7 * Noise(v_Local / 46.0) + 0.3 * Noise(v_Local / 11.0);
     float width = max(u_Width.x, 0.01);
@@ -62,7 +63,8 @@ constexpr const char* kDissolve = R"(
     color.rgb = mix(color.rgb, u_Color.rgb * color.a, u_Color.a * (1.0 - smoothstep(0.3, 1.0, above)));
     return color * smoothstep(0.0, 0.3, above);)";
 
-constexpr ShaderParameter kShineParameters[] = {{"_Factor"}, {"_Width", {0.2f, 0, 0, 0}}, {"_Brightness", {0.8f, 0, 0, 0}}};
+constexpr ShaderParameter kShineParameters[] = {
+    {"_Factor"}, {"_Width", {0.2f, 0, 0, 0}}, {"_Brightness", {0.8f, 0, 0, 0}}};
 constexpr const char* kShine = R"(
     float along = dot(InFrame(), vec2(0.8, -0.2)) + 0.2;
     float reach = max(u_Width.x, 0.01) * 0.5;
@@ -74,13 +76,15 @@ constexpr ShaderParameter kSpotlightParameters[] = {{"_Center"}, {"_Silder"}};
 constexpr const char* kSpotlight = R"(
     return Picture() * smoothstep(u_Silder.x - 3.0, u_Silder.x + 9.0, distance(v_Local, u_Center.xy));)";
 
-constexpr ShaderParameter kShimmerParameters[] = {{"_DistortionScrollX"}, {"_DistortionScrollY"}, {"_DistortionPower"}, {"_MainTexUVRect", {0, 0, 1, 1}}};
+constexpr ShaderParameter kShimmerParameters[] = {
+    {"_DistortionScrollX"}, {"_DistortionScrollY"}, {"_DistortionPower"}, {"_MainTexUVRect", {0, 0, 1, 1}}};
 constexpr const char* kShimmer = R"(
     vec2 phase = 6.283185 * (v_Uv - fract(vec2(u_DistortionScrollX.x, u_DistortionScrollY.x)));
     vec2 ripple = vec2(sin(5.0 * phase.y + sin(2.0 * phase.x)), 0.5 * sin(3.0 * phase.x + 4.0 * phase.y));
     return texture(u_Picture, clamp(v_Uv + ripple * u_DistortionPower.x, u_MainTexUVRect.xy, u_MainTexUVRect.zw)) * v_Color;)";
 
-constexpr ShaderParameter kSnowParameters[] = {{"_Width", {20, 0, 0, 0}}, {"_Height", {1, 0, 0, 0}}, {"_Speed", {5, 0, 0, 0}}};
+constexpr ShaderParameter kSnowParameters[] = {
+    {"_Width", {20, 0, 0, 0}}, {"_Height", {1, 0, 0, 0}}, {"_Speed", {5, 0, 0, 0}}};
 constexpr const char* kSnow = R"(
     vec2 stretch = vec2(1.0, max(u_Height.x, 0.1));
     vec2 place = v_Local * u_Width.x / max(u_Frame.z - u_Frame.x, 1.0) / stretch;
@@ -112,15 +116,21 @@ Effect EffectOf(Shader shader) {
 
 }  // namespace
 
-std::span<const ShaderParameter> ParametersOf(Shader shader) { return EffectOf(shader).parameters; }
+std::span<const ShaderParameter> ParametersOf(Shader shader) {
+    return EffectOf(shader).parameters;
+}
 
-std::string VertexSource() { return std::string("#version 300 es") + kVertex; }
+std::string VertexSource() {
+    return std::string("#version 300 es") + kVertex;
+}
 
 std::string FragmentSource(Shader shader, bool isMasked) {
     const Effect effect = EffectOf(shader);
     std::string source = kFragmentHead;
-    for (const ShaderParameter& parameter : effect.parameters) source += fmt::format("uniform vec4 u{};\n", parameter.name);
-    return source + fmt::format("vec4 Shade() {{ {} }}\nvoid main() {{ o_Color = Shade(){}; }}\n", effect.body, isMasked ? " * texture(u_Mask, v_Stage).a" : "");
+    for (const ShaderParameter& parameter : effect.parameters)
+        source += fmt::format("uniform vec4 u{};\n", parameter.name);
+    return source + fmt::format("vec4 Shade() {{ {} }}\nvoid main() {{ o_Color = Shade(){}; }}\n", effect.body,
+                                isMasked ? " * texture(u_Mask, v_Stage).a" : "");
 }
 
 }  // namespace Engine

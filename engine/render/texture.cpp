@@ -9,7 +9,9 @@
 namespace Engine {
 namespace {
 
-const std::uint8_t* BytesOf(const std::string& text) { return reinterpret_cast<const std::uint8_t*>(text.data()); }
+const std::uint8_t* BytesOf(const std::string& text) {
+    return reinterpret_cast<const std::uint8_t*>(text.data());
+}
 
 }  // namespace
 
@@ -21,7 +23,8 @@ Pixel Pixel::From(Color color) {
 bool Bitmap::SavePng(const std::string& path) const {
     std::vector<Pixel> topDown;
     for (int y = size.y - 1; y >= 0; --y) topDown.insert(topDown.end(), &At(0, y), &At(0, y) + size.x);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), size.x, size.y, 32, size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), size.x, size.y, 32,
+                                                              size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
     const bool isSaved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return isSaved;
@@ -64,7 +67,9 @@ const Bitmap& Texture::Pixels() const {
     return m_Bitmap;
 }
 
-Color Texture::GetPixel(int x, int y) const { return Pixels().Contains(x, y) ? m_Bitmap.At(x, y).ToColor() : kClear; }
+Color Texture::GetPixel(int x, int y) const {
+    return Pixels().Contains(x, y) ? m_Bitmap.At(x, y).ToColor() : kClear;
+}
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (!Pixels().Contains(x, y)) return;
@@ -75,8 +80,10 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 void Texture::SetPixels(Int2 corner, const Bitmap& block) {
     const Int2 end = corner + block.size;
-    if (block.pixels.empty() || !Pixels().Contains(corner.x, corner.y) || !m_Bitmap.Contains(end.x - 1, end.y - 1)) return;
-    for (int y = 0; y < block.size.y; ++y) std::copy_n(&block.At(0, y), block.size.x, &m_Bitmap.At(corner.x, corner.y + y));
+    if (block.pixels.empty() || !Pixels().Contains(corner.x, corner.y) || !m_Bitmap.Contains(end.x - 1, end.y - 1))
+        return;
+    for (int y = 0; y < block.size.y; ++y)
+        std::copy_n(&block.At(0, y), block.size.x, &m_Bitmap.At(corner.x, corner.y + y));
     MarkChanged({corner, end});
     Invalidate();
 }

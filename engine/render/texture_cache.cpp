@@ -22,7 +22,9 @@ struct CurrentCache {
     TextureCache* cache = nullptr;
 };
 
-std::size_t BytesOf(Int2 size) { return sizeof(Pixel) * size.x * size.y; }
+std::size_t BytesOf(Int2 size) {
+    return sizeof(Pixel) * size.x * size.y;
+}
 
 Bitmap ToDeviceOrder(const Bitmap& source, Texture::Region region) {
     Bitmap block(region.end - region.min);
@@ -38,11 +40,17 @@ Bitmap ToDeviceOrder(const Bitmap& source, Texture::Region region) {
 
 }  // namespace
 
-std::size_t TextureCache::Entry::Bytes() const { return (copy ? BytesOf(copy->Size()) : 0) + (job ? BytesOf(job->Size()) : 0); }
+std::size_t TextureCache::Entry::Bytes() const {
+    return (copy ? BytesOf(copy->Size()) : 0) + (job ? BytesOf(job->Size()) : 0);
+}
 
-TextureCache::TextureCache() { Global<CurrentCache>().cache = this; }
+TextureCache::TextureCache() {
+    Global<CurrentCache>().cache = this;
+}
 
-TextureCache::~TextureCache() { Global<CurrentCache>().cache = nullptr; }
+TextureCache::~TextureCache() {
+    Global<CurrentCache>().cache = nullptr;
+}
 
 void TextureCache::Prefetch(const TextureRef& texture) {
     TextureCache* cache = Global<CurrentCache>().cache;
@@ -134,14 +142,17 @@ void TextureCache::CopyPixels(Entry& entry, Texture& texture) {
     const Texture::Region changed = std::exchange(texture.m_Changed, {});
     entry.job.reset();
     if (!entry.copy || (!changed.IsEmpty() && entry.copy->Size() != texture.Size())) {
-        entry.copy = std::make_unique<GpuTexture>(texture.Size(), ToDeviceOrder(texture.m_Bitmap, {{0, 0}, texture.Size()}).pixels.data());
+        entry.copy = std::make_unique<GpuTexture>(
+            texture.Size(), ToDeviceOrder(texture.m_Bitmap, {{0, 0}, texture.Size()}).pixels.data());
     } else if (!changed.IsEmpty()) {
         entry.copy->Write(changed.min, ToDeviceOrder(texture.m_Bitmap, changed));
         entry.copy->isOpaque = false;
     }
 }
 
-std::size_t TextureCache::Budget() const { return static_cast<std::size_t>(kBudgetBytes * std::clamp(m_PixelsPerUnit * m_PixelsPerUnit, 1.f, 5.f)); }
+std::size_t TextureCache::Budget() const {
+    return static_cast<std::size_t>(kBudgetBytes * std::clamp(m_PixelsPerUnit * m_PixelsPerUnit, 1.f, 5.f));
+}
 
 void TextureCache::Evict(std::size_t& bytes) {
     std::vector<std::pair<std::int64_t, const Texture*>> unused;

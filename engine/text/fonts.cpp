@@ -28,7 +28,9 @@ constexpr float kSlant = 0.2f;
 constexpr char32_t kFirstSharedPunctuation = 0x2000;
 
 /// No ligatures, so that letters can be typed out one by one; lining digits, so that a 0 in a code is never an o.
-constexpr hb_feature_t kFeatures[] = {{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u}, {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}, {HB_TAG('l', 'n', 'u', 'm'), 1, 0, ~0u}};
+constexpr hb_feature_t kFeatures[] = {{HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
+                                      {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u},
+                                      {HB_TAG('l', 'n', 'u', 'm'), 1, 0, ~0u}};
 
 template <class T, auto destroy>
 using Handle = std::unique_ptr<T, decltype([](T* handle) { destroy(handle); })>;
@@ -38,14 +40,19 @@ struct FontFile {
     int index = 0;
 };
 
-int FaceNumber(TextLanguage script, bool bold, bool italic) { return static_cast<int>(script) * kStylesPerFamily + bold * 2 + italic; }
+int FaceNumber(TextLanguage script, bool bold, bool italic) {
+    return static_cast<int>(script) * kStylesPerFamily + bold * 2 + italic;
+}
 
 FontFile Match(FcConfig* config, const char* family, int weight, int slant) {
-    const Handle<FcPattern, FcPatternDestroy> wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, weight, FC_SLANT, FcTypeInteger, slant, FC_OUTLINE, FcTypeBool, FcTrue, nullptr));
+    const Handle<FcPattern, FcPatternDestroy> wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT,
+                                                                    FcTypeInteger, weight, FC_SLANT, FcTypeInteger,
+                                                                    slant, FC_OUTLINE, FcTypeBool, FcTrue, nullptr));
     FcResult result;
     const Handle<FcPattern, FcPatternDestroy> found(FcFontMatch(config, wanted.get(), &result));
     FcChar8* path = nullptr;
-    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &path) != FcResultMatch) throw std::runtime_error("No fonts are installed.");
+    if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &path) != FcResultMatch)
+        throw std::runtime_error("No fonts are installed.");
     FontFile file{reinterpret_cast<const char*>(path)};
     FcPatternGetInteger(found.get(), FC_INDEX, 0, &file.index);
     return file;
@@ -57,13 +64,16 @@ std::vector<FontFile> FindFontFiles() {
     std::vector<FontFile> files;
     for (const char* family : kFamilies) {
         for (int weight : {FC_WEIGHT_MEDIUM, FC_WEIGHT_BOLD}) {
-            for (int slant : {FC_SLANT_ROMAN, FC_SLANT_ITALIC}) files.push_back(Match(config.get(), family, weight, slant));
+            for (int slant : {FC_SLANT_ROMAN, FC_SLANT_ITALIC})
+                files.push_back(Match(config.get(), family, weight, slant));
         }
     }
     return files;
 }
 
-FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
+FT_Pos ToFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
 
 FontFace::GlyphImage ToImage(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& source = glyph.bitmap;
@@ -91,9 +101,11 @@ struct FontFace::Handles {
     }
 };
 
-FontFace::FontFace(const std::string& path, int index, float thickening) : m_Handles(std::make_unique<Handles>()), m_Thickening(thickening) {
+FontFace::FontFace(const std::string& path, int index, float thickening)
+    : m_Handles(std::make_unique<Handles>()), m_Thickening(thickening) {
     Handles& handles = *m_Handles;
-    if (FT_Init_FreeType(&handles.library) || FT_New_Face(handles.library, path.c_str(), index, &handles.face) || FT_Stroker_New(handles.library, &handles.stroker)) {
+    if (FT_Init_FreeType(&handles.library) || FT_New_Face(handles.library, path.c_str(), index, &handles.face) ||
+        FT_Stroker_New(handles.library, &handles.stroker)) {
         throw std::runtime_error("The font " + path + " cannot be read.");
     }
     const Handle<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(path.c_str()));
@@ -103,13 +115,19 @@ FontFace::FontFace(const std::string& path, int index, float thickening) : m_Han
 
 FontFace::~FontFace() = default;
 
-bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(m_Handles->face, character) != 0; }
+bool FontFace::Has(char32_t character) const {
+    return FT_Get_Char_Index(m_Handles->face, character) != 0;
+}
 
-bool FontFace::IsItalic() const { return m_Handles->face->style_flags & FT_STYLE_FLAG_ITALIC; }
+bool FontFace::IsItalic() const {
+    return m_Handles->face->style_flags & FT_STYLE_FLAG_ITALIC;
+}
 
-std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::u32string_view text, int first, int end, TextLanguage language) const {
+std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::u32string_view text, int first, int end,
+                                                   TextLanguage language) const {
     const Handle<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
-    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()), first, end - first);
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()),
+                        static_cast<int>(text.size()), first, end - first);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_set_language(buffer.get(), hb_language_from_string(LanguageTag(language), -1));
     hb_buffer_guess_segment_properties(buffer.get());
@@ -121,14 +139,17 @@ std::vector<FontFace::ShapedGlyph> FontFace::Shape(std::u32string_view text, int
     const float em = m_Handles->face->units_per_EM;
     std::vector<ShapedGlyph> glyphs;
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster), places[i].x_advance / em, Vec2(places[i].x_offset, places[i].y_offset) / em});
+        glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster), places[i].x_advance / em,
+                          Vec2(places[i].x_offset, places[i].y_offset) / em});
     }
     return glyphs;
 }
 
 FontFace::GlyphImage FontFace::Rasterize(const GlyphRequest& request) const {
     const FT_Face face = m_Handles->face;
-    if (FT_Set_Char_Size(face, 0, ToFixed(request.size), 0, 0) || FT_Load_Glyph(face, request.id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
+    if (FT_Set_Char_Size(face, 0, ToFixed(request.size), 0, 0) ||
+        FT_Load_Glyph(face, request.id, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
+        return {};
 
     FT_Outline& outline = face->glyph->outline;
     const FT_Pos thickening = ToFixed(m_Thickening * request.size);
@@ -142,7 +163,8 @@ FontFace::GlyphImage FontFace::Rasterize(const GlyphRequest& request) const {
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->glyph, &glyph)) return {};
     if (request.outline > 0) {
-        FT_Stroker_Set(m_Handles->stroker, ToFixed(request.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(m_Handles->stroker, ToFixed(request.outline), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&glyph, m_Handles->stroker, /*inside=*/false, /*destroy=*/true);
     }
     const bool isDrawn = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0;
@@ -165,9 +187,13 @@ const FontFace& Fonts::Face(TextLanguage script, bool bold, bool italic) {
     return m_Faces.try_emplace(number, files[number].path, files[number].index, thickening).first->second;
 }
 
-const char* LanguageTag(TextLanguage language) { return kLanguageTags[static_cast<int>(language)]; }
+const char* LanguageTag(TextLanguage language) {
+    return kLanguageTags[static_cast<int>(language)];
+}
 
-TextLanguage GetTextLanguage() { return Global<Fonts>().language; }
+TextLanguage GetTextLanguage() {
+    return Global<Fonts>().language;
+}
 
 void SetTextLanguage(TextLanguage language) {
     Global<Fonts>().language = language;

@@ -31,7 +31,7 @@ public:
         bool isSlanted;
     };
     struct GlyphImage {
-        Bitmap bitmap;  ///< white, with the coverage as alpha
+        Bitmap bitmap;   ///< white, with the coverage as alpha
         Int2 corner{0};  ///< its bottom left, from the pen
     };
 

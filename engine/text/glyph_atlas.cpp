@@ -16,12 +16,15 @@ int PageLimit() {
     return static_cast<int>(kPagesAtStageSize * scale * scale);
 }
 
-std::uint64_t Steps(float pixels) { return std::lround(pixels / GlyphAtlas::kStep); }
+std::uint64_t Steps(float pixels) {
+    return std::lround(pixels / GlyphAtlas::kStep);
+}
 
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(const FontFace& face, const FontFace::GlyphRequest& request) {
-    const Key key{&face, request.id | Steps(request.size) << 16 | Steps(request.outline) << 32 | Steps(request.shift) << 48 | std::uint64_t{request.isSlanted} << 56};
+    const Key key{&face, request.id | Steps(request.size) << 16 | Steps(request.outline) << 32 |
+                             Steps(request.shift) << 48 | std::uint64_t{request.isSlanted} << 56};
     if (const auto found = m_Entries.find(key); found != m_Entries.end()) return found->second;
     Entry entry = Pack(face.Rasterize(request));
     return m_Entries.emplace(key, std::move(entry)).first->second;
@@ -35,7 +38,9 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const FontFace::GlyphImage& image) {
 
     m_Page->SetPixels(m_Cursor + kBorder, image.bitmap);
     const Int2 corner = image.corner - kBorder;
-    Entry entry{m_Page, {Vec2(corner), Vec2(corner + cell)}, {Vec2(m_Cursor) / float{kPageSize}, Vec2(m_Cursor + cell) / float{kPageSize}}};
+    Entry entry{m_Page,
+                {Vec2(corner), Vec2(corner + cell)},
+                {Vec2(m_Cursor) / float{kPageSize}, Vec2(m_Cursor + cell) / float{kPageSize}}};
     m_Cursor.x += cell.x;
     m_RowHeight = std::max(m_RowHeight, cell.y);
     return entry;

@@ -13,15 +13,20 @@ constexpr float kWidthTolerance = 0.05f;
 /// The library lets these start a line, which careful Japanese setting does not.
 constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
 
-bool IsControl(char32_t character) { return character < U' ' || character == U'\u200b'; }
-bool IsBlank(char32_t character) { return character == U' ' || IsControl(character); }
+bool IsControl(char32_t character) {
+    return character < U' ' || character == U'\u200b';
+}
+bool IsBlank(char32_t character) {
+    return character == U' ' || IsControl(character);
+}
 
 std::string FindBreaks(std::u32string_view text, TextLanguage language) {
     [[maybe_unused]] static const bool isReady = (init_linebreak(), true);
     std::string breaks(text.size(), LINEBREAK_NOBREAK);
     if (text.empty()) return breaks;
     // The Chinese rules, which tell opening quotes from closing ones, suit Japanese too.
-    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(), language == TextLanguage::English ? "en" : "zh", breaks.data());
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(),
+                         language == TextLanguage::English ? "en" : "zh", breaks.data());
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (Has(kSmallKana, text[i])) breaks[i - 1] = LINEBREAK_NOBREAK;
     }
@@ -31,7 +36,9 @@ std::string FindBreaks(std::u32string_view text, TextLanguage language) {
 }  // namespace
 
 Paragraph::Paragraph(std::string_view text, const TextStyle& style)
-    : m_Text(style.richText ? RichText::Parse(text) : RichText::Plain(text)), m_LineSpacing(style.lineSpacing), m_Advances(m_Text.characters.size()) {
+    : m_Text(style.richText ? RichText::Parse(text) : RichText::Plain(text)),
+      m_LineSpacing(style.lineSpacing),
+      m_Advances(m_Text.characters.size()) {
     std::ranges::replace(m_Text.characters, U'\t', U' ');
     const TextLanguage language = style.language.value_or(GetTextLanguage());
     m_Breaks = FindBreaks(m_Text.characters, language);
@@ -98,7 +105,8 @@ Paragraph::Flow Paragraph::Break(float size, float width) const {
         flow.size = {std::max(flow.size.x, line.width), line.depth + kDescent * line.size};
     };
 
-    for (int first = 0; first < Length(); first = flow.lines.back().end) addLine(first, LineEnd(first, size, width, flow.splitsWord));
+    for (int first = 0; first < Length(); first = flow.lines.back().end)
+        addLine(first, LineEnd(first, size, width, flow.splitsWord));
     if (Length() == 0 || m_Text.characters.back() == U'\n') addLine(Length(), Length());
     return flow;
 }

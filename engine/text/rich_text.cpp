@@ -8,8 +8,9 @@ namespace {
 constexpr float kLargestSize = 500;
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"black", "#000"}, {"white", "#fff"}, {"grey", "#808080"}, {"red", "#f00"}, {"green", "#008000"}, {"blue", "#00f"},
-    {"yellow", "#ff0"}, {"orange", "#ffa500"}, {"brown", "#a52a2a"}, {"purple", "#800080"}, {"cyan", "#0ff"}};
+    {"black", "#000"},    {"white", "#fff"},     {"grey", "#808080"}, {"red", "#f00"},
+    {"green", "#008000"}, {"blue", "#00f"},      {"yellow", "#ff0"},  {"orange", "#ffa500"},
+    {"brown", "#a52a2a"}, {"purple", "#800080"}, {"cyan", "#0ff"}};
 
 std::optional<Color> ParseColor(std::string_view text) {
     for (const auto& [name, code] : kColorNames) {

@@ -10,7 +10,9 @@ namespace {
 constexpr float kLargestShiftedSize = 32;
 constexpr float kShiftStep = 2 * GlyphAtlas::kStep;
 
-float RoundTo(float value, float step) { return std::round(value / step) * step; }
+float RoundTo(float value, float step) {
+    return std::round(value / step) * step;
+}
 
 /// Draws glyphs for one placing of a text on the screen.
 class GlyphPainter {
@@ -33,7 +35,8 @@ public:
         const float size = std::min(RoundTo(glyph.size * m_PixelsPerUnit, GlyphAtlas::kStep), GlyphAtlas::kLargestSize);
         if (size < 1) return;
         const float unitsPerPixel = glyph.size / size;
-        FontFace::GlyphRequest request{glyph.id, size, 0, RoundTo(outline / unitsPerPixel, GlyphAtlas::kStep), glyph.isSlanted};
+        FontFace::GlyphRequest request{glyph.id, size, 0, RoundTo(outline / unitsPerPixel, GlyphAtlas::kStep),
+                                       glyph.isSlanted};
 
         Affine toCanvas;
         if (m_IsUpright && size < GlyphAtlas::kLargestSize) {
@@ -65,13 +68,18 @@ private:
 
 void TextLayout::Draw(DrawList& list, const Affine& toCanvas, const TextPaint& paint) const {
     if (m_Glyphs.empty() || paint.color.a <= 0 || toCanvas.Determinant() == 0) return;
-    const auto hidden = std::ranges::partition_point(m_Glyphs, [&](const Glyph& glyph) { return glyph.character < paint.visibleCharacters; });
+    const auto hidden = std::ranges::partition_point(
+        m_Glyphs, [&](const Glyph& glyph) { return glyph.character < paint.visibleCharacters; });
     const std::span visible(m_Glyphs.begin(), hidden);
-    const auto colorOf = [&](const Glyph& glyph) { return glyph.color ? glyph.color->WithAlpha(glyph.color->a * paint.color.a) : paint.color; };
+    const auto colorOf = [&](const Glyph& glyph) {
+        return glyph.color ? glyph.color->WithAlpha(glyph.color->a * paint.color.a) : paint.color;
+    };
 
     GlyphPainter painter(list, toCanvas);
     if (paint.outlineWidth > 0 && paint.outlineColor.a > 0) {
-        for (const Glyph& glyph : visible) painter.Draw(glyph, paint.outlineColor.WithAlpha(paint.outlineColor.a * colorOf(glyph).a), paint.outlineWidth);
+        for (const Glyph& glyph : visible)
+            painter.Draw(glyph, paint.outlineColor.WithAlpha(paint.outlineColor.a * colorOf(glyph).a),
+                         paint.outlineWidth);
     }
     for (const Glyph& glyph : visible) painter.Draw(glyph, colorOf(glyph), 0);
 }

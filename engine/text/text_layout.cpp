@@ -11,9 +11,13 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kBlankHeight = 0.2f;
 constexpr float kBlankWidth = 0.5f;
 
-bool FitsHeight(const Paragraph::Line& line, float height) { return line.depth + (Paragraph::kDescent - kBlankHeight) * line.size <= height; }
+bool FitsHeight(const Paragraph::Line& line, float height) {
+    return line.depth + (Paragraph::kDescent - kBlankHeight) * line.size <= height;
+}
 
-bool Fits(const Paragraph::Flow& flow, Vec2 box) { return flow.size.x <= box.x + kBlankWidth && FitsHeight(flow.lines.back(), box.y); }
+bool Fits(const Paragraph::Flow& flow, Vec2 box) {
+    return flow.size.x <= box.x + kBlankWidth && FitsHeight(flow.lines.back(), box.y);
+}
 
 /// How much of the spare room goes to the left of the text and above it.
 Vec2 SpareRoomShare(TextAlign align) {
@@ -47,13 +51,15 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect
     for (const Paragraph::Line& line : flow.lines) {
         const float baseline = top - line.depth;
         float x = box.min.x + (room.x - line.width) * share.x;
-        const Rect bounds{{x, baseline - Paragraph::kDescent * line.size}, {x + line.width, baseline + Paragraph::kAscent * line.size}};
+        const Rect bounds{{x, baseline - Paragraph::kDescent * line.size},
+                          {x + line.width, baseline + Paragraph::kAscent * line.size}};
         m_Lines.push_back({line.first, line.end, bounds, baseline});
 
         for (int i = line.first; i < line.end; ++i) {
             const float size = paragraph.SizeOf(i, m_FontSize);
             for (Vec2 pen{x, baseline}; glyph != paragraph.Glyphs().end() && glyph->character == i; ++glyph) {
-                m_Glyphs.push_back({glyph->face, glyph->id, i, pen + glyph->offset * size, size, glyph->isSlanted, paragraph.MarkupOf(i).color});
+                m_Glyphs.push_back({glyph->face, glyph->id, i, pen + glyph->offset * size, size, glyph->isSlanted,
+                                    paragraph.MarkupOf(i).color});
                 pen.x += glyph->advance * size;
             }
             m_CaretX[i] = {x, x + paragraph.AdvanceOf(i, m_FontSize)};
@@ -69,7 +75,8 @@ Vec2 TextLayout::PreferredSize(std::string_view text, const TextStyle& style, fl
 Rect TextLayout::CaretAt(int index) const {
     if (m_Lines.empty()) return {};
     index = std::max(index, 0);
-    const Line& line = *std::find_if(m_Lines.begin(), m_Lines.end() - 1, [&](const Line& candidate) { return index < candidate.end; });
+    const Line& line =
+        *std::find_if(m_Lines.begin(), m_Lines.end() - 1, [&](const Line& candidate) { return index < candidate.end; });
     float x = line.bounds.min.x;
     if (line.first < line.end) x = index < line.end ? m_CaretX[index].x : m_CaretX[line.end - 1].y;
     return {{x, line.bounds.min.y}, {x, line.bounds.max.y}};
@@ -77,7 +84,8 @@ Rect TextLayout::CaretAt(int index) const {
 
 int TextLayout::IndexAt(Vec2 point) const {
     if (m_Lines.empty()) return 0;
-    const Line& line = *std::find_if(m_Lines.begin(), m_Lines.end() - 1, [&](const Line& candidate) { return point.y >= candidate.bounds.min.y; });
+    const Line& line = *std::find_if(m_Lines.begin(), m_Lines.end() - 1,
+                                     [&](const Line& candidate) { return point.y >= candidate.bounds.min.y; });
     // The position after a line's last character is the start of the next line.
     const int last = &line == &m_Lines.back() ? line.end : line.end - 1;
     int index = line.first;

@@ -31,13 +31,16 @@ constexpr int kLargeBlockBytes = 256 << 10;
 void RequireArchives() {
     const auto require = [](std::string_view name) {
         const std::string path = Assets::PathOf(name);
-        if (!std::filesystem::exists(path)) throw std::runtime_error("The game's data is incomplete: " + path + " is missing. ./run.sh builds it.");
+        if (!std::filesystem::exists(path))
+            throw std::runtime_error("The game's data is incomplete: " + path + " is missing. ./run.sh builds it.");
         return path;
     };
     const ArchiveRef index = Assets::LoadArchive(require(ArchiveFormat::kPlatform));
     const std::optional<ArchiveManifest> manifest = index ? ArchiveManifest::From(*index) : std::nullopt;
     Assets::Unload(index);
-    if (!manifest) throw std::runtime_error("The game's data is damaged: " + Assets::PathOf(ArchiveFormat::kPlatform) + " cannot be read.");
+    if (!manifest)
+        throw std::runtime_error("The game's data is damaged: " + Assets::PathOf(ArchiveFormat::kPlatform) +
+                                 " cannot be read.");
     for (const std::string& name : manifest->Archives()) require(name);
     require(ArchiveFormat::kResources);
 }
@@ -45,7 +48,10 @@ void RequireArchives() {
 }  // namespace
 
 Application::Application(const std::string& title)
-    : m_Window(title, Int2(kStageSize), GlWindow::Kind::Resizable), m_Host(m_Window.Handle()), m_Runtime(m_Host), m_Input(m_Window) {
+    : m_Window(title, Int2(kStageSize), GlWindow::Kind::Resizable),
+      m_Host(m_Window.Handle()),
+      m_Runtime(m_Host),
+      m_Input(m_Window) {
     SDL_SetWindowMinimumSize(m_Window.Handle(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
 }

@@ -80,9 +80,13 @@ std::string DesktopHost::Clipboard() const {
     return text ? text.get() : "";
 }
 
-void DesktopHost::SetClipboard(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
+void DesktopHost::SetClipboard(std::string_view text) {
+    SDL_SetClipboardText(std::string(text).c_str());
+}
 
-void DesktopHost::SetTextEntry(bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
+void DesktopHost::SetTextEntry(bool on) {
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 void DesktopHost::OpenLink(std::string_view url) {
     const std::string lowered = Engine::ToLower(url);
@@ -94,7 +98,8 @@ void DesktopHost::OpenLink(std::string_view url) {
 }
 
 void DesktopHost::ShowAlert(std::string_view title, std::string_view message) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, std::string(title).c_str(), std::string(message).c_str(), m_Window) != 0) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, std::string(title).c_str(), std::string(message).c_str(),
+                                 m_Window) != 0) {
         Engine::LogWarning("{}: {}", title, message);
     }
 }

@@ -21,11 +21,15 @@ struct Binding {
 };
 
 constexpr Binding kBindings[] = {
-    {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
-    {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_PERIOD, Key::Period}, {SDLK_COMMA, Key::Comma},
-    {SDLK_SLASH, Key::Slash}, {SDLK_m, Key::M}, {SDLK_a, Key::SelectAll, true}, {SDLK_c, Key::Copy, true},
-    {SDLK_x, Key::Cut, true}, {SDLK_v, Key::Paste, true},
+    {SDLK_ESCAPE, Key::Back},         {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+    {SDLK_PERIOD, Key::Period},       {SDLK_COMMA, Key::Comma},
+    {SDLK_SLASH, Key::Slash},         {SDLK_m, Key::M},
+    {SDLK_a, Key::SelectAll, true},   {SDLK_c, Key::Copy, true},
+    {SDLK_x, Key::Cut, true},         {SDLK_v, Key::Paste, true},
 };
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -56,7 +60,8 @@ void WindowInput::Handle(const SDL_Event& event) {
             RawInput::Press(mouseAt(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && std::exchange(m_IsButtonDown, false)) RawInput::Release(mouseAt(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT && std::exchange(m_IsButtonDown, false))
+                RawInput::Release(mouseAt(event.button.x, event.button.y));
             break;
         case SDL_MOUSEWHEEL: RawInput::Wheel({event.wheel.preciseX, event.wheel.preciseY}); break;
         case SDL_FINGERDOWN:
@@ -71,7 +76,8 @@ void WindowInput::Handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             // A drag may stray outside the window, but it ends with the focus.
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || (event.window.event == SDL_WINDOWEVENT_LEAVE && !m_IsButtonDown && !m_Finger)) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                (event.window.event == SDL_WINDOWEVENT_LEAVE && !m_IsButtonDown && !m_Finger)) {
                 m_IsButtonDown = false;
                 m_Finger.reset();
                 RawInput::Leave();
@@ -101,7 +107,8 @@ void WindowInput::PlaceInputMethod() const {
     if (!area) return;
     const Vec2 pixels = m_Window.PixelSize();
     const Vec2 origin = Viewport::Letterboxed(pixels).origin, scale = WindowSize() / pixels;
-    const Int2 topLeft = Vec2(origin.x + area->min.x, pixels.y - origin.y - area->max.y) * scale, size = area->Size() * scale;
+    const Int2 topLeft = Vec2(origin.x + area->min.x, pixels.y - origin.y - area->max.y) * scale,
+               size = area->Size() * scale;
     const SDL_Rect rect{topLeft.x, topLeft.y, size.x, size.y};
     SDL_SetTextInputRect(&rect);
 }

@@ -12,7 +12,9 @@ namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kGrey{.5f, .5f, .5f};
 
-MATCHER_P(Looks, color, "") { return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f; }
+MATCHER_P(Looks, color, "") {
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f;
+}
 
 /// Red above, and half-clear blue below.
 TextureRef TwoTone(int side) {
@@ -35,7 +37,9 @@ protected:
         picture = renderer.ReadPixels();
     }
     Color At(float x, float y) const { return picture.At(kWindow.x / 2 + x / 2, kWindow.y / 2 + y / 2).ToColor(); }
-    void Fill(const Rect& rect, Color color, MaterialRef material = nullptr) { list.AddQuad({.material = material, .frame = rect}, {}, rect, color); }
+    void Fill(const Rect& rect, Color color, MaterialRef material = nullptr) {
+        list.AddQuad({.material = material, .frame = rect}, {}, rect, color);
+    }
 
     Testing::TestHost host;
     Runtime runtime{host};

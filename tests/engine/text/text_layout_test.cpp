@@ -13,12 +13,15 @@ namespace {
 
 using testing::ElementsAre;
 
-Rect Box(float width, float height = 1000) { return {{0, -height}, {width, 0}}; }
+Rect Box(float width, float height = 1000) {
+    return {{0, -height}, {width, 0}};
+}
 
 std::vector<std::string> LinesOf(std::string_view text, float width, const TextStyle& style = {}) {
     const TextLayout layout(text, style, Box(width));
     std::vector<std::string> lines;
-    for (const TextLayout::Line& line : layout.Lines()) lines.push_back(CharRange(text, line.first, line.end - line.first));
+    for (const TextLayout::Line& line : layout.Lines())
+        lines.push_back(CharRange(text, line.first, line.end - line.first));
     return lines;
 }
 
@@ -38,7 +41,8 @@ TEST_F(TextLayoutTest, WrapsBetweenWordsAndSplitsOnlyAWordThatCannotFit) {
 
 TEST_F(TextLayoutTest, NoLineStartsWithClosingPunctuationOrEndsWithOpening) {
     for (float width = 100; width < 400; width += 12) {
-        for (const std::string& line : LinesOf("医生说：“门锁着。”钥匙、灯、「時計」はどこ？ちょっと待って。", width, {.language = TextLanguage::Japanese})) {
+        for (const std::string& line : LinesOf("医生说：“门锁着。”钥匙、灯、「時計」はどこ？ちょっと待って。", width,
+                                               {.language = TextLanguage::Japanese})) {
             EXPECT_FALSE(Contains("。、：？”」ょっ", CharRange(line, 0, 1))) << line;
             EXPECT_FALSE(line.ends_with("「") || line.ends_with("“")) << line;
         }
@@ -47,7 +51,8 @@ TEST_F(TextLayoutTest, NoLineStartsWithClosingPunctuationOrEndsWithOpening) {
 
 TEST_F(TextLayoutTest, EachLanguageHasItsOwnGlyphFormsAndMissingOnesAreReported) {
     std::set<std::uint32_t> forms;
-    for (TextLanguage language : {TextLanguage::SimplifiedChinese, TextLanguage::TraditionalChinese, TextLanguage::Japanese}) {
+    for (TextLanguage language :
+         {TextLanguage::SimplifiedChinese, TextLanguage::TraditionalChinese, TextLanguage::Japanese}) {
         SetTextLanguage(language);
         forms.insert(TextLayout("骨", {}, Box(100)).Glyphs().at(0).id);
     }
@@ -78,7 +83,8 @@ TEST_F(TextLayoutTest, AlignsInItsBoxAndFindsEveryCaretAgain) {
 
 TEST_F(TextLayoutTest, DrawsTheFirstCharactersInTheirColours) {
     DrawList list;
-    TextLayout("a<color=#f00>b</color>c", {}, Box(300)).Draw(list, {}, {.color = {0, 0, 1, .5f}, .visibleCharacters = 2});
+    TextLayout("a<color=#f00>b</color>c", {}, Box(300))
+        .Draw(list, {}, {.color = {0, 0, 1, .5f}, .visibleCharacters = 2});
     ASSERT_EQ(list.Vertices().size(), 8u);
     EXPECT_EQ(list.Vertices().front().color, (Color{0, 0, 1, .5f}));
     EXPECT_EQ(list.Vertices().back().color, (Color{1, 0, 0, .5f}));
@@ -86,7 +92,8 @@ TEST_F(TextLayoutTest, DrawsTheFirstCharactersInTheirColours) {
 
 TEST_F(TextLayoutTest, TagsNestAndWhatIsNoTagStays) {
     const RichText text = RichText::Parse("<b>a<size=40><i>b</i></size></b>c");
-    EXPECT_THAT(text.markup, ElementsAre(Markup{.bold = true}, Markup{.size = 40, .bold = true, .italic = true}, Markup{}));
+    EXPECT_THAT(text.markup,
+                ElementsAre(Markup{.bold = true}, Markup{.size = 40, .bold = true, .italic = true}, Markup{}));
     for (const char* plain : {"1 < 2 > 0", "</b>", "<color=nope>", "<size=-3>", "<size=nan>", "<b"}) {
         EXPECT_EQ(EncodeUtf8(RichText::Parse(plain).characters), plain);
     }
