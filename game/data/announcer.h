@@ -17,6 +17,7 @@ public:
     /// Opens the close-up of that template name from the current chapter.
     virtual void ShowCloseUp(const std::string& /*name*/) {}
     virtual void GoldChanged() {}
+    virtual void LanguageChanged() {}
     virtual void BagCleared() {}
     virtual void AchievementEarned() {}
     virtual void AdvertStarting() {}

@@ -110,7 +110,7 @@ int Gold();
 void SetGold(int value);
 /// Has the open windows show the balance again.
 void RefreshGold();
-/// The chapter played last. Setting it also raises `LastMaxMission`.
+/// The chapter played last. Setting it also raises `LastMaxMission`. Neither goes past the last chapter.
 int LastMission();
 void SetLastMission(int chapter);
 /// `LastMission`, with -1 read as 0.

@@ -27,6 +27,8 @@ public:
     static std::string GetText(std::string_view id) { return Instance().GetLanguageText(id); }
     /// The `LanguageCode` that suits the system's language.
     static int GetNowLanguage();
+    /// Has the engine draw the characters that Chinese and Japanese share as the current language writes them.
+    static void ChooseGlyphForms();
 
     void Init();
     /// The id itself when it has no text in the current language.

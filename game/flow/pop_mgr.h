@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/tween/tween.h"
 #include "game/flow/pop_stack.h"
 
 namespace Hollowmere {
@@ -41,9 +42,12 @@ public:
     void ReturnScene();
 
 private:
-    void FramePop(const PopBase* pop);
+    bool HasFramedPop() const;
+    void SetFrame(bool isShown, Vec2 size) const;
+    void ZoomTo(Node* layer, Vec2 position, float scale);
 
     PopStack m_OpenedPops;
+    Tween m_Zoom;
 };
 
 }  // namespace Hollowmere

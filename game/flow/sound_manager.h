@@ -56,6 +56,8 @@ class SoundManager : public Component {
 public:
     static SoundManager& Instance();
 
+    void OnCreate() override;
+    /// Has the music go on after each advert.
     void Init();
 
     void PlayEffect(std::string_view name);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "engine/base/math.h"
 #include "engine/render/screen_filters.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "game/flow/window_name.h"
 
 namespace Engine {
@@ -25,7 +25,6 @@ class Guide;
 class UIRoot : public Component {
 public:
     UIRoot();
-    ~UIRoot() override;
     static void Describe(Type<UIRoot>& type);
     static UIRoot& Instance();
     static bool Exists();
@@ -151,19 +150,17 @@ public:
     float m_PainleAmplifyScale = 1.5f;
 
 private:
-    struct Tweens;
-
     void FitScreen();
     void InitFades();
-    void InitMessages();
+    void InitToast();
     void ResetFades();
     void ResetEffects();
-    void FadeLoadTextIn(float t);
+    void FadeCoverIn(float t, Action whenBlack);
     void ClearLoadText();
     void PlayLoadText(const std::string& text, Action then);
     void ShowBreak(std::string_view textId, Action breakAction);
     void StepWobble();
-    void StepTitleFilters();
+    void SetTitleFilters(bool enabled);
 
     Text* m_LoadText = nullptr;
     Image* BlackMask2 = nullptr;
@@ -182,15 +179,16 @@ private:
     Text* m_breakText = nullptr;
     AchievementBanner* m_Banner = nullptr;
 
-    std::unique_ptr<Tweens> m_Tweens;
+    Tween m_LoadingSignTweener, m_FloatingTweener, m_PopScaleTweener, m_TextFadeTweener;
+    Tween shakeTweener, m_TitleFade;
+    /// The fade was cut short and nobody has taken the cover over since.
+    bool m_IsCoverOrphaned = false;
     Vec2 m_FittedScreen{0};
     bool canClose = false;
     int m_SkipNum = 0;
     Action m_SkipCallBack, m_ResetCallBack, m_breakAction;
     bool m_IsPerspective = false;
     float fade = 1;  ///< the strength that the wobble approaches
-    bool m_IsShowEffects = false;
-    float FadeEffects = 1;
 };
 
 }  // namespace Hollowmere

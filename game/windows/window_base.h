@@ -18,6 +18,9 @@ public:
     virtual void Open();
     virtual void Close();
     void Btn_CloseWindow() { Close(); }
+    /// For a window that shows them: the gold has changed, or an achievement was earned.
+    virtual void RefreshTotalGold() {}
+    virtual void UpDatePeople() {}
 
     Depth m_Depth = Depth::Down;
     WindowName m_WindowName = WindowName::Window_Bag;

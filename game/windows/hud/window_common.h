@@ -26,7 +26,7 @@ public:
     void HideReset();
     void ShowGamesArePlayed(std::string_view info);
     void HideGamesArePlayed();
-    void RefreshTotalGold();
+    void RefreshTotalGold() override;
     void RefreshLanguageText();
     void RefreshName(const MissionBase* Mission);
 

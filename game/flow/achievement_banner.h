@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+#include "game/data/namespace.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Hollowmere {
+
+struct AchievementTitle {
+    std::string title;
+    std::string content;
+};
+
+/// The label that slides in from the left edge with news of an achievement, a clue or an activity, one at a time.
+class AchievementBanner : public Component {
+public:
+    static void Describe(Type<AchievementBanner>& type);
+
+    void Announce(AchievementTitle news);
+    /// Sends the banner away early.
+    void Dismiss();
+    /// Drops the news that is showing.
+    void ShowNext();
+
+    void Check(DataCheck& check) const override;
+
+private:
+    void SlideIn();
+    void SlideOut(float seconds);
+
+    Text* m_AchievementTitleText = nullptr;
+    Text* m_AchievementText = nullptr;
+
+    std::deque<AchievementTitle> m_AchievementList;  ///< the first is on screen
+    Tween m_AchievementTweener;
+    bool m_IsLeaving = false;
+};
+
+}  // namespace Hollowmere

@@ -1,0 +1,111 @@
+// What the UI root says to the player.
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+#include "engine/time/delay.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/language_manager.h"
+#include "game/flow/achievement_banner.h"
+#include "game/flow/set_text_id.h"
+#include "game/flow/ui_root.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr std::string_view kHideTopCall = "HideTopText";
+constexpr float kMessageSeconds = 3;
+constexpr float kToastRise = 200;
+constexpr Vec2 kToastMargin{50, 50};
+constexpr Vec2 kTopBarMargin{64, 20};
+/// Longer messages wrap, which keeps the bar clear of the HUD's corners.
+constexpr float kWidestMessage = 620;
+
+void ShowOnPlate(Text* label, std::string_view text, const Image* plate, Vec2 margin) {
+    label->SetText(text);
+    const float width = std::min(std::ceil(label->PreferredWidth()) + 1, kWidestMessage);
+    label->GetNode()->SetSize({width, label->GetNode()->Size().y});
+    const Vec2 size{width, label->PreferredHeight()};
+    label->GetNode()->SetSize(size);
+    plate->GetNode()->SetSize(size + margin);
+}
+
+}  // namespace
+
+void UIRoot::ShowTop(std::string_view id) {
+    if (!id.empty()) ShowTopText(LanguageManager::GetText(id));
+}
+
+void UIRoot::ShowTopText(std::string_view text) {
+    CancelCalls(this, kHideTopCall);
+    ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin);
+    m_TopMaskBg->SetActive(true);
+    CallLater(this, kHideTopCall, kMessageSeconds, [this] { HideTopText(); });
+}
+
+void UIRoot::HideTopText() {
+    CancelCalls(this, kHideTopCall);
+    m_TopMaskBg->SetActive(false);
+}
+
+void UIRoot::InitToast() {
+    m_FloatingTweener = Sequence::Create(this)
+                            .Append(Tweens::MoveLocalY(m_FloatingBg, kToastRise, kMessageSeconds))
+                            .Join(Tweens::Fade(m_FloatingBg, 0, kMessageSeconds).SetEase(Ease::InQuart))
+                            .Join(Tweens::Fade(m_FloatingText, 0, kMessageSeconds).SetEase(Ease::InQuart))
+                            .OnComplete([this] { m_FloatingBg->SetActive(false); })
+                            .Keep()
+                            .Pause();
+}
+
+void UIRoot::ShowFloatingText(std::string_view text) {
+    ShowOnPlate(m_FloatingText, text, m_FloatingBg, kToastMargin);
+    m_FloatingBg->SetActive(true);
+    m_FloatingTweener.Restart();
+}
+
+void UIRoot::ShowRightBottomText(std::string_view /*str*/) {
+    m_TextFadeTweener.Kill();
+    m_RightBottomText->SetActive(true);
+    m_RightBottomText->SetText(LanguageManager::GetText("SYS1074"));
+    m_RightBottomText->SetAlpha(0);
+    m_TextFadeTweener = Tweens::Fade(m_RightBottomText, 1, 0.8f).SetLoops(kEndless, LoopType::Yoyo);
+}
+
+void UIRoot::HideRightBottomText() {
+    m_TextFadeTweener.Kill();
+    m_RightBottomText->SetActive(false);
+    LogInfo("============HideRightBottomText===============");
+}
+
+void UIRoot::ShowGameText(std::string str) {
+    canClose = false;
+    m_GameTextObj->SetActive(true);
+    m_GameText->SetText("");
+    m_GameText->SetColor(kClear);
+    Tweens::Fade(m_GameText, 1, 1).OnComplete([this, str = std::move(str)] {
+        m_GameText->SetText(str);
+        canClose = true;
+    });
+}
+
+void UIRoot::Btn_HideGameText() {
+    if (canClose) m_GameTextObj->SetActive(false);
+}
+
+void UIRoot::ShowAchievement(std::string title, std::string content) {
+    m_Banner->Announce({std::move(title), std::move(content)});
+}
+void UIRoot::ShowAchievementComplete() {
+    m_Banner->ShowNext();
+}
+void UIRoot::Btn_Achievement() {
+    m_Banner->Dismiss();
+}
+
+void UIRoot::RefreshLanguage() {
+    for (SetTextId* label : m_RegionResolutionTran->GetAllInChildren<SetTextId>()) label->RestText();
+}
+
+}  // namespace Hollowmere

@@ -1,0 +1,150 @@
+#include "game/windows/guide/guide.h"
+
+#include "engine/base/lists.h"
+#include "engine/base/log.h"
+#include "engine/render/material.h"
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scene_walk.h"
+#include "engine/ui/text.h"
+#include "game/data/language_manager.h"
+#include "game/flow/ui_root.h"
+#include "game/windows/chat/window_chat.h"
+#include "game/windows/hud/window_cw.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kSpotRadius = 60;
+constexpr float kStepSeconds = 0.5f;
+constexpr Vec2 kFingerRest{40, -40};
+constexpr Vec2 kFingerBounce{50, -50};
+constexpr float kTitleAbove = 110;
+constexpr float kTitleBelow = 190;
+
+}  // namespace
+
+REGISTER_COMPONENT(GuideStep);
+
+void GuideStep::Describe(Type<GuideStep>& type) {
+    type.Field("StepID", &GuideStep::StepID);
+}
+
+bool GuideStep::IsHaveStep(std::string_view id) const {
+    return Has(StepID, id);
+}
+
+REGISTER_COMPONENT(Guide);
+
+void Guide::Describe(Type<Guide>& type) {
+    type.Extends<GameBase>()
+        .Field("m_FingerTrans", &Guide::m_FingerTrans)
+        .Field("mPos", &Guide::mPos)
+        .Field("m_text", &Guide::m_text);
+}
+
+void Guide::Check(DataCheck& check) const {
+    check.Require(m_FingerTrans && mPos && m_text, "needs a finger, a marker and a text");
+    check.Require(Get<Image>() && Get<Image>()->GetMaterial(), "needs an image with a spotlight");
+}
+
+Guide& Guide::Instance() {
+    return *UIRoot::Instance().m_Guide;
+}
+
+void Guide::Init() {
+    GetNode()->SetSize(UIRoot::Instance().m_FullScreenSize);
+    SetActive(false);
+}
+
+void Guide::InitClick(std::string_view title, Vec2 Pos, float /*Radius*/, std::string_view guideName,
+                      Action FinishCallBack, bool IsReverse) {
+    SetCanUITouch(false);
+    m_GuideName = guideName;
+    m_TargetPos = Pos;
+    m_FinishCallBack = std::move(FinishCallBack);
+    SetActive(true);
+    ShowTitle(title);
+    ShowSpotlight();
+    ShowFinger(IsReverse);
+    Delay(kStepSeconds, [] { SetCanUITouch(true); });
+}
+
+void Guide::InitClick(std::string_view title, const Object* tra, float Radius, std::string_view guideName,
+                      Action FinishCallBack, std::string_view isGuideName, bool IsReverse) {
+    LogInfo("InitClick title{}", title);
+    if (DataMgr::IsDoGame(isGuideName)) return LogInfo("引导 保存过 ");
+    if (!tra) return LogError("The tutorial step {} has no target", guideName);
+    if (!DataMgr::IsGuide() || !DataMgr::IsGuide2()) UIRoot::Instance().ShowGuidBreak([this] { BreakGuid(); });
+    InitClick(title, tra->GetNode()->CanvasBounds().Center(), Radius, guideName, std::move(FinishCallBack), IsReverse);
+}
+
+// Above the spot where there is room, else below the finger.
+void Guide::ShowTitle(std::string_view title) const {
+    m_text->SetActive(!title.empty());
+    if (title.empty()) return;
+    m_text->SetText(LanguageManager::GetText(title));
+
+    const Vec2 room = (kStageSize - m_text->GetNode()->Size()) / 2.f;
+    const float y = m_TargetPos.y + kTitleAbove <= room.y ? m_TargetPos.y + kTitleAbove : m_TargetPos.y - kTitleBelow;
+    m_text->GetNode()->SetAnchoredPosition({std::clamp(m_TargetPos.x, -room.x, room.x), y});
+}
+
+void Guide::ShowSpotlight() const {
+    const MaterialRef& material = Get<Image>()->GetMaterial();
+    Tweens::Kill(material.get());
+    material->SetVector("_Center", {m_TargetPos, 0, 0});
+    material->SetFloat("_Silder", kStageSize.x);
+    Tweens::MaterialFloat(this, material, "_Silder", kSpotRadius, kStepSeconds);
+    mPos->SetAnchoredPosition(m_TargetPos);
+}
+
+void Guide::ShowFinger(bool isReverse) const {
+    const Vec2 side{isReverse ? -1 : 1, 1};
+    Tweens::Kill(m_FingerTrans);
+    m_FingerTrans->SetScale(side);
+    Tweens::Move(m_FingerTrans, m_TargetPos + kFingerRest * side, kStepSeconds).OnComplete([this, side] {
+        Tweens::Move(m_FingerTrans, m_TargetPos + kFingerBounce * side, kStepSeconds)
+            .SetEase(Ease::Linear)
+            .SetLoops(kEndless, LoopType::Yoyo);
+    });
+}
+
+void Guide::OnPointerClick(const PointerEvent& eventData) {
+    if (Distance(eventData.LocalPosition(GetNode()), m_TargetPos) > kSpotRadius) return;
+    for (Node* hit : Raycast(eventData.position)) {
+        const GuideStep* step = hit->Get<GuideStep>();
+        if (!step || !step->IsHaveStep(m_GuideName)) continue;
+        Complete();
+        SendClick(hit, eventData);
+        return;
+    }
+}
+
+void Guide::Complete() {
+    DataMgr::SaveDoGame(m_GuideName);
+    const Action finished = std::move(m_FinishCallBack);
+    Cancel();
+    Run(finished);
+}
+
+void Guide::Cancel() {
+    Tweens::Kill(m_FingerTrans);
+    m_GuideName.clear();
+    m_FinishCallBack = nullptr;
+    SetActive(false);
+}
+
+void Guide::BreakGuid() {
+    if (Window_CW* dialog = Window_CW::OpenWindow()) dialog->ShowGuidBreak([this] { SkipTutorial(); });
+}
+
+void Guide::SkipTutorial() {
+    Cancel();
+    UIRoot::Instance().CloseBreakButton();
+    DataMgr::SaveDoGame(DataMgr::IsGuide() ? GameDataManager::NoviceGuide2 : GameDataManager::NoviceGuide);
+    if (Window_Chat* chat = Window_Chat::FindWindow()) chat->ChatClose();
+}
+
+}  // namespace Hollowmere

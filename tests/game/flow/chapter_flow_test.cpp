@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "core/sdk/event_center.h"
+#include "game/data/game_data_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/mission_manager.h"
+#include "game/flow/panel_mgr.h"
+#include "game/flow/pop_mgr.h"
+#include "game/flow/ui_root.h"
+#include "game/framework/mission_base.h"
+#include "game/framework/panel_base.h"
+#include "game/framework/pop_base.h"
+#include "tests/support/game_harness.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+constexpr char kHouse[] = R"({"name": "House", "MissionBase": {}, "children": [
+  {"name": "MainPanel", "stretch": true, "MPanelBase": {"m_OperationName": "Main"}, "children": [
+    {"name": "ToHall", "size": 80, "Button": {"onClick": "Hall.Btn_Open"}},
+    {"name": "LookAtDesk", "pos": [-320, 0], "size": 80, "Button": {"onClick": "Desk.Btn_Open"}},
+    {"name": "LookAtMap", "pos": [-100, 0], "size": 80, "Button": {"onClick": "Map.Btn_Open"}}]},
+  {"name": "Hall", "stretch": true, "MPanelBase": {"m_OperationName": "Hall"}},
+  {"name": "Cellar", "stretch": true, "MPanelBase": {"m_OperationName": "Cellar", "m_IsDrakOpenClose": [true, true]}},
+  {"name": "Desk", "size": [600, 400], "PopBase": {}, "children": [
+    {"name": "LookAtNote", "pos": [200, 0], "size": 80, "Button": {"onClick": "Note.Btn_Open"}}]},
+  {"name": "Note", "size": [200, 100], "PopBase": {"m_IsMoveScene": false}},
+  {"name": "Map", "stretch": true, "PopBase": {"m_IsBagPop": true}}]})";
+
+Vec2 SceneScale() {
+    return UIRoot::Instance().m_PanelParent->Scale();
+}
+
+TEST(Panels, EnteringOneClosesAllButTheMainPanelAndTheChapterResumesThere) {
+    GameHarness game;
+    game.OpenFixture(kHouse);
+    EXPECT_EQ(game.CurrentPanel(), "MainPanel");
+
+    game.Tap("ToHall");
+    PanelMgr::Instance().OpenPanelByName("Hall");
+    game.Wait(1s);
+    EXPECT_EQ(game.CurrentPanel(), "Hall");
+    EXPECT_EQ(SceneScale(), Vec2(1)) << "entering an open panel must not leave the scene zoomed";
+
+    PanelMgr::Instance().OpenPanelByName("Cellar");
+    game.Wait(0.3s);
+    EXPECT_EQ(game.CurrentPanel(), "Hall");
+    game.WaitForInput();
+    EXPECT_EQ(game.CurrentPanel(), "Cellar");
+    EXPECT_FALSE(game.IsShown("Hall"));
+    EXPECT_TRUE(game.IsShown("MainPanel"));
+
+    game.Reload();
+    EXPECT_EQ(game.CurrentPanel(), "Cellar");
+}
+
+TEST(Pops, StackOverASceneZoomedTowardTheTouch) {
+    GameHarness game;
+    Screen::SetSize(kStageSize * 2.f);
+    game.OpenFixture(kHouse);
+    game.Tap("LookAtDesk");
+    game.Wait(1s);
+    EXPECT_EQ(SceneScale(), Vec2(1.5f));
+    EXPECT_EQ(UIRoot::Instance().m_PanelParent->LocalPosition(), Vec2(284, 0));
+
+    game.Tap(Vec2(0, 0));
+    game.Tap("LookAtNote");
+    game.Wait(1s);
+    EXPECT_EQ(game.Find("PopFrame")->Size(), Vec2(240, 137));
+    game.Tap("PopClose");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("Desk"));
+    EXPECT_EQ(game.Find("PopFrame")->Size(), Vec2(640, 437));
+    EXPECT_EQ(SceneScale(), Vec2(1.5f));
+
+    game.Tap("PopMask");
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("Desk"));
+    EXPECT_EQ(SceneScale(), Vec2(1));
+    EXPECT_TRUE(game.CanTap("ToHall"));
+}
+
+TEST(Pops, BagPopOpensAndClosesBehindAFade) {
+    GameHarness game;
+    game.OpenFixture(kHouse);
+    game.Tap("LookAtMap");
+    game.Wait(0.5s);
+    EXPECT_FALSE(game.IsShown("Map"));
+    game.WaitForInput();
+    EXPECT_TRUE(game.IsShown("BagPopLayer/Map"));
+    EXPECT_EQ(SceneScale(), Vec2(1));
+
+    game.Get<PopBase>("Map")->Btn_Close();
+    EXPECT_TRUE(game.IsShown("Map"));
+    game.WaitForInput();
+    EXPECT_FALSE(game.IsShown("Map"));
+}
+
+TEST(Pops, ACloseUpThatIsMissingOrRefusesLeavesTheSceneAsItWas) {
+    GameHarness game;
+    game.SetTemplate("Letter", R"({"size": 300, "BagPopBase": {"m_OpenType": "OpenTypeHandstand"}})");
+    game.OpenFixture(kHouse);
+    game.Tap("LookAtDesk");
+    PopMgr::Instance().OpenBagPop("");
+    EXPECT_TRUE(game.IsShown("Desk"));
+
+    PopMgr::Instance().OpenBagPop("Letter");
+    game.Wait(1s);
+    EXPECT_EQ(game.TopText(), "Not this way up.");
+    EXPECT_EQ(game.TryFind("Letter(Clone)"), nullptr);
+    EXPECT_EQ(SceneScale(), Vec2(1));
+    EXPECT_TRUE(game.CanTap("ToHall"));
+}
+
+TEST(Chapters, TheFirstTutorialStartsOverUntilItIsFinished) {
+    GameHarness game;
+    game.SetTemplate("Mission0", kHouse);
+    game.OpenChapter(0);
+    DataMgr::SaveDo("Drawer");
+    DataMgr::SaveDoGame("SawIntro");
+    DataMgr::SaveDoNegotiate("Asked");
+    GameDataManager::SaveGetBagData("Key");
+
+    game.OpenChapter(0);
+    EXPECT_FALSE(game.IsDone("Drawer"));
+    EXPECT_FALSE(DataMgr::IsDoNegotiate("Asked"));
+    EXPECT_TRUE(game.BagItems().empty());
+    EXPECT_EQ(game.ReadSave("Hollowmere_Game"), std::nullopt);
+
+    DataMgr::SaveDo("Drawer");
+    game.FinishTutorials();
+    game.Reload();
+    EXPECT_TRUE(game.IsDone("Drawer"));
+    EXPECT_TRUE(game.IsDoneInGame("SawIntro"));
+}
+
+TEST(Chapters, LoggingOutDropsWhateverTheChapterHadSetGoing) {
+    GameHarness game;
+    game.OpenFixture(kHouse);
+    game.Tap("LookAtDesk");
+    bool hasRun = false;
+    game.Get<PopBase>("Desk")->Delay(0.5f, [&] { hasRun = true; });
+    UIRoot::Instance().ShowBlack(1, [&] { hasRun = true; });
+    GameBase::SetCanTouch(false);
+    GameBase::SetCanUITouch(false);
+    game.Wait(0.2s);
+
+    V_SDK::EventCenter::SendEvent(V_SDK::EventCenterName::LoginOut);
+    game.Wait(2s);
+    EXPECT_FALSE(hasRun);
+    EXPECT_FALSE(game.IsInputBlocked());
+    EXPECT_EQ(SceneScale(), Vec2(1));
+    for (const char* gone : {"House", "MainPanel", "Desk", "Window_Bag", "Window_Common"})
+        EXPECT_EQ(game.TryFind(gone), nullptr) << gone;
+}
+
+TEST(Chapters, OneWithoutATemplateLeadsBackToTheStart) {
+    GameHarness game;
+    game.OpenFixture(kHouse);
+    GameManager::Instance().StartMission(kLastChapter + 1);
+    game.Wait(3s);
+    EXPECT_EQ(MissionManager::Instance().m_MissionNow.Get(), nullptr);
+    EXPECT_EQ(game.TryFind("Window_Common"), nullptr);
+    EXPECT_FALSE(game.IsInputBlocked());
+    EXPECT_TRUE(game.HasLogged("Chapter 9 cannot be opened"));
+}
+
+}  // namespace
+}  // namespace Hollowmere

@@ -1,0 +1,139 @@
+#include "game/flow/ui_root.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "game/flow/game_loading.h"
+#include "game/flow/screen_fit.h"
+#include "game/windows/guide/guide.h"
+#include "tests/support/game_harness.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+class ScreenServices : public ::testing::Test, public GameHarness {
+protected:
+    ScreenServices() {
+        OpenFixture(
+            R"json({"MissionBase": {}, "children": [{"name": "Room", "stretch": true, "PanelBase": {}, "children": [
+            {"name": "Lamp", "pos": [-100, 0], "size": 200, "GuideStep": {"StepID": "TapLamp"},
+             "Button": {"onClick": "Lamp.SetActive(false)"}}]}]})json");
+    }
+
+    static UIRoot& Root() { return UIRoot::Instance(); }
+};
+
+TEST_F(ScreenServices, FadeBlocksInputAndHoldsItsTextBeforeCallingBack) {
+    int calls = 0;
+    Root().ShowBlack(0, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+
+    Root().ShowBlack(
+        1, [&] { ++calls; }, "Later");
+    Wait(2.8s);
+    EXPECT_EQ(TextOf("CoverText"), "Later");
+    EXPECT_EQ(calls, 1);
+    Wait(0.4s);
+    EXPECT_EQ(calls, 2);
+
+    Root().HideBlack(1);
+    Wait(0.9s);
+    EXPECT_FALSE(CanTap("Lamp"));
+    Wait(0.2s);
+    EXPECT_TRUE(CanTap("Lamp"));
+}
+
+TEST_F(ScreenServices, ANewTopMessageStaysItsOwnThreeSeconds) {
+    Root().ShowTop("217");
+    Wait(2s);
+    Root().ShowTop("206");
+    Root().ShowTop("");
+    Wait(2.9s);
+    EXPECT_EQ(TopText(), "OK");
+    Wait(0.2s);
+    EXPECT_EQ(TopText(), "");
+}
+
+TEST_F(ScreenServices, BannersTakeTurnsAndADoubleTapLosesNone) {
+    for (const char* title : {"One", "Two", "Three"}) Root().ShowAchievement(title, "");
+    Wait(1.5s);
+    Tap("Banner");
+    Root().Btn_Achievement();
+    Wait(1.5s);
+    EXPECT_EQ(TextOf("BannerTitle"), "Two");
+    Wait(3.3s);
+    EXPECT_EQ(TextOf("BannerTitle"), "Three");
+    Wait(3s);
+    EXPECT_FALSE(IsShown("Banner"));
+}
+
+TEST_F(ScreenServices, SkipIsPaidBeforeItRunsAndRefusedWithoutGold) {
+    std::vector<int> balances;
+    GameDataManager::SetGold(2);
+    Root().ShowSkipBtn(2, [&] { balances.push_back(GameDataManager::Gold()); });
+    Tap("RootSkip");
+    Tap("RootSkip");
+    EXPECT_THAT(balances, ::testing::ElementsAre(0));
+    EXPECT_EQ(GameDataManager::Gold(), 0);
+}
+
+TEST_F(ScreenServices, EffectsEndByThemselves) {
+    Root().DoShake();
+    Root().ShowEffect();
+    Root().ShowDrunk();
+    Wait(1s);
+    Root().HideDrunk();
+    EXPECT_TRUE(Root().m_Glow.enabled && Root().m_Drunk.strength > 0.5f);
+
+    Wait(3.1s);
+    EXPECT_EQ(Root().m_RegionResolutionTran->AnchoredPosition(), Vec2(0));
+    EXPECT_EQ(host.vibrations, 1);
+    EXPECT_FALSE(Root().m_Glow.enabled || Root().m_Drunk.enabled);
+    EXPECT_TRUE(Root().m_Grain.enabled);
+}
+
+TEST_F(ScreenServices, GuideLetsThroughOnlyTheTapItAsksFor) {
+    bool wasLampShown = false;
+    Guide::Instance().InitClick("", Find("Lamp"), 0, "TapDoor", {}, "Unfinished");
+    WaitForInput();
+    Tap(Vec2(-100, 0));
+    EXPECT_TRUE(IsShown("Lamp"));
+
+    Guide::Instance().InitClick(
+        "", Find("Lamp"), 0, "TapLamp", [&] { wasLampShown = IsShown("Lamp"); }, "Unfinished");
+    WaitForInput();
+    Tap(Vec2(-161, 0));
+    EXPECT_FALSE(IsDoneInGame("TapLamp"));
+    Tap(Vec2(-159, 0));
+    EXPECT_TRUE(IsDoneInGame("TapLamp") && wasLampShown);
+    EXPECT_FALSE(IsShown("Lamp"));
+}
+
+TEST_F(ScreenServices, LoadingScreenBeginsTheWorkLateAndEndsAfterItsFade) {
+    std::string steps;
+    Load("GameLoading");
+    GameLoading::Instance()->ShowLoading([&] { steps += "begin "; }, [&] { steps += "end"; });
+    Wait(2.9s);
+    EXPECT_EQ(steps, "");
+    Wait(0.7s);
+    EXPECT_EQ(steps, "begin ");
+    EXPECT_FALSE(CanTap("Lamp"));
+    Wait(0.4s);
+    EXPECT_EQ(steps, "begin end");
+    EXPECT_TRUE(CanTap("Lamp"));
+}
+
+TEST(ScreenFit, WideScreensGrowAndNarrowOnesKeepTheReference) {
+    const ScreenFit wide = ScreenFit::Of({2340, 1080}, kStageSize);
+    EXPECT_NEAR(wide.size.x, 1386.7, 0.1);
+    EXPECT_NEAR(wide.size.y, 781.2, 0.1);
+
+    const ScreenFit pad = ScreenFit::Of({2048, 1536}, kStageSize);
+    EXPECT_TRUE(pad.isNarrow);
+    EXPECT_EQ(pad.size, kStageSize);
+}
+
+}  // namespace
+}  // namespace Hollowmere
