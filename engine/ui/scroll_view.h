@@ -14,11 +14,11 @@ public:
 
     static void Describe(Type<ScrollView>& type);
 
-    /// The viewport's first child, unless set.
-    Node* Content() const { return m_Content ? m_Content.Get() : Viewport()->Child(0); }
+    /// The view's first child, unless set.
+    Node* Content() const { return m_Content ? m_Content.Get() : GetNode()->Child(0); }
     void SetContent(Node* content) { m_Content = content; }
-    /// The view's own node, unless set.
-    Node* Viewport() const { return m_Viewport ? m_Viewport.Get() : GetNode(); }
+    /// The content's parent.
+    Node* Viewport() const { return Content() ? Content()->Parent() : nullptr; }
 
     bool IsHorizontal() const { return m_IsHorizontal; }
     bool IsVertical() const { return m_IsVertical; }
@@ -35,6 +35,7 @@ public:
     void StopMovement() { m_Velocity = Vec2(0); }
     bool IsMoving() const { return m_IsDragging || m_Velocity != Vec2(0); }
 
+    void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
     void OnBeginDrag(const PointerEvent& event) override;
@@ -52,7 +53,6 @@ private:
     void Coast(Node& content);
 
     Ref<Node> m_Content;
-    Ref<Node> m_Viewport;
     Movement m_Movement = Movement::Elastic;
     bool m_IsHorizontal = false;
     bool m_IsVertical = true;
