@@ -23,6 +23,7 @@ public:
     void ShowLastFrame();
     void Stop();
     bool IsPlaying() const { return m_Head.IsPlaying(); }
+    std::string_view DefaultClip() const;
     /// The clip that plays or played last.
     std::string_view CurrentClip() const;
 

@@ -34,6 +34,7 @@ public:
 
     void Check(DataCheck& check) const override;
     void OnLoaded() override;
+    void OnEnable() override;
 
 private:
     struct Entry {

@@ -30,7 +30,7 @@ struct AnimComInfo {
 
     AnimType m_AnimType = AnimType::Move;
     Image* m_Image = nullptr;
-    /// Angles, alphas and fills are in z. Scene data may give one number for a scale or a z, or two for x and y.
+    /// Angles, alphas and fills are in z. Scene data may give one number for z, or two for x and y.
     Vec3 m_Value{0};
     float m_Delay = 0;
     float m_Time = 1;
