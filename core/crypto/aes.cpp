@@ -41,8 +41,11 @@ const EVP_CIPHER* AesFor(Mode mode, size_t keySize) {
 class Cipher {
 public:
     Cipher(Mode mode, Direction direction, std::string_view key, std::string_view nonce = {}) {
-        Require(m_Context && EVP_CipherInit_ex(m_Context.get(), AesFor(mode, key.size()), nullptr,
-                                               Raw(key), Raw(nonce), static_cast<int>(direction)),
+        EVP_CIPHER_CTX* context = m_Context.get();
+        const int way = static_cast<int>(direction);
+        Require(context && EVP_CipherInit_ex(context, AesFor(mode, key.size()), nullptr, nullptr, nullptr, way) &&
+                    (mode == Mode::Ecb || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) > 0) &&
+                    EVP_CipherInit_ex(context, nullptr, nullptr, Raw(key), Raw(nonce), way),
                 "the cipher is not available");
     }
 
@@ -97,6 +100,13 @@ std::string DecryptEcb(std::string_view base64, std::string_view key) {
     return Cipher(Mode::Ecb, Direction::Decrypt, key).Run(CipherBytes(base64));
 }
 
+std::string DecryptGcm(std::string_view sealed, std::string_view nonce, std::string_view key) {
+    Require(sealed.size() >= kTagSize, "the text is too short");
+    Cipher cipher(Mode::Gcm, Direction::Decrypt, key, nonce);
+    cipher.ExpectTag(std::string(sealed.substr(sealed.size() - kTagSize)));
+    return cipher.Run(sealed.substr(0, sealed.size() - kTagSize));
+}
+
 } // namespace Velmora::Crypto
 
 namespace Velmora::Core::AesGcm {
@@ -114,9 +124,7 @@ std::string Encrypt(std::string_view plainText, std::string_view secretKey) {
 std::string Decrypt(std::string_view cipherText, std::string_view secretKey) {
     const std::string bytes = CipherBytes(cipherText);
     Require(bytes.size() >= kNonceSize + kTagSize, "the text is too short");
-    Cipher cipher(Mode::Gcm, Direction::Decrypt, KeyBytes(secretKey), bytes.substr(0, kNonceSize));
-    cipher.ExpectTag(bytes.substr(bytes.size() - kTagSize));
-    return cipher.Run(bytes.substr(kNonceSize, bytes.size() - kNonceSize - kTagSize));
+    return DecryptGcm(bytes.substr(kNonceSize), bytes.substr(0, kNonceSize), KeyBytes(secretKey));
 }
 
 } // namespace Velmora::Core::AesGcm

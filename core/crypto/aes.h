@@ -16,6 +16,9 @@ struct CipherError : std::runtime_error {
 std::string EncryptEcb(std::string_view plain, std::string_view key);
 std::string DecryptEcb(std::string_view base64, std::string_view key);
 
+/// AES-GCM over raw bytes; `sealed` ends in its 16-byte tag. Throws `CipherError`.
+std::string DecryptGcm(std::string_view sealed, std::string_view nonce, std::string_view key);
+
 } // namespace Velmora::Crypto
 
 /// AES-GCM over texts. The key is hexadecimal; the cipher text is the Base64 of a fresh 12-byte

@@ -1,0 +1,8 @@
+#include "services/publisher/quor/game_setting.h"
+
+#include "engine/scene/type.h"
+
+REGISTER_COMPONENT(GameSetting);
+void GameSetting::Describe(Engine::Type<GameSetting>& type) {
+    type.Field("appChannelType", &GameSetting::appChannelType).Field("analyticsType", &GameSetting::analyticsType);
+}

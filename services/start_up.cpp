@@ -1,0 +1,25 @@
+#include "services/start_up.h"
+
+#include "core/scene/scene_objects.h"
+#include "core/time/server_time.h"
+#include "engine/scene/instantiate.h"
+#include "services/maker/real_name/authentication_asset.h"
+#include "services/publisher/analytics/install_referrer.h"
+#include "services/publisher/native_callback.h"
+#include "services/publisher/quor/adapter.h"
+
+namespace Services {
+
+void BeforeFirstScene() {
+    NativeCallBack::OnBeforeSceneLoadRuntimeMethod();
+    V_SDK::GetServerTime::OnBeforeSceneLoadRuntimeMethod();
+    if (Engine::Node* setup = Engine::Instantiate("Publisher/Setup")) SceneObjects::KeepAcrossSceneLoads(setup);
+}
+
+void AfterFirstScene() {
+    QuorSdkRegister::OnAfterSceneLoadRuntimeMethod();
+    AuthenticationAsset::OnAfterSceneLoadRuntimeMethod();
+    GooglePlayInstallReferrer::OnAfterSceneLoadRuntimeMethod();
+}
+
+}  // namespace Services
