@@ -11,5 +11,5 @@ bool IsWebAddress(std::string_view url) {
 std::string ServiceUrl(std::string_view hostSetting, std::string_view path) {
     const std::string host = Settings::Text(hostSetting);
     if (host.empty()) return {};
-    return (IsWebAddress(host) ? host : "https://" + host).append(path);
+    return (IsWebAddress(host) ? "" : "https://") + host + std::string(path);
 }

@@ -15,6 +15,7 @@
 #include "game/flow/panel_mgr.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/panel_base.h"
+#include "platform/desktop/phone/phone.h"
 
 namespace Testing {
 
@@ -103,6 +104,7 @@ void GameHarness::Boot() {
     if (!Runtime::Exists()) return Restart();
     if (std::exchange(m_IsBooted, true)) return;
     InstallContent();
+    Desktop::InstallPhone();
     Launch();
     WaitUntil([] { return GameManager::Instance().GetStage() >= GameManager::Stage::Running; }, 20s,
               "the start window");
