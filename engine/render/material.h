@@ -30,6 +30,8 @@ enum class Shader {
     ClipBox,
     /// Shows the texture "_RendTex", once it is set, in place of the picture's own.
     Painted,
+    /// The picture's shape in the plain colour.
+    Silhouette,
 };
 
 class Material;

@@ -52,6 +52,7 @@ float Noise(vec2 p) {
 )";
 
 constexpr const char* kPlain = "return Picture();";
+constexpr const char* kSilhouette = "return texture(u_Picture, v_Uv).a * v_Color;";
 
 constexpr ShaderParameter kDissolveParameters[] = {
     {"_Factor"}, {"_Width", {0.08f, 0, 0, 0}}, {"_Color", {0.16f, 0.11f, 0.09f, 1}}};
@@ -110,6 +111,7 @@ Effect EffectOf(Shader shader) {
         case Shader::Spotlight: return {kSpotlight, kSpotlightParameters};
         case Shader::HeatShimmer: return {kShimmer, kShimmerParameters};
         case Shader::Snow: return {kSnow, kSnowParameters};
+        case Shader::Silhouette: return {kSilhouette, {}};
         default: return {kPlain, {}};
     }
 }

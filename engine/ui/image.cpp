@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/assets/sprite.h"
+#include "engine/global.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/type.h"
 
@@ -10,6 +11,10 @@ namespace Engine {
 namespace {
 
 constexpr int kOutlineCopies = 8;
+
+struct OutlineMaterial {
+    MaterialRef material = Material::Create(Shader::Silhouette);
+};
 
 Vec2 PointIn(const Rect& rect, Vec2 fraction) {
     return rect.min + rect.Size() * fraction;
@@ -127,9 +132,10 @@ void Image::Draw(const DrawContext& context) const {
     if (paint.frame.IsEmpty() || m_FillAmount <= 0 || (m_Sprite && !paint.texture)) return;
     if (const Outline* outline = context.outline) {
         const Color color = outline->GetColor().WithAlpha(outline->GetColor().a * context.color.a);
+        const Paint rim{paint.texture, Global<OutlineMaterial>().material, Blend::Normal, paint.frame};
         for (int i = 0; i < kOutlineCopies; ++i) {
             const Affine shift{.origin = Rotated({outline->Width(), 0}, 360.f * i / kOutlineCopies)};
-            DrawShape(context.list, paint, context.toCanvas * shift, color);
+            DrawShape(context.list, rim, context.toCanvas * shift, color);
         }
     }
     DrawShape(context.list, paint, context.toCanvas, context.color);
