@@ -1,5 +1,6 @@
 #include "engine/render/gpu.h"
 
+#include <span>
 #include <stdexcept>
 
 // clang-format off

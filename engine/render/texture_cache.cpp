@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include <span>
 #include <utility>
 
 #include "engine/global.h"
