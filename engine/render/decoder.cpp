@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-Bitmap DecodeWebP(const std::string& bytes, Int2 size, PixelOrder order) {
+Bitmap DecodeWebP(const std::string& bytes, Int2 size, AlphaForm form) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     Bitmap bitmap(size);
     WebPDecoderConfig config;
@@ -16,7 +16,7 @@ Bitmap DecodeWebP(const std::string& bytes, Int2 size, PixelOrder order) {
     config.options.use_scaling = size != Int2(config.input.width, config.input.height);
     config.options.scaled_width = size.x;
     config.options.scaled_height = size.y;
-    config.output.colorspace = order == PixelOrder::Device ? MODE_bgrA : MODE_RGBA;
+    config.output.colorspace = form == AlphaForm::Premultiplied ? MODE_rgbA : MODE_RGBA;
     config.output.is_external_memory = true;
     config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()), size.x * int{sizeof(Pixel)},
                             bitmap.pixels.size() * sizeof(Pixel)};
@@ -27,7 +27,7 @@ Bitmap DecodeWebP(const std::string& bytes, Int2 size, PixelOrder order) {
 
 void DecodeJob::Finish() {
     std::call_once(m_Once, [this] {
-        m_Result = DecodeWebP(*m_Bytes, m_Size, PixelOrder::Device);
+        m_Result = DecodeWebP(*m_Bytes, m_Size, AlphaForm::Premultiplied);
         m_IsOpaque = std::ranges::all_of(m_Result.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
         m_IsFinished = true;
     });

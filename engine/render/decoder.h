@@ -12,14 +12,10 @@
 
 namespace Engine {
 
-enum class PixelOrder {
-    Straight,
-    /// Premultiplied, with red and blue swapped: the only form that software rasterizers have a short cut for.
-    Device,
-};
+enum class AlphaForm { Straight, Premultiplied };
 
 /// Scales the picture to `size`. A damaged one is logged and comes out clear.
-Bitmap DecodeWebP(const std::string& bytes, Int2 size, PixelOrder order);
+Bitmap DecodeWebP(const std::string& bytes, Int2 size, AlphaForm form);
 
 /// One picture to be decoded for the device, by whichever thread gets to it first.
 class DecodeJob {

@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// Builds the screen filters out of plain textured shapes, which a software rasterizer draws several times faster
-/// than it would run a shader over the whole screen.
+/// Builds the screen filters out of plain textured shapes, so that each costs only the area it covers and
+/// none has a shader to compile at the moment it is switched on.
 class FilterShapes {
 public:
     /// Grain and artefacts jump this often.

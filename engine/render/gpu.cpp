@@ -3,19 +3,10 @@
 #include <span>
 #include <stdexcept>
 
-// clang-format off
 #include <GLES3/gl3.h>
-#include <GLES2/gl2ext.h>
-// clang-format on
-
-#include "engine/base/strings.h"
 
 namespace Engine {
 namespace {
-
-bool HasBgraTextures() {
-    return Contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_EXT_texture_format_BGRA8888");
-}
 
 void AttachShader(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
@@ -39,18 +30,12 @@ const void* Offset(std::size_t bytes) {
 
 }  // namespace
 
-GpuTexture::GpuTexture(Int2 size, const Pixel* pixels)
-    : m_Size(size), m_Format(HasBgraTextures() ? GL_BGRA_EXT : GL_RGBA) {
+GpuTexture::GpuTexture(Int2 size, const Pixel* pixels) : m_Size(size) {
     glGenTextures(1, &m_Texture);
-    Bind(0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, m_Texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (pixels && m_Format == GL_RGBA) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
-    }
-    glTexImage2D(GL_TEXTURE_2D, 0, m_Format, size.x, size.y, 0, m_Format, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 GpuTexture::~GpuTexture() {
@@ -59,27 +44,23 @@ GpuTexture::~GpuTexture() {
 }
 
 void GpuTexture::Write(Int2 corner, const Bitmap& block) {
-    Bind(0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, block.size.x, block.size.y, m_Format, GL_UNSIGNED_BYTE,
+    glBindTexture(GL_TEXTURE_2D, m_Texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, block.size.x, block.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     block.pixels.data());
 }
 
-void GpuTexture::Bind(int unit) const {
+void GpuTexture::Bind(int unit, Sampling sampling) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, m_Texture);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, filter, sampling == Sampling::Smooth ? GL_LINEAR : GL_NEAREST);
 }
 
 void GpuTexture::BindAsTarget() {
     const bool isNew = m_Framebuffer == 0;
     if (isNew) glGenFramebuffers(1, &m_Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-    if (!isNew) return;
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
-    // Not every driver that reads this format also draws into it.
-    m_Format = GL_RGBA;
-    Bind(0);
-    glTexImage2D(GL_TEXTURE_2D, 0, m_Format, m_Size.x, m_Size.y, 0, m_Format, GL_UNSIGNED_BYTE, nullptr);
+    if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_Texture, 0);
 }
 
 GpuProgram::GpuProgram(const std::string& vertexSource, const std::string& fragmentSource)

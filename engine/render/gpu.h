@@ -10,7 +10,10 @@
 
 namespace Engine {
 
-/// A texture in device order (`PixelOrder::Device`).
+/// Where texels fall on pixels, taking the nearest gives the same and saves a software rasterizer a third of its work.
+enum class Sampling { Smooth, Nearest };
+
+/// A texture with premultiplied alpha.
 class GpuTexture {
 public:
     /// Without pixels it is a picture to be drawn into.
@@ -21,7 +24,7 @@ public:
 
     Int2 Size() const { return m_Size; }
     void Write(Int2 corner, const Bitmap& block);
-    void Bind(int unit) const;
+    void Bind(int unit, Sampling sampling) const;
     /// Makes this what is drawn into.
     void BindAsTarget();
 
@@ -29,7 +32,6 @@ public:
 
 private:
     Int2 m_Size;
-    unsigned m_Format;
     unsigned m_Texture = 0;
     unsigned m_Framebuffer = 0;
 };

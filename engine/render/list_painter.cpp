@@ -27,11 +27,11 @@ bool IsUprightQuad(std::span<const GpuMesh::Vertex> quad) {
 }
 
 /// A whole picture drawn upright at about its own size is moved onto the pixel grid, where it is sharp.
-void SnapToPixels(std::span<GpuMesh::Vertex> quad, Vec2 textureSize, Vec2 stagePixels) {
-    if (!IsUprightQuad(quad) || quad[0].uv != kWholeTexture.min || quad[2].uv != kWholeTexture.max) return;
+bool SnapToPixels(std::span<GpuMesh::Vertex> quad, Vec2 textureSize, Vec2 stagePixels) {
+    if (!IsUprightQuad(quad) || quad[0].uv != kWholeTexture.min || quad[2].uv != kWholeTexture.max) return false;
     const Vec2 from = (quad[0].position + 1.f) * .5f * stagePixels, to = (quad[2].position + 1.f) * .5f * stagePixels;
     const Vec2 spare = textureSize - Vec2(std::abs(to.x - from.x), std::abs(to.y - from.y));
-    if (std::min(spare.x, spare.y) < -0.1f || std::max(spare.x, spare.y) > 1.1f) return;
+    if (std::min(spare.x, spare.y) < -0.1f || std::max(spare.x, spare.y) > 1.1f) return false;
 
     const Vec2 center = (from + to) * .5f;
     for (GpuMesh::Vertex& vertex : quad) {
@@ -41,6 +41,7 @@ void SnapToPixels(std::span<GpuMesh::Vertex> quad, Vec2 textureSize, Vec2 stageP
             vertex.position[axis] = (isHigh ? low + textureSize[axis] : low) / stagePixels[axis] * 2 - 1;
         }
     }
+    return true;
 }
 
 bool Covers(const Rect& outer, const Rect& inner) {
@@ -138,10 +139,12 @@ void ListPainter::AddVertices(const DrawList& list, Batch& batch) {
         batch.isOpaque &= color.a == 255;
         m_Vertices.push_back({vertex.position / kStageRect.max, vertex.uv, color});
     }
+    bool isOnGrid = command.vertexCount % 4 == 0;
     for (int i = 0; i + 4 <= command.vertexCount; i += 4) {
-        SnapToPixels(std::span(m_Vertices).subspan(command.firstVertex + i, 4), batch.copy->Size(),
-                     m_Surface.viewport.size);
+        isOnGrid &= SnapToPixels(std::span(m_Vertices).subspan(command.firstVertex + i, 4), batch.copy->Size(),
+                                 m_Surface.viewport.size);
     }
+    if (batch.shader == Shader::Plain && (isOnGrid || batch.texture == m_White)) batch.sampling = Sampling::Nearest;
 }
 
 std::size_t ListPainter::FirstVisibleBatch() const {
@@ -203,8 +206,8 @@ void ListPainter::DrawBatch(const Batch& batch) {
 
     // A mask's own shape is cut by the mask around it.
     const std::size_t cuttingMasks = m_Masks.size() - (!m_Masks.empty() && m_Masks.back().isBeingShaped);
-    if (cuttingMasks > 0) m_Masks[cuttingMasks - 1].coverage->Bind(kMaskUnit);
-    batch.copy->Bind(kPictureUnit);
+    if (cuttingMasks > 0) m_Masks[cuttingMasks - 1].coverage->Bind(kMaskUnit, Sampling::Nearest);
+    batch.copy->Bind(kPictureUnit, batch.sampling);
     UseProgram(batch, cuttingMasks > 0);
     (batch.isOpaque && cuttingMasks == 0 ? glDisable : glEnable)(GL_BLEND);
     m_Mesh.Draw(batch.command->firstIndex, batch.command->indexCount);

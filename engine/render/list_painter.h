@@ -34,6 +34,7 @@ private:
         Shader shader = Shader::Plain;
         Rect clip;
         bool isOpaque = false;
+        Sampling sampling = Sampling::Smooth;
     };
     struct Mask {
         GpuTexture* coverage = nullptr;

@@ -63,7 +63,7 @@ float Texture::AlphaAt(Vec2 uv) const {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (m_Encoded && m_Bitmap.pixels.empty()) m_Bitmap = DecodeWebP(*m_Encoded, m_Size, PixelOrder::Straight);
+    if (m_Encoded && m_Bitmap.pixels.empty()) m_Bitmap = DecodeWebP(*m_Encoded, m_Size, AlphaForm::Straight);
     return m_Bitmap;
 }
 

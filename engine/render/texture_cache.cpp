@@ -27,13 +27,13 @@ std::size_t BytesOf(Int2 size) {
     return sizeof(Pixel) * size.x * size.y;
 }
 
-Bitmap ToDeviceOrder(const Bitmap& source, Texture::Region region) {
+Bitmap Premultiplied(const Bitmap& source, Texture::Region region) {
     Bitmap block(region.end - region.min);
     Pixel* out = block.pixels.data();
     for (int y = region.min.y; y < region.end.y; ++y) {
         for (const Pixel& pixel : std::span(&source.At(region.min.x, y), block.size.x)) {
             const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-            *out++ = {scaled(pixel.b), scaled(pixel.g), scaled(pixel.r), pixel.a};
+            *out++ = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
         }
     }
     return block;
@@ -144,9 +144,9 @@ void TextureCache::CopyPixels(Entry& entry, Texture& texture) {
     entry.job.reset();
     if (!entry.copy || (!changed.IsEmpty() && entry.copy->Size() != texture.Size())) {
         entry.copy = std::make_unique<GpuTexture>(
-            texture.Size(), ToDeviceOrder(texture.m_Bitmap, {{0, 0}, texture.Size()}).pixels.data());
+            texture.Size(), Premultiplied(texture.m_Bitmap, {{0, 0}, texture.Size()}).pixels.data());
     } else if (!changed.IsEmpty()) {
-        entry.copy->Write(changed.min, ToDeviceOrder(texture.m_Bitmap, changed));
+        entry.copy->Write(changed.min, Premultiplied(texture.m_Bitmap, changed));
         entry.copy->isOpaque = false;
     }
 }
