@@ -24,7 +24,7 @@ public:
 
     /// Goes on after `Pause`, and otherwise starts the clip from its beginning.
     void Play();
-    /// Null is ignored.
+    /// Null is ignored. On a paused source it waits for `Play`.
     void PlayOneShot(const ClipRef& clip);
     // These three take in the one-shots too.
     void Pause();

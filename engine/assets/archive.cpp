@@ -1,0 +1,161 @@
+#include "engine/assets/archive.h"
+
+#include <zip.h>
+
+#include <array>
+
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::array kAllKinds = {AssetKind::Text, AssetKind::Sprite, AssetKind::Scene, AssetKind::Clip};
+
+SpriteRef DecodeSprite(std::string name, std::string bytes) {
+    const auto lineEnd = bytes.find('\n');
+    std::vector<float> numbers;
+    for (const std::string& piece : Split(std::string_view(bytes).substr(0, lineEnd), ' ')) {
+        if (const auto number = ParseFloat(piece)) numbers.push_back(*number);
+    }
+    if (lineEnd == bytes.npos || numbers.size() != 10) return nullptr;
+    bytes.erase(0, lineEnd + 1);
+
+    Sprite sprite{.name = std::move(name),
+                  .size = {numbers[0], numbers[1]},
+                  .place = {numbers[2], numbers[3]},
+                  .pivot = {numbers[4], numbers[5]},
+                  .border = {numbers[6], numbers[7], numbers[8], numbers[9]},
+                  .isZone = bytes.empty()};
+    if (!sprite.isZone) sprite.texture = Texture::FromWebP(std::move(bytes), ArchiveFormat::kPixelsPerUnit);
+    return sprite.isZone || sprite.texture ? std::make_shared<Sprite>(std::move(sprite)) : nullptr;
+}
+
+template <class T>
+AnyAsset OrNone(std::shared_ptr<const T> asset) {
+    return asset ? AnyAsset(std::move(asset)) : AnyAsset();
+}
+
+AnyAsset Decode(AssetKind kind, std::string name, std::string bytes) {
+    switch (kind) {
+        case AssetKind::Text: return std::make_shared<const TextAsset>(TextAsset{std::move(name), std::move(bytes)});
+        case AssetKind::Sprite: return OrNone(DecodeSprite(std::move(name), std::move(bytes)));
+        case AssetKind::Scene: return OrNone(ParseScene(std::move(name), bytes));
+        case AssetKind::Clip: return OrNone(AudioClip::FromOgg(std::move(name), std::move(bytes)));
+    }
+    return {};
+}
+
+}  // namespace
+
+class Archive::Zip {
+public:
+    ~Zip() {
+        if (m_Zip) zip_discard(m_Zip);
+    }
+
+    bool OpenFile(const std::string& path) { return (m_Zip = zip_open(path.c_str(), ZIP_RDONLY, nullptr)); }
+
+    bool OpenBytes(std::string bytes) {
+        m_Bytes = std::move(bytes);
+        zip_source_t* source = zip_source_buffer_create(m_Bytes.data(), m_Bytes.size(), 0, nullptr);
+        if (source && !m_Bytes.empty()) m_Zip = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+        if (!m_Zip) zip_source_free(source);
+        return m_Zip;
+    }
+
+    bool Has(const std::string& entry) const { return zip_name_locate(m_Zip, entry.c_str(), 0) >= 0; }
+
+    /// Nothing when the entry is missing or fails its checksum.
+    std::optional<std::string> Read(const std::string& entry) const {
+        zip_file_t* file = zip_fopen(m_Zip, entry.c_str(), 0);
+        if (!file) return std::nullopt;
+        std::string bytes;
+        std::array<char, 1 << 16> block;
+        zip_int64_t count = 0;
+        while ((count = zip_fread(file, block.data(), block.size())) > 0) bytes.append(block.data(), count);
+        zip_fclose(file);
+        if (count < 0) return std::nullopt;
+        return bytes;
+    }
+
+    std::vector<std::string> NamesAfter(std::string_view prefix) const {
+        std::vector<std::string> names;
+        for (zip_int64_t i = 0, count = zip_get_num_entries(m_Zip, 0); i < count; ++i) {
+            const char* entry = zip_get_name(m_Zip, i, 0);
+            if (entry && std::string_view(entry).starts_with(prefix)) names.emplace_back(entry + prefix.size());
+        }
+        return names;
+    }
+
+private:
+    std::string m_Bytes;
+    zip_t* m_Zip = nullptr;
+};
+
+Archive::Archive(std::string name, std::unique_ptr<Zip> zip) : m_Name(std::move(name)), m_Zip(std::move(zip)) {}
+
+Archive::~Archive() = default;
+
+ArchiveRef Archive::Open(const std::string& path) {
+    auto zip = std::make_unique<Zip>();
+    if (!zip->OpenFile(path)) return nullptr;
+    return ArchiveRef(new Archive(path.substr(path.rfind('/') + 1), std::move(zip)));
+}
+
+ArchiveRef Archive::Open(std::string name, std::string bytes) {
+    auto zip = std::make_unique<Zip>();
+    if (!zip->OpenBytes(std::move(bytes))) return nullptr;
+    return ArchiveRef(new Archive(std::move(name), std::move(zip)));
+}
+
+void Archive::Close() {
+    m_Zip.reset();
+    m_Loaded.clear();
+}
+
+AnyAsset Archive::Load(AssetKind kind, std::string_view name) {
+    if (!IsOpen()) return {};
+    if (auto asset = Assets::FindOverride(kind, name)) return *asset;
+    return LoadOwn(kind, name);
+}
+
+AnyAsset Archive::LoadAny(std::string_view name) {
+    for (const AssetKind kind : kAllKinds) {
+        if (AnyAsset asset = Load(kind, name); !IsNone(asset)) return asset;
+    }
+    return {};
+}
+
+AnyAsset Archive::LoadOwn(AssetKind kind, std::string_view name) {
+    if (!IsOpen()) return {};
+    const std::string ownName = m_Zip->Read(ArchiveFormat::AliasName(kind, name)).value_or(std::string(name));
+    const std::string entry = ArchiveFormat::EntryName(kind, ownName);
+    if (const auto found = m_Loaded.find(entry); found != m_Loaded.end()) return found->second;
+    if (!m_Zip->Has(entry)) return {};
+
+    std::optional<std::string> bytes = m_Zip->Read(entry);
+    const AnyAsset asset = bytes ? Decode(kind, ownName, std::move(*bytes)) : AnyAsset();
+    if (IsNone(asset)) LogError("{} is damaged in the archive {}", entry, m_Name);
+    return m_Loaded[entry] = asset;
+}
+
+std::vector<std::string> Archive::Names(AssetKind kind) const {
+    if (!IsOpen()) return {};
+    return m_Zip->NamesAfter(ArchiveFormat::EntryName(kind, ""));
+}
+
+std::vector<std::string> Archive::Names() const {
+    std::vector<std::string> names;
+    for (const AssetKind kind : kAllKinds) std::ranges::move(Names(kind), std::back_inserter(names));
+    return names;
+}
+
+std::vector<std::string> Archive::Aliases(AssetKind kind) const {
+    if (!IsOpen()) return {};
+    return m_Zip->NamesAfter(ArchiveFormat::AliasName(kind, ""));
+}
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include "engine/audio/clip_reader.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+struct ClipReader::Stream {
+    static std::size_t Read(void* to, std::size_t size, std::size_t count, void* self) {
+        Stream& stream = *static_cast<Stream*>(self);
+        const std::size_t copied = stream.clip->ogg.copy(static_cast<char*>(to), size * count, stream.position);
+        stream.position += copied;
+        return copied / size;
+    }
+
+    static int Seek(void* self, ogg_int64_t offset, int whence) {
+        Stream& stream = *static_cast<Stream*>(self);
+        const ogg_int64_t size = std::ssize(stream.clip->ogg);
+        const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_END ? size : Tell(self);
+        stream.position = std::clamp<ogg_int64_t>(base + offset, 0, size);
+        return 0;
+    }
+
+    static long Tell(void* self) { return static_cast<long>(static_cast<Stream*>(self)->position); }
+
+    ClipRef clip;
+    std::size_t position = 0;
+    OggVorbis_File file{};
+    bool isOpen = false;
+    /// The decoder's own buffers.
+    const float *left = nullptr, *right = nullptr;
+    long framesLeft = 0;
+};
+
+ClipReader::ClipReader(ClipRef clip) : m_Stream(std::make_unique<Stream>()) {
+    m_Stream->clip = std::move(clip);
+    const ov_callbacks callbacks{&Stream::Read, &Stream::Seek, nullptr, &Stream::Tell};
+    m_Stream->isOpen = ov_open_callbacks(m_Stream.get(), &m_Stream->file, nullptr, 0, callbacks) == 0;
+}
+
+ClipReader::~ClipReader() {
+    if (IsOpen()) ov_clear(&m_Stream->file);
+}
+
+bool ClipReader::IsOpen() const { return m_Stream->isOpen; }
+
+int ClipReader::FramesPerSecond() const { return IsOpen() ? static_cast<int>(ov_info(&m_Stream->file, 0)->rate) : 0; }
+
+double ClipReader::Seconds() const { return IsOpen() ? ov_time_total(&m_Stream->file, -1) : 0; }
+
+bool ClipReader::Next(StereoFrame& frame) {
+    Stream& stream = *m_Stream;
+    if (stream.framesLeft <= 0) {
+        constexpr int kBlockFrames = 1024;
+        float** channels = nullptr;
+        stream.framesLeft = IsOpen() ? ov_read_float(&stream.file, &channels, kBlockFrames, nullptr) : 0;
+        if (stream.framesLeft <= 0) return false;
+        stream.left = channels[0];
+        stream.right = channels[ov_info(&stream.file, -1)->channels > 1 ? 1 : 0];
+    }
+    --stream.framesLeft;
+    frame = {*stream.left++, *stream.right++};
+    return true;
+}
+
+void ClipReader::Rewind() {
+    if (IsOpen()) ov_pcm_seek(&m_Stream->file, 0);
+    m_Stream->framesLeft = 0;
+}
+
+ClipRef AudioClip::FromOgg(std::string name, std::string bytes) {
+    const auto clip = std::make_shared<AudioClip>(AudioClip{.name = std::move(name), .ogg = std::move(bytes)});
+    clip->seconds = ClipReader(clip).Seconds();
+    return clip->seconds > 0 ? clip : nullptr;
+}
+
+}  // namespace Engine

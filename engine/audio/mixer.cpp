@@ -1,0 +1,57 @@
+#include "engine/audio/mixer.h"
+
+#include "engine/audio/speaker.h"
+#include "engine/runtime.h"
+#include "engine/time/time.h"
+
+namespace Engine {
+
+Mixer::Mixer() {
+    AddSystem(Phase::Dispatch, [this] { Tick(); });
+    if (!GetHost().IsRealTime()) return;
+    m_Speaker = std::make_unique<Speaker>();
+    if (!m_Speaker->OpenDevice()) m_Speaker.reset();
+}
+
+Mixer::~Mixer() = default;
+
+VoiceId Mixer::Start(const ClipRef& clip, bool loop, VoiceSettings settings) {
+    const VoiceId id = ++m_LastVoice;
+    m_Voices[id] = {clip, loop, settings};
+    if (m_Speaker) m_Speaker->Start(id, clip, loop, settings);
+    if (!GetHost().IsRealTime()) m_Played.push_back(clip->name);
+    return id;
+}
+
+void Mixer::Change(VoiceId voice, VoiceSettings settings) {
+    if (!IsAlive(voice)) return;
+    m_Voices[voice].settings = settings;
+    if (m_Speaker) m_Speaker->Change(voice, settings);
+}
+
+void Mixer::Stop(VoiceId voice) {
+    if (m_Voices.erase(voice) && m_Speaker) m_Speaker->Stop(voice);
+}
+
+std::vector<std::string> Mixer::Sounding() const {
+    std::vector<std::string> names;
+    for (const auto& [id, voice] : m_Voices) {
+        if (!voice.settings.isPaused) names.push_back(voice.clip->name);
+    }
+    return names;
+}
+
+std::vector<std::string> Mixer::TakePlayed() { return std::exchange(m_Played, {}); }
+
+void Mixer::Tick() {
+    for (auto& [id, voice] : m_Voices) {
+        if (!voice.settings.isPaused) voice.position += Time::Delta(Clock::Real) * voice.settings.pitch;
+    }
+    // The speaker is not told: it plays a clip to its end by the device's own clock.
+    std::erase_if(m_Voices, [](const auto& entry) {
+        const Voice& voice = entry.second;
+        return !voice.isLooping && voice.position + Time::kTolerance >= voice.clip->seconds;
+    });
+}
+
+}  // namespace Engine
