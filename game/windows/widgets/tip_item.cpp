@@ -1,0 +1,53 @@
+#include "game/windows/widgets/tip_item.h"
+
+#include "engine/scene/type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/windows/extension.h"
+
+namespace Hollowmere {
+
+REGISTER_COMPONENT(TipItem);
+
+void TipItem::Describe(Type<TipItem>& type) {
+    type.Field("m_Image", &TipItem::m_Image)
+        .Field("m_GoldBg", &TipItem::m_GoldBg)
+        .Field("m_ConsumeText", &TipItem::m_ConsumeText)
+        .Field("m_NameText", &TipItem::m_NameText)
+        .Field("m_Button", &TipItem::m_Button)
+        .Field("m_NameID", &TipItem::m_NameID)
+        .Operation("RefershName", &TipItem::RefershName)
+        .Operation("UnLockTip", &TipItem::UnLockTip);
+}
+
+void TipItem::Check(DataCheck& check) const {
+    check.Require(m_Image && m_GoldBg && m_ConsumeText && m_NameText,
+                  "needs its image, gold background and both texts");
+}
+
+void TipItem::InitTip(const SpriteRef& sprite, std::string_view NameID) {
+    m_Image->SetSprite(sprite);
+    m_ConsumeText->SetText("");
+    ShowPrice(false);
+    m_NameID = std::string(NameID);
+    RefershName();
+    SetActive(true);
+}
+
+void TipItem::InitTip(const SpriteRef& sprite, std::string_view NameID, int Num) {
+    InitTip(sprite, NameID);
+    m_ConsumeText->SetText(std::to_string(Num));
+    ShowPrice(true);
+}
+
+void TipItem::RefershName() {
+    Extension::SetText(m_NameText, m_NameID);
+}
+
+void TipItem::ShowPrice(bool isShown) {
+    m_ConsumeText->SetActive(isShown);
+    m_GoldBg->SetActive(isShown);
+}
+
+}  // namespace Hollowmere
