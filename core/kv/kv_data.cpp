@@ -20,16 +20,18 @@ namespace {
 
 enum class BackEnd { File, Sql, Prefs };
 
-/// In the order in which they are read and written.
-std::vector<BackEnd> BackEnds() {
+enum class Access { Read, Write };
+
+/// In the order in which they are used.
+std::vector<BackEnd> BackEnds(Access access) {
     using enum BackEnd;
     switch (static_cast<int>(KvDataConfig::Get().saveType)) {
         case 1:
         case 8:
         case 9: return {File};
         case 2: return {Prefs};
-        case 3:
-        case 10: return {File, Prefs};
+        case 3: return {File, Prefs};
+        case 10: return access == Access::Read ? std::vector{File, Prefs} : std::vector{Prefs, File};
         case 4: return {Sql};
         case 5:
         case 12: return {File, Sql};
@@ -79,7 +81,7 @@ void Close() {
 }
 
 void SetString(const std::string& key, const std::string& value) {
-    for (const BackEnd backEnd : BackEnds()) {
+    for (const BackEnd backEnd : BackEnds(Access::Write)) {
         switch (backEnd) {
             case BackEnd::File: WriteToFile(key, value); break;
             case BackEnd::Sql: SqlMgr::Instance().SetString(key, value); break;
@@ -103,7 +105,7 @@ void SetBool(const std::string& key, bool value) {
 
 std::string GetString(const std::string& key, const std::string& defaultValue) {
     std::string value = defaultValue;
-    for (const BackEnd backEnd : BackEnds()) {
+    for (const BackEnd backEnd : BackEnds(Access::Read)) {
         switch (backEnd) {
             case BackEnd::File: value = ReadFromFile(key, defaultValue); break;
             case BackEnd::Sql: value = SqlMgr::Instance().GetString(key, defaultValue); break;

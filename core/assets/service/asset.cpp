@@ -131,7 +131,7 @@ Routine Asset::LoadAb(Names abNames, bool /*isShowLoad*/) {
 Engine::AnyAsset Asset::LoadAsset(std::string_view abName, Engine::AssetKind kind, const std::string& assetName) {
     if (!Loader()) return {};
     Engine::AnyAsset asset = Loader()->LoadAsset(ToLower(abName), kind, assetName);
-    if (std::holds_alternative<std::monostate>(asset) && AssetConfig::Get().ShowLog) {
+    if (IsNone(asset) && AssetConfig::Get().ShowLog) {
         Engine::LogError("AssetBundle加载 {} [{}]  in AB  [{}]  失败", Engine::EnumName(kind), assetName, abName);
     }
     return asset;

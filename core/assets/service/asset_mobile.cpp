@@ -7,10 +7,6 @@ namespace {
 
 constexpr size_t kMaxBuiltinRequests = 200;
 
-bool IsNone(const Engine::AnyAsset& asset) {
-    return std::holds_alternative<std::monostate>(asset);
-}
-
 }  // namespace
 
 void AssetMobile::Init() {
