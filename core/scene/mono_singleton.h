@@ -114,7 +114,8 @@ public:
     virtual void Dispose() {
         if (IsDestroyed()) return;
         Engine::Global<SingletonDetail::Slot<T>>() = {};
-        Engine::Destroy(GetNode());
+        // At once, or a use later in this frame would adopt the doomed component and never get another.
+        Engine::DestroyNow(GetNode());
     }
 };
 
