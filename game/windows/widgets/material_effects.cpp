@@ -1,7 +1,6 @@
 #include "game/windows/widgets/material_effects.h"
 
 #include "engine/render/draw_list.h"
-#include "engine/runtime.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -67,10 +66,6 @@ void SnowScreen::OnEnable() {
     m_Material->SetFloat("_Height", m_Height);
     m_Material->SetFloat("_Width", m_Width);
     m_Material->SetFloat("_Speed", Speed);
-}
-
-void SnowScreen::OnUpdate() {
-    Invalidate();
 }
 
 REGISTER_COMPONENT(ParticleMask);

@@ -53,8 +53,6 @@ public:
     static void Describe(Type<SnowScreen>& type);
 
     void OnEnable() override;
-    /// The flakes move by the clock, so each frame differs.
-    void OnUpdate() override;
 
     float m_Height = 1, m_Width = 20, Speed = 5;
 };

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/animation_player.h"
+#include "engine/animation/figure.h"
+#include "engine/animation/particles.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Testing;
+
+TEST(AnimationPlayer, PlaysKeysFromTheRestPoseFiresEventsAndGoesOn) {
+    Harness game;
+    auto* player = game.LoadJson(R"j({"AnimationPlayer": {"clips": {
+        "Open": {"Paper.pos": {"0": [0, -600], "1 Linear": [0, 0]}, "alpha": {"0": 0, "1": 1}, "?Missing.rot": 1,
+                 "Paper.color": "#ff0000", "events": {"1": "Stamp.SetActive(true)"}, "next": "Idle"},
+        "Idle": {"length": 2, "loop": true, "ease": "Linear", "Paper.scale": [1, 2, 1]}}},
+        "children": [{"name": "Paper", "pos": [10, 20], "scale": 3, "Image": {}}, {"name": "Stamp", "active": false}]})j")
+                       ->Get<AnimationPlayer>();
+    const Node* paper = game.Find("Paper");
+    player->Play();
+    EXPECT_EQ(paper->AnchoredPosition(), Vec2(10, -580));
+    EXPECT_EQ(player->Get<CanvasGroup>()->Alpha(), 0);
+    EXPECT_EQ(paper->Get<Image>()->GetColor(), (Color{1, 0, 0, 1}));
+    player->SetSpeed(2);
+    game.Step(29);
+    EXPECT_FALSE(game.IsShown("Stamp"));
+    game.Step();
+    EXPECT_TRUE(game.IsShown("Stamp"));
+    game.Wait(1.25s);
+    EXPECT_EQ(paper->AnchoredPosition(), Vec2(10, 20));
+    EXPECT_NEAR(paper->Scale().y, 4.5, .01);
+}
+
+TEST(AnimationPlayer, FollowsItsBoolsAlsoWhenShownAgain) {
+    Harness game;
+    auto* player =
+        game.LoadJson(R"({"AnimationPlayer": {"when": {"IsUnlocking": "Unlock", "IsLocked": "Locked", "else": "Free"},
+        "clips": {"Free": {"x": 1}, "Locked": {"x": 2}, "Unlock": {"x": {"0": 3, "1": 4}}}}})")
+            ->Get<AnimationPlayer>();
+    EXPECT_EQ(player->CurrentClip(), "Free");
+    player->SetBool("IsUnlocking", true);
+    game.Wait(1s);
+    player->SetBool("IsLocked", true);
+    EXPECT_EQ(player->GetNode()->AnchoredPosition().x, 4);
+    player->SetActive(false);
+    player->SetActive(true);
+    EXPECT_EQ(player->GetNode()->AnchoredPosition().x, 3);
+    player->SetBool("IsUnlocking", false);
+    EXPECT_EQ(player->CurrentClip(), "Locked");
+}
+
+TEST(AnimationPlayer, AClipThatHidesItselfStillReportsItsEnd) {
+    Harness game;
+    game.LoadJson(R"j({"children": [{"name": "Done", "active": false}, {"name": "Cut", "AnimationPlayer": {"auto": true,
+        "clips": {"Go": {"active": {"1": false}, "events": {"1": "Done.SetActive(true)"}}}}}]})j");
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("Cut"));
+    EXPECT_TRUE(game.IsShown("Done"));
+}
+
+TEST(AnimationPlayer, NamesWhatIsWrongWithAClip) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("Nobody.x": 1)", "no node 'Nobody'"},
+        {R"("spin": 1)", "unknown property"},
+        {R"("x": [0, 1])", "needs the clip's length"},
+        {R"("x": {"1 Wobbly": 1})", "unknown ease"},
+        {R"("fill": 1)", "has no image"},
+        {R"("length": 1, "events": {"2": "Stop"})", "beyond its length"},
+        {R"("length": 1, "pos": [3, 4])", "[x, y]"},
+        {R"("next": "Gone")", "names no clip"}};
+    for (const auto& [clip, problem] : cases) {
+        Harness game;
+        Instantiate(ParseScene("bad", R"({"AnimationPlayer": {"clips": {"A": {)" + clip + "}}}}"));
+        EXPECT_TRUE(game.HasLogged(problem)) << clip;
+    }
+}
+
+class FigureTest : public testing::Test {
+protected:
+    Harness game;
+    Figure* figure =
+        game.LoadJson(R"({"Figure": {"play": "Idle", "blend": 0.5, "skins": {"NoArm": {"Arm.active": false}}, "clips": {
+        "Idle": {"length": 1, "Head.rot": 10}, "Wave": {"length": 1, "Arm.rot": 90}, "Nod": {"length": 1, "Head.rot": -20}}},
+        "children": [{"name": "Head", "Image": {}}, {"name": "Arm"}]})")
+            ->Get<Figure>();
+    Node* head = game.Find("Head");
+    Node* arm = game.Find("Arm");
+};
+
+TEST_F(FigureTest, BlendsBetweenClipsAndLetsTheUpperTrackWin) {
+    figure->Play(0, "Wave", true);
+    game.Wait(.25s);
+    EXPECT_NEAR(head->Rotation(), 5, .01);
+    EXPECT_NEAR(arm->Rotation(), 45, .01);
+    figure->Play(1, "Nod", false);
+    figure->Play(0, "Idle", true);
+    game.Wait(2s);
+    EXPECT_EQ(head->Rotation(), -20);
+    EXPECT_EQ(arm->Rotation(), 0);
+}
+
+TEST_F(FigureTest, QueuesAndReportsEnds) {
+    int ends = 0;
+    figure->Play(0, "Wave", true, [&] { ++ends; });
+    figure->Queue(0, "Nod", false, 2.5f, [&] { figure->Play(0, "Idle", true); });
+    game.Wait(2.4s);
+    EXPECT_EQ(figure->CurrentClip(0), "Wave");
+    game.Wait(.2s);
+    EXPECT_EQ(figure->CurrentClip(0), "Nod");
+    game.Wait(1s);
+    EXPECT_EQ(figure->CurrentClip(0), "Idle");
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(FigureTest, WearsSkinsAndTints) {
+    figure->SetSkin("NoArm");
+    EXPECT_FALSE(arm->IsActive());
+    figure->SetSkin("");
+    EXPECT_TRUE(arm->IsActive());
+    figure->SetTint(kBlack);
+    EXPECT_EQ(head->Get<Image>()->Tint(), kBlack);
+}
+
+TEST(Particles, EmitForTheirDurationAndThenStopAskingForFrames) {
+    Harness game;
+    auto* particles =
+        game.LoadJson(R"({"Particles": {"burst": 5, "rate": 10, "duration": 1.05, "life": 2}})")->Get<Particles>();
+    game.Wait(1.5s);
+    EXPECT_EQ(particles->Count(), 15);
+    game.Wait(2s);
+    Runtime::Current().TakeRedrawRequest();
+    game.Step();
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_FALSE(Runtime::Current().TakeRedrawRequest());
+}
+
+}  // namespace
