@@ -10,6 +10,8 @@ namespace {
 
 /// So that a text does not wrap in a box made exactly as wide as it asked for.
 constexpr float kWidthTolerance = 0.05f;
+/// In ems. The Latin face is spaced for print, and its words run together on a screen.
+constexpr float kExtraWordSpace = 0.04f;
 /// The library lets these start a line, which careful Japanese setting does not.
 constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
 
@@ -62,7 +64,7 @@ void Paragraph::Shape(const TextStyle& style, TextLanguage language) {
         const bool isSlanted = (style.italic || MarkupOf(first).italic) && !face->IsItalic();
         for (const FontFace::ShapedGlyph& glyph : face->Shape(text, first, end, language)) {
             const char32_t character = text[glyph.character];
-            m_Advances[glyph.character] += glyph.advance;
+            m_Advances[glyph.character] += glyph.advance + (character == U' ' ? kExtraWordSpace : 0);
             if (!IsBlank(character)) m_Glyphs.push_back({glyph, face, isSlanted});
             if (glyph.id == 0 && !Has(m_Missing, character)) m_Missing += character;
         }

@@ -4,6 +4,7 @@
 #include <webp/encode.h>
 
 #include "engine/render/gl_window.h"
+#include "engine/render/texture_cache.h"
 #include "engine/runtime.h"
 #include "tests/support/test_host.h"
 
@@ -69,6 +70,29 @@ TEST_F(RendererTest, DrawsPicturesUprightBlendedAndLetterboxed) {
     EXPECT_THAT(At(-50, 50), Looks(kWhite));
     EXPECT_THAT(At(50, 50), Looks(kRed));
     EXPECT_EQ(Texture::FromWebP("not a picture"), nullptr);
+}
+
+TEST_F(RendererTest, CopiesAreNoLargerThanTheWindowNeedsAndTheOldestAreEvicted) {
+    TextureCache cache;
+    // A copy that is still there is shown until its successor is ready; an evicted one is made afresh.
+    const auto widthShown = [&](const TextureRef& texture, float windowScale) {
+        cache.BeginFrame(windowScale);
+        cache.Request(texture, 1);
+        const int width = cache.Get(*texture).Size().x;
+        cache.Update();
+        return width;
+    };
+    const TextureRef oldest = TwoTone(64), recent = TwoTone(64);
+    EXPECT_EQ(widthShown(oldest, 1), 32);
+    std::vector<TextureRef> large;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(widthShown(recent, 1), 32);
+        cache.BeginFrame(1);
+        cache.Target(large.emplace_back(Texture::FromPixels({})), {2048, 2048});
+        cache.Update();
+    }
+    EXPECT_EQ(widthShown(recent, 3), 32);
+    EXPECT_EQ(widthShown(oldest, 3), 64);
 }
 
 TEST_F(RendererTest, MasksNestWithEachOtherAndWithClips) {
