@@ -155,6 +155,8 @@ private:
 template <class... Params>
 struct OverloadPicker {
     template <class Result, class Owner>
+    constexpr auto operator()(Result (Owner::*method)(Params...) const) const { return method; }
+    template <class Result, class Owner>
     constexpr auto operator()(Result (Owner::*method)(Params...)) const {
         return method;
     }

@@ -8,17 +8,25 @@ namespace Hollowmere {
 
 class LockBase;
 
-/// Offers something for as long as its lock is shown and unsolved, once the keys it waits for are done.
-class LockOffer : public Component {
+/// Serves one lock.
+class LockComponent : public Component {
 public:
-    static void Describe(Type<LockOffer>& type);
+    static void Describe(Type<LockComponent>& type);
 
     void Check(DataCheck& check) const override;
     void OnLoaded() override;
+
+    LockBase* m_Lock = nullptr;  ///< the nearest lock at or above the node, unless set
+};
+
+/// Offers something for as long as its lock is shown and unsolved, once the keys it waits for are done.
+class LockOffer : public LockComponent {
+public:
+    static void Describe(Type<LockOffer>& type);
+
     void OnEnable() override;
     void OnUpdate() override;
 
-    LockBase* m_Lock = nullptr;  ///< the nearest lock at or above the node, unless set
     std::string m_NeedPreOperation;
 
 protected:
@@ -71,16 +79,13 @@ private:
 };
 
 /// Starts a dialogue when the lock opens.
-class ComponentLockChat : public Component {
+class ComponentLockChat : public LockComponent {
 public:
     static void Describe(Type<ComponentLockChat>& type);
 
-    void Check(DataCheck& check) const override;
-    void OnLoaded() override;
     void OnEnable() override;
     void OnUpdate() override;
 
-    LockBase* m_Lock = nullptr;  ///< the nearest lock at or above the node, unless set
     std::string m_ParagraphId;
 };
 

@@ -74,8 +74,11 @@ protected:
     bool AcceptsTap() const;
 
 private:
-    void RunBeforChat(Action next);
-    void RunAnimations(Action next);
+    // Each of these runs `next` at once when it has nothing to play.
+    void RunChatOnce(const std::string& chatId, Action next);
+    void RunClip(Action next);
+    void RunSequence(Action next);
+
     void RunTween() { ApplyDoneLook(false); }
     void RunEndChat(Action callBack);
     void ApplyDoneLook(bool atOnce);

@@ -31,7 +31,7 @@ public:
     bool IsOpen = false;
     bool m_IsMoveScene = true;
 
-    void Check(DataCheck& check) const override;
+    void OnLoaded() override;
 
 private:
     Ref<Node> m_InitTransform;

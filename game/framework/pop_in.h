@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "game/framework/game_base.h"
 
 namespace Hollowmere {
@@ -8,14 +9,15 @@ namespace Hollowmere {
 class PopIn {
 public:
     void Init(Node* panel, Image* mask);
-    void Restart() const;
-    void Rewind() const;
+    void Restart();
+    void Rewind();
 
 private:
     Node* m_Panel = nullptr;
     Image* m_Mask = nullptr;
     Vec2 m_StartScale{1};
     float m_StartAlpha = 0;
+    Tween m_Scaling, m_Fading;
 };
 
 }  // namespace Hollowmere

@@ -10,8 +10,6 @@ class TouchOperation : public OperationBase {
 public:
     static void Describe(Type<TouchOperation>& type);
 
-    void OnLoaded() override { MakeTouchable(GetNode()); }
-
     EventTrigger m_FailCall;
 
 protected:

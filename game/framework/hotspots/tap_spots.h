@@ -40,7 +40,6 @@ class OperationDo : public Component, public PointerClickHandler {
 public:
     static void Describe(Type<OperationDo>& type);
 
-    void OnLoaded() override { MakeTouchable(GetNode()); }
     void OnPointerClick(const PointerEvent& event) override;
 
     std::vector<OperationDoItem> m_Items;

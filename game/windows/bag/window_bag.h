@@ -104,10 +104,10 @@ private:
     BagItem* FreeSlot();
     void Sort();
     void ScrollToEnd();
-    void FloatingImage(BagItem* item, const std::string& name, Node* initPoint);
+    void FloatingImage(BagItem* item, const std::string& name, Vec2 start);
     void RemoveItem(BagItem* item);
     void Clear();
-    void SpinLight();
+    static void Spin(Image* light);
     void Select(BagItem* item);
 
     bool IsBigShown() const;
@@ -120,7 +120,7 @@ private:
     bool ChoosePart(const ItemInfo& part);
     void ShowPlace(int index, const ItemInfo* part);
     void ClearParts();
-    void PlayCompound();
+    void PlayCompound(const ItemInfo& host);
     void OpenCompoundComplete();
     void HideCompoundComplete();
     Node* Place(int index) const { return index == 0 ? m_secondaryCompoundUpIcon : m_secondaryCompoundDownIcon; }

@@ -85,7 +85,7 @@ protected:
     virtual void OnAnswer(const ChatAnswer& answer) = 0;
     virtual bool MayContinueWith(std::string_view /*paragraphId*/) const { return true; }
     /// The dialogue goes on with a break or an answer.
-    virtual void OnContinue() = 0;
+    virtual void OnContinue(bool byBreak) = 0;
     virtual void OnEnd() {}
     virtual void SaveSeen(const std::string& id) const = 0;
 
@@ -110,8 +110,8 @@ private:
     /// False when no line is left.
     bool SetContentText();
     void Advance();
-    void ContinueWith(const std::string& paragraphId);
-    void End(ChatEndItem report);
+    void ContinueWith(const std::string& paragraphId, bool byBreak);
+    void End(ChatEndItem report, bool changesBag);
 
     int m_NowIndex = 0;
     bool m_IsTypeWord = false;

@@ -37,11 +37,12 @@ private:
         Ref<Node>& figure;
     };
 
-    static Window_Chat* Start(std::string_view paragraphId, ChatCallback report, Action finished, bool isPlain,
-                              bool isSave, bool isPureText);
+    static Window_Chat* Start(std::string_view paragraphId, ChatCallback report, Action finished, bool isSave, bool isPureText);
     void SetPureText(bool isPureText);
     Side GetSide(bool left);
+    void ClearStage();
     void UnlockAction(int index);
+    void StopUnlocking();
 
     void OnParagraphBegun() override;
     void StageLine(const ChatText& line) override;
@@ -50,13 +51,14 @@ private:
     void OnLockedAnswer() override;
     void OnAnswer(const ChatAnswer& answer) override;
     bool MayContinueWith(std::string_view paragraphId) const override { return !m_IsSave || !IsChat(paragraphId); }
-    void OnContinue() override { SetPureText(false); }
-    void OnEnd() override;
+    void OnContinue(bool) override { SetPureText(false); }
+    void OnEnd() override { ClearStage(); }
     void SaveSeen(const std::string& id) const override;
 
     std::string m_MainRoleID = "Role01";
     bool m_IsPureText = false;
     int m_Unlocking = 0;  ///< answers whose lock is opening
+    bool m_BlocksTouch = false;
     std::string nowLeftChID, nowRightChID;
     Ref<Node> nowLeftRoleGo, nowRightRoleGo;
 

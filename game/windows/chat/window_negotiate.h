@@ -56,8 +56,9 @@ private:
     void SetName(const std::string& name);
     void ShowLeftChat();
     void ShowRightChat();
-    /// Moves both figures, with input blocked, and then runs `arrived`.
-    void StageFigures(bool opponentSpeaks, Action arrived);
+    void HideRightChatNoChat(Action arrived);
+    /// Blocks input while the figures move, and then runs `arrived`.
+    void AwaitFigures(Action arrived);
     void BringForward(Node* holder);
     void SetDissolve(float factor);
     void ApplyChoice();
@@ -71,7 +72,7 @@ private:
     bool AcceptsContentClick() const override { return !AreAnswersShown(); }
     void OnLockedAnswer() override { ShowTop("C_009"); }
     void OnAnswer(const ChatAnswer& answer) override;
-    void OnContinue() override { nowChID.clear(); }
+    void OnContinue(bool byBreak) override;
     void OnEnd() override;
     void SaveSeen(const std::string& id) const override;
 
@@ -82,6 +83,7 @@ private:
     std::string nowChID;
     Vec2 m_LeftScale{1.5f}, m_LeftBigScale{2}, m_RightScale{1}, m_RightBigScale{1.5f};
     Vec2 m_LeftPoint{360, 0}, m_LeftBigPoint{34, -66}, m_RightPoint{-360, 0}, m_RightBigPoint{-360, 0};
+    bool m_IsOne = false;  ///< until the doctor has spoken once, the opponent does not step back
     bool m_IsShowChatBg = false;
     float m_Dissolve = 0;
     bool m_IsUnlockAnim = false;

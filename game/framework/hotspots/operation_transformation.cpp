@@ -1,0 +1,72 @@
+#include "game/framework/hotspots/operation_transformation.h"
+
+#include "engine/scene/type.h"
+#include "engine/time/delay.h"
+#include "engine/ui/image.h"
+#include "game/data/content/achievement_manager.h"
+#include "game/data/content/transformation_manager.h"
+#include "game/windows/extension.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr char kCycle[] = "Cycle";
+
+}  // namespace
+
+REGISTER_COMPONENT(OperationTransformation);
+
+void OperationTransformation::Describe(Type<OperationTransformation>& type) {
+    using Spot = OperationTransformation;
+    type.Extends<TouchOperation>()
+        .Field("m_TransformationImage", &Spot::m_TransformationImage).Field("m_LaterTransformationImage", &Spot::m_LaterTransformationImage)
+        .Operation("OnPointerClick", Overload<>(&Spot::OnPointerClick)).Operation("SetTouchTransformation", &Spot::SetTouchTransformation)
+        .Operation("ShowTransformationTips", &Spot::ShowTransformationTips);
+}
+
+void OperationTransformation::Check(DataCheck& check) const {
+    check.Require(m_TransformationImage && m_LaterTransformationImage, "needs the pictures of both forms");
+}
+
+void OperationTransformation::Init() {
+    if (IsInitialised()) return;
+    TouchOperation::Init();
+    if (const TransformationInfo* info = TransformationManager::Instance().GetTransformationInfoForName(m_OperationName)) {
+        m_TransformationTime = static_cast<float>(info->TransformationTime);
+        m_TransformationComeTime = static_cast<float>(info->TransformationComeTime);
+    }
+    m_HasCycle = Value() == 0 && !HasBadData();
+    if (IsRunning()) OnEnable();
+}
+
+void OperationTransformation::OnEnable() {
+    if (m_HasCycle && Value() == 0) Cycle(false);
+}
+
+void OperationTransformation::Cycle(bool transformed) {
+    ShowForm(transformed);
+    CallLater(this, kCycle, transformed ? m_TransformationComeTime : m_TransformationTime, [this, transformed] { Cycle(!transformed); });
+}
+
+void OperationTransformation::StopCycle() { CancelCalls(this, kCycle); }
+
+void OperationTransformation::ShowForm(bool transformed) {
+    m_IsTouch = transformed;
+    Extension::Hide(transformed ? m_TransformationImage : m_LaterTransformationImage);
+    Extension::Show(transformed ? m_LaterTransformationImage : m_TransformationImage);
+}
+
+void OperationTransformation::OnPointerClick() {
+    if (IsDone() || IsCompleting() || !m_IsTouch) return;
+    if (CompleteIf(IsItemSelect(true) && IsHandstand())) StopCycle();
+}
+
+void OperationTransformation::SetTouchTransformation() {
+    StopCycle();
+    m_HasCycle = false;
+    if (!HasBadData()) ShowForm(true);
+}
+
+void OperationTransformation::ShowTransformationTips() { AchievementManager::Instance().ShowAchievementComplete(m_OperationName); }
+
+}  // namespace Hollowmere

@@ -1,0 +1,181 @@
+#include "game/framework/lock_base.h"
+
+#include "engine/base/lists.h"
+#include "engine/base/log.h"
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/flow/sound_manager.h"
+#include "game/flow/ui_root.h"
+#include "game/framework/animation/animation_component.h"
+#include "game/windows/bag/window_bag.h"
+#include "game/windows/hud/window_common.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kSolvedLookDelay = 1;
+constexpr float kBlinkSeconds = 0.3f;
+
+void HideLockButtons() {
+    if (Window_Common* hud = Window_Common::FindWindow()) {
+        hud->HideSkipBtn();
+        hud->HideReset();
+        hud->HideGamesArePlayed();
+    }
+    UIRoot::Instance().HideReset();
+    UIRoot::Instance().HideSkipBtn();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LockBase);
+
+void TouchNumberRestriction::Describe(Type<TouchNumberRestriction>& type) {
+    using Limit = TouchNumberRestriction;
+    type.Field("m_RestrictionName", &Limit::m_RestrictionName).Field("m_TouchCount", &Limit::m_TouchCount)
+        .Field("m_MaxTouchCount", &Limit::m_MaxTouchCount).Field("m_TouchFailChatId", &Limit::m_TouchFailChatId)
+        .Field("m_TouchFailTipsId", &Limit::m_TouchFailTipsId).Field("m_TouchFailedChatIsSave", &Limit::m_TouchFailedChatIsSave);
+}
+
+void LockBase::Describe(Type<LockBase>& type) {
+    DescribeLook(type);
+    type.Extends<BagPopBase>()
+        .Field("m_OpreationName", &LockBase::m_OpreationName).Field("m_OpreationCompleteName", &LockBase::m_OpreationCompleteName)
+        .Field("m_CompleteClose", &LockBase::m_CompleteClose).Field("m_GetItemNames", &LockBase::m_GetItemNames)
+        .Field("m_DeleteItemNames", &LockBase::m_DeleteItemNames).Field("m_Triggers", &LockBase::m_Triggers)
+        .Field("m_TriggersSound", &LockBase::m_TriggersSound).Field("m_LockSound", &LockBase::m_LockSound)
+        .Field("m_LockOpenSound", &LockBase::m_LockOpenSound).Field("m_LockOpenSoundTimes", &LockBase::m_LockOpenSoundTimes)
+        .Field("m_CompleteBeforeCall", &LockBase::m_CompleteBeforeCall).Field("m_CompleteCall", &LockBase::m_CompleteCall)
+        .Field("m_completeLastOpreationNameTouch", &LockBase::m_completeLastOpreationNameTouch)
+        .Field("m_TouchFailChatId", &LockBase::m_TouchFailChatId).Field("m_TouchFailTipsId", &LockBase::m_TouchFailTipsId)
+        .Field("m_TouchFailedChatIsSave", &LockBase::m_TouchFailedChatIsSave)
+        .Field("m_completeLastOpreationNameComplete", &LockBase::m_completeLastOpreationNameComplete)
+        .Field("m_TouchNumber", &LockBase::m_TouchNumber).Field("m_GetItemInitPoint", &LockBase::m_GetItemInitPoint)
+        .Field("m_FailFlickerSoundName", &LockBase::m_FailFlickerSoundName)
+        .Operation("Btn_TouchTriggerClick", &LockBase::Btn_TouchTriggerClick).Operation("LockOpen", &LockBase::LockOpen)
+        .Operation("LockReset", &LockBase::LockReset);
+}
+
+void LockBase::Init(const Strings& itemName) {
+    if (std::exchange(m_IsSetUp, true)) return;
+    m_AnimCom = Get<AnimationComponent>();
+    if (m_AnimCom) m_AnimCom->InitSequence(m_OpreationName);
+    if (!HasBadData()) Value() ? OpenInit() : CloseInit();
+    if (m_AnimCom && Value()) m_AnimCom->SetComplete();
+    BagPopBase::Init(itemName);
+}
+
+void LockBase::OpenInit() {
+    DisableTriggers();
+    ApplyLook(*this, true);
+    m_LockOpend = true;
+}
+
+void LockBase::CloseInit() {
+    for (int i = 0; i < Count(m_Triggers); ++i) {
+        Button* button = m_Triggers[i] ? m_Triggers[i]->Get<Button>() : nullptr;
+        if (button) button->onClick.Add([this, i] { Btn_TouchTriggerClick(i); });
+    }
+}
+
+void LockBase::DisableTriggers() const {
+    for (Image* trigger : m_Triggers) {
+        if (trigger) trigger->SetTakesTouches(false);
+    }
+}
+
+void LockBase::Btn_TouchTriggerClick(int index) {
+    if (!IsPlayable()) return;
+    if (IsTouch()) return Btn_TriggerClick(index);
+    PlayEffect("TouchButton");
+    TouchMaxFail();
+}
+
+void LockBase::Btn_TriggerClick(int) {
+    ++m_TouchNumber.m_TouchCount;
+    if (!m_TriggersSound.empty()) PlayEffect(m_TriggersSound);
+}
+
+void LockBase::Refuse(const std::string& chatId, bool isSave, const std::string& tipsId) const {
+    if (chatId.empty() || !StartChat(chatId, {}, isSave)) ShowTopIfAny(tipsId);
+}
+
+bool LockBase::IsTouch() const {
+    if (!IsPlayable()) return false;
+    if (IsNeedComplete(m_completeLastOpreationNameTouch)) return !IsShowTouchNumber();
+    Refuse(m_TouchFailChatId, m_TouchFailedChatIsSave, m_TouchFailTipsId);
+    return false;
+}
+
+bool LockBase::IsShowTouchNumber() const {
+    const TouchNumberRestriction& limit = m_TouchNumber;
+    if (IsNeedComplete(limit.m_RestrictionName) || limit.m_MaxTouchCount == 0 || limit.m_TouchCount < limit.m_MaxTouchCount) return false;
+    Refuse(limit.m_TouchFailChatId, limit.m_TouchFailedChatIsSave, limit.m_TouchFailTipsId);
+    return true;
+}
+
+bool LockBase::CanOpen() const {
+    return IsPlayable() && (m_completeLastOpreationNameComplete.empty() || IsDo(m_completeLastOpreationNameComplete));
+}
+
+void LockBase::LockOpen() {
+    if (!CanOpen()) return;
+    m_IsOpening = true;
+    m_CompleteBeforeCall.Invoke();
+    SaveDo(m_OpreationName);
+    for (const std::string& key : m_OpreationCompleteName) SaveDo(key);
+    MoveItems();
+    m_LockOpend = true;
+    m_CompleteCall.Invoke();
+    if (m_AnimCom) m_AnimCom->PlayTweener();
+    DisableTriggers();
+    if (!m_LockSound.empty()) PlayEffect(m_LockSound);
+    Delay(kSolvedLookDelay, [this] {
+        SetData();
+        if (m_CompleteClose) CloseTopPop();
+    });
+    HideLockButtons();
+    PlayEffectLater(m_LockOpenSound, m_LockOpenSoundTimes);
+}
+
+void LockBase::MoveItems() const {
+    if (m_DeleteItemNames.empty() && m_GetItemNames.empty()) return;
+    Window_Bag* bag = Bag();
+    if (!bag) return LogError("'{}' cannot move its items: the bag is not open", Name());
+    for (const std::string& name : m_DeleteItemNames) bag->DeleteItem(name);
+    for (const std::string& name : m_GetItemNames) {
+        if (!bag->GetItem(name, m_GetItemInitPoint)) LogError("没有对应要获得的道具:{}", name);
+    }
+}
+
+void LockBase::FlickerAction(Action callback) {
+    SetCanTouch(false);
+    if (!m_FailFlickerSoundName.empty()) PlayEffect(m_FailFlickerSoundName);
+    SetLightActive(true);
+    Delay(kBlinkSeconds, [this] { SetLightActive(false); });
+    Delay(2 * kBlinkSeconds, [this] { SetLightActive(true); });
+    Delay(3 * kBlinkSeconds, [callback = std::move(callback)] {
+        Run(callback);
+        SetCanTouch(true);
+    });
+}
+
+void LockBase::LockReset() {
+    m_TouchNumber.m_TouchCount = 0;
+    SoundManager::Instance().PlayButtonEffect();
+}
+
+void LockBase::SetIsSkip(bool skip) {
+    if (skip) SaveDo(m_OpreationName + "UseSkip");
+    m_IsSkip = skip;
+}
+
+void LockBase::StopPiece(const Object* piece) {
+    if (!piece) return;
+    Tweens::Kill(piece->GetNode());
+    for (const Component* component : piece->GetNode()->Components()) Tweens::Kill(component);
+}
+
+}  // namespace Hollowmere

@@ -1,0 +1,230 @@
+#include "game/framework/operation_base.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/type.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/game_data_manager.h"
+#include "game/framework/animation/animation_component.h"
+#include "game/framework/animation/anim_base.h"
+#include "game/windows/bag/window_bag.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kEndChatDelay = 1;
+
+void WriteKeys(const Strings& toClear, const Strings& toSave) {
+    for (const auto& [keys, value] : {std::pair{&toClear, "0"}, std::pair{&toSave, "1"}}) {
+        for (const std::string& key : *keys) {
+            if (!key.empty()) DataMgr::SaveDo(key, value);
+        }
+    }
+}
+
+/// Tries the exchange on paper, and logs the first item that would fail.
+bool CanExchange(const Window_Bag* bag, const std::string& used, const Strings& gifts, const Strings& removals) {
+    for (const std::string& name : gifts) {
+        if (bag && GameDataManager::GetItemInfo(name)) continue;
+        LogError("没有对应要获得的道具:{}", name);
+        return false;
+    }
+    for (const std::string& name : removals) {
+        const int held = bag ? std::max(bag->CountOf(name) - (name == used), 0) : 0;
+        if (held + std::ranges::count(gifts, name) >= std::ranges::count(removals, name)) continue;
+        LogError("没有对应要删除的道具:{}", name);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(OperationBase);
+
+void OperationBase::Describe(Type<OperationBase>& type) {
+    using Spot = OperationBase;
+    DescribeLook(type);
+    type.Extends<GameBase>()
+        .Field("m_AfterInit", &Spot::m_AfterInit).Field("m_OperationName", &Spot::m_OperationName).Field("m_GetItemNames", &Spot::m_GetItemNames)
+        .Field("m_DeleteItemNames", &Spot::m_DeleteItemNames).Field("m_SelectItem", &Spot::m_SelectItem)
+        .Field("m_LastCompleteItem", &Spot::m_LastCompleteItem).Field("m_ErrorTips", &Spot::m_ErrorTips).Field("m_DeleteItems", &Spot::m_DeleteItems)
+        .Field("m_ShowText", &Spot::m_ShowText).Field("m_HideText", &Spot::m_HideText).Field("m_VisiableText", &Spot::m_VisiableText)
+        .Field("m_InVisiableText", &Spot::m_InVisiableText).Field("m_BehaviourTrue", &Spot::m_BehaviourTrue).Field("m_BehaviourFalse", &Spot::m_BehaviourFalse)
+        .Field("isTweenFirstRun", &Spot::isTweenFirstRun).Field("m_BeforChat", &Spot::m_BeforChat).Field("m_EndChat", &Spot::m_EndChat)
+        .Field("m_BeginCall", &Spot::m_BeginCall).Field("m_NoSaveDataCompleteCall", &Spot::m_NoSaveDataCompleteCall)
+        .Field("m_CompleteCall", &Spot::m_CompleteCall).Field("m_CompleteConditionItem", &Spot::m_CompleteConditionItem)
+        .Field("m_DeleteOperationName", &Spot::m_DeleteOperationName).Field("m_SaveOperationName", &Spot::m_SaveOperationName)
+        .Field("m_IsSave", &Spot::m_IsSave).Field("m_GetItemInitPoint", &Spot::m_GetItemInitPoint).Field("m_BeginSoundName", &Spot::m_BeginSoundName)
+        .Field("m_BeginSoundDelayed", &Spot::m_BeginSoundDelayed).Field("m_PlaySoundName", &Spot::m_PlaySoundName)
+        .Field("m_PlaySoundDelayed", &Spot::m_PlaySoundDelayed).Field("m_OpenType", &Spot::m_OpenType)
+        .Operation("DoCompleteTween", &Spot::DoCompleteTween).Operation("Complete", &Spot::Complete).Operation("FlipTween", &Spot::FlipTween);
+}
+
+void OperationBase::Init() {
+    if (IsInitialised()) return;
+    GameBase::Init();
+    m_EngineAnimCom = Get<EngineAnimComponent>();
+    m_AnimCom = Get<AnimationComponent>();
+    if (m_AnimCom) m_AnimCom->InitSequence(m_OperationName);
+    if (IsDone()) {
+        if (m_AnimCom) m_AnimCom->SetComplete();
+        Complete();
+    }
+    for (GameBase* follower : m_AfterInit) {
+        if (follower) {
+            follower->Init();
+        } else {
+            LogError("m_AfterInit of '{}' has a missing entry", Name());
+        }
+    }
+}
+
+bool OperationBase::AcceptsTap() const {
+    if (m_IsCompleting) return false;
+    if (IsDone()) LogError("已经完成了:{}", m_OperationName);
+    return !IsDone();
+}
+
+void OperationBase::Refuse(const std::string& chatId, bool isSave, std::string_view textId) const {
+    if (!chatId.empty() && !IsDo(chatId)) {
+        StartChat(chatId, {}, isSave);
+    } else {
+        ShowTopIfAny(textId);
+    }
+}
+
+bool OperationBase::IsItemSelect(bool showTip) const { return !IsSelectFailedItem(showTip) && IsLastCompleteItem() && IsSelectItem(showTip); }
+
+bool OperationBase::IsSelectFailedItem(bool showTip) const {
+    const Window_Bag* bag = Bag();
+    if (!showTip || !bag) return false;
+    const auto wrong = std::ranges::find_if(m_ErrorTips, [bag](const SelectErrorTips& tip) { return bag->IsSelect(tip.m_ItemName); });
+    if (wrong == m_ErrorTips.end()) return false;
+    Refuse(wrong->m_FailedChatID, wrong->m_FailedChatIsSave, wrong->m_FailedTopTextId);
+    return true;
+}
+
+bool OperationBase::IsLastCompleteItem() const {
+    const auto open = std::ranges::find_if(m_LastCompleteItem, [](const LastCompleteItem& step) {
+        return !step.m_LastCompletesName.empty() && !IsDo(step.m_LastCompletesName);
+    });
+    if (open == m_LastCompleteItem.end()) return true;
+    Refuse(open->m_LastCompletesFailedChatID, open->m_LastCompletesFailedChatIsSave, open->m_LastCompletesFailedTopTextId);
+    open->m_LastCompletesFailCall.Invoke();
+    return false;
+}
+
+bool OperationBase::IsSelectItem(bool showTip) const {
+    const Window_Bag* bag = Bag();
+    const OperSelectItem& need = m_SelectItem;
+    if (!bag || need.m_ItemName.empty() || bag->IsSelect(need.m_ItemName)) return true;
+    if (showTip) Refuse(need.m_FailedChatID, need.m_FailedChatIsSave, bag->IsSelectItem() ? need.m_FailedTopTextId : need.m_NoSelectItemTextID);
+    return false;
+}
+
+void OperationBase::CompleteTween(Action callBack) {
+    m_IsCompleting = true;
+    SetCanTouch(false);
+    PlayEffectLater(m_BeginSoundName, m_BeginSoundDelayed);
+    m_BeginCall.Invoke();
+    const Action finish = [this, callBack] { RunEndChat(callBack); };
+    RunChatOnce(m_BeforChat, [this, finish] {
+        if (isTweenFirstRun) {
+            RunTween();
+            Delay(0, [this, finish] { m_AnimCom ? RunSequence(finish) : RunClip(finish); });
+            return;
+        }
+        RunClip([this, finish] {
+            RunSequence([this, finish] {
+                RunTween();
+                Delay(0, finish);
+            });
+        });
+    });
+}
+
+void OperationBase::RunChatOnce(const std::string& chatId, Action next) {
+    if (chatId.empty() || IsDo(chatId)) return next();
+    StartChat(chatId, std::move(next), true);
+}
+
+void OperationBase::RunClip(Action next) {
+    if (!m_EngineAnimCom) return next();
+    m_EngineAnimCom->PlayAnim(std::move(next));
+}
+
+void OperationBase::RunSequence(Action next) {
+    if (!m_AnimCom) return next();
+    m_AnimCom->OnEndCall = std::move(next);
+    m_AnimCom->PlayTweener();
+}
+
+void OperationBase::RunEndChat(Action callBack) {
+    if (m_EndChat.empty()) return CompleteEnd(std::move(callBack));
+    Delay(kEndChatDelay, [this, callBack] { RunChatOnce(m_EndChat, [this, callBack] { CompleteEnd(callBack); }); });
+}
+
+void OperationBase::CompleteEnd(Action callBack) {
+    m_NoSaveDataCompleteCall.Invoke();
+    if (GetDeleteItem()) {
+        WriteKeys(m_DeleteOperationName, m_SaveOperationName);
+        if (m_IsSave) SetValue(1);
+    } else {
+        LogError("获得||删除道具失败! 当前操作不保存!");
+    }
+    m_IsCompleting = false;
+    SetCanTouch(true);
+    m_CompleteCall.Invoke();
+    Run(callBack);
+    if (const CompleteConditionItem& condition = m_CompleteConditionItem; AreAllDone(condition.m_NeedCompletesName)) {
+        WriteKeys(condition.m_DeleteOperationName, condition.m_SaveOperationName);
+        condition.m_CompleteCall.Invoke();
+    }
+    PlayEffectLater(m_PlaySoundName, m_PlaySoundDelayed);
+}
+
+void OperationBase::SaveName() const {
+    SetValue(1);
+    WriteKeys(m_DeleteOperationName, m_SaveOperationName);
+}
+
+bool OperationBase::GetDeleteItem() const {
+    Strings removals = m_DeleteItemNames;
+    for (const DeleteItem& record : m_DeleteItems) {
+        if (record.IsDue()) removals.push_back(record.m_ItemName);
+    }
+    const std::string used = m_SelectItem.m_IsUseDelete ? m_SelectItem.m_ItemName : "";
+    Window_Bag* bag = Bag();
+    if (!CanExchange(bag, used, m_GetItemNames, removals)) return false;
+    if (!bag) return true;
+
+    if (m_SelectItem.m_IsUseDelete) {
+        bag->DeleteItem(used);
+    } else if (m_SelectItem.m_IsCancelChoosItem) {
+        bag->CancelUnSelect();
+    }
+    for (const std::string& name : m_GetItemNames) bag->GetItem(name, m_GetItemInitPoint);
+    for (const std::string& name : removals) bag->DeleteItem(name);
+    return true;
+}
+
+void OperationBase::ApplyDoneLook(bool atOnce) {
+    ApplyLook(*this, atOnce);
+    HideText(m_HideText, atOnce);
+    ShowText(m_ShowText, atOnce);
+    Visiable(m_VisiableText);
+    InVisiable(m_InVisiableText);
+    EnabledTrue(m_BehaviourTrue);
+    EnabledFalse(m_BehaviourFalse);
+}
+
+void OperationBase::FlipTween() {
+    UndoLook(*this);
+    HideText(m_ShowText);
+    ShowText(m_HideText);
+    Visiable(m_InVisiableText);
+    InVisiable(m_VisiableText);
+}
+
+}  // namespace Hollowmere

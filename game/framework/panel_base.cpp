@@ -1,0 +1,117 @@
+#include "game/framework/panel_base.h"
+
+#include "engine/scene/type.h"
+#include "engine/ui/image.h"
+#include "game/flow/mission_manager.h"
+#include "game/flow/panel_mgr.h"
+#include "game/flow/ui_root.h"
+#include "game/framework/mission_base.h"
+#include "game/framework/scenes/overturn_base.h"
+#include "game/windows/chat/window_chat.h"
+#include "game/windows/hud/window_common.h"
+
+namespace Hollowmere {
+
+REGISTER_COMPONENT(PanelBase);
+REGISTER_COMPONENT(MPanelBase);
+
+void PanelBase::Describe(Type<PanelBase>& type) {
+    type.Extends<GameBase>()
+        .Field("m_IsDrakOpenClose", &PanelBase::m_IsDrakOpenClose).Field("m_Precondition", &PanelBase::m_Precondition)
+        .Field("m_IsMoveScene", &PanelBase::m_IsMoveScene)
+        .Operation("Btn_Open", Overload<>(&PanelBase::Btn_Open)).Operation("Btn_Close", Overload<>(&PanelBase::Btn_Close))
+        .Operation("SetActiveTrue", &PanelBase::SetActiveTrue).Operation("ShowTopTip", &PanelBase::ShowTopTip);
+}
+
+void PanelBase::OnLoaded() { m_IsDrakOpenClose.resize(2); }
+
+void PanelBase::Init() {
+    GameBase::Init();
+    m_InitTransform = GetNode()->Parent();
+}
+
+void PanelBase::Btn_OpenNoAnim(Action action) { PanelMgr::Instance().OpenPanelNoAnim(this, std::move(action)); }
+void PanelBase::Btn_Open(Action action) { PanelMgr::Instance().OpenPanel(this, std::move(action)); }
+void PanelBase::Btn_Close(Action action) { PanelMgr::Instance().ClosePanel(this, std::move(action)); }
+void PanelBase::Btn_Close() { PanelMgr::Instance().ClosePanel(this); }
+
+void PanelBase::Btn_Open() {
+    if (!CheckNotFinished(m_Precondition)) return;
+    PlayEffect("TouchButton");
+    PanelMgr::Instance().OpenPanel(this);
+}
+
+void PanelBase::Open() {
+    IsOpen = true;
+    SetActive(true);
+    Window_Common::RestartHintTimer();
+}
+
+void PanelBase::Close() {
+    IsOpen = false;
+    SetActive(false);
+    GetNode()->SetParent(m_InitTransform, Keep::LocalPose);
+}
+
+void MPanelBase::Describe(Type<MPanelBase>& type) {
+    type.Extends<PanelBase>()
+        .Field("m_ShowPanelName", &MPanelBase::m_ShowPanelName).Field("m_OperationName", &MPanelBase::m_OperationName)
+        .Field("m_ObjActiveTrue", &MPanelBase::m_ObjActiveTrue).Field("m_ObjActiveFalse", &MPanelBase::m_ObjActiveFalse)
+        .Field("m_OpenChatID", &MPanelBase::m_OpenChatID).Field("isSaveChat", &MPanelBase::isSaveChat).Field("isExitSave", &MPanelBase::isExitSave)
+        .Field("m_BgImage", &MPanelBase::m_BgImage).Field("m_IsShowHandstand", &MPanelBase::m_IsShowHandstand)
+        .Field("m_OverturnBase", &MPanelBase::m_OverturnBase).Field("m_EnterSound", &MPanelBase::m_EnterSound)
+        .Field("m_CompleteMPanelBase", &MPanelBase::m_CompleteMPanelBase)
+        .Operation("ShowChat", &MPanelBase::ShowChat).Operation("ShowTopTipOnce", &MPanelBase::ShowTopTipOnce)
+        .Operation("AddOperation", &MPanelBase::AddOperation);
+}
+
+MPanelBase* MPanelBase::Current() { return dynamic_cast<MPanelBase*>(PanelMgr::Instance().GetCurrentPanel()); }
+
+bool MPanelBase::CanClick() { return UIRoot::Instance().m_LoadingBg->TakesTouches(); }
+void MPanelBase::SetCanClick(bool value) { UIRoot::Instance().m_LoadingBg->SetTakesTouches(value); }
+
+void MPanelBase::Init() {
+    PanelBase::Init();
+    if (Value() == "1") Complete();
+}
+
+void MPanelBase::Open() {
+    PanelBase::Open();
+    if (!Window_Common::FindWindow()) Window_Common::OpenWindow();
+    if (m_OverturnBase) m_OverturnBase->ResetHandstand(false);
+    if (isExitSave) SaveAsResumePoint();
+    StartEntryChat(*this, m_OpenChatID, [this] { ChatEnd(); });
+    m_CompleteMPanelBase.RunIfDue(*this);
+}
+
+void MPanelBase::SaveAsResumePoint() const {
+    SaveDo("Open" + m_OperationName);
+    const MissionBase* mission = MissionManager::Instance().m_MissionNow;
+    if (!mission || mission->IsInP1Panel(Name())) {
+        DataMgr::SetExitPanelP1Name(Name());
+    } else {
+        DataMgr::SetExitPanelP2Name(Name());
+    }
+    DataMgr::SetExitPanelName(Name());
+}
+
+void MPanelBase::Complete() {
+    ActiveObject(m_ObjActiveTrue, true);
+    ActiveObject(m_ObjActiveFalse, false);
+    ShowTopIfAny(m_ShowPanelName);
+}
+
+void MPanelBase::ChatEnd() {
+    SetValue("1");
+    Complete();
+}
+
+void MPanelBase::ShowChat(const std::string& chatId) { Window_Chat::StartChatNoSave(chatId); }
+
+void MPanelBase::ShowTopTipOnce(const std::string& textId) {
+    if (IsDo(textId)) return;
+    Delay(0.3f, [this, textId] { ShowTop(textId); });
+    SaveDo(textId);
+}
+
+}  // namespace Hollowmere

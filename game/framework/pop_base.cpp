@@ -1,0 +1,139 @@
+#include "game/framework/pop_base.h"
+
+#include "engine/scene/type.h"
+#include "engine/ui/image.h"
+#include "game/data/language_manager.h"
+#include "game/flow/bag_pop_mgr.h"
+#include "game/flow/pop_mgr.h"
+#include "game/flow/ui_root.h"
+#include "game/framework/operation_base.h"
+#include "game/windows/bag/window_bag.h"
+#include "game/windows/chat/window_chat.h"
+#include "game/windows/hud/window_common.h"
+
+namespace Hollowmere {
+
+REGISTER_COMPONENT(PopBase);
+REGISTER_COMPONENT(BagPopBase);
+REGISTER_COMPONENT(ShowTextPop);
+REGISTER_COMPONENT(PopComponent);
+
+void PopBase::Describe(Type<PopBase>& type) {
+    type.Extends<GameBase>()
+        .Field("m_ShowFg", &PopBase::m_ShowFg).Field("m_IsMask", &PopBase::m_IsMask).Field("OpenSoundName", &PopBase::OpenSoundName)
+        .Field("m_Precondition", &PopBase::m_Precondition).Field("m_OpenOperation", &PopBase::m_OpenOperation)
+        .Field("m_OpenChatID", &PopBase::m_OpenChatID).Field("m_OpenType", &PopBase::m_OpenType).Field("m_IsBagPop", &PopBase::m_IsBagPop)
+        .Field("m_IsMoveScene", &PopBase::m_IsMoveScene).Field("m_PlaySoundName", &PopBase::m_PlaySoundName)
+        .Field("m_PlaySoundDelayed", &PopBase::m_PlaySoundDelayed).Field("m_IsHide", &PopBase::m_IsHide).Field("IsOpenAmin", &PopBase::IsOpenAmin)
+        .Field("m_PopScaleTrans", &PopBase::m_PopScaleTrans).Field("m_Mask2dImage", &PopBase::m_Mask2dImage)
+        .Field("m_CompletePopBase", &PopBase::m_CompletePopBase)
+        .Operation("Btn_Open", &PopBase::Btn_Open).Operation("Btn_Close", &PopBase::Btn_Close).Operation("ShowTopTip", &PopBase::ShowTopTip)
+        .Operation("ShowChat", Overload<const std::string&>(&PopBase::ShowChat)).Operation("ShowChatOnce", &PopBase::ShowChatOnce)
+        .Operation("ShowChatNoSave", &PopBase::ShowChatNoSave);
+}
+
+void PopBase::OnLoaded() {
+    // A tap on the close-up's bare ground must not reach what lies behind it.
+    MakeTouchable(GetNode());
+    Get<Graphic>()->SetTakesTouches(true);
+}
+
+void PopBase::Init(const Strings&) {
+    m_InitTransform = GetNode()->Parent();
+    m_PopIn.Init(m_PopScaleTrans, m_Mask2dImage);
+}
+
+void PopBase::Btn_Open() {
+    m_IsBall = true;
+    PlayEffectNoSuccession(OpenSoundName);
+    if (!CheckNotFinished(m_Precondition) || !CheckOrientation(m_OpenType)) return;
+    if (m_IsBagPop) {
+        BagPopMgr::Instance().OpenBagPop(this);
+    } else {
+        PopMgr::Instance().OpenPop(this);
+    }
+}
+
+void PopBase::Open() {
+    PlayEffectLater(m_PlaySoundName, m_PlaySoundDelayed);
+    if (CheckNotFinished(m_Precondition) && CheckOrientation(m_OpenType)) Show();
+}
+
+void PopBase::Show() {
+    if (m_IsBagPop && IsOpenAmin) m_PopIn.Restart();
+    m_IsOpen = true;
+    GetNode()->MoveToFront();
+    SetActive(true);
+    for (const std::string& key : m_OpenOperation) SaveDo(key);
+    if (PopComponent* hook = Get<PopComponent>()) hook->Open();
+    StartEntryChat(*this, m_OpenChatID, {});
+    Window_Common::RestartHintTimer();
+    m_CompletePopBase.RunIfDue(*this);
+}
+
+void PopBase::Btn_Close() {
+    if (m_IsBagPop) {
+        PlayEffect("TouchButton");
+        if (IsOpenAmin) m_PopIn.Rewind();
+    }
+    CloseTopPop();
+}
+
+void PopBase::CloseTopPop() const {
+    if (m_IsBagPop) {
+        BagPopMgr::Instance().ClosePop();
+    } else {
+        PopMgr::Instance().ClosePop();
+    }
+}
+
+void PopBase::Close() {
+    m_IsOpen = false;
+    if (!m_IsBall) PlayEffectNoSuccession("TouchButton");
+    SetActive(false);
+    GetNode()->SetParent(m_InitTransform, Keep::LocalPose);
+    GetNode()->SetScale(1);
+    GetNode()->SetLocalPosition(Vec2(0));
+    if (PopComponent* hook = Get<PopComponent>()) hook->Close();
+}
+
+void PopBase::ShowChat(const std::string& chatId) { Window_Chat::StartChat(chatId); }
+
+void PopBase::ShowChat(const std::string& chatId, Action finished) {
+    Window_Chat::StartChat(chatId, [finished = std::move(finished)](const ChatEndItem&) { Run(finished); });
+}
+
+void PopBase::ShowChatNoSave(const std::string& chatId) { Window_Chat::StartChatNoSave(chatId); }
+
+void BagPopBase::Describe(Type<BagPopBase>& type) {
+    type.Extends<PopBase>().Field("m_Operations", &BagPopBase::m_Operations).Field("isCheckDelete", &BagPopBase::isCheckDelete);
+}
+
+void BagPopBase::Init(const Strings& paramters) {
+    PopBase::Init(paramters);
+    if (!paramters.empty()) m_BagItemName = paramters.front();
+    for (OperationBase* operation : m_Operations) {
+        if (operation) operation->Init();
+    }
+}
+
+void BagPopBase::Close() {
+    PopBase::Close();
+    if (isCheckDelete) ChargeDelete();
+    if (m_BagItemName.empty()) return;
+    if (Window_Bag* bag = Bag()) m_IsDelete ? void(bag->DeleteItem(m_BagItemName)) : bag->CloseBagPop(m_BagItemName);
+    PopMgr::Instance().DestroyBagPop(m_BagItemName);
+}
+
+void BagPopBase::ChargeDelete() {
+    const auto isDone = [](const OperationBase* operation) { return operation && operation->IsDone(); };
+    if (!m_Operations.empty() && std::ranges::all_of(m_Operations, isDone)) m_IsDelete = true;
+}
+
+void ShowTextPop::Describe(Type<ShowTextPop>& type) {
+    type.Extends<PopBase>().Field("m_LanguageKey", &ShowTextPop::m_LanguageKey).Operation("Btn_ShowText", &ShowTextPop::Btn_ShowText);
+}
+
+void ShowTextPop::Btn_ShowText() { UIRoot::Instance().ShowGameText(LanguageManager::GetText(m_LanguageKey)); }
+
+}  // namespace Hollowmere

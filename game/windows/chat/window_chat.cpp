@@ -1,0 +1,214 @@
+#include "game/windows/chat/window_chat.h"
+
+#include "engine/base/lists.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/config_tables.h"
+#include "game/flow/ui_root.h"
+#include "game/windows/extension.h"
+
+namespace Hollowmere {
+namespace {
+
+/// The remark at a lock's tap limit, which plays however often it was seen.
+constexpr std::string_view kAlwaysPlays = "D1_001";
+/// The tape recorder, which has no face to move.
+constexpr std::string_view kFacelessRole = "Role07";
+constexpr float kLineBackingY = -200;
+constexpr float kUnlockStepSeconds = 0.5f;
+
+bool AreTutorialsDone() { return DataMgr::IsGuide() && DataMgr::IsGuide2(); }
+
+void ClosePlate(Node* plate) {
+    Tweens::Kill(plate);
+    plate->SetSize({0, plate->Size().y});
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(Window_Chat);
+
+void Window_Chat::Describe(Type<Window_Chat>& type) {
+    using Chat = Window_Chat;
+    type.Extends<DialogueWindow>()
+        .Field("m_MainRoleID", &Chat::m_MainRoleID).Field("m_LeftImage", &Chat::m_LeftImage).Field("m_RightImage", &Chat::m_RightImage)
+        .Field("m_ShadowImage", &Chat::m_ShadowImage).Field("m_ChNameLeftText", &Chat::m_ChNameLeftText).Field("m_ChNameRightText", &Chat::m_ChNameRightText)
+        .Field("m_ChNameBgLeftTrans", &Chat::m_ChNameBgLeftTrans).Field("m_ChNameBgRightTrans", &Chat::m_ChNameBgRightTrans)
+        .Field("m_ContentBg", &Chat::m_ContentBg).Field("m_TextColor", &Chat::m_TextColor).Field("m_ManObject", &Chat::m_ManObject)
+        .Field("m_NameObject", &Chat::m_NameObject).Field("m_AnswerTexts", &Chat::m_AnswerTexts).Field("m_ChatTopCanvas", &Chat::m_ChatTopCanvas)
+        .Operation("BuyUnlockBtn", &Chat::BuyUnlockBtn);
+}
+
+Window_Chat* Window_Chat::StartChat(std::string_view ParagraphId, ChatCallback FinishedCallBack, bool IsSave, bool IsPureText) {
+    return IsSave && IsChat(ParagraphId) ? nullptr : Start(ParagraphId, std::move(FinishedCallBack), {}, IsSave, IsPureText);
+}
+
+Window_Chat* Window_Chat::StartChatNoSave(std::string_view ParagraphId, ChatCallback FinishedCallBack, bool IsPureText) {
+    return StartChat(ParagraphId, std::move(FinishedCallBack), false, IsPureText);
+}
+
+Window_Chat* Window_Chat::StartChat1(std::string_view ParagraphId, Action FinishedCallBack, bool IsSave, bool IsPureText) {
+    if (IsSave && IsChat(ParagraphId) && ParagraphId != kAlwaysPlays) return nullptr;
+    return Start(ParagraphId, {}, std::move(FinishedCallBack), IsSave, IsPureText);
+}
+
+Window_Chat* Window_Chat::CanStart(std::string_view ParagraphId, ChatCallback FinishedCallBack, bool IsSave) {
+    return IsChat(ParagraphId) ? nullptr : StartChat(ParagraphId, std::move(FinishedCallBack), IsSave);
+}
+
+Window_Chat* Window_Chat::Start(std::string_view paragraphId, ChatCallback report, Action finished, bool isSave, bool isPureText) {
+    const ChatDataInfo* paragraph = FindParagraph(paragraphId);
+    Window_Chat* window = FindWindow();
+    if (paragraph && !(window && window->IsOpen)) window = OpenWindow();
+    if (!paragraph || !window) {
+        Run(report, ChatEndItem{.ChatId = std::string(paragraphId)});
+        Run(finished);
+        return nullptr;
+    }
+    if (window->IsPlaying() && window->m_ParagraphId == paragraphId) return window;
+
+    window->m_FinishedCallBack = std::move(report);
+    // Whoever waits for a dialogue that is being replaced may be blocking input, so it is still told of the end.
+    window->m_FinishedCallBack2 = [earlier = std::move(window->m_FinishedCallBack2), finished = std::move(finished)] {
+        Run(earlier);
+        Run(finished);
+    };
+    window->m_IsSave = isSave;
+    window->m_ContentText->SetText("");
+    window->SetPureText(isPureText);
+    window->Begin(*paragraph);
+    return window;
+}
+
+void Window_Chat::SetPureText(bool isPureText) {
+    m_IsPureText = isPureText;
+    m_ManObject->SetActive(!isPureText);
+    m_NameObject->SetActive(!isPureText);
+    m_ContentBg->GetNode()->SetAnchoredPosition({0, isPureText ? 0 : kLineBackingY});
+    Extension::SetAlpha(m_ContentBg, isPureText ? 0 : 1);
+    m_ContentText->SetColor(isPureText ? m_TextColor.back() : m_TextColor.front());
+}
+
+void Window_Chat::OnParagraphBegun() {
+    if (m_ChatTopCanvas) m_ChatTopCanvas->SetEnabled(true);
+    m_CursorTrans->SetActive(!m_IsPureText);
+    if (AreTutorialsDone() && m_Paragraph->ChatIDS.size() >= 2) UIRoot::Instance().ShowChatBreak(Guard([this] { ChatClose(); }));
+}
+
+Window_Chat::Side Window_Chat::GetSide(bool left) {
+    return left ? Side{m_LeftImage, m_ChNameLeftText, m_ChNameBgLeftTrans, nowLeftChID, nowLeftRoleGo}
+                : Side{m_RightImage, m_ChNameRightText, m_ChNameBgRightTrans, nowRightChID, nowRightRoleGo};
+}
+
+void Window_Chat::StageLine(const ChatText& line) {
+    const bool isLeft = line.RoleID == m_MainRoleID;
+    const Side speaker = GetSide(isLeft), listener = GetSide(!isLeft);
+    if (std::exchange(speaker.roleId, line.RoleID) != line.RoleID) {
+        speaker.figure = MakeFigure(line.RoleID, speaker.holder);
+        if (speaker.figure) speaker.figure->SetScale({isLeft ? 1 : -1, 1});
+    }
+
+    const std::string name = SpeakerName(line);
+    speaker.name->SetText(name);
+    ClosePlate(listener.plate);
+    if (CharCount(name) > 1) {
+        Tweens::Kill(speaker.plate);
+        Tweens::Size(speaker.plate, {speaker.name->PreferredWidth() + (isLeft ? 100 : 120), speaker.plate->Size().y}, 0.25f);
+    } else {
+        ClosePlate(speaker.plate);
+    }
+    for (Node* node : {listener.holder, m_ShadowImage, speaker.holder}) node->MoveToFront();
+    if (isLeft || line.RoleID != kFacelessRole) PlayFace(line.FaceType, speaker.figure);
+}
+
+void Window_Chat::OfferAnswers() {
+    m_AnswerObj->SetActive(true);
+    answerMask->SetActive(true);
+    m_LeftTopText->SetActive(false);
+    for (int i = 0; i < ChatAnswer::kMost; ++i) {
+        m_AnswerBtns[i]->SetActive(InRange(m_Answers, i));
+        m_AnswerUnlockBtns[i]->SetActive(false);
+        m_BuyUnlockBtns[i]->SetActive(false);
+        if (!InRange(m_Answers, i)) continue;
+
+        const ChatAnswer& answer = m_Answers[i];
+        Extension::SetText(m_AnswerTexts[i], answer.textId);
+        if (!answer.hasLock) {
+            m_IsUnlockBtns[i] = true;
+        } else if (!answer.condition.starts_with("S_") || IsDo(answer.condition.substr(2))) {
+            UnlockAction(i);
+        } else {
+            m_AnswerUnlockBtns[i]->SetActive(true);
+            m_BuyUnlockBtns[i]->SetActive(answer.price.has_value());
+            m_BuyUnlockBtns[i]->GetNode()->Find<Text>("Text")->SetText(std::to_string(answer.price.value_or(0)));
+        }
+    }
+}
+
+void Window_Chat::UnlockAction(int index) {
+    Node* cover = m_AnswerUnlockBtns[index];
+    Node* padlock = cover->Find("bg/bgImage");
+    cover->SetActive(true);
+    padlock->SetActive(true);
+    // A hotspot that waits for this dialogue has blocked touch itself, and is the one to release it.
+    if (m_Unlocking++ == 0) m_BlocksTouch = CanTouch();
+    SetCanTouch(false);
+    Sequence::Create(m_AnswerObj)
+        .InsertCallback(kUnlockStepSeconds, [padlock] { padlock->SetActive(false); })
+        .InsertCallback(2 * kUnlockStepSeconds, [padlock] { padlock->SetActive(true); })
+        .InsertCallback(3 * kUnlockStepSeconds, [this, cover, index] {
+            cover->SetActive(false);
+            m_IsUnlockBtns[index] = true;
+            if (--m_Unlocking == 0) StopUnlocking();
+        });
+}
+
+void Window_Chat::StopUnlocking() {
+    Tweens::Kill(m_AnswerObj);
+    m_Unlocking = 0;
+    if (std::exchange(m_BlocksTouch, false)) SetCanTouch(true);
+}
+
+void Window_Chat::BuyUnlockBtn(int index) {
+    if (!PayFor(index)) return;
+    m_BuyUnlockBtns[index]->SetActive(false);
+    UnlockAction(index);
+}
+
+void Window_Chat::HideAnswers() {
+    DialogueWindow::HideAnswers();
+    answerMask->SetActive(false);
+    StopUnlocking();
+}
+
+void Window_Chat::OnLockedAnswer() { LogInfo("未解锁===="); }
+
+void Window_Chat::OnAnswer(const ChatAnswer& answer) { m_SaveChatIDs.push_back(answer.textId); }
+
+void Window_Chat::SaveSeen(const std::string& id) const {
+    if (!m_IsSave) return;
+    LogInfo("保存对话{}", id);
+    SaveDo(id);
+}
+
+void Window_Chat::ClearStage() {
+    for (const Side& side : {GetSide(true), GetSide(false)}) {
+        Extension::RemoveAllChild(side.holder);
+        side.roleId.clear();
+        side.figure = nullptr;
+        ClosePlate(side.plate);
+    }
+    if (AreTutorialsDone()) UIRoot::Instance().CloseBreakButton();
+}
+
+void Window_Chat::Close() {
+    ClearStage();
+    HideAnswers();
+    DialogueWindow::Close();
+}
+
+}  // namespace Hollowmere

@@ -1,0 +1,278 @@
+#include "game/windows/chat/window_negotiate.h"
+
+#include "engine/animation/animation_player.h"
+#include "engine/base/lists.h"
+#include "engine/base/log.h"
+#include "engine/render/material.h"
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/config_tables.h"
+#include "game/data/game_data_manager.h"
+#include "game/flow/ui_root.h"
+#include "game/windows/chat/answer_condition.h"
+#include "game/windows/chat/window_consciousness.h"
+#include "game/windows/extension.h"
+#include "game/windows/hud/window_cw.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kStageSeconds = 0.5f;
+constexpr Vec2 kAnswerSize{610, 80};
+constexpr float kDissolvePerFrame = 0.03f;
+
+std::string UnlockKey(const ChatAnswer& answer) { return answer.textId + "_Unlock"; }
+
+void StepTo(Node* figure, Vec2 scale, Vec2 point) {
+    if (!figure) return;
+    Tweens::Scale(figure, scale, kStageSeconds);
+    Tweens::Move(figure, point, kStageSeconds);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(AnswerItem);
+REGISTER_COMPONENT(Window_Negotiate);
+
+void AnswerItem::Describe(Type<AnswerItem>& type) {
+    type.Field("m_GoldText", &AnswerItem::m_GoldText).Field("m_TitleText", &AnswerItem::m_TitleText).Field("m_PiceGroup", &AnswerItem::m_PiceGroup)
+        .Field("m_BuyCall", &AnswerItem::m_BuyCall).Operation("OnClickBuy", &AnswerItem::OnClickBuy);
+}
+
+void AnswerItem::SetGoldText(std::string_view text) { m_GoldText->SetText(text); }
+void AnswerItem::SetTitleText(std::string_view text) { m_TitleText->SetText(text); }
+void AnswerItem::SetPiceGroup(float alpha) { m_PiceGroup->SetAlpha(alpha); }
+void AnswerItem::SetState(std::string_view name, bool value) { Get<AnimationPlayer>()->SetBool(name, value); }
+
+void Window_Negotiate::Describe(Type<Window_Negotiate>& type) {
+    using Talk = Window_Negotiate;
+    type.Extends<DialogueWindow>()
+        .Field("m_RoleId", &Talk::m_RoleId).Field("m_LeftScale", &Talk::m_LeftScale).Field("m_LeftBigScale", &Talk::m_LeftBigScale)
+        .Field("m_RightScale", &Talk::m_RightScale).Field("m_RightBigScale", &Talk::m_RightBigScale).Field("m_LeftPoint", &Talk::m_LeftPoint)
+        .Field("m_LeftBigPoint", &Talk::m_LeftBigPoint).Field("m_RightPoint", &Talk::m_RightPoint).Field("m_RightBigPoint", &Talk::m_RightBigPoint)
+        .Field("m_ChNameText", &Talk::m_ChNameText).Field("m_ChNameBgTrans", &Talk::m_ChNameBgTrans).Field("m_ChatBgImage", &Talk::m_ChatBgImage)
+        .Field("m_LeftRoleParent", &Talk::m_LeftRoleParent).Field("m_RightRoleParent", &Talk::m_RightRoleParent).Field("m_AnswerItem", &Talk::m_AnswerItem)
+        .Operation("BuyUnlockBtn", &Talk::BuyUnlockBtn).Operation("OnClickQuestionMark", &Talk::OnClickQuestionMark)
+        .Operation("UnlockActionEnd", &Talk::UnlockActionEnd);
+}
+
+Window_Negotiate* Window_Negotiate::StartChat(std::string_view ParagraphId, ChatCallback FinishedCallBack, bool IsSave) {
+    const ChatDataInfo* paragraph = FindParagraph(ParagraphId);
+    Window_Negotiate* window = FindWindow();
+    if (paragraph && !(window && window->IsOpen)) window = OpenWindow();
+    if (!paragraph || !window) {
+        Run(FinishedCallBack, ChatEndItem{.ChatId = std::string(ParagraphId)});
+        return nullptr;
+    }
+    if (window->IsPlaying() && window->m_ParagraphId == ParagraphId) return window;
+    window->m_FinishedCallBack = std::move(FinishedCallBack);
+    window->m_IsSave = IsSave;
+    window->Begin(*paragraph);
+    return window;
+}
+
+void Window_Negotiate::Open() {
+    DialogueWindow::Open();
+    PlayBGM("Talk");
+    Window_Consciousness::CloseWindow();  // the next count starts from a fresh window
+    UIRoot::Instance().IsOrthographic(true);
+}
+
+void Window_Negotiate::Close() {
+    DialogueWindow::Close();
+    UIRoot::Instance().IsOrthographic(false);
+}
+
+void Window_Negotiate::OnUpdate() {
+    if (!m_IsShowChatBg) return;
+    SetDissolve(m_Dissolve - kDissolvePerFrame);
+    m_IsShowChatBg = m_Dissolve > 0;
+}
+
+void Window_Negotiate::SetDissolve(float factor) {
+    m_Dissolve = std::max(factor, 0.f);
+    if (const MaterialRef& material = m_ChatBgImage->GetMaterial()) material->SetFloat("_Factor", m_Dissolve);
+}
+
+void Window_Negotiate::OnParagraphBegun() { m_CursorTrans->SetActive(true); }
+
+void Window_Negotiate::OnContinue(bool byBreak) {
+    nowChID.clear();
+    m_IsOne |= byBreak;
+}
+
+void Window_Negotiate::StageLine(const ChatText& line) {
+    if (!m_LeftRoleGo) {
+        m_LeftRoleGo = MakeFigure(m_RoleId, m_LeftRoleParent);
+        if (m_LeftRoleGo) m_LeftRoleGo->SetScale(m_LeftScale);
+    }
+    const bool isPlayer = line.RoleID == m_RoleId;
+    if (std::exchange(nowChID, line.RoleID) != line.RoleID) {
+        if (isPlayer) {
+            ShowLeftChat();
+        } else {
+            if (!m_RightRoleGo) m_RightRoleGo = MakeFigure(line.RoleID, m_RightRoleParent);
+            ShowRightChat();
+            ApplyChoice();
+        }
+    }
+    SetName(SpeakerName(line));
+    PlayFace(line.FaceType, isPlayer ? m_LeftRoleGo : m_RightRoleGo);
+}
+
+void Window_Negotiate::SetName(const std::string& name) {
+    m_ChNameText->SetText(name);
+    m_ChNameBgTrans->SetActive(!name.empty());
+    m_ChNameBgTrans->SetSize({m_ChNameText->PreferredWidth() + 100, m_ChNameBgTrans->Size().y});
+}
+
+void Window_Negotiate::ApplyChoice() {
+    const int change = std::exchange(m_PendingChange, std::nullopt).value_or(0);
+    if (change == 0) return;
+    const int before = std::exchange(m_SuccessRate, std::min(m_SuccessRate + change, kTopScore));
+    Window_Consciousness* score = Window_Consciousness::OpenWindow();
+    if (!score) return;
+    if (before == kStartScore) score->SetConsciousness(kStartScore);
+    score->ShowConsciousness(m_SuccessRate);
+}
+
+void Window_Negotiate::AwaitFigures(Action arrived) {
+    SetCanUITouch(false);
+    Delay(kStageSeconds, [this, arrived = std::move(arrived)] {
+        SetCanUITouch(true);
+        if (IsPlaying() && !IsDestroyed()) arrived();
+    });
+}
+
+void Window_Negotiate::BringForward(Node* holder) {
+    for (Node* node : {holder == m_LeftRoleParent ? m_RightRoleParent : m_LeftRoleParent, answerMask, holder}) node->MoveToFront();
+}
+
+void Window_Negotiate::ShowLeftChat() {
+    Tweens::Scale(m_ChatBgImage, 1.f, kStageSeconds);
+    Tweens::Move(m_ChatBgImage, {0, -178}, kStageSeconds);
+    m_IsShowChatBg = true;
+    Extension::Show(m_ChatBgImage, kStageSeconds);
+    if (std::exchange(m_IsOne, true)) StepTo(m_RightRoleGo, m_RightScale, m_RightPoint);
+    StepTo(m_LeftRoleGo, m_LeftScale, m_LeftPoint);
+    AwaitFigures([this] { BringForward(m_LeftRoleParent); });
+}
+
+void Window_Negotiate::ShowRightChat() {
+    if (CanvasGroup* group = m_ChatBgImage->Get<CanvasGroup>()) Tweens::Kill(group);
+    Extension::InVisiable(m_ChatBgImage);
+    m_ChatBgImage->GetNode()->SetScale(1);
+    m_IsShowChatBg = false;
+    SetDissolve(1);
+    StepTo(m_RightRoleGo, m_RightBigScale, m_RightBigPoint);
+    StepTo(m_LeftRoleGo, m_LeftBigScale, m_LeftBigPoint);
+    AwaitFigures([this] {
+        m_IsShowChatBg = true;
+        Tweens::MoveLocal(m_ChatBgImage, {-150, 150}, kStageSeconds);
+        Extension::Show(m_ChatBgImage, kStageSeconds);
+        BringForward(m_RightRoleParent);
+    });
+}
+
+void Window_Negotiate::HideRightChatNoChat(Action arrived) {
+    nowChID = m_RoleId;
+    Tweens::MoveLocal(m_ChatBgImage, {-26, 200}, kStageSeconds);
+    Tweens::Scale(m_ChatBgImage, 0.7f, kStageSeconds);
+    StepTo(m_RightRoleGo, m_RightScale, m_RightPoint);
+    StepTo(m_LeftRoleGo, m_LeftScale, m_LeftPoint);
+    AwaitFigures(std::move(arrived));
+}
+
+void Window_Negotiate::OfferAnswers() {
+    HideRightChatNoChat([this] { ShowAnswerBtns(); });
+}
+
+void Window_Negotiate::ShowAnswerBtns() {
+    PlayEffect("Choice1");
+    BringForward(m_LeftRoleParent);
+    m_AnswerObj->SetActive(true);
+    m_LeftTopText->SetActive(false);
+    SetCanUITouch(false);
+    for (int i = 0; i < ChatAnswer::kMost; ++i) {
+        m_AnswerBtns[i]->SetSize({0, kAnswerSize.y});
+        Tweens::Size(m_AnswerBtns[i], kAnswerSize, kStageSeconds);
+        m_AnswerUnlockBtns[i]->SetActive(false);
+        m_BuyUnlockBtns[i]->SetTakesTouches(false);
+        m_AnswerItem[i]->SetActive(InRange(m_Answers, i));
+        if (InRange(m_Answers, i)) ShowAnswer(i);
+    }
+    Delay(1, [] { SetCanUITouch(true); });
+}
+
+void Window_Negotiate::ShowAnswer(int index) {
+    const ChatAnswer& answer = m_Answers[index];
+    AnswerItem* item = m_AnswerItem[index];
+    item->UnlockAnimOver();
+    m_IsUnlockBtns[index] = !answer.hasLock || IsDo(UnlockKey(answer));
+    if (m_IsUnlockBtns[index]) {
+        item->UnlockState();
+        return item->SetTitleText(Extension::ToLanguage(answer.textId));
+    }
+
+    const AnswerCondition condition(answer.condition);
+    const bool showsPrices = DataMgr::IsGuide2() || DataMgr::IsNegotiate(0) || GameDataManager::LastMission() != 0;
+    item->LockState();
+    item->SetTitleText(answer.hasPrice ? condition.Question() : "");
+    item->SetGoldText("x" + std::to_string(answer.price.value_or(0)));
+    item->SetPiceGroup(answer.price && showsPrices ? 1 : 0);
+    m_AnswerUnlockBtns[index]->SetActive(true);
+    m_BuyUnlockBtns[index]->SetTakesTouches(answer.price.has_value());
+    if (condition.IsMet()) UnlockAction(index);
+}
+
+void Window_Negotiate::UnlockAction(int index) {
+    m_BuyUnlockBtns[index]->SetTakesTouches(false);
+    SetCanUITouch(false);
+    m_AnswerItem[index]->UnlockAnim();
+}
+
+void Window_Negotiate::UnlockActionEnd(int index) {
+    if (!InRange(m_Answers, index)) return;
+    SaveDo(UnlockKey(m_Answers[index]));
+    m_AnswerUnlockBtns[index]->SetActive(false);
+    SetCanUITouch(true);
+    ShowAnswer(index);
+    m_IsUnlockAnim = false;
+}
+
+void Window_Negotiate::BuyUnlockBtn(int index) {
+    if (m_IsUnlockAnim || !DataMgr::IsGuide2() || !PayFor(index)) return;
+    m_IsUnlockAnim = true;
+    UnlockAction(index);
+}
+
+void Window_Negotiate::OnClickQuestionMark(int index) {
+    if (!InRange(m_Answers, index) || !m_Answers[index].hasPrice) return;
+    if (Window_CW* dialog = Window_CW::OpenWindow()) dialog->ShowUnlockCondition(AnswerCondition(m_Answers[index].condition).Question());
+}
+
+void Window_Negotiate::OnAnswer(const ChatAnswer& answer) {
+    m_IsUnlockAnim = false;
+    m_PendingChange = answer.scoreChange;
+}
+
+void Window_Negotiate::OnEnd() {
+    nowChID.clear();
+    for (Node* holder : {m_LeftRoleParent, m_RightRoleParent}) Extension::RemoveAllChild(holder);
+    m_LeftRoleGo = m_RightRoleGo = nullptr;
+    m_ChatBgImage->GetNode()->SetAnchoredPosition({150, 150});
+    Extension::InVisiable(m_ChatBgImage);
+    LogInfo("累积获得m_SuccessRate {}", m_SuccessRate);
+    GameDataManager::SetNegotiateScore(GameDataManager::LastMission(), std::exchange(m_SuccessRate, kStartScore));
+    m_PendingChange.reset();
+}
+
+void Window_Negotiate::SaveSeen(const std::string& id) const {
+    SaveDo(id);
+    DataMgr::SaveDoNegotiate(id);
+}
+
+}  // namespace Hollowmere
