@@ -15,7 +15,6 @@
 #include "game/framework/pop_base.h"
 #include "game/windows/chat/window_consciousness.h"
 #include "game/windows/dossier/window_dossier.h"
-#include "game/windows/home/window_start.h"
 #include "game/windows/hud/window_common.h"
 
 namespace Hollowmere {
@@ -47,9 +46,12 @@ void SetUp(Node* node) {
 REGISTER_COMPONENT(MissionBase);
 
 void MissionBase::Describe(Type<MissionBase>& type) {
-    type.Field("m_CloseDestroy", &MissionBase::m_CloseDestroy).Field("m_P1Panel", &MissionBase::m_P1Panel)
-        .Operation("Btn_ClosePanel", &MissionBase::Btn_ClosePanel).Operation("Btn_GoToMission", &MissionBase::Btn_GoToMission)
-        .Operation("GoNextMission", &MissionBase::GoNextMission).Operation("BackToStart", &MissionBase::BackToStart)
+    type.Field("m_CloseDestroy", &MissionBase::m_CloseDestroy)
+        .Field("m_P1Panel", &MissionBase::m_P1Panel)
+        .Operation("Btn_ClosePanel", &MissionBase::Btn_ClosePanel)
+        .Operation("Btn_GoToMission", &MissionBase::Btn_GoToMission)
+        .Operation("GoNextMission", &MissionBase::GoNextMission)
+        .Operation("BackToStart", &MissionBase::BackToStart)
         .Operation("Btn_Like", &MissionBase::Btn_Like);
 }
 
@@ -74,7 +76,9 @@ void MissionBase::Close() {
     PopMgr::Instance().CloseAllPop();
 }
 
-void MissionBase::GoNextMission() { Btn_GoToMission(GameDataManager::LastMission() + 1); }
+void MissionBase::GoNextMission() {
+    Btn_GoToMission(GameDataManager::LastMission() + 1);
+}
 
 void MissionBase::Btn_GoToMission(int Missionindex) {
     if (Missionindex < 0 || Missionindex > kLastChapter) return GameManager::Instance().BackToStart();
@@ -91,7 +95,9 @@ void MissionBase::BackToStart() {
     UIRoot::Instance().ShowBlack(kLeaveFadeSeconds, [] {
         GameManager::Instance().BackToStart();
         Window_Consciousness::CloseWindow();
-        if (Window_Start* start = Window_Start::FindWindow()) start->m_Window_Dossier->ShowConsciousness(GameDataManager::LastMission());
+        const WindowBase* start = WindowManager::Instance().FindWindow(WindowName::Window_Start);
+        Window_Dossier* dossier = start ? start->GetNode()->GetInChildren<Window_Dossier>() : nullptr;
+        if (dossier) dossier->ShowConsciousness(GameDataManager::LastMission());
         UIRoot::Instance().HideBlack(kLeaveFadeSeconds);
     });
 }
@@ -101,7 +107,9 @@ void MissionBase::Btn_Like() {
     GetHost().OpenLink(AppConst::MoreGameUrl());
 }
 
-bool MissionBase::IsInP1Panel() const { return IsInP1Panel(DataMgr::ExitPanelName()); }
+bool MissionBase::IsInP1Panel() const {
+    return IsInP1Panel(DataMgr::ExitPanelName());
+}
 
 bool MissionBase::IsInP1Panel(std::string_view panelName) const {
     return std::ranges::any_of(m_P1Panel, [&](const PanelBase* panel) { return panel && panel->Name() == panelName; });

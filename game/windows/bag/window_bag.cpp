@@ -31,28 +31,48 @@ REGISTER_COMPONENT(Window_Bag);
 void Window_Bag::Describe(Type<Window_Bag>& type) {
     using Bag = Window_Bag;
     type.Extends<WindowBase>()
-        .Field("m_ScroolRect", &Bag::m_ScroolRect).Field("m_VerticalTrans", &Bag::m_VerticalTrans).Field("m_BagItemPrefab", &Bag::m_BagItemPrefab)
-        .Field("m_CSBg", &Bag::m_CSBg).Field("m_CSIcon", &Bag::m_CSIcon).Field("m_TopText", &Bag::m_TopText).Field("m_TopMaskBg", &Bag::m_TopMaskBg)
-        .Field("m_lightImage", &Bag::m_lightImage).Field("m_CombiInfos", &Bag::m_CombiInfos).Field("m_SplitInfos", &Bag::m_SplitInfos)
-        .Field("m_compoundObject", &Bag::m_compoundObject).Field("m_hostCompoundIcon", &Bag::m_hostCompoundIcon)
-        .Field("m_secondaryCompoundUpIcon", &Bag::m_secondaryCompoundUpIcon).Field("m_secondaryCompoundDownIcon", &Bag::m_secondaryCompoundDownIcon)
-        .Field("m_CompoundInstructions", &Bag::m_CompoundInstructions).Field("m_compoundButton", &Bag::m_compoundButton)
-        .Field("m_compoundBtnText", &Bag::m_compoundBtnText).Field("m_compoundCompleteObject", &Bag::m_compoundCompleteObject)
-        .Field("m_compoundCompleteIcon", &Bag::m_compoundCompleteIcon).Field("m_compoundCompleteCloseButton", &Bag::m_compoundCompleteCloseButton)
-        .Field("m_CCompleteText", &Bag::m_CCompleteText).Field("m_CCompleteInstruct", &Bag::m_CCompleteInstruct)
-        .Field("m_compoundLightImage", &Bag::m_compoundLightImage).Field("m_maskImage", &Bag::m_maskImage)
+        .Field("m_ScroolRect", &Bag::m_ScroolRect)
+        .Field("m_VerticalTrans", &Bag::m_VerticalTrans)
+        .Field("m_BagItemPrefab", &Bag::m_BagItemPrefab)
+        .Field("m_CSBg", &Bag::m_CSBg)
+        .Field("m_CSIcon", &Bag::m_CSIcon)
+        .Field("m_TopText", &Bag::m_TopText)
+        .Field("m_TopMaskBg", &Bag::m_TopMaskBg)
+        .Field("m_lightImage", &Bag::m_lightImage)
+        .Field("m_CombiInfos", &Bag::m_CombiInfos)
+        .Field("m_SplitInfos", &Bag::m_SplitInfos)
+        .Field("m_compoundObject", &Bag::m_compoundObject)
+        .Field("m_hostCompoundIcon", &Bag::m_hostCompoundIcon)
+        .Field("m_secondaryCompoundUpIcon", &Bag::m_secondaryCompoundUpIcon)
+        .Field("m_secondaryCompoundDownIcon", &Bag::m_secondaryCompoundDownIcon)
+        .Field("m_CompoundInstructions", &Bag::m_CompoundInstructions)
+        .Field("m_compoundButton", &Bag::m_compoundButton)
+        .Field("m_compoundBtnText", &Bag::m_compoundBtnText)
+        .Field("m_compoundCompleteObject", &Bag::m_compoundCompleteObject)
+        .Field("m_compoundCompleteIcon", &Bag::m_compoundCompleteIcon)
+        .Field("m_compoundCompleteCloseButton", &Bag::m_compoundCompleteCloseButton)
+        .Field("m_CCompleteText", &Bag::m_CCompleteText)
+        .Field("m_CCompleteInstruct", &Bag::m_CCompleteInstruct)
+        .Field("m_compoundLightImage", &Bag::m_compoundLightImage)
+        .Field("m_maskImage", &Bag::m_maskImage)
         .Field("m_compoundOverMaskImage", &Bag::m_compoundOverMaskImage)
-        .Operation("Btn_CloseBig", &Bag::Btn_CloseBig).Operation("Btn_BigIconClick", &Bag::Btn_BigIconClick)
-        .Operation("OnClickSetting", &Bag::OnClickSetting).Operation("DeleteCompoundItem", &Bag::DeleteCompoundItem)
-        .Operation("CompoundButton", &Bag::CompoundButton).Operation("CloseCompoundComplete", &Bag::CloseCompoundComplete);
+        .Operation("Btn_CloseBig", &Bag::Btn_CloseBig)
+        .Operation("Btn_BigIconClick", &Bag::Btn_BigIconClick)
+        .Operation("OnClickSetting", &Bag::OnClickSetting)
+        .Operation("DeleteCompoundItem", &Bag::DeleteCompoundItem)
+        .Operation("CompoundButton", &Bag::CompoundButton)
+        .Operation("CloseCompoundComplete", &Bag::CloseCompoundComplete);
 }
 
-Window_Bag* Window_Bag::OpenWindow() { return GameDataManager::IsHideUI() ? nullptr : Window::OpenWindow(); }
+Window_Bag* Window_Bag::OpenWindow() {
+    return GameDataManager::IsHideUI() ? nullptr : Window::OpenWindow();
+}
 
 void Window_Bag::Init(WindowName name) {
     WindowBase::Init(name);
     for (int i = 0; i < ItemCount; ++i) AddSlot();
-    m_ItemSpacing = static_cast<int>(m_ItemList.front()->GetNode()->Size().y + m_VerticalTrans->Get<VerticalLayout>()->Spacing());
+    m_ItemSpacing =
+        static_cast<int>(m_ItemList.front()->GetNode()->Size().y + m_VerticalTrans->Get<VerticalLayout>()->Spacing());
     InitBag();
 }
 
@@ -74,7 +94,7 @@ void Window_Bag::Spin(Image* light) {
 void Window_Bag::ResetBagInfo() {
     Clear();
     const Save_BagData* store = GameDataManager::BagData();
-    for (const std::string& name : store ? store->GetData() : Strings{}) {
+    for (const std::string& name : store ? store->GetBagItems() : Strings{}) {
         if (const auto info = GameDataManager::GetItemInfo(name)) GetItem(*info, nullptr, false, false);
     }
 }
@@ -181,7 +201,9 @@ bool Window_Bag::DeleteItem(std::string_view name) {
     return slot != nullptr;
 }
 
-void Window_Bag::RemoveItemForName(std::string_view name) { IsSelect(name) ? UseItem() : void(DeleteItem(name)); }
+void Window_Bag::RemoveItemForName(std::string_view name) {
+    IsSelect(name) ? UseItem() : void(DeleteItem(name));
+}
 
 void Window_Bag::UseItem(bool Destroy) {
     if (m_SelectedItem) Destroy ? RemoveItem(m_SelectedItem) : CancelUnSelect();
@@ -193,7 +215,8 @@ BagItem* Window_Bag::GetItemByName(std::string_view name) const {
 }
 
 int Window_Bag::CountOf(std::string_view name) const {
-    return static_cast<int>(std::ranges::count_if(m_ItemList, [name](const BagItem* slot) { return slot->Holds(name); }));
+    return static_cast<int>(
+        std::ranges::count_if(m_ItemList, [name](const BagItem* slot) { return slot->Holds(name); }));
 }
 
 void Window_Bag::SelectItem(BagItem* item) {
@@ -239,7 +262,9 @@ void Window_Bag::CloseBagPop(std::string_view ItemName) {
     if (IsSelect(ItemName)) CancelUnSelect();
 }
 
-bool Window_Bag::IsBigShown() const { return m_CSIcon->IsEnabled(); }
+bool Window_Bag::IsBigShown() const {
+    return m_CSIcon->IsEnabled();
+}
 
 void Window_Bag::OpenBig(const ItemInfo& info) {
     m_LastItemSelect = nullptr;
@@ -268,7 +293,9 @@ void Window_Bag::Btn_CloseBig() {
     CloseCompound();
 }
 
-void Window_Bag::OnClickSetting() { Window_Setting::OpenWithHomeButton(); }
+void Window_Bag::OnClickSetting() {
+    Window_Setting::OpenWithHomeButton();
+}
 
 void Window_Bag::ShowTop(std::string_view textId) {
     const auto show = [this](bool shown) {

@@ -68,10 +68,16 @@ REGISTER_COMPONENT(Window_CW);
 void Window_CW::Describe(Type<Window_CW>& type) {
     using Box = Window_CW;
     type.Extends<WindowBase>()
-        .Field("m_CWTitleText", &Box::m_CWTitleText).Field("m_CWContent", &Box::m_CWContent).Field("m_CWOKText", &Box::m_CWOKText)
-        .Field("m_CWYesText", &Box::m_CWYesText).Field("m_CWNoText", &Box::m_CWNoText).Field("m_CWOkGo", &Box::m_CWOkGo)
-        .Field("m_CWYNGo", &Box::m_CWYNGo).Field("m_contentObject", &Box::m_contentObject)
-        .Operation("Btn_CWYes", &Box::Btn_CWYes).Operation("Btn_CWCancel", &Box::Btn_CWCancel);
+        .Field("m_CWTitleText", &Box::m_CWTitleText)
+        .Field("m_CWContent", &Box::m_CWContent)
+        .Field("m_CWOKText", &Box::m_CWOKText)
+        .Field("m_CWYesText", &Box::m_CWYesText)
+        .Field("m_CWNoText", &Box::m_CWNoText)
+        .Field("m_CWOkGo", &Box::m_CWOkGo)
+        .Field("m_CWYNGo", &Box::m_CWYNGo)
+        .Field("m_contentObject", &Box::m_contentObject)
+        .Operation("Btn_CWYes", &Box::Btn_CWYes)
+        .Operation("Btn_CWCancel", &Box::Btn_CWCancel);
 }
 
 bool Window_CW::CanAfford(int price) {
@@ -176,15 +182,27 @@ void Window_CW::ShowCustomerSupport() {
         GetHost().SetClipboard(m_CWContent->GetText());
         UIRoot::Instance().ShowFloatingText(ToLanguage("657"));
     };
-    OpenCWYesNo("658", Settings::Text("links.supportMail"), copy, "656");
+    OpenCWYesNo("658", Settings::Text("support.mail"), copy, "656");
 }
 
-void Window_CW::ShowAdEnough() { OpenCWOk("", "已达到最大观看次数， 每天0点重置。", {}, "134"); }
-void Window_CW::ShowAdNotReady() { OpenCWOk("", "广告未准备好"); }
-void Window_CW::ShowConnectionFailed() { OpenCWOk("提示", ToLanguage("103")); }
-void Window_CW::ShowGuidBreak(Action callBack) { OpenCWYesNo("", ToLanguage("131"), std::move(callBack)); }
-void Window_CW::ShowUnlockCondition(std::string_view content) { OpenCWOk("620", content); }
-void Window_CW::BuyClueConfirm(int number, Action callBack) { OpenCWYesNo("", WithNumber("630", number), std::move(callBack)); }
+void Window_CW::ShowAdEnough() {
+    OpenCWOk("", "已达到最大观看次数， 每天0点重置。", {}, "134");
+}
+void Window_CW::ShowAdNotReady() {
+    OpenCWOk("", "广告未准备好");
+}
+void Window_CW::ShowConnectionFailed() {
+    OpenCWOk("提示", ToLanguage("103"));
+}
+void Window_CW::ShowGuidBreak(Action callBack) {
+    OpenCWYesNo("", ToLanguage("131"), std::move(callBack));
+}
+void Window_CW::ShowUnlockCondition(std::string_view content) {
+    OpenCWOk("620", content);
+}
+void Window_CW::BuyClueConfirm(int number, Action callBack) {
+    OpenCWYesNo("", WithNumber("630", number), std::move(callBack));
+}
 
 void Window_CW::BuyTransformationConfirm(int number, std::string_view name, Action callBack) {
     OpenCWYesNo("", ReplaceAll(WithNumber("631", number), "[name]", name), std::move(callBack));
