@@ -56,7 +56,8 @@ void GameHarness::LinkArchives() {
     const fs::path linked = data / shipped.filename();
 
     fs::create_directories(linked);
-    fs::copy(host.folders.data, data, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    for (const fs::path& archive : fs::directory_iterator(shipped))
+        fs::create_symlink(archive, linked / archive.filename());
     for (int chapter = 0; chapter <= kLastChapter; ++chapter) {
         for (const std::string& archive : {ChapterTemplateArchive(chapter), ChapterTextureArchive(chapter)}) {
             if (!fs::exists(linked / archive)) fs::create_symlink(fixtures, linked / archive);

@@ -7,6 +7,7 @@
 #include "game/flow/sound_manager.h"
 #include "game/flow/window_manager.h"
 #include "game/windows/window_base.h"
+#include "platform/desktop/phone/phone.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -16,6 +17,7 @@ using namespace Testing;
 
 TEST(Boot, HoldsTheLogoUntilItIsOverAndThenOpensTheStartWindow) {
     Harness game;
+    Desktop::InstallPhone();
     Launch();
     game.Wait(2.3s);
     EXPECT_EQ(GameManager::Instance().GetStage(), GameManager::Stage::Logo);

@@ -114,6 +114,20 @@ TEST(Pops, ACloseUpThatIsMissingOrRefusesLeavesTheSceneAsItWas) {
     EXPECT_TRUE(game.CanTap("ToHall"));
 }
 
+TEST(Pops, TheTutorialKeepsItsCabinetOpenUntilTheKeyIsDone) {
+    GameHarness game;
+    game.SetTemplate("Mission0", R"({"MissionBase": {}, "children": [
+        {"name": "Room", "PanelBase": {}}, {"name": "C0手术室_柜子", "size": 300, "PopBase": {}}]})");
+    game.OpenChapter(0);
+    game.Get<PopBase>("C0手术室_柜子")->Btn_Open();
+    PopMgr::Instance().ClosePop();
+    EXPECT_TRUE(game.IsShown("C0手术室_柜子"));
+
+    DataMgr::SaveDo("MoveQNWCORoomBox");
+    PopMgr::Instance().ClosePop();
+    EXPECT_FALSE(game.IsShown("C0手术室_柜子"));
+}
+
 TEST(Chapters, TheFirstTutorialStartsOverUntilItIsFinished) {
     GameHarness game;
     game.SetTemplate("Mission0", kHouse);
