@@ -3,6 +3,7 @@
 #include "engine/animation/animation_player.h"
 #include "engine/animation/figure.h"
 #include "engine/animation/particles.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -61,6 +62,21 @@ TEST(AnimationPlayer, AClipThatHidesItselfStillReportsItsEnd) {
     game.Wait(1s);
     EXPECT_FALSE(game.IsShown("Cut"));
     EXPECT_TRUE(game.IsShown("Done"));
+}
+
+TEST(AnimationPlayer, TakesClipsFromALibraryAndReplacesSome) {
+    Harness game;
+    Assets::Override(
+        AssetKind::Scene, "moves",
+        ParseScene("moves", R"({"ClipLibrary": {"clips": {"Nod": {"Head.rot": 5}, "Wag": {"Tail.rot": 5}}}})"));
+    auto* player =
+        game.LoadJson(
+                R"({"AnimationPlayer": {"clips": ["moves", {"Wag": {"Head.rot": 7}}]}, "children": [{"name": "Head"}]})")
+            ->Get<AnimationPlayer>();
+    player->Play("Nod");
+    EXPECT_EQ(game.Find("Head")->Rotation(), 5);
+    player->Play("Wag");
+    EXPECT_EQ(game.Find("Head")->Rotation(), 7);
 }
 
 TEST(AnimationPlayer, NamesWhatIsWrongWithAClip) {
