@@ -1,0 +1,21 @@
+#!/bin/bash
+# Installs what is missing, builds everything and runs the tests. They need no display, sound card or network.
+#
+#   ./test.sh [--sanitize] [ctest options, such as -R Packer]
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")"
+source tools/setup.sh
+
+preset=release
+if [[ ${1:-} == --sanitize ]]; then
+    preset=sanitize
+    shift
+fi
+
+install_packages tests
+build $preset
+
+unset DISPLAY WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+exec ctest --test-dir build/$preset --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
