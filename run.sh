@@ -1,10 +1,11 @@
 #!/bin/bash
 # Installs what is missing, builds the game and starts it. Arguments go to the game.
 set -euo pipefail
-cd "$(dirname "$(readlink -f "$0")")"
+root=$(dirname "$(readlink -f "$0")")
+cd "$root"
 source tools/setup.sh
 
 install_packages game
-build release hollowmere assets
+build release hollowmere
 cd "$OLDPWD"
-exec "$OLDPWD/build/release/hollowmere" "$@"
+exec "$root/build/release/hollowmere" "$@"

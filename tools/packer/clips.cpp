@@ -6,7 +6,7 @@ namespace Packer {
 namespace {
 
 /// Part of every cache key: change it when the same recipe should sound otherwise.
-constexpr std::string_view kVersion = "clip 1";
+constexpr std::string_view kVersion = "clip 2";
 /// The mean level of a whole tune.
 constexpr float kMusicDecibels = -23;
 /// The level of an effect's loudest moment.
@@ -15,12 +15,15 @@ constexpr double kMomentSeconds = .1;
 /// Silence given to the effects of the whole mix, for an echo to fade in.
 constexpr double kTailSeconds = 3;
 constexpr int kDrumChannel = 10;
+/// Takes out what is too low to hear, which would only use up level.
+const std::vector<std::string> kRumbleFilter = {"highpass", "30"};
 
 /// The ABC for a MIDI key; "C" is key 60.
 std::string NoteOf(int key) {
     constexpr const char* kNotes[] = {"=C", "^C", "=D", "^D", "=E", "=F", "^F", "=G", "^G", "=A", "^A", "=B"};
     const int octave = key / 12 - 5;
-    return kNotes[key % 12] + std::string(std::abs(octave), octave < 0 ? ',' : '\'');
+    if (octave <= 0) return kNotes[key % 12] + std::string(-octave, ',');
+    return Engine::ToLower(kNotes[key % 12]) + std::string(octave - 1, '\'');
 }
 
 Wave Sampled(std::string_view instrument, std::string_view notes) {
@@ -86,6 +89,7 @@ std::string PackEffect(const Effect& effect, const Cache& cache) {
         for (const SourceLine& layer : effect.layers) {
             At(fmt::format("line {}", layer.number), [&] { AddLayer(layer.text, mix); });
         }
+        mix = mix.Processed(kRumbleFilter);
         mix.TrimEnd();
         mix.SetLoudness(kEffectDecibels, kMomentSeconds);
         return mix.ToOgg();
@@ -95,6 +99,7 @@ std::string PackEffect(const Effect& effect, const Cache& cache) {
 std::string PackMusic(std::string_view abc, const Cache& cache) {
     return cache.Get(std::string(kVersion).append(abc), [&] {
         auto [wave, seconds] = Perform(abc, Room::Hall);
+        wave = wave.Processed(kRumbleFilter);
         wave.TrimEnd();
         wave.WrapAround(seconds);
         wave.SetLoudness(kMusicDecibels, seconds);

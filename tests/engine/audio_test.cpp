@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/speaker.h"
+#include "tests/support/harness.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre, testing::IsEmpty;
+
+class AudioTest : public testing::Test {
+protected:
+    Testing::Harness game;
+    /// Half a second at 441 Hz.
+    const ClipRef tone = Assets::LoadArchive(Assets::PathOf(ArchiveFormat::kTests))->Load<AudioClip>("SampleTone");
+    AudioSource* source = Node::Create("Source")->Add<AudioSource>();
+};
+
+TEST_F(AudioTest, OneShotsOverlapAndEndByTheRealClock) {
+    Time::SetScale(0);
+    source->PlayOneShot(tone);
+    game.Wait(300ms);
+    source->PlayOneShot(tone);
+    EXPECT_THAT(Global<Mixer>().Sounding(), ElementsAre("SampleTone", "SampleTone"));
+    game.Wait(400ms);
+    EXPECT_TRUE(source->IsPlaying());
+    game.Wait(150ms);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, PlayGoesOnAfterAPauseAndPitchSetsThePace) {
+    source->SetClip(tone);
+    source->Play();
+    game.Wait(300ms);
+    source->Pause();
+    game.Wait(1s);
+    EXPECT_FALSE(source->IsPlaying());
+    source->Play();
+    source->SetPitch(2);
+    EXPECT_TRUE(source->IsPlaying());
+    game.Wait(120ms);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_THAT(Global<Mixer>().TakePlayed(), ElementsAre("SampleTone"));
+}
+
+TEST_F(AudioTest, ALoopLastsUntilItsSourceIsDestroyed) {
+    source->SetClip(tone);
+    source->SetLoop(true);
+    source->Play();
+    game.Wait(2s);
+    EXPECT_TRUE(source->IsPlaying());
+    DestroyNow(source->GetNode());
+    EXPECT_THAT(Global<Mixer>().Sounding(), IsEmpty());
+}
+
+TEST_F(AudioTest, TheSpeakerGivesEachVoiceItsPitchAndLength) {
+    struct Case {
+        bool loop;
+        VoiceSettings settings;
+        int cyclesInASecond;
+    };
+    for (const Case& c : {Case{false, {}, 220}, Case{true, {}, 441}, Case{true, {.pitch = 2}, 882},
+                          Case{true, {.volume = 0}, 0}, Case{true, {.isPaused = true}, 0}}) {
+        Speaker speaker;
+        speaker.Start(1, tone, c.loop, c.settings);
+        std::vector<StereoFrame> frames(Speaker::kFramesPerSecond);
+        speaker.Fill(frames);
+        int cycles = 0;
+        for (std::size_t i = 1; i < frames.size(); ++i) cycles += frames[i - 1][1] < .05f && frames[i][1] >= .05f;
+        EXPECT_NEAR(cycles, c.cyclesInASecond, 8);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
