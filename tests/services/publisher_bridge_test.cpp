@@ -15,9 +15,13 @@ using namespace QuorSDK;
 using namespace Testing;
 using namespace testing;
 
-QuorSDKManager& Sdk() { return QuorSDKManager::Instance(); }
+QuorSDKManager& Sdk() {
+    return QuorSDKManager::Instance();
+}
 
-Matcher<std::string> Request(const std::string& typeAndPayload) { return Eq("ReciveMessageFromEngine " + typeAndPayload); }
+Matcher<std::string> Request(const std::string& typeAndPayload) {
+    return Eq("ReciveMessageFromEngine " + typeAndPayload);
+}
 
 struct PublisherBridge : Test {
     PublisherBridge() {
@@ -27,8 +31,12 @@ struct PublisherBridge : Test {
 
     void Raw(const std::string& text) { game.Deliver("QuorReceive", "recieveMessageFromAndroid", text); }
     void Callback(int type, const std::string& msg) { Raw(Json{{"type", type}, {"msg", msg}}.dump()); }
-    void Report(int kind, int status) { Callback(14, Json{{"adType", kind}, {"adStatus", std::to_string(status)}}.dump()); }
-    void AskForVideo() { AdManager::Instance()->ShowRewardAd([this](bool isPaid) { results.push_back(isPaid); }); }
+    void Report(int kind, int status) {
+        Callback(14, Json{{"adType", kind}, {"adStatus", std::to_string(status)}}.dump());
+    }
+    void AskForVideo() {
+        AdManager::Instance()->ShowRewardAd([this](bool isPaid) { results.push_back(isPaid); });
+    }
 
     ServicesHarness game;
     std::vector<bool> results;
@@ -38,8 +46,11 @@ TEST_F(PublisherBridge, ALoginIsFollowedByTheRoleAndAVideoQuery) {
     Callback(2, "secret-token");
     game.Wait(2.1s);
     Sdk().Login();
-    EXPECT_THAT(game.calls, ElementsAre(Request("1 "), AllOf(StartsWith(R"(ReciveMessageFromEngine 39 {"dataType":2,"roleID":"角色_ID")"),
-                                                             ContainsRegex("\"roleCreateTime\":17803152[0-9]{5},")), "getVideoFlag"));
+    EXPECT_THAT(game.calls,
+                ElementsAre(Request("1 "),
+                            AllOf(StartsWith(R"(ReciveMessageFromEngine 39 {"dataType":2,"roleID":"角色_ID")"),
+                                  ContainsRegex("\"roleCreateTime\":17803152[0-9]{5},")),
+                            "getVideoFlag"));
     EXPECT_FALSE(game.HasLogged("secret-token"));
 }
 
@@ -48,7 +59,7 @@ TEST_F(PublisherBridge, LogoutAndAccountSwitchBecomeServiceEvents) {
         int heard = 0;
         V_SDK::EventCenter::SetEvent(this, event, [&] { ++heard; });
         Callback(2, "");
-        Callback(type, "secret-token");
+        Callback(type, type == 10 ? "secret-token" : "");
         EXPECT_EQ(heard, 1) << event;
         EXPECT_FALSE(Sdk().IsLogin);
     }
@@ -69,9 +80,10 @@ TEST_F(PublisherBridge, RequestsAreSpelledAsThePublisherExpects) {
     game.Step(3);
     EXPECT_THAT(game.calls,
                 ElementsAre(Request(R"(4 {"postion":"top","data":"x"})"), Request(R"(4 {"postion":"top","data":""})"),
-                            Request(R"(20 {"eventId":"door","data":{"door":"open"}})"), Request(R"(20 {"eventId":"door"})"),
-                            Request("25 3_save"), Request("30 default"), Request(R"(33 {"funname":"Share","data":"{}"})"),
-                            "getFloatIconFlag", Request(R"(34 {"PosX":0.5,"PosY":2.0,"data":""})"), Request("8 "), Request("8 ")));
+                            Request(R"(20 {"eventId":"door","data":{"door":"open"}})"),
+                            Request(R"(20 {"eventId":"door"})"), Request("25 3_save"), Request("30 default"),
+                            Request(R"(33 {"funname":"Share","data":"{}"})"), "getFloatIconFlag",
+                            Request(R"(34 {"PosX":0.5,"PosY":2.0,"data":""})"), Request("8 "), Request("8 ")));
     EXPECT_THROW(Sdk().OpenURL("https://example.invalid"), NotImplemented);
 }
 
@@ -89,9 +101,10 @@ TEST_F(PublisherBridge, AnswersReachTheirCallers) {
 }
 
 TEST_F(PublisherBridge, AMalformedMessageIsOneErrorLine) {
-    for (const char* text : {"", "[2]", R"({"type": 2})", R"({"type": "two", "msg": ""})", R"({"type": 13, "msg": "true"})",
-                             R"({"type": 6, "msg": "{\"propNumber\": \"5\", \"propType\": \"golds\", \"msg\": \"\"}"})",
-                             R"({"type": 14, "msg": "{\"adType\": null}"})"}) {
+    for (const char* text :
+         {"", "[2]", R"({"type": 2})", R"({"type": "two", "msg": ""})", R"({"type": 13, "msg": "true"})",
+          R"({"type": 6, "msg": "{\"propNumber\": \"5\", \"propType\": \"golds\", \"msg\": \"\"}"})",
+          R"({"type": 14, "msg": "{\"adType\": null}"})"}) {
         game.ClearLog();
         Raw(text);
         EXPECT_THAT(game.Errors(), SizeIs(1)) << text;
@@ -184,8 +197,10 @@ TEST(PublisherVariants, TheIosReceiverKnowsTheFirstFiveKindsOfAdvert) {
     EXPECT_EQ(MakeIosInterface()->requestChannelValue(), 1);
     std::vector<int> kinds;
     for (int kind : {5, 6}) {
-        QuorSDKManager::Interface().HandlerFor(kind)->Set([&](const AdParams& report) { kinds.push_back(report.adType); });
-        game.Deliver("OSEvent", "OnAdStatusResult", Json{{"adCode", "a"}, {"adSource", 1}, {"adType", kind}, {"adStatus", 504}}.dump());
+        QuorSDKManager::Interface().HandlerFor(kind)->Set(
+            [&](const AdParams& report) { kinds.push_back(report.adType); });
+        game.Deliver("OSEvent", "OnAdStatusResult",
+                     Json{{"adCode", "a"}, {"adSource", 1}, {"adType", kind}, {"adStatus", 504}}.dump());
     }
     EXPECT_THAT(kinds, ElementsAre(5));
 }
