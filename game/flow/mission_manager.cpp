@@ -13,7 +13,6 @@
 #include "game/flow/pop_mgr.h"
 #include "game/flow/root_component.h"
 #include "game/flow/ui_root.h"
-#include "game/flow/window_manager.h"
 #include "game/framework/mission_base.h"
 #include "game/framework/scenes/mission_scene.h"
 #include "game/windows/bag/window_bag.h"
@@ -24,19 +23,6 @@ namespace {
 constexpr float kSceneFadeSeconds = 0.7f;
 /// A scene opens when the black has mostly lifted.
 constexpr float kSceneOpenSeconds = kSceneFadeSeconds * 0.8f;
-
-/// These hold callbacks into the chapter, or show what belongs to it.
-constexpr WindowName kChapterWindows[] = {
-    WindowName::Window_Chat,          WindowName::Window_Negotiate,   WindowName::Window_Consciousness,
-    WindowName::Window_AlreadyBuyTip, WindowName::Window_GamesPlayed, WindowName::Window_GetBagItem,
-    WindowName::Window_Cue,           WindowName::Window_CueTips,     WindowName::Window_CW,
-};
-
-/// The one place that clears the screen of whatever a chapter left running. No dropped callback runs.
-void ResetScreen() {
-    for (const WindowName window : kChapterWindows) WindowManager::Instance().Discard(window);
-    UIRoot::Instance().ResetServices();
-}
 
 }  // namespace
 
@@ -99,7 +85,7 @@ void MissionManager::OpenSaves() {
 void MissionManager::CloseMissionNow() {
     if (m_MissionNow) m_MissionNow->Close();
     ClearAll();
-    ResetScreen();
+    UIRoot::Instance().ResetServices();
 }
 
 void MissionManager::ClearAll() {

@@ -2,13 +2,25 @@
 
 #include "core/assets/asset_bundle_manager.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/scene/instantiate.h"
+#include "game/flow/mission_manager.h"
 #include "game/flow/root_component.h"
 #include "game/flow/ui_root.h"
 #include "game/windows/window_base.h"
 
 namespace Hollowmere {
+namespace {
+
+/// These hold callbacks into the chapter, or show what belongs to it, so they and their pending steps end with it.
+constexpr WindowName kChapterWindows[] = {
+    WindowName::Window_Chat,          WindowName::Window_Negotiate,   WindowName::Window_Consciousness,
+    WindowName::Window_AlreadyBuyTip, WindowName::Window_GamesPlayed, WindowName::Window_GetBagItem,
+    WindowName::Window_Cue,           WindowName::Window_CueTips,     WindowName::Window_CW,
+};
+
+}  // namespace
 
 WindowManager& WindowManager::Instance() {
     return RootComponent<WindowManager>();
@@ -35,8 +47,9 @@ WindowBase* WindowManager::Create(WindowName name) {
     }
     m_WindowPrefabDic.try_emplace(name, scene);
 
+    const Realm* realm = Has(kChapterWindows, name) ? &MissionManager::Instance().GetRealm() : nullptr;
     // Its layer is known only once it is built; all layers are of one size.
-    Node* node = Instantiate(scene, UIRoot::Instance().GetLayer(Depth::Down));
+    Node* node = Instantiate(scene, UIRoot::Instance().GetLayer(Depth::Down), realm);
     WindowBase* window = node->Get<WindowBase>();
     if (!window) {
         LogError("The template {} holds no window", EnumName(name));

@@ -78,17 +78,17 @@ TEST(Sound, FollowsTheSwitchesAndDoesNotPileUp) {
     sound.StopEffect();
     Global<Mixer>().TakePlayed();
 
-    sound.PlayBGM("Talk");
+    sound.PlayBGM("LowTone");
     EXPECT_FALSE(sound.m_ASBGM->IsPlaying());
     GameDataManager::SetIsOpenBgSound(true);
     sound.PlayBGM();
-    sound.PlayBGM("Talk");
-    sound.PlayEffectNoSuccession("Pickup");
-    sound.PlayEffectNoSuccession("Knock");
+    sound.PlayBGM("LowTone");
+    sound.PlayEffectNoSuccession("HighTone");
+    sound.PlayEffectNoSuccession("LowTone");
     sound.PlayEffect("NoSuchClip");
     GameDataManager::SetIsOpenSound(false);
-    sound.PlayButtonEffect();
-    EXPECT_THAT(Global<Mixer>().TakePlayed(), ::testing::ElementsAre("Talk", "Pickup"));
+    sound.PlayEffect("HighTone");
+    EXPECT_THAT(Global<Mixer>().TakePlayed(), ::testing::ElementsAre("LowTone", "HighTone"));
 }
 
 }  // namespace

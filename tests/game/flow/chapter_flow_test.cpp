@@ -10,6 +10,7 @@
 #include "game/framework/mission_base.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/pop_base.h"
+#include "game/windows/window_base.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -152,10 +153,12 @@ TEST(Chapters, TheFirstTutorialStartsOverUntilItIsFinished) {
 
 TEST(Chapters, LoggingOutDropsWhateverTheChapterHadSetGoing) {
     GameHarness game;
+    game.SetTemplate("Window_Cue", R"({"name": "Window_Cue", "WindowBase": {}})");
     game.OpenFixture(kHouse);
     game.Tap("LookAtDesk");
     bool hasRun = false;
     game.Get<PopBase>("Desk")->Delay(0.5f, [&] { hasRun = true; });
+    WindowManager::Instance().OpenWindow(WindowName::Window_Cue)->Delay(0.5f, [&] { hasRun = true; });
     UIRoot::Instance().ShowBlack(1, [&] { hasRun = true; });
     GameBase::SetCanTouch(false);
     GameBase::SetCanUITouch(false);
@@ -166,7 +169,7 @@ TEST(Chapters, LoggingOutDropsWhateverTheChapterHadSetGoing) {
     EXPECT_FALSE(hasRun);
     EXPECT_FALSE(game.IsInputBlocked());
     EXPECT_EQ(SceneScale(), Vec2(1));
-    for (const char* gone : {"House", "MainPanel", "Desk", "Window_Bag", "Window_Common"})
+    for (const char* gone : {"House", "MainPanel", "Desk", "Window_Cue", "Window_Bag", "Window_Common"})
         EXPECT_EQ(game.TryFind(gone), nullptr) << gone;
 }
 
