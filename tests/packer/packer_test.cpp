@@ -85,6 +85,15 @@ TEST(Packer, ALayerIsDrawnAgainOnlyWhenWhatItUsesChanges) {
     EXPECT_THAT((std::array{red.box.x, red.box.y, red.box.width, red.box.height}), ElementsAre(95, 20, 5, 6));
 }
 
+TEST(Packer, ADropShadowIsDrawnAndKept) {
+    const Drawing drawing = ParseDrawing(Svg(R"svg(
+        <filter id="f" width="200%" height="200%"><feDropShadow dx="4" dy="6" stdDeviation="0"/></filter>
+        <rect id="box" x="20" y="20" width="20" height="20" filter="url(#f)"/>)svg"), "");
+    const TemporaryFolder folder;
+    const Box box = CutOut(drawing.layers.at(0), Cache(folder / "cache")).box;
+    EXPECT_THAT((std::array{box.x, box.y, box.width, box.height}), ElementsAre(20, 20, 24, 26));
+}
+
 TEST(Packer, ATuneLoopsAtTheEndOfItsLastBar) {
     const Performance tune = Perform("X:1\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\nC D E | [Q:1/4=60] F z2 |\n", Room::Dry);
     EXPECT_NEAR(tune.secondsOfBars, 1.5 + 3, .005);

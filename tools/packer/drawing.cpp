@@ -24,12 +24,36 @@ void ForEachElement(Element root, const std::function<void(Element)>& visit) {
     for (Element child : root.children()) ForEachElement(child, visit);
 }
 
+/// librsvg 2.54 passes over <feDropShadow>, so each is replaced by the primitives that define it.
+void SpellOutDropShadows(Element root) {
+    for (const pugi::xpath_node& found : root.select_nodes(".//feDropShadow")) {
+        const Element shadow = found.node();
+        const auto value = [&](const char* name, const char* standard) {
+            return shadow.attribute(name).as_string(standard);
+        };
+        const std::string steps = fmt::format(
+            R"(<feOffset result="shadow-caster"/><feGaussianBlur stdDeviation="{}"/>
+               <feOffset dx="{}" dy="{}" result="shadow-shape"/><feFlood flood-color="{}" flood-opacity="{}"/>
+               <feComposite in2="shadow-shape" operator="in" result="shadow-paint"/>
+               <feComposite in="shadow-caster" in2="shadow-paint"/>)",
+            value("stdDeviation", "2"), value("dx", "2"), value("dy", "2"), value("flood-color", "black"),
+            value("flood-opacity", "1"));
+        pugi::xml_document primitives;
+        primitives.load_string(steps.c_str());
+        primitives.first_child().append_copy(shadow.attribute("in"));
+        primitives.last_child().append_copy(shadow.attribute("result"));
+        for (Element primitive : primitives.children()) shadow.parent().insert_copy_before(primitive, shadow);
+        shadow.parent().remove_child(shadow);
+    }
+}
+
 Element ParseSvg(pugi::xml_document& document, std::string_view text) {
     if (const auto result = document.load_buffer(text.data(), text.size()); !result) {
         const std::string_view before = text.substr(0, result.offset);
         Fail("line {}: {}", std::ranges::count(before, '\n') + 1, result.description());
     }
     if (!document.child("svg")) Fail("there is no <svg> element");
+    SpellOutDropShadows(document);
     return document.child("svg");
 }
 
