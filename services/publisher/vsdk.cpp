@@ -5,6 +5,7 @@
 #include "core/sdk/delay_call_action.h"
 #include "core/sdk/device_tools.h"
 #include "core/sdk/event_center.h"
+#include "core/sdk/log.h"
 #include "core/sdk/platform.h"
 #include "core/sdk/user_data.h"
 #include "core/time/server_time.h"
@@ -36,14 +37,25 @@ struct AlertTexts {
 
 AlertTexts NetworkAlert(int language) {
     if (language == kChinese) {
-        return {"网络错误", "请打开网络后重启游戏，独立游戏不易，广告是我们唯一的收入来源，还请支持与理解，谢谢！", "退出游戏"};
+        return {"网络错误", "请打开网络后重启游戏，独立游戏不易，广告是我们唯一的收入来源，还请支持与理解，谢谢！",
+                "退出游戏"};
     }
     if (language == kJapanese) {
-        return {"ネットワークエラー", "ネットを開けってゲームを再開してください、ゲームの開発をサポートしてありがとうございます。", "クローズ"};
+        return {"ネットワークエラー",
+                "ネットを開けってゲームを再開してください、ゲームの開発をサポートしてありがとうございます。",
+                "クローズ"};
     }
-    return {"Network error",
-            "Please enable network and try again, indie game development is not easy, please understand and support us!",
-            "Exit"};
+    return {
+        "Network error",
+        "Please enable network and try again, indie game development is not easy, please understand and support us!",
+        "Exit"};
+}
+
+auto ShowLogger(const char* format) {
+    return [format](const std::any& network) {
+        if (const auto* name = std::any_cast<std::string>(&network))
+            Log::i(fmt::format("VSDK====播放{} {} 广告", format, *name));
+    };
 }
 
 }  // namespace
@@ -56,10 +68,16 @@ void VSDK::Describe(Type<VSDK>& type) {
         .Operation("UnZipCallBack", &VSDK::UnZipCallBack);
 }
 
-VSDK* VSDK::Instance() { return &ServiceOnNode<VSDK>(ReceiverNode::kFacade); }
+VSDK* VSDK::Instance() {
+    return &ServiceOnNode<VSDK>(ReceiverNode::kFacade);
+}
 
-std::string VSDK::ChannelName() { return Tools::ChannelName(); }
-bool VSDK::IsHardCore() { return Tools::IsHardCore(); }
+std::string VSDK::ChannelName() {
+    return Tools::ChannelName();
+}
+bool VSDK::IsHardCore() {
+    return Tools::IsHardCore();
+}
 
 int VSDK::GetNowLanguage() {
     if (Tools::IsChinese()) return kChinese;
@@ -81,14 +99,20 @@ void VSDK::Init() {
     AnalyzeInit::Init();
     AdManager::Create();
     Velmora::Core::TimeMgr::Instance();
+    V_SDK::EventCenter::AddEvent(this, V_SDK::EventCenterName::PlayVideoName, ShowLogger("激励"));
+    V_SDK::EventCenter::AddEvent(this, V_SDK::EventCenterName::PlayInterstitialName, ShowLogger("插页"));
     V_SDK::DelayCallAction::DelayAction(nullptr, kCrashHandlerDelay, Tools::InitSelfCrash);
     UserData::GetData().AddStartCount();
     IsSdkInit = true;
 }
 
-void VSDK::ExitGame() { AdManager::Instance()->ExitGame(); }
+void VSDK::ExitGame() {
+    AdManager::Instance()->ExitGame();
+}
 
-bool VSDK::IsLogin() const { return _isLogin || !(Tools::IsMiniGame() || V_SDK::Platform::IsKwz()); }
+bool VSDK::IsLogin() const {
+    return _isLogin || !(Tools::IsMiniGame() || V_SDK::Platform::IsKwz());
+}
 
 void VSDK::OnStart() {
     StartRoutine(this, WatchNetwork());
@@ -121,7 +145,9 @@ void VSDK::CheckAndShowNetworkError() {
     Tools::ShowNativeAlert(texts.title, texts.message, texts.button, {}, [] { GetHost().Quit(); });
 }
 
-void VSDK::AlertCallBack(const std::string& button) { Tools::AnswerAlert(button); }
+void VSDK::AlertCallBack(const std::string& button) {
+    Tools::AnswerAlert(button);
+}
 
 void VSDK::PrivacyCall(const std::string&) {
     LogInfo("===同意了隐私协议===");
@@ -135,4 +161,6 @@ void VSDK::IdafCallBack(const std::string& id) {
     V_SDK::EventCenter::SendEvent(V_SDK::EventCenterName::IDFA, id);
 }
 
-void VSDK::UnZipCallBack(const std::string& result) { Run(OnUnZipCallBack, result == "1", ""); }
+void VSDK::UnZipCallBack(const std::string& result) {
+    Run(OnUnZipCallBack, result == "1", "");
+}

@@ -4,6 +4,7 @@
 #include "services/maker/overlay/tips.h"
 #include "services/maker/overlay/widgets.h"
 #include "services/maker/real_name/auth_data.h"
+#include "services/publisher/other_platforms.h"
 #include "tests/services/services_harness.h"
 
 namespace {
@@ -52,7 +53,8 @@ TEST_F(Overlay, ThePermissionPopStaysUntilThePlayerAgrees) {
     Assets::OverrideText("BuildSet", R"({"termsUrl": "https://example.invalid/terms"})");
     int closes = 0;
     auto* pop = Pop_PermissionsRequest::Open(nullptr);
-    pop->OnOpen({"android.permission.READ_EXTERNAL_STORAGE", "unknown", "android.permission.WRITE_EXTERNAL_STORAGE"}, [&] { ++closes; });
+    pop->OnOpen({"android.permission.READ_EXTERNAL_STORAGE", "unknown", "android.permission.WRITE_EXTERNAL_STORAGE"},
+                [&] { ++closes; });
     pop->OnRefreshUI();
     TapAfterPopIn("Btn_Terms");
     EXPECT_THAT(game.host.openedLinks, ElementsAre("https://example.invalid/terms"));
@@ -64,7 +66,10 @@ TEST_F(Overlay, ThePermissionPopStaysUntilThePlayerAgrees) {
     game.Tap("Btn_Permissions");
     EXPECT_TRUE(AuthData::IsAgreement());
     EXPECT_EQ(closes, 1);
-    EXPECT_THAT(game.calls, ElementsAre("requestPermissions android.permission.READ_EXTERNAL_STORAGE,android.permission.WRITE_EXTERNAL_STORAGE"));
+    EXPECT_THAT(
+        game.calls,
+        ElementsAre(
+            "requestPermissions android.permission.READ_EXTERNAL_STORAGE,android.permission.WRITE_EXTERNAL_STORAGE"));
 }
 
 TEST_F(Overlay, ThePagesAndTheAccountTipOpenAndClose) {
@@ -82,6 +87,29 @@ TEST_F(Overlay, ThePagesAndTheAccountTipOpenAndClose) {
     EXPECT_TRUE(game.CanTap("Play"));
 }
 
+TEST(PrivacyStep, WithNoPhoneTheGameWaitsForTheAgreement) {
+    Harness game;
+    Assets::OverrideText("BuildSet", R"({"channelName": "Samsung"})");
+    bool hasBooted = false;
+    Authentication_Flow::Init([&] { hasBooted = true; });
+    game.Wait(15s);
+    EXPECT_FALSE(hasBooted);
+    EXPECT_FALSE(game.TryFind("Pop_Authentication"));
+    game.Tap("Btn_Permissions");
+    EXPECT_TRUE(hasBooted);
+    game.WaitUntil([&] { return game.IsShown("Pop_Authentication"); }, 12s, "the end of the wait for the settings");
+}
+
+TEST(OtherPlatforms, AFadeThatIsCompletedEarlyJumpsToItsEnd) {
+    Harness game;
+    auto* source = Node::Create("Source")->Add<OppoAudioSource>();
+    source->FadeVolume(0, 1);
+    game.Wait(.5s);
+    EXPECT_THAT(source->volume, AllOf(Gt(0), Lt(1)));
+    source->KillTweens(true);
+    EXPECT_EQ(source->volume, 0);
+}
+
 TEST(LoginAdapters, ARegisteredAdapterAnswersWithADerivedId) {
     using namespace Velmora::Login;
     struct Google : IAppLogin {
@@ -93,7 +121,9 @@ TEST(LoginAdapters, ARegisteredAdapterAnswersWithADerivedId) {
     };
     ServicesHarness game;
     std::vector<std::string> ids;
-    const auto note = [&](bool isIn, const std::optional<LoginInfo>& info) { ids.push_back(isIn ? info->LoginID : "out"); };
+    const auto note = [&](bool isIn, const std::optional<LoginInfo>& info) {
+        ids.push_back(isIn ? info->LoginID : "out");
+    };
     LoginMgr::Instance()->Register(LoginType::Google, std::make_shared<Google>());
     LoginMgr::Instance()->Login(LoginType::Apple, note);
     LoginMgr::Instance()->Login(LoginType::Google, note);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/config/settings.h"
 #include "core/io/json_fields.h"
@@ -24,4 +25,17 @@ struct AuthenticationAsset {
     static bool isReqAuthenticationOk();
     /// They ask for the game's own verification even where a store would do it.
     static bool isUseSelf();
+};
+
+/// The resource "Cfg/AuthenticationWhiteList". It exempts nobody from the minors' rules, whatever it holds.
+struct AuthenticationWhite {
+    struct Item {
+        std::string name, idNumber;
+        JSON_FIELDS(name, idNumber)
+    };
+
+    std::vector<Item> authenticationWhiteList;
+    JSON_FIELDS(authenticationWhiteList)
+
+    bool CheckIsInWhiteList(const std::string& /*idNumber*/, const std::string& /*name*/) const { return false; }
 };
