@@ -14,6 +14,21 @@ bool FellBackOnOffscreen() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string_view(SDL_GetCurrentVideoDriver()) == kOffscreenDriver;
 }
 
+std::runtime_error NoOpenGl() {
+    return std::runtime_error(std::string("OpenGL ES 3 is needed, and the graphics driver does not give it: ") + SDL_GetError());
+}
+
+/// The driver stays loaded after the last window: it is slow to load, and leaks each time it is unloaded.
+void StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnOffscreen()) throw std::runtime_error("No display could be opened.");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) throw NoOpenGl();
+}
+
 }  // namespace
 
 GlWindow::GlWindow(const std::string& title, Int2 size, Kind kind) {
@@ -21,28 +36,16 @@ GlWindow::GlWindow(const std::string& title, Int2 size, Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("No display could be opened: ") + SDL_GetError());
-    if (FellBackOnOffscreen()) {
-        Close();
-        throw std::runtime_error("No display could be opened.");
-    }
-
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo();
 
     const Uint32 flags = kind == Kind::Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 flags | SDL_WINDOW_OPENGL);
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) {
-        const std::string reason = SDL_GetError();
+        const std::runtime_error error = NoOpenGl();
         Close();
-        throw std::runtime_error("OpenGL ES 3 is needed, and this machine's graphics driver does not give it: " +
-                                 reason);
+        throw error;
     }
 }
 
@@ -63,7 +66,6 @@ void GlWindow::Present() {
 void GlWindow::Close() {
     if (m_Context) SDL_GL_DeleteContext(m_Context);
     if (m_Window) SDL_DestroyWindow(m_Window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace Engine
