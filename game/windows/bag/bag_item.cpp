@@ -7,6 +7,7 @@
 #include "game/flow/ui_root.h"
 #include "game/windows/bag/window_bag.h"
 #include "game/windows/extension.h"
+#include "game/windows/widgets/blink.h"
 
 namespace Hollowmere {
 namespace {
@@ -20,11 +21,8 @@ constexpr float kCursorParkedX = 110;
 REGISTER_COMPONENT(BagItem);
 
 void BagItem::Describe(Type<BagItem>& type) {
-    type.Field("m_Trigger", &BagItem::m_Trigger)
-        .Field("m_Icon", &BagItem::m_Icon)
-        .Field("m_compoundIcon", &BagItem::m_compoundIcon)
-        .Field("m_chooseCompoundItem", &BagItem::m_chooseCompoundItem)
-        .Field("m_ChooseCursorImage", &BagItem::m_ChooseCursorImage)
+    type.Field("m_Trigger", &BagItem::m_Trigger).Field("m_Icon", &BagItem::m_Icon).Field("m_compoundIcon", &BagItem::m_compoundIcon)
+        .Field("m_chooseCompoundItem", &BagItem::m_chooseCompoundItem).Field("m_ChooseCursorImage", &BagItem::m_ChooseCursorImage)
         .Operation("Btn_ItemClick", &BagItem::Btn_ItemClick);
 }
 
@@ -51,6 +49,7 @@ void BagItem::Select() {
     Tweens::Complete(m_ChooseCursorImage->GetNode());
     Tweens::MoveLocalX(m_ChooseCursorImage, 0, kSlideSeconds).OnComplete([this] {
         Extension::Visiable(m_ChooseCursorImage);
+        Extension::RunBlink(m_ChooseCursorImage, 0.5f, 3);
     });
 }
 
@@ -58,6 +57,7 @@ void BagItem::UnSelect() {
     Node* cursor = m_ChooseCursorImage->GetNode();
     Tweens::Complete(cursor);
     cursor->SetLocalPosition({kCursorParkedX, cursor->LocalPosition().y});
+    if (Blink* blink = cursor->Get<Blink>()) blink->Stop();
     Tweens::Kill(m_Trigger->GetNode());
     Tweens::MoveLocalX(m_Trigger, 0, kSlideSeconds);
     SetOutlined(false);
@@ -68,12 +68,8 @@ void BagItem::SetOutlined(bool outlined) {
     if (Outline* outline = m_Icon->Get<Outline>()) outline->SetEnabled(outlined);
 }
 
-void BagItem::ChooseChooseCompound() {
-    Extension::Show(m_chooseCompoundItem, true);
-}
-void BagItem::CancelChooseCompound() {
-    Extension::Hide(m_chooseCompoundItem, false);
-}
+void BagItem::ChooseChooseCompound() { Extension::Show(m_chooseCompoundItem, true); }
+void BagItem::CancelChooseCompound() { Extension::Hide(m_chooseCompoundItem, false); }
 
 void BagItem::Btn_ItemClick() {
     SoundManager::Instance().PlayButtonEffect();
