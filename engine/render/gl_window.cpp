@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace Engine {
 namespace {
@@ -15,17 +16,38 @@ bool FellBackOnOffscreen() {
 }
 
 std::runtime_error NoOpenGl() {
-    return std::runtime_error(std::string("OpenGL ES 3 is needed, and the graphics driver does not give it: ") + SDL_GetError());
+    return std::runtime_error(std::string("OpenGL ES 3 is needed, and the graphics driver does not give it: ") +
+                              SDL_GetError());
 }
+
+/// While it lives, a request that the X server refuses just fails. Xlib would end the program with a cryptic message.
+class QuietXErrors {
+public:
+    QuietXErrors() {
+        if (m_SetHandler) m_Previous = m_SetHandler([](void*, void*) { return 0; });
+    }
+    ~QuietXErrors() {
+        if (m_SetHandler) m_SetHandler(m_Previous);
+    }
+
+private:
+    using Handler = int (*)(void* display, void* error);
+    using Setter = Handler (*)(Handler);
+
+    Setter m_SetHandler = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "XSetErrorHandler"));
+    Handler m_Previous = nullptr;
+};
 
 /// The driver stays loaded after the last window: it is slow to load, and leaks each time it is unloaded.
 void StartVideo() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnOffscreen()) throw std::runtime_error("No display could be opened.");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnOffscreen())
+        throw std::runtime_error("No display could be opened.");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const QuietXErrors quiet;
     if (SDL_GL_LoadLibrary(nullptr) != 0) throw NoOpenGl();
 }
 
@@ -38,6 +60,7 @@ GlWindow::GlWindow(const std::string& title, Int2 size, Kind kind) {
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo();
 
+    const QuietXErrors quiet;
     const Uint32 flags = kind == Kind::Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 flags | SDL_WINDOW_OPENGL);

@@ -52,7 +52,8 @@ float Noise(vec2 p) {
 )";
 
 constexpr const char* kPlain = "return Picture();";
-constexpr const char* kSilhouette = "return texture(u_Picture, v_Uv).a * v_Color;";
+// A soft shadow is no part of the shape.
+constexpr const char* kSilhouette = "return smoothstep(0.5, 0.9, texture(u_Picture, v_Uv).a) * v_Color;";
 
 constexpr ShaderParameter kDissolveParameters[] = {
     {"_Factor"}, {"_Width", {0.08f, 0, 0, 0}}, {"_Color", {0.16f, 0.11f, 0.09f, 1}}};
