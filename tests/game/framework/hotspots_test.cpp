@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/image.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/language_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/framework/lock_base.h"
+#include "game/framework/panel_base.h"
+#include "game/windows/bag/window_bag.h"
+#include "tests/support/game_talk.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Shed : public testing::Test {
+protected:
+    void Open(const std::string& things, const std::string& panel = R"("MPanelBase": {"m_OperationName": "Shed"})") {
+        game.OpenFixture(R"({"MissionBase": {}, "children": [{"name": "Shed", "stretch": true, )" + panel +
+                         R"(, "children": [)" + things + "]}]}");
+    }
+    void Give(std::initializer_list<const char*> items) {
+        for (const char* item : items) GameBase::Bag()->GetItemId(item, false);
+    }
+    void Use(const char* item, const char* target) {
+        game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
+        Touch(target);
+    }
+    void Touch(const char* target) {
+        game.Tap(target);
+        game.Wait(0.2s);
+    }
+    void ExpectTopText(const char* id) { EXPECT_EQ(game.TopText(), LanguageManager::GetText(id)); }
+
+    GameHarness game;
+};
+
+TEST_F(Shed, AHotspotRefusesInOrderThenTakesItsItemAndKeepsItsLook) {
+    Open(R"({"name": "Hinge", "size": 80, "pos": [-200, 0], "OperationItem": {"m_OperationName": "Oiled"}},
+            {"name": "Lid", "size": 10, "pos": [200, 0], "Image": {"alpha": 0}},
+            {"name": "Chest", "size": 80, "OperationItem": {"m_OperationName": "UseKey", "m_GetItemNames": "Shed_Spade",
+              "m_SelectItem": {"m_ItemName": "Shed_Key", "m_NoSelectItemTextID": "Locked"}, "m_ShowImages": "Lid",
+              "m_ErrorTips": {"m_ItemName": "Shed_Oil", "m_FailedTopTextId": "NoOil"}, "m_SaveOperationName": "ChestOpen",
+              "m_LastCompleteItem": {"m_LastCompletesName": "Oiled", "m_LastCompletesFailedTopTextId": "Rusty"}}})");
+    Give({"Shed_Key", "Shed_Oil", "Shed_Shaft"});
+    Touch("Chest");
+    ExpectTopText("Rusty");
+    Touch("Hinge");
+    Touch("Chest");
+    ExpectTopText("Locked");
+    Use("Shed_Oil", "Chest");
+    ExpectTopText("NoOil");
+    Use("Shed_Shaft", "Chest");
+    ExpectTopText("603");
+
+    Use("Shed_Key", "Chest");
+    Touch("Chest");
+    EXPECT_TRUE(game.IsDone("UseKey") && game.IsDone("ChestOpen"));
+    game.Reload();
+    EXPECT_THAT(game.BagItems(), ElementsAre("Shed_Oil", "Shed_Shaft", "Shed_Spade"));
+    EXPECT_EQ(game.Get<Image>("Lid")->Alpha(), 1);
+}
+
+TEST_F(Shed, AFailedExchangeMovesNothing) {
+    Open(R"({"name": "Chest", "size": 80, "OperationItem": {"m_OperationName": "UseKey", "m_GetItemNames": "Shed_Spade",
+              "m_SelectItem": {"m_ItemName": "Shed_Key"}, "m_DeleteItemNames": "Shed_Oil"}})");
+    Give({"Shed_Key"});
+    Use("Shed_Key", "Chest");
+    EXPECT_THAT(game.BagItems(), ElementsAre("Shed_Key"));
+    EXPECT_FALSE(game.IsDone("UseKey") || game.IsInputBlocked());
+}
+
+constexpr char kSlowDrawer[] = R"({"name": "Drawer", "size": 80, "Image": {},
+    "AnimationComponent": {"m_AnimInfos": {"m_AnimType": "Rotate", "m_Image": ".", "m_Value": 90, "m_Time": 0.5}},
+    "OperationItem": {"m_OperationName": "Pulled", "m_GetItemNames": "Shed_Key", "m_BeforChat": "Shed_Hello", "m_EndChat": "Shed_Bye"}})";
+
+TEST_F(Shed, ATapDuringTheCompletionGrantsNothingTwice) {
+    Open(kSlowDrawer);
+    Touch("Drawer");
+    ReadOn(game);
+    game.WaitForInput();
+    Touch("Drawer");
+    game.WaitUntil([&] { return IsTalking(game); });
+    ReadOn(game);
+    game.Wait(3s);
+    EXPECT_THAT(game.BagItems(), ElementsAre("Shed_Key"));
+}
+
+TEST_F(Shed, TheEntryDialogueCuttingInDoesNotStrandAHotspot) {
+    Open(kSlowDrawer, R"("MPanelBase": {"m_OperationName": "Shed", "m_OpenChatID": "Shed_Bye"})");
+    game.Tap("Drawer");
+    game.Wait(1s);
+    ReadOn(game);
+    game.Wait(3s);
+    EXPECT_TRUE(game.IsDone("Shed") && game.IsDone("Pulled"));
+    EXPECT_FALSE(game.IsInputBlocked());
+}
+
+TEST(LeavingAChapter, IsCleanAtAnyMomentOfACompletion) {
+    for (int taps = 0; taps < 100; taps += 7) {
+        GameHarness game;
+        game.OpenFixture(
+            std::string(R"({"MissionBase": {}, "children": [{"name": "Shed", "MPanelBase": {}, "children": [)") +
+            kSlowDrawer + "]}]}");
+        for (int i = 0; i <= taps; ++i) game.Tap(Vec2(0));
+        const bool wasDone = game.IsDone("Pulled");
+        GameManager::Instance().BackToStart();
+        game.Wait(3s);
+        EXPECT_EQ(game.IsDone("Pulled"), wasDone) << taps;
+        EXPECT_FALSE(game.IsInputBlocked() || IsTalking(game)) << taps;
+    }
+}
+
+TEST_F(Shed, OneSpotTakesSeveralItemsAndAGateAndAMeltingSpotFollowIt) {
+    Open(
+        R"json({"name": "Rack", "size": 80, "OperationMoreSame": {"m_OperationName": "Racked", "m_UseItemAnim": "Peg*"}, "children": [
+              {"name": "Peg", "grid": {"each": ["Shed_Key", "Shed_Oil"]},
+               "OperationItem": {"m_OperationName": "Hung$i", "m_SelectItem": {"m_ItemName": "$value"}}}]},
+            {"name": "Door", "size": 80, "pos": [200, 0], "OperationDo": {"OnClickCall": "Door.SetActive(false)",
+              "m_Items": {"m_OperationName": "Racked", "m_Tip": "Untidy", "m_IsChat": false}}},
+            {"name": "Reward", "OperationMeltConditions": {"m_OperationName": "Tidy", "m_NeedCompleteOperation": "Racked"}})json");
+    Give({"Shed_Key", "Shed_Oil"});
+    Use("Shed_Oil", "Rack");
+    Touch("Door");
+    ExpectTopText("Untidy");
+    Use("Shed_Key", "Rack");
+    Touch("Door");
+    EXPECT_THAT(game.BagItems(), IsEmpty());
+    EXPECT_FALSE(game.IsShown("Door") || game.IsDone("Tidy"));
+    game.Reload();
+    EXPECT_TRUE(game.IsDone("Tidy"));
+}
+
+TEST_F(Shed, ADraggedPieceCountsOnlyOnItsTargetAndStaysThere) {
+    Open(
+        R"({"name": "Corner", "pos": [200, 0]}, {"name": "Crate", "size": 80, "OperationMoveItem": {"m_OperationName": "Moved",
+              "m_MoveTrans": "Corner", "m_Excursion": 20, "maxX": 210}})");
+    game.DragBy("Crate", {170, 50});
+    game.Wait(0.2s);
+    EXPECT_FALSE(game.IsDone("Moved"));
+    game.DragBy("Crate", {100, 0});
+    game.Wait(0.2s);
+    game.Reload();
+    game.DragBy("Crate", {-100, 0});
+    EXPECT_TRUE(game.IsDone("Moved"));
+    EXPECT_EQ(game.Find("Crate")->AnchoredPosition(), Vec2(210, 0));
+}
+
+TEST_F(Shed, ATransformationIsCaughtOnlyInItsChangedForm) {
+    Open(R"({"name": "Rake", "size": 80, "OperationTransformation": {"m_OperationName": "Shed_Rake",
+              "m_TransformationImage": "Plain", "m_LaterTransformationImage": "Claw"},
+             "children": [{"name": "Plain", "Image": {}}, {"name": "Claw", "Image": {}}]})");
+    game.Wait(5.5s);
+    Touch("Rake");
+    EXPECT_FALSE(game.IsDone("Shed_Rake"));
+    game.Wait(2s);
+    Touch("Rake");
+    game.Wait(10s);
+    EXPECT_TRUE(game.IsDone("Shed_Rake"));
+    EXPECT_EQ(game.Get<Image>("Claw")->Alpha(), 1);
+}
+
+TEST_F(Shed, TurningTheRoomOverChangesWhatOpensAndIsSaved) {
+    Open(R"({"name": "Room", "stretch": true, "Image": {}, "children": [
+              {"use": "common/opener", "name": "Box", "size": 80, "with": {"opens": "BoxPop"}},
+              {"name": "Beam", "size": 80, "pos": [200, 0], "OperationItem": {"m_OperationName": "Beam", "m_OpenType": "OpenTypeHandstand"}}]},
+            {"name": "BoxPop", "size": 300, "PopBase": {}}, {"use": "common/turn_over"})",
+         R"("MPanelBase": {"m_OperationName": "Shed", "m_OverturnBase": "TurnOver"})");
+    EXPECT_FALSE(game.IsShown("TurnOver"));
+    Touch("Beam");
+    ExpectTopText("217");
+
+    DataMgr::SaveDo(GameDataManager::GetQnWChild);
+    game.Reload();
+    game.Tap("TurnOver");
+    EXPECT_TRUE(game.IsInputBlocked());
+    game.Reload();
+    Touch("Box");
+    Touch("Beam");
+    EXPECT_EQ(game.Find("Room")->Scale(), Vec2(1, -1));
+    EXPECT_TRUE(game.IsDone("Beam"));
+    EXPECT_FALSE(game.IsShown("BoxPop"));
+}
+
+TEST_F(Shed, ASlidingRoomTellsOfItsFirstScrollAndRemembersItsPlace) {
+    Open(R"({"name": "View", "stretch": true, "ScrollView": {"horizontal": true, "vertical": false, "inertia": false},
+             "CorridorScrollView": {"scrollRect": ".", "m_Base": "Shed", "m_FgGroup": "Posts"}, "children": [{"name": "Wall", "size": [2136, 640]}]},
+            {"name": "Posts"}, {"name": "Hand", "OperationItem": {"m_OperationName": "Scrolled"}})",
+         R"("MSlidePanelBase": {"m_OperationName": "Shed", "m_ScrollRect": "View", "m_handeItem": "Hand"})");
+    game.Wait(0.2s);
+    EXPECT_EQ(game.Find("Wall")->AnchoredPosition().x, 500);
+    EXPECT_FALSE(game.IsDone("Scrolled"));
+
+    game.DragBy("View", {-300, 0});
+    game.Wait(0.2s);
+    EXPECT_TRUE(game.IsDone("Scrolled"));
+    GameManager::Instance().BackToStart();
+    game.Reload();
+    EXPECT_NEAR(game.Find("Posts")->AnchoredPosition().x, 200 * 1.3f, 1);
+}
+
+TEST_F(Shed, ALockLimitsItsTapsAndSellsASkipOnlyWhenItCouldOpen) {
+    Open(R"({"use": "common/opener", "name": "Box", "size": 80, "with": {"opens": "BoxLock"}},
+            {"name": "BoxLock", "size": 300, "ComponentSkip": {}, "LockBase": {"m_OpreationName": "Box", "m_GetItemNames": "Shed_Key",
+              "m_Triggers": "Knob", "m_CompleteClose": true, "m_completeLastOpreationNameComplete": "Oiled",
+              "m_TouchNumber": {"m_RestrictionName": "Oiled", "m_MaxTouchCount": 2, "m_TouchFailChatId": "", "m_TouchFailTipsId": "Stiff"}},
+             "children": [{"name": "Knob", "size": 80, "Image": {}, "Button": {}}]})");
+    GameDataManager::SetGold(1);
+    Touch("Box");
+    game.Wait(1s);
+    for (int i = 0; i < 3; ++i) Touch("Knob");
+    ExpectTopText("Stiff");
+    EXPECT_FALSE(game.IsShown("RootSkip"));
+
+    DataMgr::SaveDo("Oiled");
+    game.TapWhenReady("RootSkip");
+    game.Get<LockBase>("BoxLock")->LockOpen();
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("Box") && game.IsDone("BoxUseSkip"));
+    EXPECT_THAT(game.BagItems(), ElementsAre("Shed_Key"));
+    EXPECT_EQ(GameDataManager::Gold(), 0);
+    EXPECT_FALSE(game.IsShown("BoxLock"));
+}
+
+}  // namespace
+}  // namespace Hollowmere

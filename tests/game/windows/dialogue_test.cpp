@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "game/data/game_data_manager.h"
+#include "game/data/language_manager.h"
+#include "game/windows/chat/window_chat.h"
+#include "game/windows/chat/window_negotiate.h"
+#include "tests/support/game_talk.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Dialogue : public testing::Test {
+protected:
+    void Open() { game.OpenFixture(R"({"MissionBase": {}, "children": [{"name": "Shed", "MPanelBase": {}}]})"); }
+    ChatCallback Note() {
+        return [this](const ChatEndItem& end) {
+            reports.push_back(end.ChatId + ">" + end.AnswerChatID + (end.IsLast ? "." : ""));
+        };
+    }
+    void Answer(const char* button) {
+        ReadOn(game);
+        game.TapWhenReady(button);
+    }
+
+    GameHarness game;
+    Strings reports;
+};
+
+TEST_F(Dialogue, AnAnswerGivesItsItemIsReportedAndIsSavedWithTheParagraphs) {
+    Open();
+    Window_Chat::StartChat("Shed_Offer", Note());
+    Answer("Answer0");
+    EXPECT_FALSE(game.IsDone("Shed_Offer"));
+    ReadOn(game);
+    EXPECT_THAT(reports, ElementsAre("Shed_Offer>Shed_Bye", "Shed_Bye>."));
+    EXPECT_THAT(game.BagItems(), ElementsAre("Shed_Key"));
+    EXPECT_TRUE(game.IsDone("Shed_Offer") && game.IsDone("Shed_AskKey") && game.IsDone("Shed_Bye"));
+    EXPECT_EQ(Window_Chat::StartChat("Shed_Offer", Note()), nullptr);
+}
+
+TEST_F(Dialogue, ALockedAnswerOpensForGoldAndAShortageLeavesTheDialogueOpen) {
+    Open();
+    Window_Chat::StartChat("Shed_Offer");
+    Answer("Answer1");
+    game.Tap("Answer1/Buy");
+    EXPECT_EQ(game.TextOf("Window_CW/Content"), LanguageManager::GetText("111"));
+    game.TapWhenReady("Window_CW/Ok");
+
+    GameDataManager::SetGold(4);
+    game.Tap("Answer1/Buy");
+    game.Wait(2s);
+    game.Tap("Answer1");
+    ReadOn(game);
+    EXPECT_EQ(GameDataManager::Gold(), 1);
+    EXPECT_THAT(game.BagItems(), ElementsAre("Shed_Oil"));
+    EXPECT_FALSE(game.IsInputBlocked());
+}
+
+TEST_F(Dialogue, AnEmptyStartLeavesItRunningAndItsCallbackMayStartTheNext) {
+    Open();
+    Window_Chat::StartChat1("Shed_Hello", [&] { Window_Chat::StartChat("Shed_Bye", Note()); });
+    EXPECT_EQ(Window_Chat::StartChat("", Note()), nullptr);
+    game.TapWhenReady("BreakButton");
+    EXPECT_TRUE(game.IsDone("Shed_Hello") && IsTalking(game));
+    EXPECT_FALSE(game.IsShown("BreakButton"));
+    ReadOn(game);
+    EXPECT_THAT(reports, ElementsAre(">", "Shed_Bye>."));
+}
+
+TEST_F(Dialogue, BadRowsEndItNormally) {
+    game.AddRows("ChatData", R"([
+        {"ID": "LostLine", "ChatIDS": ["Nowhere", "Shed_Bye_1"]},
+        {"ID": "LostBreak", "ChatIDS": ["Shed_Bye_1"], "BreakID": "Nowhere"},
+        {"ID": "BadAnswer", "ChatIDS": ["Shed_Bye_1"], "OverChoose": ["no colon"]},
+        {"ID": "BadItem", "ChatIDS": ["Shed_Bye_1"], "EndGetSetBagItem": "G_Nothing"}])");
+    Open();
+    for (const std::string id : {"LostLine", "LostBreak", "BadAnswer", "BadItem"}) {
+        reports.clear();
+        game.ClearLog();
+        Window_Chat::StartChat(id, Note());
+        ReadOn(game);
+        EXPECT_THAT(reports, ElementsAre(id + ">."));
+        EXPECT_FALSE(game.Log(LogLevel::Warning).empty() || game.IsInputBlocked()) << id;
+    }
+}
+
+TEST_F(Dialogue, ANegotiationIsLostWithoutTheClueAndWonWithIt) {
+    Open();
+    const auto negotiate = [&](const char* button) {
+        Answer(button);
+        Answer("Answer0/Button");
+        EXPECT_FALSE(IsTalking(game));
+        return GameDataManager::GetNegotiateScore(1);
+    };
+    Window_Negotiate::StartChat("Shed_Talk");
+    Answer("Answer0/Button");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("C_009"));
+    game.Tap("Answer0/Why");
+    EXPECT_THAT(game.TextOf("Window_CW/Content"), HasSubstr("Muddy boots"));
+    game.TapWhenReady("Window_CW/Ok");
+    EXPECT_EQ(negotiate("Answer1/Button"), 20) << "the change of an answer that ends the talk does not count";
+
+    DataMgr::SaveDo("SawBoots");
+    Window_Negotiate::StartChat("Shed_Talk");
+    ReadOn(game);
+    game.Wait(1s);
+    EXPECT_EQ(negotiate("Answer0/Button"), 100);
+    EXPECT_TRUE(game.IsDone("Shed_Talk2") && DataMgr::IsDoNegotiate("Shed_Talk2"));
+
+    game.TapWhenReady("Gauge");
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("Gauge"));
+}
+
+TEST_F(Dialogue, ABoughtAnswerOfANegotiationStaysOpen) {
+    Open();
+    GameDataManager::SetGold(3);
+    Window_Negotiate::StartChat("Shed_Talk");
+    Answer("Answer2/Buy");
+    game.WaitForInput();
+    game.Reload();
+    Window_Negotiate::StartChat("Shed_Talk");
+    Answer("Answer2/Button");
+    game.Wait(3s);
+    EXPECT_EQ(game.TextOf("Gauge/Score"), "35");
+    EXPECT_EQ(GameDataManager::Gold(), 1);
+}
+
+}  // namespace
+}  // namespace Hollowmere
