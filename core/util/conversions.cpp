@@ -14,7 +14,9 @@ int ToInt(std::string_view text, int defaultValue) {
     return Engine::ParseInt(text).value_or(defaultValue);
 }
 
-std::int64_t ToLong(std::string_view text, std::int64_t defaultValue) { return Engine::ParseLong(text).value_or(defaultValue); }
+std::int64_t ToLong(std::string_view text, std::int64_t defaultValue) {
+    return Engine::ParseLong(text).value_or(defaultValue);
+}
 
 float ToFloat(std::string_view text, float defaultValue) {
     return Engine::ParseFloat(Engine::ReplaceAll(text, ",", "")).value_or(defaultValue);
@@ -40,7 +42,7 @@ std::vector<std::string> Split_Regex(const std::string& text, const std::string&
 std::string ToStringN0(std::int64_t number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
-    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(text.begin() + at, ',');
     return text;
 }
 
@@ -53,6 +55,8 @@ std::string ToDayHourMin(std::int64_t seconds) {
     return fmt::format("{}秒", seconds);
 }
 
-std::string ToMinSecond(std::int64_t seconds) { return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60); }
+std::string ToMinSecond(std::int64_t seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
 
 }  // namespace EngineExtensions

@@ -124,7 +124,7 @@ std::span<const ShaderParameter> ParametersOf(Shader shader) {
 }
 
 std::string VertexSource() {
-    return std::string("#version 300 es") + kVertex;
+    return fmt::format("#version 300 es{}", kVertex);
 }
 
 std::string FragmentSource(Shader shader, bool isMasked) {
