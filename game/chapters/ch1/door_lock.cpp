@@ -1,0 +1,143 @@
+#include "game/chapters/ch1/door_lock.h"
+
+#include "engine/base/lists.h"
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
+#include "game/framework/hotspots/operation_item.h"
+#include "game/windows/bag/window_bag.h"
+#include "game/windows/extension.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr int kStates = 3;
+constexpr int kPicks = 2;
+constexpr float kSwingSeconds = 0.5f;
+constexpr float kLampSeconds = 1;
+constexpr char kPicksMissing[] = "1_038";
+
+}  // namespace
+
+REGISTER_COMPONENT(M1LDoorLock);
+
+void M1LDoorLock::Describe(Type<M1LDoorLock>& type) {
+    using Door = M1LDoorLock;
+    type.Extends<LockBase>()
+        .Field("m_plectrumImage", &Door::m_plectrumImage)
+        .Field("m_plectrumSprite", &Door::m_plectrumSprite)
+        .Field("m_pointerImage", &Door::m_pointerImage)
+        .Field("m_MyKey", &Door::m_MyKey)
+        .Field("m_Key", &Door::m_Key)
+        .Field("m_lightImage", &Door::m_lightImage)
+        .Field("m_pointerAngle", &Door::m_pointerAngle)
+        .Field("m_useOperationItem", &Door::m_useOperationItem)
+        .Operation("OnClickPointer", &Door::OnClickPointer)
+        .Operation("InstallPick", &Door::InstallPick)
+        .Operation("UsePaddleOver", &Door::UsePaddleOver);
+}
+
+void M1LDoorLock::Check(DataCheck& check) const {
+    check.Require(m_plectrumImage.size() == m_Triggers.size(), "needs a switch for each trigger");
+    check.Require(m_MyKey.size() == m_Triggers.size() + 1, "m_MyKey needs a state for each switch and the pointer");
+    check.Require(Count(m_plectrumSprite) == kStates && Count(m_pointerAngle) == kStates && m_pointerImage,
+                  "needs a pointer, three angles and three switch sprites");
+    check.Require(!m_Key.empty() && m_lightImage.size() == m_Key.size(), "needs a lamp for each code");
+    check.Require(Count(m_useOperationItem) == kPicks, "needs two sockets for picks");
+    for (const std::string& code : m_Key) {
+        check.Require(code.size() == m_MyKey.size() && code.find_first_not_of("012") == std::string::npos &&
+                          std::ranges::count(m_Key, code) == 1,
+                      "the codes must differ, and have a digit 0-2 for each entry of m_MyKey");
+    }
+}
+
+void M1LDoorLock::CloseInit() {
+    LockBase::CloseInit();
+    m_direction.assign(m_plectrumImage.size(), false);
+    m_isComplete.assign(m_Key.size(), false);
+}
+
+void M1LDoorLock::Btn_TriggerClick(int index) {
+    LockBase::Btn_TriggerClick(index);
+    int& state = m_MyKey[index];
+    if (state == 1) {
+        state = m_direction[index] ? 0 : 2;
+    } else {
+        m_direction[index] = state == 2;
+        state = 1;
+    }
+    m_plectrumImage[index]->SetSprite(m_plectrumSprite[state]);
+    ShowLight(GetEqualKeyForIndex());
+}
+
+void M1LDoorLock::OnClickPointer() {
+    if (!IsPlayable()) return;
+    if (!m_TriggersSound.empty()) PlayEffect(m_TriggersSound);
+    if (!IsTouch()) return;
+    ++m_TouchNumber.m_TouchCount;
+    if (!IsTouch()) return;
+
+    if (m_pointerIndex == 0) {
+        m_pointerIndex = m_isClockwise ? 1 : 2;
+    } else {
+        m_isClockwise = m_pointerIndex == 2;
+        m_pointerIndex = 0;
+    }
+    Tweens::Complete(m_pointerImage->GetNode());
+    Tweens::Rotate(m_pointerImage, static_cast<float>(m_pointerAngle[m_pointerIndex]), kSwingSeconds);
+    m_MyKey.back() = m_pointerIndex;
+    ShowLight(GetEqualKeyForIndex());
+}
+
+int M1LDoorLock::GetEqualKeyForIndex() const {
+    std::string code;
+    for (const int state : m_MyKey) code += std::to_string(state);
+    return IndexOf(m_Key, code);
+}
+
+void M1LDoorLock::ShowLight(int index) {
+    if (!InRange(m_lightImage, index)) return;
+    Tweens::Fade(m_lightImage[index], 1, kLampSeconds).OnComplete([this, index] {
+        m_isComplete[index] = true;
+        if (Has(m_isComplete, false)) return;
+        m_IsAuto = false;
+        LockOpen();
+    });
+}
+
+void M1LDoorLock::LockOpen() {
+    if (!CanOpen() || std::exchange(m_IsLightingUp, true)) return;
+    SetCanTouch(false);
+    ShowImages(m_lightImage);
+    const auto open = [this] {
+        SetCanTouch(true);
+        LockBase::LockOpen();
+    };
+    m_IsAuto ? Delay(kLampSeconds, open) : open();
+}
+
+void M1LDoorLock::LockReset() {
+    LockBase::LockReset();
+    m_pointerIndex = 0;
+    std::ranges::fill(m_MyKey, 0);
+    m_direction.assign(m_direction.size(), false);
+    for (Image* lever : m_plectrumImage) lever->SetSprite(m_plectrumSprite[0]);
+    StopPiece(m_pointerImage);
+    m_pointerImage->GetNode()->SetRotation(0);
+}
+
+void M1LDoorLock::InstallPick() {
+    Window_Bag* bag = Bag();
+    const auto installed = std::ranges::count_if(m_useOperationItem, &OperationItem::IsDone);
+    if (!bag || HasBadData() || installed >= kPicks) return;
+    for (const OperationItem* socket : m_useOperationItem) {
+        const std::string& pick = socket->m_SelectItem.m_ItemName;
+        if (!bag->IsSelect(pick)) continue;
+        // Saved now, since the pick leaves the bag now.
+        m_useOperationItem[installed]->OnPointerClickSave(false);
+        bag->DeleteItem(pick);
+        return;
+    }
+    ShowTop(kPicksMissing);
+}
+
+}  // namespace Hollowmere

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Hollowmere {
+
+/// Numbered tokens on places that are joined by grooves.
+struct TokenBoard {
+    static constexpr int kEmpty = -1;
+
+    /// The first empty neighbour of a place, or -1.
+    int FreeNeighbour(int place) const {
+        for (const char digit : neighbours[place]) {
+            if (tokens[digit - '0'] == kEmpty) return digit - '0';
+        }
+        return -1;
+    }
+
+    /// Moves the token of a place to `FreeNeighbour`, which it returns. -1 when nothing moves.
+    int Slide(int place) {
+        const int to = tokens[place] == kEmpty ? -1 : FreeNeighbour(place);
+        if (to >= 0) std::swap(tokens[place], tokens[to]);
+        return to;
+    }
+
+    std::vector<int> tokens;              ///< by place
+    std::vector<std::string> neighbours;  ///< of each place: one digit each, in order of preference
+};
+
+}  // namespace Hollowmere
