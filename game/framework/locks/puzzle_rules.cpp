@@ -1,0 +1,87 @@
+#include "game/framework/locks/puzzle_rules.h"
+
+#include "engine/base/lists.h"
+
+namespace Hollowmere::Rules {
+
+using Engine::Count;
+
+std::optional<int> CellGrid::Neighbour(int index, Int2 step) const {
+    const Int2 cell = CellOf(index) + step;
+    const int found = cell.x + columns * cell.y;
+    if (cell.x < 0 || cell.x >= columns || cell.y < 0 || found >= count) return std::nullopt;
+    return found;
+}
+
+int Bounce(int position, int last, int& direction) {
+    if (position + direction < 0 || position + direction > last) direction = -direction;
+    return position + direction;
+}
+
+void PressLight(std::span<int> lights, int index, std::span<const int> linked) {
+    lights[index] ^= 1;
+    for (const int other : linked) lights[other] ^= 1;
+}
+
+void TurnRing(std::span<int> values, std::span<const int> ring) {
+    for (int k = 0; k + 1 < Count(ring); ++k) std::swap(values[ring[k]], values[ring[k + 1]]);
+}
+
+std::optional<int> FirstEmptyNeighbour(std::span<const int> cells, int columns, int index) {
+    if (!Engine::InRange(cells, index) || cells[index] <= 0) return std::nullopt;
+    for (const Int2 step : {kRight, kLeft, kUp, kUp + kLeft, kUp + kRight, kDown, kDown + kLeft, kDown + kRight}) {
+        const std::optional<int> cell = CellGrid{columns, Count(cells)}.Neighbour(index, step);
+        if (cell && cells[*cell] == 0) return cell;
+    }
+    return std::nullopt;
+}
+
+bool MoveDisc(Towers& towers, int from, int to) {
+    if (towers[from].empty()) return false;
+    const int disc = towers[from].back();
+    towers[from].pop_back();
+    towers[to].push_back(disc);
+    return true;
+}
+
+std::optional<int> Maze::Step(int cell, int direction) const {
+    if (!Engine::InRange(open, cell) || !Engine::InRange(kDirections, direction) || !open[cell][direction])
+        return std::nullopt;
+    return CellGrid{columns, Count(open)}.Neighbour(cell, kDirections[direction]);
+}
+
+bool Maze::HasPath(int from, int to) const {
+    std::vector<int> reached{from};
+    for (int i = 0; i < Count(reached); ++i) {
+        for (int direction = 0; direction < Count(kDirections); ++direction) {
+            const std::optional<int> next = Step(reached[i], direction);
+            if (next && !Engine::Has(reached, *next)) reached.push_back(*next);
+        }
+    }
+    return Engine::Has(reached, to);
+}
+
+bool SlidingBoard::Fits(int block, Int2 cell) const {
+    const Int2 end = cell + blocks[block].size;
+    if (cell.x < 0 || cell.y < 0 || end.x > size.x || end.y > size.y) return false;
+    return std::ranges::none_of(blocks, [&](const Block& other) {
+        const Int2 otherEnd = other.cell + other.size;
+        return &other != &blocks[block] && cell.x < otherEnd.x && other.cell.x < end.x && cell.y < otherEnd.y &&
+               other.cell.y < end.y;
+    });
+}
+
+bool SlidingBoard::IsLegal() const {
+    for (int i = 0; i < Count(blocks); ++i) {
+        if (blocks[i].size.x < 1 || blocks[i].size.y < 1 || !Fits(i, blocks[i].cell)) return false;
+    }
+    return true;
+}
+
+int SlidingBoard::FreeRun(int block, Int2 direction) const {
+    int run = 0;
+    while (Fits(block, blocks[block].cell + direction * (run + 1))) ++run;
+    return run;
+}
+
+}  // namespace Hollowmere::Rules

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+
+/// The rules of the general puzzles, apart from their showing, so that a solver can play them too.
+/// On a board, columns count to the right and rows downward.
+namespace Hollowmere::Rules {
+
+using Engine::Int2;
+using Engine::Vec2;
+
+/// In the order of a maze's triggers and of a cell's sides.
+inline constexpr Int2 kUp{0, -1}, kDown{0, 1}, kLeft{-1, 0}, kRight{1, 0};
+inline constexpr std::array kDirections{kUp, kDown, kLeft, kRight};
+
+/// Cells numbered row by row.
+struct CellGrid {
+    int columns = 1;
+    int count = 0;
+
+    Int2 CellOf(int index) const { return {index % columns, index / columns}; }
+    /// Nothing beyond the border.
+    std::optional<int> Neighbour(int index, Int2 step) const;
+};
+
+/// How far a cell lies from the top left one, with y up.
+inline Vec2 CellOffset(Int2 cell, Vec2 spacing) {
+    return {spacing.x * cell.x, -spacing.y * cell.y};
+}
+
+/// The next position between 0 and `last`. `direction` is 1 or -1, and turns round at either end.
+int Bounce(int position, int last, int& direction);
+
+/// Flips a light and then each linked one; one that is listed twice flips twice.
+void PressLight(std::span<int> lights, int index, std::span<const int> linked);
+
+/// Moves the values at a ring's places one place toward the start of that list.
+void TurnRing(std::span<int> values, std::span<const int> ring);
+
+/// Where a tapped piece goes: its first empty neighbour, diagonals included.
+/// A cell is 0 when empty, -1 when blocked, and else the number of its piece.
+std::optional<int> FirstEmptyNeighbour(std::span<const int> cells, int columns, int index);
+
+/// Stacks of disc numbers, bottom first. Any disc may lie on any other.
+using Towers = std::vector<std::vector<int>>;
+/// False when `from` is empty.
+bool MoveDisc(Towers& towers, int from, int to);
+
+/// A grid whose walls are told from each cell, so that an opening may be one-way.
+struct Maze {
+    using Sides = std::array<bool, 4>;
+
+    /// Nothing when that side is closed, or is the border.
+    std::optional<int> Step(int cell, int direction) const;
+    bool HasPath(int from, int to) const;
+
+    int columns = 1;
+    std::vector<Sides> open;
+};
+
+/// Rectangular blocks that slide through free cells.
+struct SlidingBoard {
+    struct Block {
+        Int2 cell{0};  ///< its top left one
+        Int2 size{1};
+    };
+
+    /// Whether the block, put at `cell`, lies on the board and on no other block.
+    bool Fits(int block, Int2 cell) const;
+    bool IsLegal() const;
+    /// How many cells the block can slide that way.
+    int FreeRun(int block, Int2 direction) const;
+
+    Int2 size{0};
+    std::vector<Block> blocks;
+};
+
+}  // namespace Hollowmere::Rules

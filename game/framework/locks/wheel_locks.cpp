@@ -1,0 +1,287 @@
+#include "game/framework/locks/wheel_locks.h"
+
+#include "engine/base/strings.h"
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/framework/locks/field_check.h"
+#include "game/framework/locks/mirror.h"
+#include "game/framework/locks/puzzle_rules.h"
+#include "game/windows/extension.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kStepSeconds = 0.1f;
+constexpr float kScrollSeconds = 0.2f;
+
+}  // namespace
+
+REGISTER_COMPONENT(LockTextBase);
+REGISTER_COMPONENT(LockSpriteBase);
+REGISTER_COMPONENT(LockEnglishDifferentBase);
+REGISTER_COMPONENT(LockRotateBase);
+REGISTER_COMPONENT(LockSliderText);
+REGISTER_COMPONENT(LockMoveBase);
+REGISTER_COMPONENT(LockMoveBackBase);
+
+void WheelLock::Describe(Type<WheelLock>& type) {
+    type.Extends<LockBase>().Field("m_Key", &WheelLock::m_Key);
+}
+
+// A family checks its own lists first, since `Positions` and `Start` rely on them.
+void WheelLock::Check(DataCheck& check) const {
+    FieldCheck data(check);
+    const std::vector<int> start = Start();
+    data.AtLeast("m_Key", m_Key, 1).Length("m_Triggers", m_Triggers, Count(m_Key));
+    for (int i = 0; data && i < Count(m_Key); ++i)
+        data.Below("m_Key", m_Key[i], Positions(i)).Below("the start", start[i], Positions(i));
+    if (data) data.Unsolved("m_Key", m_Key, start);
+}
+
+void WheelLock::OpenInit() {
+    ShowRow(m_Key);
+    LockBase::OpenInit();
+}
+
+void WheelLock::CloseInit() {
+    m_MyKey = Start();
+    LockBase::CloseInit();
+}
+
+void WheelLock::ShowRow(const std::vector<int>& positions) {
+    for (int i = 0; i < Count(positions); ++i) ShowWheel(i, positions[i]);
+}
+
+void WheelLock::Btn_TriggerClick(int index) {
+    LockBase::Btn_TriggerClick(index);
+    if (!InRange(m_MyKey, index)) return;
+    m_MyKey[index] = NextPosition(index);
+    ShowStep(index);
+    if (m_MyKey == m_Key) LockOpen();
+}
+
+void LockTextBase::Describe(Type<LockTextBase>& type) {
+    type.Extends<WheelLock>()
+        .Field("m_Texts", &LockTextBase::m_Texts)
+        .Field("m_MainTexts", &LockTextBase::m_MainTexts)
+        .Field("m_MaxKey", &LockTextBase::m_MaxKey);
+}
+
+void LockTextBase::Check(DataCheck& check) const {
+    FieldCheck(check).Length("m_Texts", m_Texts, Count(m_Key)).Positive("m_MaxKey", m_MaxKey);
+    WheelLock::Check(check);
+}
+
+void LockTextBase::ShowWheel(int wheel, int position) {
+    WithMirror(m_Texts, m_MainTexts, wheel, [&](Text* text) { text->SetText(std::to_string(position)); });
+}
+
+void LockSpriteBase::Describe(Type<LockSpriteBase>& type) {
+    type.Extends<WheelLock>()
+        .Field("m_Sprites", &LockSpriteBase::m_Sprites)
+        .Field("m_MyKey", &LockSpriteBase::m_MyKey)
+        .Field("m_SpriteImage", &LockSpriteBase::m_SpriteImage)
+        .Field("m_MainSpriteImage", &LockSpriteBase::m_MainSpriteImage);
+}
+
+void LockSpriteBase::Check(DataCheck& check) const {
+    FieldCheck(check)
+        .AtLeast("m_Sprites", m_Sprites, 2)
+        .Length("m_MyKey", m_MyKey, Count(m_Key))
+        .Length("m_SpriteImage", m_SpriteImage, Count(m_Key));
+    WheelLock::Check(check);
+}
+
+int LockSpriteBase::Positions(int) const {
+    return Count(m_Sprites);
+}
+
+void LockSpriteBase::CloseInit() {
+    m_InitKey = m_MyKey;
+    InitSprite();
+    WheelLock::CloseInit();
+}
+
+void LockSpriteBase::InitSprite() {
+    m_MyKey = m_InitKey;
+    ShowRow(m_MyKey);
+}
+
+void LockSpriteBase::LockReset() {
+    if (!IsPlayable()) return;
+    WheelLock::LockReset();
+    InitSprite();
+}
+
+void LockSpriteBase::ShowWheel(int wheel, int position) {
+    WithMirror(m_SpriteImage, m_MainSpriteImage, wheel, [&](Image* image) { image->SetSprite(m_Sprites[position]); });
+}
+
+void LockEnglishDifferentBase::Describe(Type<LockEnglishDifferentBase>& type) {
+    using Lock = LockEnglishDifferentBase;
+    type.Extends<WheelLock>()
+        .Field("m_MyKey", &Lock::m_MyKey)
+        .Field("m_contentStr", &Lock::m_contentStr)
+        .Field("m_text", &Lock::m_text)
+        .Field("m_mainText", &Lock::m_mainText);
+}
+
+void LockEnglishDifferentBase::Check(DataCheck& check) const {
+    const int wheels = Count(m_Key);
+    FieldCheck(check)
+        .Length("m_MyKey", m_MyKey, wheels)
+        .Length("m_text", m_text, wheels)
+        .Length("m_contentStr", m_contentStr, wheels)
+        .That(!Has(m_contentStr, ""), "m_contentStr has an empty alphabet");
+    WheelLock::Check(check);
+}
+
+int LockEnglishDifferentBase::Positions(int wheel) const {
+    return CharCount(m_contentStr[wheel]);
+}
+
+void LockEnglishDifferentBase::CloseInit() {
+    WheelLock::CloseInit();
+    ShowRow(m_MyKey);
+}
+
+void LockEnglishDifferentBase::ShowWheel(int wheel, int position) {
+    WithMirror(m_text, m_mainText, wheel,
+               [&](Text* text) { text->SetText(CharRange(m_contentStr[wheel], position, 1)); });
+}
+
+void LockRotateBase::Describe(Type<LockRotateBase>& type) {
+    using Lock = LockRotateBase;
+    type.Extends<WheelLock>()
+        .Field("m_moveTrans", &Lock::m_moveTrans)
+        .Field("m_MainMoveTrans", &Lock::m_MainMoveTrans)
+        .Field("m_MaxKey", &Lock::m_MaxKey)
+        .Field("m_initKey", &Lock::m_initKey)
+        .Field("m_IsObey", &Lock::m_IsObey);
+}
+
+void LockRotateBase::Check(DataCheck& check) const {
+    FieldCheck(check)
+        .Length("m_moveTrans", m_moveTrans, Count(m_Key))
+        .Length("m_initKey", m_initKey, Count(m_Key))
+        .Positive("m_MaxKey", m_MaxKey);
+    WheelLock::Check(check);
+}
+
+void LockRotateBase::OnLoaded() {
+    WheelLock::OnLoaded();
+    if (m_MaxKey > 0) m_Power = (m_IsObey ? -360 : 360) / m_MaxKey;
+}
+
+// Unlike play, this adds to the angle that the scene gives a dial.
+void LockRotateBase::OpenInit() {
+    for (int i = 0; i < Count(m_Key); ++i) {
+        WithMirror(m_moveTrans, m_MainMoveTrans, i,
+                   [&](Node* dial) { dial->SetRotation(dial->Rotation() + m_Power * m_Key[i]); });
+    }
+    LockBase::OpenInit();
+}
+
+void LockRotateBase::CloseInit() {
+    WheelLock::CloseInit();
+    InitRotate();
+}
+
+void LockRotateBase::InitRotate() {
+    m_MyKey = m_initKey;
+    ShowRow(m_MyKey);
+}
+
+void LockRotateBase::LockOpen() {
+    if (!CanOpen()) return;
+    ShowRow(m_Key);
+    WheelLock::LockOpen();
+}
+
+void LockRotateBase::LockReset() {
+    if (!IsPlayable()) return;
+    WheelLock::LockReset();
+    InitRotate();
+}
+
+void LockRotateBase::ShowWheel(int wheel, int position) {
+    WithMirror(m_moveTrans, m_MainMoveTrans, wheel, [&](Node* dial) {
+        Tweens::Complete(dial);
+        dial->SetRotation(m_Power * position);
+    });
+}
+
+void LockRotateBase::ShowStep(int wheel) {
+    WithMirror(m_moveTrans, m_MainMoveTrans, wheel, [&](Node* dial) {
+        Tweens::Complete(dial);
+        Tweens::RotateBy(dial, m_Power, kStepSeconds);
+    });
+}
+
+void LockSliderText::Describe(Type<LockSliderText>& type) {
+    using Lock = LockSliderText;
+    type.Extends<WheelLock>()
+        .Field("m_ContentTrans", &Lock::m_ContentTrans)
+        .Field("m_MainContentTrans", &Lock::m_MainContentTrans)
+        .Field("m_MaxKey", &Lock::m_MaxKey)
+        .Field("m_ItemSpace", &Lock::m_ItemSpace);
+}
+
+void LockSliderText::Check(DataCheck& check) const {
+    FieldCheck(check)
+        .Length("m_ContentTrans", m_ContentTrans, Count(m_Key))
+        .Positive("m_MaxKey", m_MaxKey)
+        .That(m_ItemSpace != 0, "m_ItemSpace is 0");
+    WheelLock::Check(check);
+}
+
+void LockSliderText::ShowWheel(int wheel, int position) {
+    WithMirror(m_ContentTrans, m_MainContentTrans, wheel,
+               [&](Node* strip) { Extension::SetY(strip, m_ItemSpace * position); });
+}
+
+void LockSliderText::ShowStep(int wheel) {
+    if (m_MyKey[wheel] == 0) Extension::SetY(m_ContentTrans[wheel], -m_ItemSpace);
+    WithMirror(m_ContentTrans, m_MainContentTrans, wheel, [&](Node* strip) {
+        Tweens::Kill(strip);
+        Tweens::MoveY(strip, m_ItemSpace * m_MyKey[wheel], kScrollSeconds);
+    });
+}
+
+void LockMoveBase::Describe(Type<LockMoveBase>& type) {
+    type.Extends<WheelLock>()
+        .Field("m_MoveTrans", &LockMoveBase::m_MoveTrans)
+        .Field("m_MaxKey", &LockMoveBase::m_MaxKey)
+        .Field("m_Distance", &LockMoveBase::m_Distance);
+}
+
+void LockMoveBase::Check(DataCheck& check) const {
+    FieldCheck(check)
+        .Length("m_MoveTrans", m_MoveTrans, Count(m_Key))
+        .Positive("m_MaxKey", m_MaxKey)
+        .That(m_Distance != Vec2(0), "m_Distance is 0");
+    WheelLock::Check(check);
+}
+
+void LockMoveBase::Init(const Strings& itemName) {
+    if (!HasBadData() && m_RegionPos.empty()) {
+        for (const Node* slider : m_MoveTrans) m_RegionPos.push_back(slider->AnchoredPosition());
+    }
+    WheelLock::Init(itemName);
+}
+
+void LockMoveBase::ShowWheel(int wheel, int position) {
+    m_MoveTrans[wheel]->SetAnchoredPosition(PlaceOf(wheel, position));
+}
+
+void LockMoveBase::ShowStep(int wheel) {
+    Tweens::Move(m_MoveTrans[wheel], PlaceOf(wheel, m_MyKey[wheel]), kStepSeconds);
+}
+
+int LockMoveBackBase::NextPosition(int wheel) {
+    return Rules::Bounce(m_MyKey[wheel], m_MaxKey, UpOrDown);
+}
+
+}  // namespace Hollowmere

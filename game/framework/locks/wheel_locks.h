@@ -1,0 +1,170 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "game/framework/lock_base.h"
+
+namespace Hollowmere {
+
+/// A row of wheels: trigger i turns wheel i one position on, and the lock opens when the row shows `m_Key`.
+///
+/// A lock that draws its key or its start at random still has one in its scene data, which gives the row's length.
+class WheelLock : public LockBase {
+public:
+    static void Describe(Type<WheelLock>& type);
+
+    void Check(DataCheck& check) const override;
+    void Btn_TriggerClick(int index) override;
+    virtual int Positions(int wheel) const = 0;
+
+    std::vector<int> m_Key;
+    std::vector<int> m_MyKey;  ///< what the row shows
+
+protected:
+    void OpenInit() override;
+    void CloseInit() override;
+
+    /// All zeros, unless the family lets the designer choose.
+    virtual std::vector<int> Start() const { return std::vector<int>(m_Key.size()); }
+    virtual int NextPosition(int wheel) { return (m_MyKey[wheel] + 1) % Positions(wheel); }
+    /// At once.
+    virtual void ShowWheel(int wheel, int position) = 0;
+    /// The wheel has just stepped to its position in `m_MyKey`.
+    virtual void ShowStep(int wheel) { ShowWheel(wheel, m_MyKey[wheel]); }
+    void ShowRow(const std::vector<int>& positions);
+};
+
+/// Wheels of numbers.
+class LockTextBase : public WheelLock {
+public:
+    static void Describe(Type<LockTextBase>& type);
+
+    void Check(DataCheck& check) const override;
+    int Positions(int) const override { return m_MaxKey; }
+
+    std::vector<Text*> m_Texts, m_MainTexts;
+    int m_MaxKey = 10;
+
+protected:
+    void ShowWheel(int wheel, int position) override;
+};
+
+/// Wheels of pictures.
+class LockSpriteBase : public WheelLock {
+public:
+    static void Describe(Type<LockSpriteBase>& type);
+
+    void Check(DataCheck& check) const override;
+    void LockReset() override;
+    int Positions(int) const override;
+    /// Back to the start.
+    void InitSprite();
+
+    std::vector<SpriteRef> m_Sprites;
+    std::vector<int> m_InitKey;
+    std::vector<Image*> m_SpriteImage, m_MainSpriteImage;
+
+protected:
+    void CloseInit() override;
+    std::vector<int> Start() const override { return m_MyKey; }
+    void ShowWheel(int wheel, int position) override;
+};
+
+/// Wheels of letters, each with an alphabet of its own.
+class LockEnglishDifferentBase : public WheelLock {
+public:
+    static void Describe(Type<LockEnglishDifferentBase>& type);
+
+    void Check(DataCheck& check) const override;
+    int Positions(int wheel) const override;
+
+    Strings m_contentStr;
+    std::vector<Text*> m_text, m_mainText;
+
+protected:
+    void CloseInit() override;
+    std::vector<int> Start() const override { return m_MyKey; }
+    void ShowWheel(int wheel, int position) override;
+};
+
+/// Dials.
+class LockRotateBase : public WheelLock {
+public:
+    static void Describe(Type<LockRotateBase>& type);
+
+    void Check(DataCheck& check) const override;
+    void OnLoaded() override;
+    void LockOpen() override;
+    void LockReset() override;
+    int Positions(int) const override { return m_MaxKey; }
+    /// Back to the start.
+    void InitRotate();
+
+    std::vector<Node*> m_moveTrans, m_MainMoveTrans;
+    int m_MaxKey = 0;
+    std::vector<int> m_initKey;
+    bool m_IsObey = true;  ///< clockwise
+    int m_Power = 0;       ///< whole degrees a step, so seven steps fall short of a turn
+
+protected:
+    void OpenInit() override;
+    void CloseInit() override;
+    std::vector<int> Start() const override { return m_initKey; }
+    void ShowWheel(int wheel, int position) override;
+    void ShowStep(int wheel) override;
+};
+
+/// Strips of digits that scroll behind a slot. Each has its last face once more before the first.
+class LockSliderText : public WheelLock {
+public:
+    static void Describe(Type<LockSliderText>& type);
+
+    void Check(DataCheck& check) const override;
+    int Positions(int) const override { return m_MaxKey; }
+
+    std::vector<Node*> m_ContentTrans, m_MainContentTrans;
+    int m_MaxKey = 10;
+    float m_ItemSpace = 0;
+
+protected:
+    void ShowWheel(int wheel, int position) override;
+    void ShowStep(int wheel) override;
+};
+
+/// Sliders that step along a line, and start over at its end.
+class LockMoveBase : public WheelLock {
+public:
+    static void Describe(Type<LockMoveBase>& type);
+
+    void Check(DataCheck& check) const override;
+    using WheelLock::Init;
+    void Init(const Strings& itemName) override;
+    int Positions(int) const override { return m_MaxKey; }
+
+    std::vector<Node*> m_MoveTrans;
+    int m_MaxKey = 0;
+    Vec2 m_Distance{0};
+
+protected:
+    void ShowWheel(int wheel, int position) override;
+    void ShowStep(int wheel) override;
+
+private:
+    Vec2 PlaceOf(int wheel, int position) const {
+        return m_RegionPos[wheel] + m_Distance * static_cast<float>(position);
+    }
+
+    std::vector<Vec2> m_RegionPos;
+};
+
+/// Sliders that bounce between 0 and `m_MaxKey`. One that bounces turns them all round.
+class LockMoveBackBase : public LockMoveBase {
+public:
+    int Positions(int) const override { return m_MaxKey + 1; }
+
+    int UpOrDown = 1;
+
+protected:
+    int NextPosition(int wheel) override;
+};
+
+}  // namespace Hollowmere
