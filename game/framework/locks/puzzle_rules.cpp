@@ -13,6 +13,11 @@ std::optional<int> CellGrid::Neighbour(int index, Int2 step) const {
     return found;
 }
 
+Int2 DirectionOf(Vec2 movement) {
+    if (std::abs(movement.x) > std::abs(movement.y)) return movement.x < 0 ? kLeft : kRight;
+    return movement.y < 0 ? kDown : kUp;
+}
+
 int Bounce(int position, int last, int& direction) {
     if (position + direction < 0 || position + direction > last) direction = -direction;
     return position + direction;

@@ -33,6 +33,9 @@ inline Vec2 CellOffset(Int2 cell, Vec2 spacing) {
     return {spacing.x * cell.x, -spacing.y * cell.y};
 }
 
+/// The direction nearest to a movement with y up; a tie goes to the vertical.
+Int2 DirectionOf(Vec2 movement);
+
 /// The next position between 0 and `last`. `direction` is 1 or -1, and turns round at either end.
 int Bounce(int position, int last, int& direction);
 

@@ -1,0 +1,100 @@
+#include "game/framework/locks/item_slot_lock.h"
+
+#include <ranges>
+
+#include "engine/scene/type.h"
+#include "engine/ui/image.h"
+#include "game/framework/locks/field_check.h"
+#include "game/windows/bag/window_bag.h"
+#include "game/windows/extension.h"
+
+namespace Hollowmere {
+
+REGISTER_COMPONENT(LockSetItemBase);
+
+void LockSetItemBase::Describe(Type<LockSetItemBase>& type) {
+    using Lock = LockSetItemBase;
+    type.Extends<LockBase>()
+        .Field("m_ItemNames", &Lock::m_ItemNames)
+        .Field("m_ItemImages", &Lock::m_ItemImages)
+        .Field("m_ItemSprites", &Lock::m_ItemSprites)
+        .Field("m_CanGet", &Lock::m_CanGet)
+        .Field("m_TipsID", &Lock::m_TipsID);
+}
+
+void LockSetItemBase::Check(DataCheck& check) const {
+    const auto isUnique = [this](const std::string& name) { return std::ranges::count(m_ItemNames, name) == 1; };
+    FieldCheck(check)
+        .AtLeast("m_Triggers", m_Triggers, 1)
+        .Length("m_ItemImages", m_ItemImages, Count(m_Triggers))
+        .AtLeast("m_ItemNames", m_ItemNames, Count(m_Triggers))
+        .Length("m_ItemSprites", m_ItemSprites, Count(m_ItemNames))
+        .That(std::ranges::all_of(m_ItemNames, isUnique), "m_ItemNames names an item twice")
+        .That(std::ranges::find_first_of(m_ItemImages, m_Triggers) == m_ItemImages.end(),
+              "m_ItemImages must not be the triggers");
+}
+
+void LockSetItemBase::OpenInit() {
+    Restore(true);
+    LockBase::OpenInit();
+}
+
+void LockSetItemBase::CloseInit() {
+    Restore(m_CanGet);
+    LockBase::CloseInit();
+}
+
+void LockSetItemBase::Restore(bool withItemSprites) {
+    m_MyKey.assign(m_Triggers.size(), kEmpty);
+    for (int slot = 0; slot < Count(m_MyKey); ++slot) {
+        const int item = GetInt(SlotKey(slot), kEmpty);
+        if (!InRange(m_ItemNames, item)) continue;
+        m_MyKey[slot] = item;
+        Extension::Visiable(Dress(slot, withItemSprites));
+    }
+}
+
+Image* LockSetItemBase::Dress(int slot, bool withItemSprite) const {
+    Image* image = m_ItemImages[slot];
+    if (withItemSprite) {
+        image->SetSprite(m_ItemSprites[m_MyKey[slot]]);
+        image->SetNativeSize();
+    } else {
+        image->SetTakesTouches(false);
+    }
+    return image;
+}
+
+void LockSetItemBase::Btn_TriggerClick(int index) {
+    LockBase::Btn_TriggerClick(index);
+    Window_Bag* bag = Bag();
+    if (!bag || !InRange(m_MyKey, index)) return;
+    if (m_MyKey[index] != kEmpty) {
+        TakeBack(*bag, index);
+    } else if (bag->IsSelectItem()) {
+        PutSelected(*bag, index);
+    } else if (!m_TipsID.empty()) {
+        ShowTopTip(m_TipsID);
+    }
+}
+
+void LockSetItemBase::TakeBack(Window_Bag& bag, int slot) {
+    if (!bag.GetItemId(m_ItemNames[m_MyKey[slot]])) return;
+    SaveString(SlotKey(slot), "");
+    m_MyKey[slot] = kEmpty;
+    Extension::Hide(m_ItemImages[slot]);
+}
+
+void LockSetItemBase::PutSelected(Window_Bag& bag, int slot) {
+    const auto selected =
+        std::ranges::find_if(m_ItemNames, [&](const std::string& name) { return bag.IsSelect(name); });
+    const int item = static_cast<int>(selected - m_ItemNames.begin());
+    if (selected == m_ItemNames.end() || (!m_CanGet && item != slot)) return;
+    m_MyKey[slot] = item;
+    Extension::Show(Dress(slot, m_CanGet));
+    SaveInt(SlotKey(slot), item);
+    bag.UseItem();
+    if (std::ranges::equal(m_MyKey, std::views::iota(0, Count(m_MyKey)))) LockOpen();
+}
+
+}  // namespace Hollowmere

@@ -1,0 +1,117 @@
+#include "game/framework/locks/jigsaw_lock.h"
+
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "game/framework/locks/field_check.h"
+#include "game/windows/bag/window_bag.h"
+#include "game/windows/extension.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kFitSeconds = 0.1f;
+
+}  // namespace
+
+REGISTER_COMPONENT(LockJigsawBase);
+REGISTER_COMPONENT(JigsawPart);
+
+void LockJigsawBase::Describe(Type<LockJigsawBase>& type) {
+    using Lock = LockJigsawBase;
+    type.Extends<LockBase>()
+        .Field("m_Parts", &Lock::m_Parts)
+        .Field("m_PartName", &Lock::m_PartName)
+        .Field("m_NeedSetAll", &Lock::m_NeedSetAll)
+        .Operation("Btn_SetPart", &Lock::Btn_SetPart);
+}
+
+void LockJigsawBase::Check(DataCheck& check) const {
+    FieldCheck data(check);
+    data.AtLeast("m_Parts", m_Parts, 1).That(!m_NeedSetAll || !m_PartName.empty(), "m_PartName is empty");
+    for (int i = 0; data && i < Count(m_Parts); ++i) {
+        const JigsawPart& part = *m_Parts[i];
+        data.That(part.Get<Image>() && std::ranges::count(m_Parts, part.Name(), &Component::Name) == 1,
+                  "m_Parts must be images with different names")
+            .That(Rect{part.m_Min, part.m_Max}.Contains(part.m_RegionPos),
+                  "m_RegionPos lies outside a piece's m_Min and m_Max")
+            .Positive("m_MistakeValue", part.m_MistakeValue);
+    }
+}
+
+void LockJigsawBase::Init(const Strings& itemName) {
+    for (int i = 0; !HasBadData() && i < Count(m_Parts); ++i) {
+        m_Parts[i]->m_Controller = this;
+        m_Parts[i]->Init();
+    }
+    LockBase::Init(itemName);
+}
+
+// A picture that was finished before the lock could open has no piece left to move.
+void LockJigsawBase::Open() {
+    LockBase::Open();
+    if (IsShown()) ChargeCorrect();
+}
+
+void LockJigsawBase::Btn_SetPart() {
+    Window_Bag* bag = Bag();
+    if (!bag || !IsPlayable()) return;
+    for (int i = 0; i < Count(m_Parts); ++i) {
+        if (!bag->IsSelect(m_PartName + std::to_string(i + 1))) continue;
+        m_Parts[i]->PutOnBoard();
+        return bag->UseItem();
+    }
+}
+
+void LockJigsawBase::ChargeCorrect() {
+    if (CanOpen() && std::ranges::all_of(m_Parts, &JigsawPart::IsComplete)) LockOpen();
+}
+
+void JigsawPart::Describe(Type<JigsawPart>& type) {
+    type.Extends<DragBase>()
+        .Field("m_Controller", &JigsawPart::m_Controller)
+        .Field("m_RegionPos", &JigsawPart::m_RegionPos)
+        .Field("m_MistakeValue", &JigsawPart::m_MistakeValue);
+}
+
+// A fitted piece comes back where it was dropped, not where it then slid to.
+void JigsawPart::Init() {
+    LockPiece::Init();
+    m_KeyName = m_Controller->Name() + Name();
+    m_Complete = DataMgr::IsDo(m_KeyName + "Complete");
+    const bool isOnBoard = m_Complete || !m_Controller->m_NeedSetAll || DataMgr::IsDo("Set" + m_KeyName);
+    Get<Image>()->SetTakesTouches(isOnBoard && !m_Complete);
+    if (!isOnBoard) return;
+    Extension::Visiable(Get<Image>());
+    SetPosition(
+        {DataMgr::GetFloat(m_KeyName + "PosX", Position().x), DataMgr::GetFloat(m_KeyName + "PosY", Position().y)});
+}
+
+void JigsawPart::PutOnBoard() {
+    DataMgr::SaveDo("Set" + m_KeyName);
+    Extension::Show(Get<Image>(), !m_Complete);
+    GetNode()->MoveToFront();
+}
+
+void JigsawPart::Carry(const PointerEvent& eventData) {
+    LockPiece::Carry(eventData);
+    GetNode()->MoveToFront();
+}
+
+void JigsawPart::Drop() {
+    DataMgr::SaveFloat(m_KeyName + "PosX", Position().x);
+    DataMgr::SaveFloat(m_KeyName + "PosY", Position().y);
+    ChargeCorrect();
+    m_Controller->ChargeCorrect();
+}
+
+bool JigsawPart::ChargeCorrect() {
+    if (!Rect::Around(m_RegionPos, Vec2(2 * m_MistakeValue)).Contains(Position())) return false;
+    DataMgr::SaveDo(m_KeyName + "Complete");
+    Get<Image>()->SetTakesTouches(false);
+    Tweens::Move(this, m_RegionPos, kFitSeconds);
+    m_Complete = true;
+    return true;
+}
+
+}  // namespace Hollowmere

@@ -1,0 +1,81 @@
+#include "game/framework/locks/lights_lock.h"
+
+#include "engine/scene/type.h"
+#include "engine/ui/image.h"
+#include "game/framework/locks/field_check.h"
+#include "game/framework/locks/puzzle_rules.h"
+#include "game/windows/extension.h"
+
+namespace Hollowmere {
+
+REGISTER_COMPONENT(ToggleLightLockBase);
+
+void ToggleLightInfo::Describe(Type<ToggleLightInfo>& type) {
+    type.Field("m_lightIndex", &ToggleLightInfo::m_lightIndex);
+}
+
+void Read(const SceneValue& value, ToggleLightInfo& out) {
+    value.IsRecord() ? TypeOf<ToggleLightInfo>().ReadRecord(&out, value) : Read(value, out.m_lightIndex);
+}
+
+void ToggleLightLockBase::Describe(Type<ToggleLightLockBase>& type) {
+    using Lock = ToggleLightLockBase;
+    type.Extends<LockBase>()
+        .Field("m_MyKey", &Lock::m_MyKey)
+        .Field("m_Key", &Lock::m_Key)
+        .Field("m_LightImage", &Lock::m_LightImage)
+        .Field("m_meterBoxInfo", &Lock::m_meterBoxInfo);
+}
+
+void ToggleLightLockBase::Check(DataCheck& check) const {
+    FieldCheck data(check);
+    const int lights = Count(m_Key);
+    data.AtLeast("m_Triggers", m_Triggers, 1)
+        .AtLeast("m_Key", m_Key, Count(m_Triggers))
+        .Length("m_MyKey", m_MyKey, lights)
+        .Length("m_LightImage", m_LightImage, lights)
+        .Length("m_meterBoxInfo", m_meterBoxInfo, Count(m_Triggers))
+        .Below("m_Key", m_Key, 2)
+        .Below("m_MyKey", m_MyKey, 2)
+        .Unsolved("m_Key", m_Key, m_MyKey);
+    for (const ToggleLightInfo& info : m_meterBoxInfo) data.Below("m_meterBoxInfo", info.m_lightIndex, lights);
+}
+
+void ToggleLightLockBase::CloseInit() {
+    m_InitKey = m_MyKey;
+    LockBase::CloseInit();
+    LockInit();
+}
+
+void ToggleLightLockBase::LockInit() {
+    m_MyKey = m_InitKey;
+    for (int i = 0; i < Count(m_MyKey); ++i) FadeLight(i);
+}
+
+void ToggleLightLockBase::FadeLight(int index) const {
+    m_MyKey[index] == 1 ? Extension::Show(m_LightImage[index]) : Extension::Hide(m_LightImage[index]);
+}
+
+void ToggleLightLockBase::Btn_TriggerClick(int index) {
+    LockBase::Btn_TriggerClick(index);
+    if (!InRange(m_meterBoxInfo, index)) return;
+    const std::vector<int>& linked = m_meterBoxInfo[index].m_lightIndex;
+    Rules::PressLight(m_MyKey, index, linked);
+    FadeLight(index);
+    for (const int other : linked) FadeLight(other);
+    if (m_MyKey == m_Key) LockOpen();
+}
+
+void ToggleLightLockBase::LockOpen() {
+    if (!CanOpen()) return;
+    for (Image* light : m_LightImage) Extension::Show(light, 0.f);
+    LockBase::LockOpen();
+}
+
+void ToggleLightLockBase::LockReset() {
+    if (!IsPlayable()) return;
+    LockBase::LockReset();
+    LockInit();
+}
+
+}  // namespace Hollowmere
