@@ -6,6 +6,6 @@ cd "$root"
 source tools/setup.sh
 
 install_packages game
-build release hollowmere
+build release hollowmere check-scenes
 cd "$OLDPWD"
 exec "$root/build/release/hollowmere" "$@"

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/archive.h"
+#include "engine/scene/blueprint.h"
+#include "tests/support/game_harness.h"
+
+namespace ContentCheck {
+
+enum class Kind { Text, Paragraph, Sound, Item };
+
+/// A name that some file uses, and which must therefore exist.
+struct Mention {
+    Kind kind;
+    std::string name;
+    std::string file;
+    std::string field;
+};
+
+struct LockEntry {
+    std::string key, file;
+    bool canBeSkipped = false, saysHowToPlay = false;
+};
+
+/// The shipped game's data, loaded by the game itself, and what is found wrong with it.
+class Content {
+public:
+    Content();
+
+    /// Builds every template, noting what it mentions. The other checks need this to have run.
+    void LoadScenes();
+    void NoteCode();
+    void NoteTables();
+
+    void CheckMentions();
+    void CheckWords();
+    void CheckBoxes();
+    void CheckDialogues();
+    void CheckItems();
+    void CheckLocks();
+
+    /// The lock and hotspot classes that stand in no scene.
+    std::vector<std::string> UnplacedClasses() const;
+    const std::set<std::string>& Problems() const { return m_Problems; }
+
+private:
+    void Report(std::string_view file, std::string_view problem);
+    void TakeLoggedErrors();
+    /// Built, and never shown.
+    Engine::Node* Build(const Engine::SceneRef& scene);
+    /// Calls `visit` with the archive's chapter loaded beside the base archives, or with -1 for those alone.
+    void ForEachArchive(const std::function<void(Engine::Archive& archive, int chapter)>& visit);
+    std::vector<Engine::SceneRef> Templates(Engine::Archive& archive) const;
+    void NoteBlueprint(const Engine::Blueprint& plan);
+    void NoteValue(const std::string& file, const std::string& field, const Engine::Json& value);
+    void CheckPictures(int chapter);
+    void CheckFit(Engine::Node* box, const std::string& words, const std::string& id);
+    Engine::Json Rows(std::string_view table) const;
+
+    Testing::GameHarness m_Game{{.withFixtures = false}};
+    Engine::Node* m_Shelf = nullptr;
+    std::vector<Mention> m_Mentions;
+    std::vector<LockEntry> m_Locks;
+    std::set<std::string> m_NamesInCode;
+    std::set<std::string, std::less<>> m_PlacedClasses;
+    std::set<std::string> m_Problems;
+};
+
+}  // namespace ContentCheck

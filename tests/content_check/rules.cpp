@@ -1,0 +1,162 @@
+// Whatever is mentioned exists, and the chapters can be played: dialogues end, items have uses, locks have help.
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/lists.h"
+#include "engine/base/strings.h"
+#include "game/data/config_tables.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/language_manager.h"
+#include "game/windows/chat/answer_condition.h"
+#include "game/windows/chat/window_negotiate.h"
+#include "tests/content_check/content.h"
+#include "tests/support/game_talk.h"
+
+namespace ContentCheck {
+
+using namespace Hollowmere;
+
+namespace {
+
+constexpr int kWinningScore = 80;
+
+bool Exists(Kind kind, const std::string& name) {
+    switch (kind) {
+        case Kind::Text: return LanguageManager::Instance().m_Data.GetLanguageInfoById(name);
+        case Kind::Paragraph: return GameDataManager::ConfigChatData().GetChatDataInfoById(name);
+        case Kind::Sound: return Assets::FindClip(name) != nullptr;
+        case Kind::Item: return GameDataManager::ConfigBagData().GetConfig_BagInfo(name);
+    }
+    return false;
+}
+
+Strings NextParagraphs(const ChatDataInfo& paragraph) {
+    if (paragraph.BreakID.size() > 1) return {paragraph.BreakID};
+    Strings next;
+    for (const ChatAnswer& answer : ChatAnswer::Of(paragraph)) next.push_back(answer.nextId);
+    return next;
+}
+
+/// Whether `test` holds for the paragraph or for one that it can lead to. The end of the dialogue is null.
+bool Reaches(const std::string& id, const std::function<bool(const ChatDataInfo*)>& test,
+             std::set<std::string>& visited) {
+    const ChatDataInfo* paragraph = GameDataManager::ConfigChatData().GetChatDataInfoById(id);
+    if (test(paragraph)) return true;
+    if (!paragraph || !visited.insert(id).second) return false;
+    return std::ranges::any_of(NextParagraphs(*paragraph),
+                               [&](const std::string& next) { return Reaches(next, test, visited); });
+}
+
+bool Reaches(const std::string& id, const std::function<bool(const ChatDataInfo*)>& test) {
+    std::set<std::string> visited;
+    return Reaches(id, test, visited);
+}
+
+/// Open to a player who has found every clue, and has neither trained nor paid.
+bool IsFree(const ChatAnswer& answer) {
+    const AnswerCondition condition(answer.condition);
+    return !answer.hasLock || condition.IsMet() ||
+           (answer.condition.starts_with("S_") && !condition.Question().empty());
+}
+
+}  // namespace
+
+void Content::CheckMentions() {
+    for (const Mention& mention : m_Mentions) {
+        if (Exists(mention.kind, mention.name)) continue;
+        Report(mention.file, fmt::format("there is no {} '{}'", ToLower(EnumName(mention.kind)), mention.name));
+    }
+    ForEachArchive([this](Archive&, int chapter) {
+        if (chapter >= 0) CheckPictures(chapter);
+    });
+}
+
+void Content::CheckPictures(int chapter) {
+    const std::string number = std::to_string(chapter);
+    const auto check = [&](const char* table, const auto& belongs, std::initializer_list<const char*> fields) {
+        for (const Json& row : Rows(table)) {
+            for (const char* field : fields) {
+                const std::string name = row.at(field);
+                const bool isMissing =
+                    field == std::string_view("CloseUp") ? !Assets::FindScene(name) : !Assets::FindSprite(name);
+                if (belongs(row) && isMissing)
+                    Report(table, fmt::format("{} '{}' of the row {} is missing", field, name, row.at("ID").dump()));
+            }
+        }
+    };
+    const auto isOfSection = [&](const Json& row) { return row.at("InSection") == chapter; };
+    const auto isItem = [&](const Json& row) { return Contains(row.at("Name").get<std::string>(), "QNW_" + number); };
+    check("BagItem", isItem, {"PicName"});
+    check("BagItem", [&](const Json& row) { return isItem(row) && row.at("Type") == "2"; }, {"BigPicName"});
+    check("TipConfig", [&](const Json& row) { return row.at("ID").get<std::string>().starts_with(number + "_"); },
+          {"PicName"});
+    check("ClueData", isOfSection, {"ImageName", "TipsImageName", "CloseUp"});
+    check("TransformationData", isOfSection, {"TipsImageName"});
+    for (const Json& row : Rows("BagItem")) {
+        const std::string name = row.at("Name");
+        if (isItem(row) && row.at("Type") == "1" && !Assets::FindScene(name))
+            Report("BagItem", name + " has no close-up template");
+    }
+}
+
+void Content::CheckDialogues() {
+    const std::vector<ChatDataInfo>& paragraphs = GameDataManager::ConfigChatData().chatData;
+    std::set<std::string> continuations;
+    for (const ChatDataInfo& paragraph : paragraphs) {
+        if (paragraph.ChatIDS.empty()) Report(paragraph.ID, "has no lines");
+        for (const std::string& next : NextParagraphs(paragraph)) {
+            continuations.insert(next);
+            if (next != "0" && !Exists(Kind::Paragraph, next))
+                Report(paragraph.ID, "leads to '" + next + "', which is not there");
+        }
+        const std::vector<ChatAnswer> answers = ChatAnswer::Of(paragraph);
+        if (!answers.empty() && std::ranges::all_of(answers, &ChatAnswer::hasLock))
+            Report(paragraph.ID, "has no open answer");
+        if (!Reaches(paragraph.ID, [](const ChatDataInfo* next) { return !next || NextParagraphs(*next).empty(); }))
+            Report(paragraph.ID, "never ends");
+    }
+
+    const auto movesScore = [](const ChatDataInfo* next) {
+        return next && std::ranges::count(next->SuccessRate, 0) < Count(next->SuccessRate);
+    };
+    for (const ChatDataInfo& opening : paragraphs) {
+        if (continuations.contains(opening.ID) || !Reaches(opening.ID, movesScore)) continue;
+        const int best = Window_Negotiate::kStartScore + Testing::BestGain(opening.ID, IsFree);
+        if (best < kWinningScore)
+            Report(opening.ID, fmt::format("cannot be won without gold: its best score is {}", best));
+    }
+    TakeLoggedErrors();
+}
+
+void Content::CheckItems() {
+    const Strings kGrantingFields = {"m_GetItemNames", "CompoundName", "give"};
+    std::set<std::string> granted, used = m_NamesInCode;
+    for (const Mention& mention : m_Mentions) {
+        if (mention.kind == Kind::Item) (Has(kGrantingFields, mention.field) ? granted : used).insert(mention.name);
+    }
+    for (const Config_BagInfo& item : GameDataManager::ConfigBagData().bagItem) {
+        if (!granted.contains(item.Name) && !m_NamesInCode.contains(item.Name))
+            Report("BagItem", item.Name + " is never granted");
+        // An item of any other type is used in the bag itself.
+        if (item.Type == "0" && !used.contains(item.Name)) Report("BagItem", item.Name + " is never used");
+    }
+}
+
+void Content::CheckLocks() {
+    std::set<std::string> skipped, hinted;
+    for (const Json& row : Rows("SkipConsume")) skipped.insert(row.at("lockName").get<std::string>());
+    for (const Json& row : Rows("TipConfig")) {
+        for (const std::string& key : Split(row.at("Condition").get<std::string>(), ',')) hinted.insert(key);
+    }
+    for (const LockEntry& lock : m_Locks) {
+        if (!skipped.contains(lock.key)) Report(lock.file, lock.key + " has no skip row");
+        if (!hinted.contains(lock.key)) Report(lock.file, lock.key + " has no hint");
+        if (!lock.canBeSkipped) Report(lock.file, lock.key + " has no skip button");
+        if (!lock.saysHowToPlay) Report(lock.file, lock.key + " does not say how it is played");
+    }
+}
+
+}  // namespace ContentCheck

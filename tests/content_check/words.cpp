@@ -1,0 +1,97 @@
+// Every text is there in every language, can be drawn, and fits where it is shown.
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/text.h"
+#include "game/data/config_tables.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/language_manager.h"
+#include "game/flow/set_text_id.h"
+#include "game/windows/chat/dialogue_window.h"
+#include "tests/content_check/content.h"
+
+namespace ContentCheck {
+
+using namespace Hollowmere;
+
+namespace {
+
+constexpr std::pair<int, const char*> kLanguages[] = {{LanguageCode::SimplifiedChinese, "Ch"},
+                                                      {LanguageCode::English, "En"},
+                                                      {LanguageCode::Japanese, "Ja"},
+                                                      {LanguageCode::TraditionalChinese, "Ch_TW"}};
+constexpr const char* kWordTables[] = {"LanguageText",    "ChatTexts", "Tipsword", "TransformationWord",
+                                       "AchievementWord", "ClueWord",  "MailWord"};
+
+}  // namespace
+
+void Content::CheckWords() {
+    for (const auto& [code, column] : kLanguages) {
+        GameDataManager::SetLanguage(code);
+        Text* probe = Node::Create("Probe", m_Shelf)->Add<Text>();
+        for (const char* table : kWordTables) {
+            for (const Json& row : Rows(table)) {
+                const std::string id = row.at("ID"), words = row.value(column, "");
+                probe->SetText(words);
+                if (words.empty()) Report(table, fmt::format("{} has no {} text", id, column));
+                if (const std::string& missing = probe->Layout().MissingCharacters(); !missing.empty()) {
+                    Report(table, fmt::format("no font has \"{}\" of {}", missing, id));
+                }
+            }
+        }
+    }
+}
+
+void Content::CheckFit(Node* box, const std::string& words, const std::string& id) {
+    Text* text = box->Get<Text>();
+    text->SetText(words);
+    const Vec2 size = box->Size();
+    if (size.x > 0 && size.y > 0 && text->Layout().Overflows()) {
+        Report(box->Path().substr(1),
+               fmt::format("{} overflows its box in language {}", id, GameDataManager::Language()));
+    }
+}
+
+void Content::CheckBoxes() {
+    ForEachArchive([this](Archive& archive, int) {
+        for (const SceneRef& scene : Templates(archive)) {
+            Node* top = Build(scene);
+            if (!top) continue;
+            for (const auto& [code, column] : kLanguages) {
+                GameDataManager::SetLanguage(code);
+                for (const SetTextId* label : top->GetAllInChildren<SetTextId>()) {
+                    if (!label->textId.empty() && label->Get<Text>())
+                        CheckFit(label->GetNode(), LanguageManager::GetText(label->textId), label->textId);
+                }
+            }
+            DestroyNow(top);
+        }
+    });
+
+    const Node* chat = Build(Assets::FindScene("Window_Chat"));
+    const Node* negotiation = Build(Assets::FindScene("Window_Negotiate"));
+    const Node* howToPlay = Build(Assets::FindScene("Window_GamesPlayed"));
+    for (const auto& [code, column] : kLanguages) {
+        GameDataManager::SetLanguage(code);
+        for (const ChatText& line : GameDataManager::ConfigChatText().chatTexts) {
+            for (const Node* window : {chat, negotiation})
+                CheckFit(window->FindDescendant("Line"), line.GetText(), line.ID);
+        }
+        for (const ChatDataInfo& paragraph : GameDataManager::ConfigChatData().chatData) {
+            for (const ChatAnswer& answer : ChatAnswer::Of(paragraph)) {
+                CheckFit(chat->Find("Answers/Answer0/Text"), LanguageManager::GetText(answer.textId), answer.textId);
+            }
+        }
+        for (const Mention& mention : m_Mentions) {
+            if (mention.field == "m_infoStr")
+                CheckFit(howToPlay->FindDescendant("Content"), LanguageManager::GetText(mention.name), mention.name);
+        }
+    }
+    TakeLoggedErrors();
+}
+
+}  // namespace ContentCheck

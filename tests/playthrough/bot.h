@@ -1,0 +1,114 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <set>
+
+#include "tests/playthrough/chart.h"
+#include "tests/playthrough/progress.h"
+
+namespace Playthrough {
+
+using Testing::Failure;
+using Testing::Target;
+using namespace std::chrono_literals;
+
+struct Options {
+    std::optional<int> chapter;
+    std::uint64_t seed = 1;
+    int language = 2;
+    bool restarts = false;
+    bool wanders = false;
+    bool isVerbose = false;
+    std::string shots, saves;
+    std::optional<int> steps;
+};
+
+/// Plays the shipped game with a player's hands. It may look at anything, and changes nothing by any other means.
+class Bot : public Testing::GameHarness {
+public:
+    using Solver = void (*)(Bot& bot);
+
+    explicit Bot(const Options& options);
+    static bool AddSolver(const std::string& name, Solver solver);
+
+    /// Throws `Failure`, saying where it stuck.
+    void Play();
+
+    /// Runs one of a chart's actions.
+    void Do(const std::string& action);
+    /// Waits until the target can be tapped, taps it, and settles.
+    void Touch(const Target& target);
+    /// Sees to whatever the game puts before the player, until it waits for a move.
+    void Settle();
+    /// Brings the target into reach, or fails with what is in the way.
+    void Approach(const Target& target);
+    /// A number below `count`. The bot's chance is its own and leaves the game's deals alone.
+    int Roll(int count) { return static_cast<int>(m_Chance() % static_cast<unsigned>(count)); }
+
+private:
+    /// Thrown from within a frame when the player closes the game.
+    struct Quit {};
+    /// Thrown from within a step when the tutorial or a dialogue has taken the player elsewhere.
+    struct Overtaken {};
+
+    // bot.cpp: choosing and taking steps.
+    void OnFrame() override;
+    void PrepareSaves();
+    void PlayOn();
+    void TakeStep(const ChartStep& step);
+    void Perform(const Move& move);
+    std::vector<const ChartStep*> OpenSteps(int chapter) const;
+    bool IsFinished(int chapter) const;
+    void WalkTo(const std::string& room);
+    const Way* FirstWay(const std::string& from, const std::string& to) const;
+    void Tidy();
+    void Turn(bool upsideDown);
+    void CheckLog();
+    void CheckFinds(int chapter) const;
+    int Chapter() const { return m_Progress.Setting("LastMission"); }
+    const Chart& ChartOf(int chapter) const;
+
+    // bot_hands.cpp: the actions, and what the bot does unasked.
+    void Select(const std::string& item);
+    void ScrollToward(const Target& target);
+    bool React();
+    bool ReadDialogue();
+    void ChooseAnswer(const std::string& window);
+    bool FollowGuide();
+
+    // bot_clinic.cpp: the way into a chapter and out of it, and the days between.
+    bool ReactAtClinic();
+    void EnterChapter(int chapter);
+    void LeaveChapter();
+    void PassDay();
+
+    // bot_wander.cpp
+    void Wander();
+    std::optional<Engine::Vec2> PointInChapter();
+
+    // bot_shots.cpp
+    void Look();
+    void Shoot(const std::string& name);
+
+    Options m_Options;
+    std::mt19937_64 m_Chance;
+    Progress m_Progress{*this};
+    mutable std::map<int, Chart> m_Charts;
+    std::string m_Doing = "starting";
+    int m_StepsTaken = 0;
+    std::optional<int> m_FramesUntilQuit;
+    bool m_HasRestartedTutorial = false;
+    std::set<std::string> m_RestartedSteps;
+    bool m_HasMeddled = false;  ///< wandering may have moved a lock's pieces since the chapter was entered
+    std::optional<int> m_NextAnswer;
+    std::set<std::string> m_Seen;
+};
+
+}  // namespace Playthrough
+
+/// Defines the solver that a chart runs with "solve Name". Its body has the `bot`.
+#define SOLVER(Name)                                                                                     \
+    static void Solve##Name(::Playthrough::Bot& bot);                                                    \
+    [[maybe_unused]] static const bool kAdded##Name = ::Playthrough::Bot::AddSolver(#Name, Solve##Name); \
+    static void Solve##Name(::Playthrough::Bot& bot)

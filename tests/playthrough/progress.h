@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/base/json.h"
+#include "tests/support/game_harness.h"
+
+namespace Playthrough {
+
+/// What the save files say. The bot believes only them, so that whatever it counts as done would survive a restart.
+class Progress {
+public:
+    explicit Progress(const Testing::GameHarness& game) : m_Game(game) {}
+
+    /// One of a chart's conditions.
+    bool Holds(int chapter, std::string_view condition) const;
+    bool HoldAll(int chapter, std::span<const std::string> conditions) const;
+    int Setting(const std::string& key) const;
+
+private:
+    struct File {
+        std::string bytes;
+        std::shared_ptr<const Engine::Json> data;
+    };
+
+    const Engine::Json& Data(const std::string& file) const;
+    int Number(const std::string& file, const std::string& key) const;
+
+    const Testing::GameHarness& m_Game;
+    mutable std::map<std::string, File> m_Files;
+};
+
+}  // namespace Playthrough
