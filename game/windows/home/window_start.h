@@ -15,7 +15,9 @@ namespace Hollowmere {
 
 class PlayFrameBySprites;
 class Window_Dossier;
+struct MailInfo;
 struct PhoneChatInfo;
+struct RoleInfo;
 
 /// The title screen and, behind it, the clinic in which the days between chapters pass. The dossier is a part of it.
 /// Entering a chapter destroys the window, so every return begins at the title again.
@@ -66,6 +68,10 @@ public:
 private:
     enum DayButton { kPlanButton = 0, kSleepButton = 1, kDaytimeButton = 4, kDayButtonCount };
     enum Background { kDay, kNight, kFallingAsleep, kBackgroundCount };
+    /// Game flag: the badge with the days left is up.
+    static constexpr char kShowEndDayKey[] = "ShowEndDay";
+    /// Mission flag: the dossier has not been opened since the messenger came.
+    static constexpr char kNewPaperKey[] = "ShowNewPaper";
 
     // window_start.cpp: the clinic and its buttons.
     void UpdateButton();
@@ -105,6 +111,8 @@ private:
     void OnClickSleep();
     void PassNight();
     void BeginNextDay();
+    /// Logs an error and gives null when the case has none.
+    const RoleInfo* PatientOf(int chapter) const;
     void TurnOverChapter(int chapter);
     void WakeUp();
     void UpdateDate();
@@ -118,14 +126,17 @@ private:
     void OnClickphone();
     void OnClickphoneTip();
     void AnswerPhone(const PhoneChatInfo& call);
+    void HangUp(const PhoneChatInfo& call);
     void UpDateMail();
     void StillBasket();
     void OnClickTrash();
     void MailAnimEnd();
+    void ReadMail(const MailInfo& mail);
     void ShowPlayer();
     void StarPaperAnim(int index);
-    void UpdatePaper(int index);
+    bool UpdatePaper(int index);
     void OnClickPaper();
+    void OnMessengerGone();
 
     // The title.
     Image* m_TitleImage = nullptr;
