@@ -13,6 +13,7 @@ if [[ ${1:-} == --sanitize ]]; then
 fi
 
 install_packages tests
+unpack_chrony
 build $preset
 
 unset DISPLAY WAYLAND_DISPLAY

@@ -1,5 +1,9 @@
 # Shared by run.sh and test.sh, which source it from the project's root.
 
+as_root() {
+    if ((EUID == 0)); then "$@"; else sudo "$@"; fi
+}
+
 # install_packages game|tests: installs what is missing of tools/packages.txt.
 install_packages() {
     local package missing=()
@@ -22,12 +26,21 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"
-    local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update
+    as_root apt-get update
     # --no-remove: never give up a package of the user's for one of ours.
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    as_root env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends --no-remove "${missing[@]}"
+}
+
+# unpack_chrony: puts the NTP server that a test talks to into build/chrony, without installing it.
+unpack_chrony() {
+    [[ ! -x build/chrony/usr/sbin/chronyd ]] || return 0
+    mkdir -p build/chrony
+    (
+        cd build/chrony
+        apt-get download chrony || { as_root apt-get update && apt-get download chrony; }
+        dpkg-deb --extract chrony_*.deb .
+    )
 }
 
 # build PRESET [TARGET...]: warnings are errors when CI is set.

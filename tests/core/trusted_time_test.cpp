@@ -138,9 +138,10 @@ TEST_F(TrustedTime, NtpStampsRoundToEvenAndOutlive2036) {
 }
 
 TEST_F(TrustedTime, ARealNtpServerCorrectsAWrongClock) {
-    if (access("/usr/sbin/chronyd", X_OK) != 0) GTEST_SKIP() << "chrony is not installed";
+    const std::string chronyd = SourceFolder() + "/build/chrony/usr/sbin/chronyd";
+    ASSERT_EQ(access(chronyd.c_str(), X_OK), 0) << "test.sh unpacks it";
     const int port = FreePort(SOCK_DGRAM);
-    const ChildProcess chrony({"/usr/sbin/chronyd", "-x", "-d", "-U", "-4", "local stratum 8", "allow 127.0.0.1",
+    const ChildProcess chrony({chronyd, "-x", "-d", "-U", "-4", "local stratum 8", "allow 127.0.0.1",
                                "bindaddress 127.0.0.1", "port " + std::to_string(port), "cmdport 0", "bindcmdaddress /",
                                "pidfile " + host.folders.cache + "/pid"});
     host.isOnline = true;
