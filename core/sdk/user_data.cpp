@@ -1,11 +1,14 @@
 #include "core/sdk/user_data.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/config/settings.h"
 #include "core/crypto/aes.h"
 #include "core/io/file_util.h"
 #include "core/io/json_util.h"
-#include "engine/global.h"
 #include "engine/base/log.h"
+#include "engine/global.h"
 
 namespace Velmora::Core {
 namespace {
@@ -39,7 +42,9 @@ std::optional<UserData> UserData::ParseData(const std::string& path) {
     return std::nullopt;
 }
 
-std::string UserData::RecordKey() { return Settings::Text("userRecord.key"); }
+std::string UserData::RecordKey() {
+    return Settings::Text("userRecord.key");
+}
 
 std::optional<std::string> UserData::AesEncrypt_ECB(std::string_view str, std::string_view key) {
     if (str.empty()) return std::nullopt;
@@ -77,12 +82,12 @@ void UserData::SetDvinfo(std::string info) {
 
 void UserData::AddTotalTime(int num) {
     if (num <= 0) return;
-    gameTotalTime += num;
+    gameTotalTime = std::min(gameTotalTime, INT_MAX - num) + num;
     Save();
 }
 
 void UserData::AddStartCount() {
-    ++startCount;
+    if (startCount < INT_MAX) ++startCount;
     Save();
 }
 

@@ -1,5 +1,6 @@
 #include "game/framework/game_base.h"
 
+#include "core/time/delay_call.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/time/routine.h"
@@ -28,17 +29,14 @@ void ForEachPresent(const GameBase& owner, std::string_view operation, std::span
 
 template <class T>
 void ShowAll(const GameBase& owner, std::span<T* const> list, bool atOnce) {
-    ForEachPresent(owner, "Show", list, [atOnce](T* entry) { atOnce ? Extension::Visiable(entry) : void(Extension::Show(entry)); });
+    ForEachPresent(owner, "Show", list,
+                   [atOnce](T* entry) { atOnce ? Extension::Visiable(entry) : void(Extension::Show(entry)); });
 }
 
 template <class T>
 void HideAll(const GameBase& owner, std::span<T* const> list, bool atOnce) {
-    ForEachPresent(owner, "Hide", list, [atOnce](T* entry) { atOnce ? Extension::InVisiable(entry) : void(Extension::Hide(entry)); });
-}
-
-/// Stays in place when the object is hidden, and goes when it is destroyed.
-Routine WhileAlive(Lease owner, Routine routine) {
-    while (!owner.IsOwnerDestroyed() && routine.Step()) co_await Wait::NextFrame();
+    ForEachPresent(owner, "Hide", list,
+                   [atOnce](T* entry) { atOnce ? Extension::InVisiable(entry) : void(Extension::Hide(entry)); });
 }
 
 }  // namespace
@@ -47,19 +45,33 @@ REGISTER_COMPONENT(GameBase);
 
 void GameBase::Describe(Type<GameBase>& type) {
     type.Field("m_DelayedChatTimes", &GameBase::m_DelayedChatTimes)
-        .Operation("ShowChat", &GameBase::ShowChat).Operation("ShowChatNoSave", &GameBase::ShowChatNoSave)
-        .Operation("SaveDo", &GameBase::SaveDo).Operation("DeleteDo", &GameBase::DeleteDo)
-        .Operation("PlayEffect", &GameBase::PlayEffect).Operation("PlayEffectAgain", &GameBase::PlayEffectAgain)
-        .Operation("PlayEffectNoSuccession", &GameBase::PlayEffectNoSuccession).Operation("PlayBGM", &GameBase::PlayBGM)
+        .Operation("ShowChat", &GameBase::ShowChat)
+        .Operation("ShowChatNoSave", &GameBase::ShowChatNoSave)
+        .Operation("SaveDo", &GameBase::SaveDo)
+        .Operation("DeleteDo", &GameBase::DeleteDo)
+        .Operation("PlayEffect", &GameBase::PlayEffect)
+        .Operation("PlayEffectAgain", &GameBase::PlayEffectAgain)
+        .Operation("PlayEffectNoSuccession", &GameBase::PlayEffectNoSuccession)
+        .Operation("PlayBGM", &GameBase::PlayBGM)
         .Operation("DoShake", Overload<>(&GameBase::DoShake))
         .Operation("DoShake", Overload<float>(&GameBase::DoShake))
-        .Operation("ShowClue", &GameBase::ShowClue).Operation("ShowTop", &GameBase::ShowTop).Operation("HideTopText", &GameBase::HideTopText);
+        .Operation("ShowClue", &GameBase::ShowClue)
+        .Operation("ShowTop", &GameBase::ShowTop)
+        .Operation("HideTopText", &GameBase::HideTopText);
 }
 
-bool GameBase::CanTouch() { return !UIRoot::Instance().m_GameTouchGo->IsActive(); }
-void GameBase::SetCanTouch(bool canTouch) { UIRoot::Instance().m_GameTouchGo->SetActive(!canTouch); }
-void GameBase::SetCanUITouch(bool canTouch) { UIRoot::Instance().m_UITouchGo->SetActive(!canTouch); }
-Window_Bag* GameBase::Bag() { return Window_Bag::FindWindow(); }
+bool GameBase::CanTouch() {
+    return !UIRoot::Instance().m_GameTouchGo->IsActive();
+}
+void GameBase::SetCanTouch(bool canTouch) {
+    UIRoot::Instance().m_GameTouchGo->SetActive(!canTouch);
+}
+void GameBase::SetCanUITouch(bool canTouch) {
+    UIRoot::Instance().m_UITouchGo->SetActive(!canTouch);
+}
+Window_Bag* GameBase::Bag() {
+    return Window_Bag::FindWindow();
+}
 
 Window_Chat* GameBase::StartChat(std::string_view chatId, Action finished, bool isSave) const {
     return Window_Chat::StartChat1(chatId, std::move(finished), isSave);
@@ -74,38 +86,61 @@ void GameBase::ShowChatNoSave(const std::string& chatId) {
 }
 
 void GameBase::AddCoroutine(std::string_view name, Routine routine) const {
-    RemoveCoroutine(name);
-    StartRoutine(nullptr, WhileAlive(Lease(this), std::move(routine)), name);
+    DelayCallAction::AddCoroutine(this, name, std::move(routine));
 }
 
 void GameBase::RemoveCoroutine(std::string_view name) const {
-    if (!name.empty()) StopRoutines(nullptr, name);
+    DelayCallAction::RemoveCoroutine(name);
 }
 
-void GameBase::PlayEffect(std::string_view id) const { SoundManager::Instance().PlayEffect(id); }
+void GameBase::PlayEffect(std::string_view id) const {
+    SoundManager::Instance().PlayEffect(id);
+}
 
 void GameBase::PlayEffectAgain(std::string_view id) const {
     SoundManager::Instance().StopEffect();
     PlayEffect(id);
 }
 
-void GameBase::PlayEffectNoSuccession(std::string_view id) const { SoundManager::Instance().PlayEffectNoSuccession(id); }
+void GameBase::PlayEffectNoSuccession(std::string_view id) const {
+    SoundManager::Instance().PlayEffectNoSuccession(id);
+}
 
 void GameBase::PlayEffectLater(const std::string& id, float seconds) const {
     if (!id.empty()) Delay(seconds, [this, id] { PlayEffect(id); });
 }
 
-void GameBase::PlayBGM(std::string_view id) const { SoundManager::Instance().PlayBGM(id); }
-void GameBase::DoShake() const { DoShake(0.5f); }
-void GameBase::DoShake(float times) const { UIRoot::Instance().DoShake(times); }
-void GameBase::ShowClue(std::string_view completeName) const { ClueManager::Instance().ShowClue(completeName, true); }
-void GameBase::ShowTop(std::string_view textId) const { UIRoot::Instance().ShowTop(textId); }
-void GameBase::HideTopText() const { UIRoot::Instance().HideTopText(); }
+void GameBase::PlayBGM(std::string_view id) const {
+    SoundManager::Instance().PlayBGM(id);
+}
+void GameBase::DoShake() const {
+    DoShake(0.5f);
+}
+void GameBase::DoShake(float times) const {
+    UIRoot::Instance().DoShake(times);
+}
+void GameBase::ShowClue(std::string_view completeName) const {
+    ClueManager::Instance().ShowClue(completeName, true);
+}
+void GameBase::ShowTop(std::string_view textId) const {
+    UIRoot::Instance().ShowTop(textId);
+}
+void GameBase::HideTopText() const {
+    UIRoot::Instance().HideTopText();
+}
 
-void GameBase::ShowImages(std::span<Image* const> images, bool isNowSet) const { ShowAll(*this, images, isNowSet); }
-void GameBase::HideImages(std::span<Image* const> images, bool isNowSet) const { HideAll(*this, images, isNowSet); }
-void GameBase::ShowText(std::span<Text* const> texts, bool isNowSet) const { ShowAll(*this, texts, isNowSet); }
-void GameBase::HideText(std::span<Text* const> texts, bool isNowSet) const { HideAll(*this, texts, isNowSet); }
+void GameBase::ShowImages(std::span<Image* const> images, bool isNowSet) const {
+    ShowAll(*this, images, isNowSet);
+}
+void GameBase::HideImages(std::span<Image* const> images, bool isNowSet) const {
+    HideAll(*this, images, isNowSet);
+}
+void GameBase::ShowText(std::span<Text* const> texts, bool isNowSet) const {
+    ShowAll(*this, texts, isNowSet);
+}
+void GameBase::HideText(std::span<Text* const> texts, bool isNowSet) const {
+    HideAll(*this, texts, isNowSet);
+}
 
 void GameBase::RayCastImages(std::span<Image* const> images, bool takesTouches) const {
     ForEachPresent(*this, "RayCastImages", images, [=](Image* image) { image->SetTakesTouches(takesTouches); });
@@ -129,7 +164,9 @@ void GameBase::RemoveChild(std::string_view childName) const {
     }
 }
 
-void GameBase::RemoveAllChild(Node* parent) const { Extension::RemoveAllChild(parent ? parent : GetNode()); }
+void GameBase::RemoveAllChild(Node* parent) const {
+    Extension::RemoveAllChild(parent ? parent : GetNode());
+}
 
 Vec2 GameBase::UIPointConvert(const Node* node, const Node* parent) {
     const Vec2 center = node->CanvasBounds().Center();

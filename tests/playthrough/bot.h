@@ -79,6 +79,9 @@ private:
 
     // bot_clinic.cpp: the way into a chapter and out of it, and the days between.
     bool ReactAtClinic();
+    void PlanDay();
+    /// Answers the telephone, and taps the first of the buttons that is in reach, until it is over.
+    void UseClinic(const std::function<bool()>& isOver, const std::vector<const char*>& buttons);
     void EnterChapter(int chapter);
     void LeaveChapter();
     void PassDay();

@@ -1,0 +1,100 @@
+#include <fmt/core.h>
+
+#include "tests/playthrough/bot.h"
+
+namespace Playthrough {
+namespace {
+
+constexpr int kMostMoves = 200;
+
+}  // namespace
+
+bool Bot::ReactAtClinic() {
+    if (!IsShown("Window_Start")) return false;
+    const auto dismiss = [this](const char* window, const char* button) {
+        if (!IsShown(window)) return false;
+        Shoot(window);
+        CanTap(button) ? Tap(button) : Step(4);
+        Wait(0.5s);
+        return true;
+    };
+    if (IsShown("Window_Schedule")) {
+        PlanDay();
+    } else if (IsShown("Window_CalendarAnim")) {
+        Shoot("Window_CalendarAnim");
+        Step(4);
+    } else if (IsShown("Window_Start/Opening")) {
+        Shoot(fmt::format("Opening-{}", Engine::Time::Frame() / 300));
+        Step(4);
+    } else if (IsShown("TouchContinue") && CanTap("TouchContinue")) {
+        Shoot("Title");
+        Tap("TouchContinue");
+        Wait(2s);
+    } else {
+        return dismiss("Window_Mail", "Window_Mail/Close") || dismiss("Delivery", "Delivery");
+    }
+    return true;
+}
+
+void Bot::PlanDay() {
+    if (CanTap("Window_Schedule/Confirm")) {
+        for (const char* slot : {"Window_Schedule/Slot0", "Window_Schedule/Slot1"}) {
+            TapWhenReady(slot);
+            TapWhenReady("Window_Schedule/Activity");
+            Wait(0.5s);
+        }
+        Shoot("Window_Schedule");
+        TapWhenReady("Window_Schedule/Confirm");
+    } else if (CanTap("Window_Schedule/Finish")) {
+        Shoot("DaySummary");
+        Tap("Window_Schedule/Finish");
+    } else if (CanTap("Window_Schedule/Continue")) {
+        Shoot("DayRun");
+        Tap("Window_Schedule/Continue");
+    }
+    Wait(0.5s);
+}
+
+void Bot::UseClinic(const std::function<bool()>& isOver, const std::vector<const char*>& buttons) {
+    for (int moves = 0; Settle(), !isOver(); ++moves) {
+        if (moves == kMostMoves) throw Failure(Locate(buttons.front()).problem);
+        const bool isRinging = IsShown("RingSoft") || IsShown("RingLoud");
+        const auto button = std::ranges::find_if(buttons, [this](const char* name) { return CanTap(name); });
+        if (isRinging && CanTap("Telephone")) {
+            Touch("Telephone");
+        } else if (button != buttons.end()) {
+            if (m_Options.isVerbose) fmt::print("  tap {}\n", *button);
+            Shoot(CanTap("CloseDossier") ? "Dossier" : CanTap("Bar/Sleep") ? "Clinic-night" : "Clinic");
+            Touch(*button);
+        }
+        Wait(1s);
+    }
+}
+
+void Bot::EnterChapter(int chapter) {
+    m_Doing = fmt::format("entering chapter {}", chapter);
+    const bool hasBegun = ReadSave("Hollowmere_Mission" + std::to_string(chapter)) && Roll(4) > 0;
+    const auto isInside = [this] { return !CurrentPanel().empty(); };
+    if (hasBegun) {
+        UseClinic(isInside, {"Bar/Continue", "HistoryPage/Part0", "HistoryTab", "DossierButton"});
+    } else {
+        UseClinic(isInside, {"HistoryPage/Part0", "HistoryTab", "DossierButton"});
+    }
+}
+
+void Bot::LeaveChapter() {
+    m_Doing = "leaving the chapter";
+    Tidy();
+    if (CurrentPanel().empty()) return;
+    Touch("Window_Bag/Settings");
+    Touch("Window_Setting/Home");
+    WaitUntil([this] { return CurrentPanel().empty(); }, 10s, "the title");
+}
+
+void Bot::PassDay() {
+    const int day = m_Progress.Setting("CurrentDay");
+    m_Doing = fmt::format("passing day {}", day + 1);
+    UseClinic([&] { return m_Progress.Setting("CurrentDay") != day; }, {"CloseDossier", "Bar/Plan", "Bar/Sleep"});
+}
+
+}  // namespace Playthrough
