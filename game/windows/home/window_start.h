@@ -66,6 +66,8 @@ public:
     Image* m_ShadeImage = nullptr;
 
 private:
+    friend class Window_Test;  // refreshes the clinic after it has changed the saves
+
     enum DayButton { kPlanButton = 0, kSleepButton = 1, kDaytimeButton = 4, kDayButtonCount };
     enum Background { kDay, kNight, kFallingAsleep, kBackgroundCount };
     /// Game flag: the badge with the days left is up.
