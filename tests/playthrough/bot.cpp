@@ -194,6 +194,8 @@ void Bot::WalkTo(const std::string& room) {
 }
 
 void Bot::Tidy() {
+    // The first tutorial sets its tasks in close-ups that it keeps open.
+    if (!m_Progress.Holds(0, "game:NoviceGuide")) return Settle();
     for (int tries = 0; tries < 10; ++tries) {
         Settle();
         const Window_Bag* bag = GameBase::Bag();

@@ -20,14 +20,19 @@ constexpr Color kNotFound = Color::FromBytes(0, 0, 0, 80);
 REGISTER_COMPONENT(ClueItem);
 
 void ClueItem::Describe(Type<ClueItem>& type) {
-    type.Field("m_TitleText", &ClueItem::m_TitleText).Field("m_MagnifyingGlassImage", &ClueItem::m_MagnifyingGlassImage)
-        .Field("m_LockImage", &ClueItem::m_LockImage).Field("m_ItemBgImage", &ClueItem::m_ItemBgImage)
-        .Field("m_ClueImage", &ClueItem::m_ClueImage).Field("m_LockImageObj", &ClueItem::m_LockImageObj)
+    type.Field("m_TitleText", &ClueItem::m_TitleText)
+        .Field("m_MagnifyingGlassImage", &ClueItem::m_MagnifyingGlassImage)
+        .Field("m_LockImage", &ClueItem::m_LockImage)
+        .Field("m_ItemBgImage", &ClueItem::m_ItemBgImage)
+        .Field("m_ClueImage", &ClueItem::m_ClueImage)
+        .Field("m_LockImageObj", &ClueItem::m_LockImageObj)
         .Operation("OnClickBuy", &ClueItem::OnClickBuy);
 }
 
 void ClueItem::Check(DataCheck& check) const {
-    check.Require(m_TitleText && m_MagnifyingGlassImage && m_LockImage && m_ItemBgImage && m_ClueImage && m_LockImageObj, "needs all of its parts");
+    check.Require(
+        m_TitleText && m_MagnifyingGlassImage && m_LockImage && m_ItemBgImage && m_ClueImage && m_LockImageObj,
+        "needs all of its parts");
 }
 
 void ClueItem::Init(const ClueInfo& info, ClueAction showTip, ClueAction showClue) {
@@ -53,12 +58,13 @@ void ClueItem::UpdateClueInfo() {
     if (!isFound) return;
 
     const auto show = [this, name = clueImageName](const SpriteRef& picture) {
-        if (name != clueImageName) return;
-        if (!picture) return LogError("The clue picture \"{}\" does not exist", name);
+        // A request that a later refresh overtook finds its archive unloaded.
+        if (!picture || name != clueImageName) return;
         m_ClueImage->SetSprite(picture);
         m_ClueImage->SetColor(kWhite);
     };
-    AssetBundleManager::Instance().LoadAssetAsync<Sprite>(Guard(show), ChapterTextureArchive(m_info->InSection), clueImageName);
+    AssetBundleManager::Instance().LoadAssetAsync<Sprite>(Guard(show), ChapterTextureArchive(m_info->InSection),
+                                                          clueImageName);
 }
 
 void ClueItem::OnClickBuy() {

@@ -21,7 +21,10 @@ constexpr float kStepSeconds = 0.5f;
 constexpr Vec2 kFingerRest{40, -40};
 constexpr Vec2 kFingerBounce{50, -50};
 constexpr float kTitleAbove = 110;
-constexpr float kTitleBelow = 190;
+constexpr float kTitleBelow = 156;
+constexpr float kTitlePadding = 28;
+/// From the sides, and from the top, where the skip button is.
+constexpr Vec2 kTitleMargin{14, 68};
 
 }  // namespace
 
@@ -62,12 +65,13 @@ void Guide::InitClick(std::string_view title, Vec2 Pos, float /*Radius*/, std::s
                       Action FinishCallBack, bool IsReverse) {
     SetCanUITouch(false);
     m_GuideName = guideName;
-    m_TargetPos = Pos;
+    m_Target = nullptr;
     m_FinishCallBack = std::move(FinishCallBack);
     SetActive(true);
     ShowTitle(title);
     ShowSpotlight();
-    ShowFinger(IsReverse);
+    m_FingerTrans->SetScale({IsReverse ? -1 : 1, 1});
+    AimAt(Pos);
     Delay(kStepSeconds, [] { SetCanUITouch(true); });
 }
 
@@ -78,32 +82,49 @@ void Guide::InitClick(std::string_view title, const Object* tra, float Radius, s
     if (!tra) return LogError("The tutorial step {} has no target", guideName);
     if (!DataMgr::IsGuide() || !DataMgr::IsGuide2()) UIRoot::Instance().ShowGuidBreak([this] { BreakGuid(); });
     InitClick(title, tra->GetNode()->CanvasBounds().Center(), Radius, guideName, std::move(FinishCallBack), IsReverse);
+    m_Target = tra->GetNode();
 }
 
-// Above the spot where there is room, else below the finger.
+void Guide::OnUpdate() {
+    if (!m_Target) return;
+    const Vec2 centre = m_Target->CanvasBounds().Center();
+    if (Distance(centre, m_TargetPos) > 1) AimAt(centre);
+}
+
 void Guide::ShowTitle(std::string_view title) const {
-    m_text->SetActive(!title.empty());
+    Node* plate = m_text->GetNode()->Parent();
+    plate->SetActive(!title.empty());
     if (title.empty()) return;
     m_text->SetText(LanguageManager::GetText(title));
-
-    const Vec2 room = (kStageSize - m_text->GetNode()->Size()) / 2.f;
-    const float y = m_TargetPos.y + kTitleAbove <= room.y ? m_TargetPos.y + kTitleAbove : m_TargetPos.y - kTitleBelow;
-    m_text->GetNode()->SetAnchoredPosition({std::clamp(m_TargetPos.x, -room.x, room.x), y});
+    plate->SetSize({m_text->PreferredWidth() + 2 * kTitlePadding, plate->Size().y});
 }
 
 void Guide::ShowSpotlight() const {
     const MaterialRef& material = Get<Image>()->GetMaterial();
     Tweens::Kill(material.get());
-    material->SetVector("_Center", {m_TargetPos, 0, 0});
     material->SetFloat("_Silder", kStageSize.x);
     Tweens::MaterialFloat(this, material, "_Silder", kSpotRadius, kStepSeconds);
-    mPos->SetAnchoredPosition(m_TargetPos);
 }
 
-void Guide::ShowFinger(bool isReverse) const {
-    const Vec2 side{isReverse ? -1 : 1, 1};
+void Guide::AimAt(Vec2 point) {
+    m_TargetPos = point;
+    Get<Image>()->GetMaterial()->SetVector("_Center", {point, 0, 0});
+    mPos->SetAnchoredPosition(point);
+    PlaceTitle();
+    MoveFinger();
+}
+
+// Above the spot where there is room, else below the finger.
+void Guide::PlaceTitle() const {
+    Node* plate = m_text->GetNode()->Parent();
+    const Vec2 room = (kStageSize - plate->Size()) / 2.f - kTitleMargin;
+    const float y = m_TargetPos.y + kTitleAbove <= room.y ? m_TargetPos.y + kTitleAbove : m_TargetPos.y - kTitleBelow;
+    plate->SetAnchoredPosition({std::max(std::min(m_TargetPos.x, room.x), -room.x), y});
+}
+
+void Guide::MoveFinger() const {
+    const Vec2 side = m_FingerTrans->Scale();
     Tweens::Kill(m_FingerTrans);
-    m_FingerTrans->SetScale(side);
     Tweens::Move(m_FingerTrans, m_TargetPos + kFingerRest * side, kStepSeconds).OnComplete([this, side] {
         Tweens::Move(m_FingerTrans, m_TargetPos + kFingerBounce * side, kStepSeconds)
             .SetEase(Ease::Linear)

@@ -44,18 +44,23 @@ public:
     Vec2 TargetPosition() const { return m_TargetPos; }
 
     void Check(DataCheck& check) const override;
+    /// Keeps the spot on a target that is still moving in, which a quick reader can overtake.
+    void OnUpdate() override;
     void OnPointerClick(const PointerEvent& eventData) override;
 
 private:
     void ShowTitle(std::string_view title) const;
     void ShowSpotlight() const;
-    void ShowFinger(bool isReverse) const;
+    void AimAt(Vec2 point);
+    void PlaceTitle() const;
+    void MoveFinger() const;
     void SkipTutorial();
 
     Node* m_FingerTrans = nullptr;
-    Node* mPos = nullptr;  ///< a ring around the spot
-    Text* m_text = nullptr;
+    Node* mPos = nullptr;    ///< a ring around the spot
+    Text* m_text = nullptr;  ///< on a plate, its parent
 
+    Ref<Node> m_Target;
     Vec2 m_TargetPos{65, 0};
     std::string m_GuideName;
     Action m_FinishCallBack;

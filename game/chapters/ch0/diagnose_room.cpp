@@ -1,0 +1,103 @@
+#include "game/chapters/ch0/diagnose_room.h"
+
+#include "engine/scene/type.h"
+#include "game/data/game_data_manager.h"
+#include "game/flow/ui_root.h"
+#include "game/framework/hotspots/operation_transformation.h"
+#include "game/framework/mission_base.h"
+#include "game/windows/chat/window_chat.h"
+#include "game/windows/chat/window_negotiate.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr char kArrival[] = "D0_029";
+/// The dossier plays this after the first negotiation.
+constexpr char kGoBackForClues[] = "D0_030";
+constexpr char kBeforeCard[] = "D0_044";
+constexpr char kBeforePhoto[] = "D0_014";
+constexpr char kOnPhoto[] = "D0_046";
+constexpr char kOnNewspaper[] = "D0_045";
+constexpr char kTalkAgain[] = "D0_027";
+
+constexpr char kNegotiation[] = "D0_016";
+constexpr char kWon[] = "D0_023";
+constexpr char kLost[] = "D0_024";
+
+}  // namespace
+
+REGISTER_COMPONENT(QNWC0DiagnoseRoom);
+
+QNWC0DiagnoseRoom::QNWC0DiagnoseRoom() : TutorialRoom(GameDataManager::NoviceGuide2) {}
+
+void QNWC0DiagnoseRoom::Describe(Type<QNWC0DiagnoseRoom>& type) {
+    using Room = QNWC0DiagnoseRoom;
+    type.Extends<MPanelBase>()
+        .Field("m_Misson", &Room::m_Misson)
+        .Field("m_TouchPatient", &Room::m_TouchPatient)
+        .Field("m_TouchCard", &Room::m_TouchCard)
+        .Field("m_TouchPhoto", &Room::m_TouchPhoto)
+        .Field("m_TouchNewspaper", &Room::m_TouchNewspaper)
+        .Field("m_CardTransformation", &Room::m_CardTransformation)
+        .Operation("OnClickMan", &Room::OnClickMan);
+}
+
+void QNWC0DiagnoseRoom::Check(DataCheck& check) const {
+    check.Require(m_Misson && m_CardTransformation, "needs the chapter's root and the card");
+}
+
+void QNWC0DiagnoseRoom::Open() {
+    MPanelBase::Open();
+    if (DataMgr::IsGuide2() || HasBadData()) return;
+    if (Window_Chat::IsChat(kGoBackForClues)) return ResumeClueRound();
+    if (Window_Chat::IsChat(kArrival)) return PickUpPatient();
+    SayOnce(kArrival, [this] { PickUpPatient(); });
+}
+
+void QNWC0DiagnoseRoom::ResumeClueRound() {
+    if (!DataMgr::IsDoGame("PickUpTransformation")) return Say(kBeforeCard, [this] { PickUpTransformation(); });
+    if (!DataMgr::IsDoGame("PickUpPhoto")) return Say(kBeforePhoto, [this] { PickUpPhoto(); });
+    if (!DataMgr::IsDoGame("PickUpNewspaper")) return PickUpNewspaper();
+    if (DataMgr::IsDoGame("PickupPatient")) return PickUpPatient();
+    Say(kTalkAgain, [this] { PickUpPatient(); });
+}
+
+void QNWC0DiagnoseRoom::OnClickMan() {
+    Window_Negotiate::StartChat(kNegotiation, [this](const ChatEndItem& end) {
+        if (m_Misson && (end.ChatId == kWon || end.ChatId == kLost)) m_Misson->BackToStart();
+    });
+}
+
+void QNWC0DiagnoseRoom::PickUpPatient() {
+    PointAt(m_TouchPatient, "0_022", "PickupPatient", [] { UIRoot::Instance().CloseBreakButton(); });
+}
+
+void QNWC0DiagnoseRoom::PickUpTransformation() {
+    m_CardTransformation->SetTouchTransformation();
+    PointAt(m_TouchCard, "0_024", "PickUpTransformation", [this] { Say(kBeforePhoto, [this] { PickUpPhoto(); }); });
+}
+
+void QNWC0DiagnoseRoom::PickUpPhoto() {
+    PointAt(m_TouchPhoto, "0_025", "PickUpPhoto", [this] { Pause([this] { PickUpClosePhoto(); }); });
+}
+
+void QNWC0DiagnoseRoom::PickUpClosePhoto() {
+    Say(kOnPhoto, [this] {
+        PointAt(UIRoot::Instance().m_ClosePopTransform, "0_034", "PickUpClosePhoto",
+                [this] { Pause([this] { PickUpNewspaper(); }); });
+    });
+}
+
+void QNWC0DiagnoseRoom::PickUpNewspaper() {
+    PointAt(m_TouchNewspaper, "0_031", "PickUpNewspaper", [this] { Pause([this] { PickUpCloseNewspaper(); }); });
+}
+
+void QNWC0DiagnoseRoom::PickUpCloseNewspaper() {
+    const Action talkAgain = [this] { Say(kTalkAgain, [this] { PickUpPatient(); }); };
+    Say(kOnNewspaper, [this, talkAgain] {
+        PointAt(UIRoot::Instance().m_ClosePopTransform, "0_035", "PickUpCloseNewspaper",
+                [this, talkAgain] { Pause(talkAgain); });
+    });
+}
+
+}  // namespace Hollowmere

@@ -1,0 +1,20 @@
+#include "engine/scene/type.h"
+#include "game/flow/sound_manager.h"
+#include "game/framework/mission_base.h"
+
+namespace Hollowmere {
+
+/// The root of "Clean Hands", the chapter that teaches the game.
+class Mission0 : public MissionBase {
+public:
+    static void Describe(Type<Mission0>& type) { type.Extends<MissionBase>(); }
+
+    void Open() override {
+        MissionBase::Open();
+        SoundManager::Instance().PlayBGM("P0");
+    }
+};
+
+REGISTER_COMPONENT(Mission0);
+
+}  // namespace Hollowmere

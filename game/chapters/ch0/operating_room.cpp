@@ -1,0 +1,171 @@
+#include "game/chapters/ch0/operating_room.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/type.h"
+#include "engine/ui/image.h"
+#include "game/flow/ui_root.h"
+#include "game/windows/guide/guide.h"
+#include "game/windows/hints/window_already_buy_tip.h"
+#include "game/windows/hud/window_common.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr char kKey[] = "QNW_0SSS_Key";
+constexpr char kHalfHandle1[] = "QNW_0SSS_HalfHandle1";
+constexpr char kHalfHandle2[] = "QNW_0SSS_HalfHandle2";
+
+// Where the guide points when the scene names no target.
+constexpr Vec2 kRecorderPoint{-95, 44};
+constexpr Vec2 kKeyPoint{131, 133};
+
+constexpr float kCabinetOpensSeconds = 2;
+constexpr float kItemArrivesSeconds = 1;
+
+}  // namespace
+
+REGISTER_COMPONENT(QNWC0OperatingRoom);
+
+QNWC0OperatingRoom::QNWC0OperatingRoom() : TutorialRoom(GameDataManager::NoviceGuide) {}
+
+void QNWC0OperatingRoom::Describe(Type<QNWC0OperatingRoom>& type) {
+    using Room = QNWC0OperatingRoom;
+    type.Extends<MPanelBase>()
+        .Field("m_RecorderTrans", &Room::m_RecorderTrans)
+        .Field("m_KeyTrans", &Room::m_KeyTrans)
+        .Field("m_CabinetTrans", &Room::m_CabinetTrans)
+        .Field("m_UseKeyTrans", &Room::m_UseKeyTrans)
+        .Field("m_HalfHandleTrans", &Room::m_HalfHandleTrans)
+        .Field("m_DisplayTrans", &Room::m_DisplayTrans)
+        .Field("m_BoxTrans", &Room::m_BoxTrans)
+        .Field("m_HalfHandle2Trans", &Room::m_HalfHandle2Trans)
+        .Operation("TouchText", &Room::TouchText)
+        .Operation("PickUpHalfHandle", &Room::PickUpHalfHandle)
+        .Operation("PickUpGetHalfHandle2", &Room::PickUpGetHalfHandle2);
+}
+
+void QNWC0OperatingRoom::Open() {
+    MPanelBase::Open();
+    SayOnce("D0_001", [this] { PickupHint(); });
+}
+
+void QNWC0OperatingRoom::PickupHint() {
+    PointAtHintButton([this] { SayOnce("D0_002", [this] { PickupCloseHint(); }); });
+}
+
+void QNWC0OperatingRoom::PickupCloseHint() {
+    PointAtHintClose([this] { SayOnce("D0_003", [this] { Pause([this] { PickUpOpenRecorderPop(); }); }); });
+}
+
+void QNWC0OperatingRoom::PickUpOpenRecorderPop() {
+    const Action next = [this] { Pause([this] { PickUpGetKey(); }); };
+    if (m_RecorderTrans) return PointAt(m_RecorderTrans, "0_003", "PickUpOpenRecorderPop", next);
+    Guide::Instance().InitClick("0_003", kRecorderPoint, kSpotRadius, "PickUpOpenRecorderPop", next);
+    LogInfo("== m_RecorderTrans is NULL");
+}
+
+void QNWC0OperatingRoom::PickUpGetKey() {
+    const Action next = [this] { SayOnce("D0_004", [this] { PickUpCloseRecorderPop(); }); };
+    if (m_KeyTrans) return PointAt(m_KeyTrans, "0_004", "PickUpGetKey", next);
+    LogInfo("m_KeyTrans == NULL");
+    Guide::Instance().InitClick("0_004", kKeyPoint, kSpotRadius, "PickUpGetKey", next);
+}
+
+void QNWC0OperatingRoom::PickUpCloseRecorderPop() {
+    PointAtPopClose([this] { PickUpOpenCabinetPop(); });
+}
+
+void QNWC0OperatingRoom::PickUpOpenCabinetPop() {
+    PointAt(m_CabinetTrans, "0_006", "PickUpOpenCabinetPop",
+            [this] { Pause([this] { SayOnce("D0_005", [this] { PickUpChooseKey(); }); }); });
+}
+
+void QNWC0OperatingRoom::PickUpChooseKey() {
+    PointAtSlot(kKey, "0_007", [this] { PickUpUseKey(); });
+}
+
+void QNWC0OperatingRoom::PickUpUseKey() {
+    PointAt(m_UseKeyTrans, "0_008", "PickUpUseKey", [this] { Pause([] { SayOnce("D0_006"); }, kCabinetOpensSeconds); });
+}
+
+void QNWC0OperatingRoom::PickUpHalfHandle() {
+    PointAt(m_HalfHandleTrans, "0_009", "PickUpHalfHandle",
+            [this] { SayOnce("D0_007", [this] { PickUpCloseCabinetPop(); }); });
+}
+
+void QNWC0OperatingRoom::PickUpCloseCabinetPop() {
+    PointAtPopClose([this] { PickUpShowDisplayPop(); });
+}
+
+void QNWC0OperatingRoom::PickUpShowDisplayPop() {
+    PointAt(m_DisplayTrans, "0_010", "PickUpShowDisplayPop", [this] { Pause([this] { PickUpShowBoxPop(); }); });
+}
+
+void QNWC0OperatingRoom::PickUpShowBoxPop() {
+    PointAt(m_BoxTrans, "0_011", "PickUpShowBoxPop", [this] { SayOnce("D0_008", [this] { PickupHint2(); }); });
+}
+
+void QNWC0OperatingRoom::PickupHint2() {
+    PointAtHintButton([this] { PickUpNextHint(); });
+}
+
+void QNWC0OperatingRoom::PickUpNextHint() {
+    Pause([this] {
+        const Window_AlreadyBuyTip* hints = Window_AlreadyBuyTip::FindWindow();
+        PointAt(hints ? hints->m_BtnNextImage : nullptr, "0_012", "PickUpNextHint",
+                [this] { SayOnce("D0_009", [this] { PickupCloseHint2(); }); });
+    });
+}
+
+void QNWC0OperatingRoom::PickupCloseHint2() {
+    PointAtHintClose({});
+}
+
+void QNWC0OperatingRoom::PickUpGetHalfHandle2() {
+    PointAt(m_HalfHandle2Trans, "0_015", "PickUpGetHalfHandle2", [this] {
+        Pause([this] { SayOnce("D0_010", [this] { PickUpChooseHalfHandle2(); }); }, kItemArrivesSeconds);
+    });
+}
+
+void QNWC0OperatingRoom::PickUpChooseHalfHandle2() {
+    PointAtSlot(kHalfHandle2, "0_013", [this] { PickUpChooseHalfHandle(); });
+}
+
+void QNWC0OperatingRoom::PickUpChooseHalfHandle() {
+    SayOnce("D0_011", [this] { PointAtSlot(kHalfHandle1, "0_014", [this] { PickUpCompound(); }); });
+}
+
+void QNWC0OperatingRoom::PickUpCompound() {
+    SayOnce("D0_012", [this] { PointAt(Bag() ? Bag()->m_compoundButton : nullptr, "0_016", "PickUpCompound"); });
+}
+
+void QNWC0OperatingRoom::PickUpCompoundConfirm() {
+    PointAt(Bag() ? Bag()->m_compoundCompleteCloseButton : nullptr, "0_017", "PickUpCompoundConfirm", [] {
+        LogInfo("完成引导");
+        DataMgr::SaveDoGame(GameDataManager::NoviceGuide);
+        UIRoot::Instance().CloseBreakButton();
+        SayOnce("D0_013");
+    });
+}
+
+void QNWC0OperatingRoom::PointAtHintButton(Action next) const {
+    const Window_Common* hud = Window_Common::FindWindow();
+    PointAt(hud ? hud->m_magnifierImage : nullptr, "0_001", "PickupHint", std::move(next));
+}
+
+void QNWC0OperatingRoom::PointAtHintClose(Action next) const {
+    const Window_AlreadyBuyTip* hints = Window_AlreadyBuyTip::FindWindow();
+    PointAt(hints ? hints->m_TipsPanelCloseButton : nullptr, "0_002", "PickupCloseHint", std::move(next));
+}
+
+void QNWC0OperatingRoom::PointAtPopClose(Action next) const {
+    PointAt(UIRoot::Instance().m_PopCloseButton, "0_005", "PickUpClosePop",
+            [this, next = std::move(next)] { Pause(next); });
+}
+
+void QNWC0OperatingRoom::PointAtSlot(std::string_view item, std::string_view title, Action next) const {
+    const BagItem* slot = Bag() ? Bag()->GetChooseItemForName(item) : nullptr;
+    if (slot) PointAt(slot->m_Icon, title, "PickUpChooseItem", std::move(next));
+}
+
+}  // namespace Hollowmere

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/image.h"
+#include "game/data/game_data_manager.h"
+#include "game/windows/bag/window_bag.h"
+#include "game/windows/chat/window_chat.h"
+#include "game/windows/guide/guide.h"
+#include "tests/support/game_talk.h"
+
+namespace Testing {
+namespace {
+
+using namespace Hollowmere;
+
+class Chapter0 : public ::testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(game.Errors(), Strings{}); }
+
+    /// Reads and waits until the player is asked for something.
+    void Settle() {
+        for (int i = 0; i < 2; ++i) {
+            game.Wait(1.2s);
+            game.WaitForInput();
+            ReadOn(game);
+        }
+        game.WaitForInput();
+    }
+    void Tap(const Target& target) {
+        game.Tap(target);
+        Settle();
+    }
+    /// Taps the spotlight for as long as there is one, and names its steps.
+    Strings FollowGuide() {
+        Strings steps;
+        for (Settle(); !Guide::Instance().StepName().empty() && steps.size() < 30;) {
+            steps.push_back(Guide::Instance().StepName());
+            Tap(Guide::Instance().TargetPosition());
+        }
+        return steps;
+    }
+    void Select(std::string_view item) { Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger); }
+    void CombineHandle() {
+        Select("QNW_0SSS_HalfHandle2");
+        Select("QNW_0SSS_HalfHandle1");
+        Tap("Window_Bag/Combine");
+        Tap("Window_Bag/ResultClose");
+    }
+    void EnterCode() {
+        for (const char wheel : std::string_view("0001222233")) game.Tap(std::string("Wheel") + wheel);
+    }
+    void StartInDiagnoseRoom(GameHarness::Values gameFlags, GameHarness::Values keys) {
+        gameFlags.emplace_back("NoviceGuide", "1");
+        keys.emplace_back("ExitPanelName0", "DiagnoseRoom");
+        game.PrepareSave("Hollowmere_Game", gameFlags);
+        game.PrepareSave("Hollowmere_Mission0", keys);
+        game.OpenChapter(0);
+    }
+
+    GameHarness game{{.withFixtures = false}};
+};
+
+TEST_F(Chapter0, TheFirstTutorialLeadsToTheHandleAndKeepsThePlayerAtItsTwoTasks) {
+    game.OpenChapter(0);
+    EXPECT_EQ(FollowGuide(), (Strings{"PickupHint", "PickupCloseHint", "PickUpOpenRecorderPop", "PickUpGetKey",
+                                      "PickUpClosePop", "PickUpOpenCabinetPop", "PickUpChooseItem", "PickUpUseKey"}));
+    Tap("PopClose");
+    game.Drag("Gloves", "GlovesPlace");
+    EXPECT_EQ(FollowGuide(), (Strings{"PickUpHalfHandle", "PickUpClosePop", "PickUpShowDisplayPop", "PickUpShowBoxPop",
+                                      "PickupHint", "PickUpNextHint", "PickupCloseHint"}));
+    Tap("PopClose");
+    Tap("BagItem/Trigger");  // a selection left over must not spoil the combining
+    EnterCode();
+    EXPECT_EQ(FollowGuide(), (Strings{"PickUpGetHalfHandle2", "PickUpChooseItem", "PickUpChooseItem", "PickUpCompound",
+                                      "PickUpCompoundConfirm"}));
+
+    EXPECT_TRUE(game.IsDoneInGame("NoviceGuide"));
+    EXPECT_EQ(game.BagItems(), Strings{"QNW_0SSS_Handle"});
+    EXPECT_FALSE(game.IsShown("BreakButton"));
+    EXPECT_TRUE(game.CanTap("OperatingRoom/Door"));
+}
+
+TEST_F(Chapter0, WithTheTutorialSkippedTheRoomIsSolvedInAnyOrder) {
+    game.OpenChapter(0);
+    Settle();
+    Tap("BreakButton");
+    Tap("Window_CW/Yes");
+    for (const char* target : {"Monitor", "MonitorPop/Box"}) Tap(target);
+    EXPECT_FALSE(game.CanTap("Grip"));
+    EnterCode();
+    Settle();
+    for (const char* target : {"Grip", "Recorder", "RecorderPop/Key", "PopClose", "Cabinet"}) Tap(target);
+    EXPECT_FALSE(game.CanTap("Gloves"));
+    Select("QNW_0SSS_Key");
+    Tap("Keyhole");
+
+    game.Reload();
+    Tap("Cabinet");
+    game.Drag("Gloves", "GlovesPlace");
+    Settle();
+    for (const char* target : {"Spindle", "PopClose"}) Tap(target);
+    CombineHandle();
+    Select("QNW_0SSS_Handle");
+    for (const char* target : {"OperatingRoom/Door", "Doorway"}) Tap(target);
+    EXPECT_EQ(game.CurrentPanel(), "DiagnoseRoom");
+    EXPECT_EQ(Guide::Instance().StepName(), "PickupPatient");
+}
+
+TEST_F(Chapter0, TheSecondTutorialResumesAtItsFirstUnfinishedStep) {
+    const struct {
+        const char* flag;  // done, with those before it
+        std::string paragraph, step;
+    } stages[] = {
+        {"Nothing", "D0_044", "PickUpTransformation"}, {"PickUpTransformation", "D0_014", "PickUpPhoto"},
+        {"PickUpPhoto", "", "PickUpNewspaper"},        {"PickUpNewspaper", "D0_027", "PickupPatient"},
+        {"PickupPatient", "", "PickupPatient"},        {"NoviceGuide2", "", ""},
+    };
+    StartInDiagnoseRoom({}, {{"D0_029", "1"}, {"D0_030", "1"}});
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.flag);
+        DataMgr::SaveDoGame(stage.flag);
+        game.Reload();
+        EXPECT_EQ(IsTalking(game) ? Window_Chat::FindWindow()->m_ParagraphId : "", stage.paragraph);
+        Settle();
+        EXPECT_EQ(Guide::Instance().StepName(), stage.step);
+    }
+}
+
+TEST_F(Chapter0, OnlyBothCluesWakeThePatient) {
+    const struct {
+        Strings looksAt;
+        std::string answers, ending;
+        int score;
+    } tries[] = {
+        {{}, "011", "D0_024", 25},
+        {{"Newspaper"}, "001", "D0_024", 55},
+        {{"Photo"}, "1001", "D0_023", 80},  // the worst open answers
+        {{}, "0000", "D0_023", 100},
+    };
+    StartInDiagnoseRoom({{"NoviceGuide2", "1"}}, {});
+    for (const auto& attempt : tries) {
+        SCOPED_TRACE(attempt.answers);
+        for (const std::string& clue : attempt.looksAt) {
+            Tap(clue);
+            Tap("PopClose");
+        }
+        Tap("Patient");
+        for (const char answer : attempt.answers) Tap(std::string("Window_Negotiate/Answer") + answer + "/Button");
+        game.WaitUntil([&] { return game.CurrentPanel().empty(); });
+        EXPECT_TRUE(DataMgr::IsDoNegotiate(attempt.ending));
+        EXPECT_EQ(GameDataManager::GetNegotiateScore(0), attempt.score);
+        game.Reload();
+    }
+}
+
+TEST_F(Chapter0, CombiningAwayFromTheOperatingRoomJustCombines) {
+    game.WriteSave("Hollowmere_Bag0", R"({"data":["QNW_0SSS_HalfHandle2","QNW_0SSS_HalfHandle1"]})");
+    StartInDiagnoseRoom({{"NoviceGuide2", "1"}}, {});
+    CombineHandle();
+    EXPECT_EQ(game.BagItems(), Strings{"QNW_0SSS_Handle"});
+}
+
+}  // namespace
+}  // namespace Testing
