@@ -36,7 +36,9 @@ constexpr int kGiftTaps = 10;
 constexpr int kDebugTaps = 100;
 constexpr std::size_t kLanguageCount = 4;
 
-std::string PromotionLink() { return Settings::Text("promotion.link"); }
+std::string PromotionLink() {
+    return Settings::Text("links.promotion");
+}
 
 void FollowLink(const std::string& link) {
     SoundManager::Instance().PlayButtonEffect();
@@ -67,43 +69,93 @@ void Window_Start::Describe(Type<Window_Start>& type) {
     using Home = Window_Start;
     type.Extends<WindowBase>();
     // The title.
-    type.Field("m_TitleImage", &Home::m_TitleImage).Field("m_SubTitle", &Home::m_SubTitle).Field("m_counselText", &Home::m_counselText)
-        .Field("m_ContinueImage", &Home::m_ContinueImage).Field("m_TouchContinue", &Home::m_TouchContinue).Field("m_16Year", &Home::m_16Year)
-        .Field("m_RecommendImage", &Home::m_RecommendImage).Field("m_RecommendFullImage", &Home::m_RecommendFullImage)
-        .Field("m_MoreGameImage", &Home::m_MoreGameImage).Field("m_MoreGameSprite", &Home::m_MoreGameSprite).Field("m_coverObject", &Home::m_coverObject)
-        .Field("m_CgAnim", &Home::m_CgAnim).Field("m_gifObject", &Home::m_gifObject).Field("m_LikeObject", &Home::m_LikeObject).Field("m_Debug", &Home::m_Debug)
-        .Operation("TouchContinueGame", &Home::TouchContinueGame).Operation("CGEnd", &Home::CGEnd).Operation("OnClickIosGift", &Home::OnClickIosGift)
-        .Operation("TouchGif", &Home::TouchGif).Operation("Btn_Setting", &Home::Btn_Setting).Operation("Btn_Like", &Home::Btn_Like)
-        .Operation("Btn_MoreGame", &Home::Btn_MoreGame).Operation("OnClickmRecommend", &Home::OnClickmRecommend)
-        .Operation("OnClickFullRecommend", &Home::OnClickFullRecommend).Operation("OnClickCloseFullRecommend", &Home::OnClickCloseFullRecommend)
-        .Operation("OnClick16Year", &Home::OnClick16Year).Operation("Btn_Test", &Home::Btn_Test).Operation("OnClickTest", &Home::OnClickTest)
-        .Operation("Back", &Home::Back).Operation("CheckIsAuthentication", &Home::Ignore).Operation("CheckIsNonage", &Home::Ignore)
+    type.Field("m_TitleImage", &Home::m_TitleImage)
+        .Field("m_SubTitle", &Home::m_SubTitle)
+        .Field("m_counselText", &Home::m_counselText)
+        .Field("m_ContinueImage", &Home::m_ContinueImage)
+        .Field("m_TouchContinue", &Home::m_TouchContinue)
+        .Field("m_16Year", &Home::m_16Year)
+        .Field("m_RecommendImage", &Home::m_RecommendImage)
+        .Field("m_RecommendFullImage", &Home::m_RecommendFullImage)
+        .Field("m_MoreGameImage", &Home::m_MoreGameImage)
+        .Field("m_MoreGameSprite", &Home::m_MoreGameSprite)
+        .Field("m_coverObject", &Home::m_coverObject)
+        .Field("m_CgAnim", &Home::m_CgAnim)
+        .Field("m_gifObject", &Home::m_gifObject)
+        .Field("m_LikeObject", &Home::m_LikeObject)
+        .Field("m_Debug", &Home::m_Debug)
+        .Operation("TouchContinueGame", &Home::TouchContinueGame)
+        .Operation("CGEnd", &Home::CGEnd)
+        .Operation("OnClickIosGift", &Home::OnClickIosGift)
+        .Operation("TouchGif", &Home::TouchGif)
+        .Operation("Btn_Setting", &Home::Btn_Setting)
+        .Operation("Btn_Like", &Home::Btn_Like)
+        .Operation("Btn_MoreGame", &Home::Btn_MoreGame)
+        .Operation("OnClickmRecommend", &Home::OnClickmRecommend)
+        .Operation("OnClickFullRecommend", &Home::OnClickFullRecommend)
+        .Operation("OnClickCloseFullRecommend", &Home::OnClickCloseFullRecommend)
+        .Operation("OnClick16Year", &Home::OnClick16Year)
+        .Operation("Btn_Test", &Home::Btn_Test)
+        .Operation("OnClickTest", &Home::OnClickTest)
+        .Operation("Back", &Home::Back)
+        .Operation("CheckIsAuthentication", &Home::Ignore)
+        .Operation("CheckIsNonage", &Home::Ignore)
         .Operation("ShowWindowFollow", &Home::Ignore);
     // The clinic and the dossier.
-    type.Field("m_ClinicTrans", &Home::m_ClinicTrans).Field("m_buttions", &Home::m_buttions).Field("m_BgImage", &Home::m_BgImage)
-        .Field("m_TitleTrans", &Home::m_TitleTrans).Field("m_TrophyImage", &Home::m_TrophyImage).Field("m_UI", &Home::m_UI)
-        .Field("m_DaytimePeople", &Home::m_DaytimePeople).Field("m_People", &Home::m_People).Field("m_PeopleNight", &Home::m_PeopleNight)
-        .Field("m_DateText", &Home::m_DateText).Field("m_GoldText", &Home::m_GoldText).Field("m_SurplusObject", &Home::m_SurplusObject)
-        .Field("m_SurplusText", &Home::m_SurplusText).Field("m_PropertyTrans", &Home::m_PropertyTrans).Field("m_FindTrans", &Home::m_FindTrans)
-        .Field("m_Window_Dossier", &Home::m_Window_Dossier).Field("m_DossierButton", &Home::m_DossierButton)
-        .Field("m_DossierMaskImage", &Home::m_DossierMaskImage).Field("m_ShadeImage", &Home::m_ShadeImage).Field("m_SamllScale", &Home::m_SamllScale)
-        .Operation("OnClickButton", &Home::OnClickButton).Operation("OnClickWindow_Dossier", &Home::OnClickWindow_Dossier)
+    type.Field("m_ClinicTrans", &Home::m_ClinicTrans)
+        .Field("m_buttions", &Home::m_buttions)
+        .Field("m_BgImage", &Home::m_BgImage)
+        .Field("m_TitleTrans", &Home::m_TitleTrans)
+        .Field("m_TrophyImage", &Home::m_TrophyImage)
+        .Field("m_UI", &Home::m_UI)
+        .Field("m_DaytimePeople", &Home::m_DaytimePeople)
+        .Field("m_People", &Home::m_People)
+        .Field("m_PeopleNight", &Home::m_PeopleNight)
+        .Field("m_DateText", &Home::m_DateText)
+        .Field("m_GoldText", &Home::m_GoldText)
+        .Field("m_SurplusObject", &Home::m_SurplusObject)
+        .Field("m_SurplusText", &Home::m_SurplusText)
+        .Field("m_PropertyTrans", &Home::m_PropertyTrans)
+        .Field("m_FindTrans", &Home::m_FindTrans)
+        .Field("m_Window_Dossier", &Home::m_Window_Dossier)
+        .Field("m_DossierButton", &Home::m_DossierButton)
+        .Field("m_DossierMaskImage", &Home::m_DossierMaskImage)
+        .Field("m_ShadeImage", &Home::m_ShadeImage)
+        .Field("m_SamllScale", &Home::m_SamllScale)
+        .Operation("OnClickButton", &Home::OnClickButton)
+        .Operation("OnClickWindow_Dossier", &Home::OnClickWindow_Dossier)
         .Operation("OnClickWindow_CharacterAttribute", &Home::OnClickWindow_CharacterAttribute)
-        .Operation("OnClickWindow_Achievement", &Home::OnClickWindow_Achievement).Operation("OnClickCalendar", &Home::OnClickCalendar)
-        .Operation("OnClickWindows", &Home::OnClickWindows).Operation("PeopleActionEnd", &Home::PeopleActionEnd);
+        .Operation("OnClickWindow_Achievement", &Home::OnClickWindow_Achievement)
+        .Operation("OnClickCalendar", &Home::OnClickCalendar)
+        .Operation("OnClickWindows", &Home::OnClickWindows)
+        .Operation("PeopleActionEnd", &Home::PeopleActionEnd);
     // The telephone, the mail and the messenger.
-    type.Field("m_RingImage", &Home::m_RingImage).Field("m_PhoneImage", &Home::m_PhoneImage).Field("m_PeopleMail", &Home::m_PeopleMail)
-        .Field("m_Trash", &Home::m_Trash).Field("m_SpitballImage", &Home::m_SpitballImage).Field("m_NoMailTrans", &Home::m_NoMailTrans)
-        .Field("m_Pea", &Home::m_Pea).Field("m_PeaBg", &Home::m_PeaBg).Field("m_PeaSayBg", &Home::m_PeaSayBg).Field("m_PaperName", &Home::m_PaperName)
-        .Field("m_NameText", &Home::m_NameText).Field("m_GenderText", &Home::m_GenderText).Field("m_AgeText", &Home::m_AgeText).Field("m_InfoText", &Home::m_InfoText)
-        .Operation("OnClickphone", &Home::OnClickphone).Operation("OnClickphoneTip", &Home::OnClickphoneTip).Operation("OnClickTrash", &Home::OnClickTrash)
-        .Operation("MailAnimEnd", &Home::MailAnimEnd).Operation("OnClickPaper", &Home::OnClickPaper);
+    type.Field("m_RingImage", &Home::m_RingImage)
+        .Field("m_PhoneImage", &Home::m_PhoneImage)
+        .Field("m_PeopleMail", &Home::m_PeopleMail)
+        .Field("m_Trash", &Home::m_Trash)
+        .Field("m_SpitballImage", &Home::m_SpitballImage)
+        .Field("m_NoMailTrans", &Home::m_NoMailTrans)
+        .Field("m_Pea", &Home::m_Pea)
+        .Field("m_PeaBg", &Home::m_PeaBg)
+        .Field("m_PeaSayBg", &Home::m_PeaSayBg)
+        .Field("m_PaperName", &Home::m_PaperName)
+        .Field("m_NameText", &Home::m_NameText)
+        .Field("m_GenderText", &Home::m_GenderText)
+        .Field("m_AgeText", &Home::m_AgeText)
+        .Field("m_InfoText", &Home::m_InfoText)
+        .Operation("OnClickphone", &Home::OnClickphone)
+        .Operation("OnClickphoneTip", &Home::OnClickphoneTip)
+        .Operation("OnClickTrash", &Home::OnClickTrash)
+        .Operation("MailAnimEnd", &Home::MailAnimEnd)
+        .Operation("OnClickPaper", &Home::OnClickPaper);
 }
 
 void Window_Start::Check(DataCheck& check) const {
     check.Require(m_buttions.size() == kDayButtonCount, "m_buttions needs five buttons");
     check.Require(m_BgImage.size() == kBackgroundCount, "m_BgImage needs the day, the night and the dark");
-    check.Require(m_RingImage.size() == 2 && m_PhoneImage.size() == 2, "the ring and the telephone need two pictures each");
+    check.Require(m_RingImage.size() == 2 && m_PhoneImage.size() == 2,
+                  "the ring and the telephone need two pictures each");
     check.Require(m_PaperName.size() == kLanguageCount && m_MoreGameSprite.size() == kLanguageCount,
                   "m_PaperName and m_MoreGameSprite need an entry for each language");
     check.Require(m_TitleImage && m_TitleImage->GetMaterial(), "m_TitleImage needs a dissolving material");
@@ -175,7 +227,9 @@ void Window_Start::OnUpdate() {
     if (m_IsShowSleepEffects && root.m_Artefact.enabled) root.m_Artefact.strength = m_SleepEffecteValue;
 }
 
-void Window_Start::RefreshTotalGold() { m_GoldText->SetText(std::to_string(GameDataManager::Gold())); }
+void Window_Start::RefreshTotalGold() {
+    m_GoldText->SetText(std::to_string(GameDataManager::Gold()));
+}
 
 void Window_Start::RefreshLanguage() {
     m_MoreGameImage->SetSprite(m_MoreGameSprite.at(GameDataManager::GetLanguageIndex()));
@@ -198,8 +252,12 @@ void Window_Start::UpdateButton() {
     m_buttions[kDaytimeButton]->SetActive(!isNight);
 }
 
-void Window_Start::OpenTitle(bool isAnim) { PopAll(m_TitleTrans, 1, Ease::OutBack, isAnim); }
-void Window_Start::CloseTitle(bool isAnim) { PopAll(m_TitleTrans, 0, Ease::InBack, isAnim); }
+void Window_Start::OpenTitle(bool isAnim) {
+    PopAll(m_TitleTrans, 1, Ease::OutBack, isAnim);
+}
+void Window_Start::CloseTitle(bool isAnim) {
+    PopAll(m_TitleTrans, 0, Ease::InBack, isAnim);
+}
 
 void Window_Start::OnClickWindow_Dossier(bool IsAnim) {
     if (IsAnim && IsRing()) return OnClickphoneTip();
@@ -280,18 +338,42 @@ void Window_Start::OnClickWindows() {
     Window_Chat::StartChatNoSave(GameDataManager::IsArrange(GameDataManager::GetCurrentDay()) ? "Dz_004" : "Dz_005");
 }
 
-void Window_Start::OnClickWindow_CharacterAttribute() { WindowManager::Instance().OpenWindow(WindowName::Window_CharacterAttributes); }
-void Window_Start::OnClickWindow_Achievement() { WindowManager::Instance().OpenWindow(WindowName::Window_Achievement); }
-void Window_Start::OnClickCalendar() { WindowManager::Instance().OpenWindow(WindowName::Window_Calendar); }
-void Window_Start::OnClickIosGift() { WindowManager::Instance().OpenWindow(WindowName::Window_GiftKey); }
-void Window_Start::OnClickTest() { WindowManager::Instance().OpenWindow(WindowName::Window_Test); }
-void Window_Start::Btn_Setting() { Window_Setting::OpenWithoutHomeButton(); }
-void Window_Start::Btn_Like() { FollowLink(AppConst::LikeUrl()); }
-void Window_Start::Btn_MoreGame() { FollowLink(AppConst::MoreGameUrl()); }
-void Window_Start::OnClickmRecommend() { FollowLink(PromotionLink()); }
-void Window_Start::OnClickFullRecommend() { SoundManager::Instance().PlayButtonEffect(); }
-void Window_Start::OnClick16Year() { Authentication_Flow::OpenAgeTip(); }
-void Window_Start::Back() { GameManager::Instance().BackToStart(); }
+void Window_Start::OnClickWindow_CharacterAttribute() {
+    WindowManager::Instance().OpenWindow(WindowName::Window_CharacterAttributes);
+}
+void Window_Start::OnClickWindow_Achievement() {
+    WindowManager::Instance().OpenWindow(WindowName::Window_Achievement);
+}
+void Window_Start::OnClickCalendar() {
+    WindowManager::Instance().OpenWindow(WindowName::Window_Calendar);
+}
+void Window_Start::OnClickIosGift() {
+    WindowManager::Instance().OpenWindow(WindowName::Window_GiftKey);
+}
+void Window_Start::OnClickTest() {
+    WindowManager::Instance().OpenWindow(WindowName::Window_Test);
+}
+void Window_Start::Btn_Setting() {
+    Window_Setting::OpenWithoutHomeButton();
+}
+void Window_Start::Btn_Like() {
+    FollowLink(AppConst::LikeUrl());
+}
+void Window_Start::Btn_MoreGame() {
+    FollowLink(AppConst::MoreGameUrl());
+}
+void Window_Start::OnClickmRecommend() {
+    FollowLink(PromotionLink());
+}
+void Window_Start::OnClickFullRecommend() {
+    SoundManager::Instance().PlayButtonEffect();
+}
+void Window_Start::OnClick16Year() {
+    Authentication_Flow::OpenAgeTip();
+}
+void Window_Start::Back() {
+    GameManager::Instance().BackToStart();
+}
 
 void Window_Start::OnClickCloseFullRecommend() {
     SoundManager::Instance().PlayButtonEffect();
