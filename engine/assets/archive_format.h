@@ -8,7 +8,8 @@
 //   text/<name>     the text
 //   scene/<id>      the scene's JSON
 //   clip/<name>     Ogg Vorbis
-//   sprite/<name>   a line "width height x y pivotX pivotY left bottom right top", then WebP (none for a zone)
+//   sprite/<name>   a line "width height x y pivotX pivotY left bottom right top", then WebP (none for a zone);
+//                   a large picture is followed by a second, small WebP: its draft
 //   alias/<entry>   the name of the asset of the same kind that this entry stands for
 
 namespace Engine {

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <cstring>
+
 #include <SDL_image.h>
 #include <webp/decode.h>
 
@@ -34,8 +36,22 @@ TextureRef Texture::FromWebP(std::string bytes, float pixelsPerUnit) {
     TextureRef texture(new Texture);
     if (!WebPGetInfo(BytesOf(bytes), bytes.size(), &texture->m_Size.x, &texture->m_Size.y)) return nullptr;
     texture->m_PixelsPerUnit = pixelsPerUnit;
+    // A RIFF file gives its length, less this header's, after its first four bytes.
+    constexpr std::size_t kRiffHeader = 8;
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + 4, sizeof length);
+    if (bytes.starts_with("RIFF") && kRiffHeader + length < bytes.size()) {
+        texture->m_Draft = bytes.substr(kRiffHeader + length);
+        bytes.resize(kRiffHeader + length);
+    }
     texture->m_Encoded = std::make_shared<const std::string>(std::move(bytes));
     return texture;
+}
+
+Bitmap Texture::DecodeDraft() const {
+    Int2 size{1};
+    WebPGetInfo(BytesOf(m_Draft), m_Draft.size(), &size.x, &size.y);
+    return DecodeWebP(m_Draft, size, AlphaForm::Premultiplied);
 }
 
 TextureRef Texture::FromPixels(Bitmap bitmap) {

@@ -47,6 +47,7 @@ public:
         bool IsEmpty() const { return end.x <= min.x || end.y <= min.y; }
     };
 
+    /// A second WebP after the first is its draft: a small copy, shown if the picture is needed before it is decoded.
     /// Reads only the header. `pixelsPerUnit` is the picture's pixels to a canvas unit. Null when it is not WebP.
     static TextureRef FromWebP(std::string bytes, float pixelsPerUnit = 1);
     static TextureRef FromPixels(Bitmap bitmap);
@@ -75,12 +76,15 @@ private:
     friend class TextureCache;
 
     Texture() = default;
+    /// Premultiplied.
+    Bitmap DecodeDraft() const;
     void MarkChanged(Region region);
 
     Int2 m_Size{0};
     float m_PixelsPerUnit = 1;
     /// Null once pixels have been written.
     std::shared_ptr<const std::string> m_Encoded;
+    std::string m_Draft;
     mutable Bitmap m_Bitmap;
     mutable std::vector<std::uint8_t> m_Alpha;
     /// Written since the renderer last looked.

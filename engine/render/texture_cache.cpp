@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/global.h"
+#include "engine/host.h"
 
 namespace Engine {
 namespace {
@@ -84,6 +85,9 @@ GpuTexture& TextureCache::Get(Texture& texture) {
     Entry& entry = m_Entries.at(&texture);
     if (!texture.m_Encoded) {
         CopyPixels(entry, texture);
+    } else if (!entry.copy && !entry.job->IsFinished() && !texture.m_Draft.empty() && GetHost().IsRealTime()) {
+        const Bitmap draft = texture.DecodeDraft();
+        entry.copy = std::make_unique<GpuTexture>(draft.size, draft.pixels.data());
     } else if (!entry.copy) {
         TakeResult(entry);
     }

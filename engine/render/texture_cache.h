@@ -23,7 +23,7 @@ public:
     void BeginFrame(float pixelsPerUnit);
     /// Starts decoding what this frame needs. `zoom` is how much larger than its natural size it is drawn.
     void Request(const TextureRef& texture, float zoom);
-    /// The copy of a texture requested in this frame. Waits for it only if there is none at all yet.
+    /// The copy of a texture requested in this frame. Waits for it only if there is none yet, and no draft.
     GpuTexture& Get(Texture& texture);
     /// The copy of a texture that the renderer draws into, made anew when its size changes.
     GpuTexture& Target(const TextureRef& texture, Int2 size);

@@ -52,6 +52,7 @@ Application::Application(const std::string& title)
       m_Host(m_Window.Handle()),
       m_Runtime(m_Host),
       m_Input(m_Window) {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     SDL_SetWindowMinimumSize(m_Window.Handle(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
 }
@@ -110,7 +111,6 @@ bool Application::Draw() {
 }
 
 int RunApplication(const std::string& title, const Action& start) {
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     int status = EXIT_SUCCESS;
     try {
         Application application(title);

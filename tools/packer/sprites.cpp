@@ -24,6 +24,10 @@ constexpr double kMargin = 12;
 constexpr int kMaxPixels = 16383;
 constexpr int kMaxLosslessArea = 256 * 256;
 constexpr float kQuality = 90;
+/// In square units: a picture larger than this takes more than a few milliseconds to decode.
+constexpr double kMaxAreaWithoutDraft = 200 * 200;
+constexpr int kDraftReduction = 4;
+constexpr float kDraftQuality = 75;
 
 template <auto release>
 struct Releaser {
@@ -32,7 +36,9 @@ struct Releaser {
 template <class T, auto release>
 using Owned = std::unique_ptr<T, Releaser<release>>;
 
-Box Grown(const Box& box, double by) { return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by}; }
+Box Grown(const Box& box, double by) {
+    return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
 
 Box Intersection(const Box& a, const Box& b) {
     const double x = std::max(a.x, b.x), y = std::max(a.y, b.y);
@@ -54,10 +60,10 @@ public:
 
     void Draw(std::string_view svg) {
         // The renderer's cost follows the outermost viewport, so the area is made that viewport.
-        const std::string document = fmt::format(
-            R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-            R"(viewBox="{} {} {} {}">{}</svg>)",
-            m_Area.x, m_Area.y, m_Width / m_Scale, m_Height / m_Scale, svg);
+        const std::string document =
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                        R"(viewBox="{} {} {} {}">{}</svg>)",
+                        m_Area.x, m_Area.y, m_Width / m_Scale, m_Height / m_Scale, svg);
         GError* error = nullptr;
         const Owned<RsvgHandle, g_object_unref> handle(
             rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
@@ -208,6 +214,27 @@ void Paint(cairo_t* context, const Cutout& cutout) {
     cairo_restore(context);
 }
 
+/// A small copy of a large picture, which the game can show while the picture itself is being decoded.
+std::string DraftOf(const std::string& webp) {
+    WebPDecoderConfig config;
+    WebPInitDecoderConfig(&config);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(webp.data());
+    WebPGetFeatures(bytes, webp.size(), &config.input);
+    config.options.use_scaling = 1;
+    config.options.scaled_width = std::max(config.input.width / kDraftReduction, 1);
+    config.options.scaled_height = std::max(config.input.height / kDraftReduction, 1);
+    config.output.colorspace = MODE_RGBA;
+    if (WebPDecode(bytes, webp.size(), &config) != VP8_STATUS_OK) Fail("its cached picture is damaged");
+    const WebPDecBuffer& small = config.output;
+    uint8_t* encoded = nullptr;
+    const std::size_t size =
+        WebPEncodeRGBA(small.u.RGBA.rgba, small.width, small.height, small.u.RGBA.stride, kDraftQuality, &encoded);
+    std::string draft(encoded, encoded + size);
+    WebPFree(encoded);
+    WebPFreeDecBuffer(&config.output);
+    return draft;
+}
+
 }  // namespace
 
 Cutout CutOut(const Layer& layer, const Cache& cache) {
@@ -219,7 +246,9 @@ Cutout CutOut(const Layer& layer, const Cache& cache) {
 }
 
 std::string PackSprite(const Layer& layer, const Cache& cache) {
-    const auto [box, webp] = CutOut(layer, cache);
+    const Cutout cutout = CutOut(layer, cache);
+    const auto& [box, webp] = cutout;
+    const bool hasDraft = !webp.empty() && box.width * box.height > kMaxAreaWithoutDraft;
     const Box& page = layer.page;
     const double x = box.x + box.width / 2, y = box.y + box.height / 2;
     const auto [pivotX, pivotY] = layer.pivot.value_or(std::array{x, y});
@@ -228,7 +257,7 @@ std::string PackSprite(const Layer& layer, const Cache& cache) {
     return fmt::format("{} {} {} {} {} {} {} {} {} {}\n", box.width, box.height, x - page.x - page.width / 2,
                        page.y + page.height / 2 - y, (pivotX - box.x) / box.width, 1 - (pivotY - box.y) / box.height,
                        left, bottom, right, top) +
-           webp;
+           webp + (hasDraft ? cache.Get("draft 1" + webp, [&] { return DraftOf(cutout.webp); }) : "");
 }
 
 void WritePreview(const Drawing& drawing, const std::vector<std::string>& layerIds, const fs::path& png,

@@ -1,0 +1,253 @@
+// Measures the real game in a real window (docs/performance.md). It jumps from place to place by calling the game's
+// managers, on saves of its own.
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "engine/assets/assets.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "engine/ui/scene_walk.h"
+#include "game/data/game_data_manager.h"
+#include "game/flow/bag_pop_mgr.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/launch.h"
+#include "game/flow/mission_manager_ex.h"
+#include "game/flow/panel_mgr.h"
+#include "game/flow/pop_mgr.h"
+#include "game/flow/ui_root.h"
+#include "game/framework/panel_base.h"
+#include "game/framework/pop_base.h"
+#include "game/windows/chat/window_chat.h"
+#include "platform/desktop/application.h"
+#include "platform/desktop/phone/phone.h"
+
+namespace {
+
+using namespace Hollowmere;
+using SteadyClock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kSecond = Time::kFramesPerSecond;
+
+template <class Work>
+double MillisecondsOf(Work work) {
+    const SteadyClock::time_point start = SteadyClock::now();
+    work();
+    return Milliseconds(SteadyClock::now() - start).count();
+}
+
+double Percentile99(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    return samples[(samples.size() - 1) * 99 / 100];
+}
+
+double ResidentMiB() {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double HeapMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+double ProcessorMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
+/// The worst value seen, and where.
+struct Worst {
+    void Note(double seen, std::string_view place) {
+        if (seen > value) *this = {seen, std::string(place)};
+    }
+
+    double value = 0;
+    std::string where;
+};
+
+void Print(std::string_view figure, const Worst& worst, double limit, std::string_view unit) {
+    fmt::print("{:<52}{:>8.2f} {:<4}of {:<6}{:<7}{}\n", figure, worst.value, unit, limit,
+               worst.value <= limit ? "ok" : "MISSED", worst.where);
+}
+
+class Bench {
+public:
+    Bench() {
+        Desktop::InstallPhone();
+        Launch();
+    }
+
+    void DrawFirstFrame() { m_App.Step(); }
+
+    void Run() {
+        while (GameManager::Instance().GetStage() != GameManager::Stage::Running) Play(1);
+        DataMgr::SaveDoGame(GameDataManager::NoviceGuide);
+        DataMgr::SaveDoGame(GameDataManager::NoviceGuide2);
+        UIRoot::Instance().CloseEffect();
+        Play(5 * kSecond);
+
+        int last = 0;
+        for (int chapter = 0; std::filesystem::exists(Assets::PathOf(ChapterTemplateArchive(chapter)));
+             last = chapter++)
+            Tour(chapter);
+        OpenWindows();
+        MeasureStillScreen();
+
+        Print("resident memory, in the heaviest room", m_Resident, 200, "MiB");
+        Print("processor use on a still screen", m_Idle, 3, "%");
+        Print("logic and draw list, 99th percentile", m_Logic, 1, "ms");
+        Print("whole frame while a room animates, 99th percentile", m_Frame, 16.7, "ms");
+        Print("longest frame when a room, close-up or window opens", m_Opening, 50, "ms");
+        Print("loading a chapter", m_Loading, 300, "ms");
+        Print("memory growth over 100 entries and exits", {Growth(last)}, 1, "MiB");
+    }
+
+private:
+    /// Frames at the real pace; gives the time that each took.
+    std::vector<double> Play(int frames, const Action& eachFrame = {}) {
+        std::vector<double> times;
+        for (SteadyClock::time_point due = SteadyClock::now(); std::ssize(times) < frames;) {
+            std::this_thread::sleep_until(due += std::chrono::microseconds(1'000'000 / kSecond));
+            Engine::Run(eachFrame);
+            times.push_back(MillisecondsOf([this] { m_App.Step(); }));
+        }
+        return times;
+    }
+
+    void MeasureOpening(std::string_view name, const Action& open) {
+        const double opening = MillisecondsOf(open);
+        std::vector<double> times = Play(kSecond);
+        times.front() += opening;
+        m_Opening.Note(std::ranges::max(times), name);
+    }
+
+    void Enter(int chapter) {
+        GameDataManager::SetLastMission(chapter);
+        GameManager::Instance().EnterMission(static_cast<MissionName>(chapter));
+    }
+
+    /// Lets cut scenes and dialogues pass, as fast as they will.
+    void Hurry() {
+        for (int frames = 0; frames < 40 * kSecond; frames += 30) {
+            if (Window_Chat* chat = Window_Chat::FindWindow()) chat->ChatClose();
+            m_App.Step(30);
+        }
+    }
+
+    void Tour(int chapter) {
+        m_Loading.Note(MillisecondsOf([&] {
+                           Enter(chapter);
+                           m_App.Step();
+                       }),
+                       fmt::format("chapter {}", chapter));
+        Hurry();
+        for (const auto& [name, room] : MissionManagerEx::Instance().m_PanelDic) {
+            MeasureOpening(name, [&room = room] { PanelMgr::Instance().OpenPanel(room); });
+            Hurry();
+            MeasureRoom(name);
+        }
+        for (const auto& [name, pop] : MissionManagerEx::Instance().m_PopsDic) {
+            pop->m_OpenType = OpenType::OpenTypeNone;
+            MeasureOpening(name, [&pop = pop] { pop->Btn_Open(); });
+            PopMgr::Instance().CloseAllPop();
+            BagPopMgr::Instance().CloseAllPop();
+            Hurry();
+        }
+    }
+
+    void MeasureRoom(std::string_view name) {
+        m_Frame.Note(Percentile99(Play(4 * kSecond, Invalidate)), name);
+        m_Resident.Note(ResidentMiB(), name);
+        DrawList list;
+        std::vector<double> times(10 * kSecond);
+        for (double& time : times) {
+            time = MillisecondsOf([&] {
+                Runtime::Current().Tick();
+                DrawScene(list);
+            });
+        }
+        m_Logic.Note(Percentile99(times), name);
+    }
+
+    void OpenWindows() {
+        using enum WindowName;
+        for (const WindowName name :
+             {Window_Setting, Window_AlreadyBuyTip, Window_Lucky, Window_CW, Window_Chat, Window_Negotiate,
+              Window_Achievement, Window_Calendar, Window_CharacterAttributes, Window_GiftKey, Window_Schedule}) {
+            MeasureOpening(EnumName(name), [name] { WindowManager::Instance().OpenWindow(name); });
+            WindowManager::Instance().Discard(name);
+        }
+    }
+
+    void MeasureStillScreen() {
+        Enter(0);
+        Hurry();
+        Play(kSecond);
+        const double before = ProcessorMilliseconds();
+        const double passed = MillisecondsOf([this] { Play(10 * kSecond); });
+        m_Idle.Note(100 * (ProcessorMilliseconds() - before) / passed, PanelMgr::Instance().GetCurrentPanel()->Name());
+    }
+
+    /// Of the heap in use. Caches fill during the first visits, which are not counted.
+    double Growth(int chapter) {
+        const auto visit = [&](int times) {
+            for (; times > 0; --times) {
+                Enter(chapter);
+                m_App.Step(10);
+                GameManager::Instance().BackToStart();
+                m_App.Step(10);
+            }
+            Hurry();
+            Play(2 * kSecond);
+            return HeapMiB();
+        };
+        const double before = visit(10);
+        return visit(100) - before;
+    }
+
+    Desktop::Application m_App{"Hollowmere benchmark"};
+    Worst m_Resident, m_Idle, m_Logic, m_Frame, m_Opening, m_Loading;
+};
+
+/// From starting a fresh process to its first frame on the screen; the middle one of five tries.
+double MeasureStart() {
+    std::vector<double> times(5);
+    for (double& time : times) {
+        time = MillisecondsOf([] {
+            if (fork() == 0) _exit(execl("/proc/self/exe", "bench", "--first-frame", nullptr));
+            wait(nullptr);
+        });
+    }
+    std::ranges::sort(times);
+    return times[2];
+}
+
+}  // namespace
+
+int main(int argc, char**) {
+    SetConsoleLogLevel(LogLevel::Error);
+    if (argc > 1) {
+        Bench bench;
+        bench.DrawFirstFrame();
+        _exit(0);
+    }
+    std::string saves = std::filesystem::temp_directory_path() / "hollowmere-bench-XXXXXX";
+    if (!mkdtemp(saves.data())) return 1;
+    setenv("XDG_DATA_HOME", saves.c_str(), 1);
+    Print("start to the first drawn frame", {MeasureStart()}, 500, "ms");
+    Bench().Run();
+    std::filesystem::remove_all(saves);
+}
