@@ -22,7 +22,7 @@ struct Mention {
 };
 
 struct LockEntry {
-    std::string key, file;
+    std::string key, file, node;
     bool canBeSkipped = false, saysHowToPlay = false;
 };
 
@@ -56,6 +56,7 @@ private:
     void ForEachArchive(const std::function<void(Engine::Archive& archive, int chapter)>& visit);
     std::vector<Engine::SceneRef> Templates(Engine::Archive& archive) const;
     void NoteBlueprint(const Engine::Blueprint& plan);
+    void NoteDistantHelper(std::string_view type, const std::string& lockNode);
     void NoteValue(const std::string& file, const std::string& field, const Engine::Json& value);
     void CheckPictures(int chapter);
     void CheckFit(Engine::Node* box, const std::string& words, const std::string& id);

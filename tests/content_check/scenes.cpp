@@ -117,11 +117,22 @@ void Content::NoteBlueprint(const Blueprint& plan) {
     for (const Blueprint::Part& part : plan.components) {
         m_PlacedClasses.emplace(part.type->name);
         NoteValue(plan.file, "", *part.fields);
+        if (const auto lock = part.fields->find("m_Lock"); lock != part.fields->end()) {
+            NoteDistantHelper(part.type->name, lock->get<std::string>());
+        }
         if (!part.fields->contains("m_OpreationName")) continue;
-        m_Locks.push_back({part.fields->at("m_OpreationName"), plan.file, HasComponent(plan, "ComponentSkip"),
-                           HasComponent(plan, "ComponentGamesPlayed")});
+        m_Locks.push_back({part.fields->at("m_OpreationName"), plan.file, plan.name,
+                           HasComponent(plan, "ComponentSkip"), HasComponent(plan, "ComponentGamesPlayed")});
     }
     for (const auto& child : plan.children) NoteBlueprint(*child);
+}
+
+// A helper that is not on its lock's node comes after it, and names it.
+void Content::NoteDistantHelper(std::string_view type, const std::string& lockNode) {
+    const auto lock = std::ranges::find(m_Locks.rbegin(), m_Locks.rend(), lockNode, &LockEntry::node);
+    if (lock == m_Locks.rend()) return;
+    lock->canBeSkipped |= type == "ComponentSkip";
+    lock->saysHowToPlay |= type == "ComponentGamesPlayed";
 }
 
 void Content::NoteValue(const std::string& file, const std::string& field, const Json& value) {

@@ -194,6 +194,8 @@ bool Bot::React() {
         Wait(0.25s);
     } else if (IsInputBlocked() && !CurrentPanel().empty()) {
         Step(4);
+    } else if (!CurrentPanel().empty() && !IsShown("Window_Common")) {
+        Wait(0.5s);  // only a cut scene takes the HUD away
     } else {
         return false;
     }

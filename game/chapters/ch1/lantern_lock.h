@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/framework/lock_base.h"
-#include "game/framework/locks/light_on_info.h"
+#include "game/framework/locks/lights_lock.h"
 
 namespace Hollowmere {
+
+using LightOnInfo = ToggleLightInfo;
 
 /// The grave lanterns. All burn at first, and each one takes some others with it when it is put out or lit.
 class M1CLightOnPop : public LockBase {

@@ -1,0 +1,27 @@
+#include "tests/playthrough/bot.h"
+
+namespace Playthrough {
+
+// The bookcase stays where it was left, so an arrow is tapped only when it is there.
+SOLVER(BookcaseTop) {
+    if (bot.IsShown("BookcasePop/Up")) bot.Do("tap BookcasePop/Up");
+    bot.Do("wait 1");
+}
+
+SOLVER(BookcaseFoot) {
+    if (bot.IsShown("BookcasePop/Down")) bot.Do("tap BookcasePop/Down");
+    bot.Do("wait 1");
+}
+
+// Goes by where the needle comes to rest, as a player does.
+SOLVER(CompassMaze) {
+    for (int turn = 0; turn < 3 && bot.CurrentPanel() != "RedDoor"; ++turn) {
+        bot.Do("select QNW_1SYSB_Compass");
+        bot.Do("wait 2");
+        const bool pointsLeft = bot.Find("QNW_1SYSB_Compass(Clone)/Needle")->Rotation() > 0;
+        bot.Do("close");
+        bot.Do("tap " + bot.CurrentPanel() + (pointsLeft ? "/Way0" : "/Way1"));
+    }
+}
+
+}  // namespace Playthrough
