@@ -37,20 +37,20 @@ bool Bot::ReactAtClinic() {
 }
 
 void Bot::PlanDay() {
-    if (CanTap("Window_Schedule/Confirm")) {
-        for (const char* slot : {"Window_Schedule/Slot0", "Window_Schedule/Slot1"}) {
-            TapWhenReady(slot);
-            TapWhenReady("Window_Schedule/Activity");
-            Wait(0.5s);
+    if (CanTap("Window_Schedule/ConfirmPlan")) {
+        Wait(1s);
+        for (int slot = 0; slot < 2; ++slot) {
+            TapWhenReady("Window_Schedule/Activities/Card");
+            Wait(1s);
         }
         Shoot("Window_Schedule");
-        TapWhenReady("Window_Schedule/Confirm");
-    } else if (CanTap("Window_Schedule/Finish")) {
+        TapWhenReady("Window_Schedule/ConfirmPlan");
+    } else if (CanTap("Window_Schedule/DayEnd")) {
         Shoot("DaySummary");
-        Tap("Window_Schedule/Finish");
-    } else if (CanTap("Window_Schedule/Continue")) {
+        Tap("Window_Schedule/DayEnd");
+    } else if (CanTap("Window_Schedule/DayTap")) {
         Shoot("DayRun");
-        Tap("Window_Schedule/Continue");
+        Tap("Window_Schedule/DayTap");
     }
     Wait(0.5s);
 }
@@ -87,7 +87,7 @@ void Bot::LeaveChapter() {
     Tidy();
     if (CurrentPanel().empty()) return;
     Touch("Window_Bag/Settings");
-    Touch("Window_Setting/Home");
+    Touch("Window_Setting/GoHome");
     WaitUntil([this] { return CurrentPanel().empty(); }, 10s, "the title");
 }
 
