@@ -7,7 +7,8 @@ namespace {
 
 std::string ToTraditional(const std::string& simplified) {
     static const opencc::SimpleConverter kConverter("s2twp.json");
-    return kConverter.Convert(simplified);
+    // The converter takes the first character of the doctor's name for the word "inside".
+    return Engine::ReplaceAll(kConverter.Convert(simplified), "裡德", "里德");
 }
 
 /// Other escapes are left as they are, since the game reads some itself.

@@ -55,11 +55,13 @@ void ClueItem::UpdateClueInfo() {
     m_ClueImage->SetSprite(nullptr);
     m_ClueImage->SetColor(isFound ? kClear : kNotFound);
     clueImageName = isFound ? m_info->ImageName : "";
+    const int request = ++m_Refreshes;
     if (!isFound) return;
 
-    const auto show = [this, name = clueImageName](const SpriteRef& picture) {
+    const auto show = [this, request](const SpriteRef& picture) {
         // A request that a later refresh overtook finds its archive unloaded.
-        if (!picture || name != clueImageName) return;
+        if (request != m_Refreshes || !GetNode()->IsActive()) return;
+        if (!picture) return LogError("The clue picture \"{}\" does not exist", clueImageName);
         m_ClueImage->SetSprite(picture);
         m_ClueImage->SetColor(kWhite);
     };

@@ -30,6 +30,7 @@ private:
     const ClueInfo* m_info = nullptr;
     ClueAction m_callback, m_callback2;
     std::string clueImageName;  ///< the picture that was asked for last
+    int m_Refreshes = 0;
 };
 
 }  // namespace Hollowmere
