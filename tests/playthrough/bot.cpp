@@ -88,6 +88,11 @@ void Bot::OnFrame() {
     throw Quit{};
 }
 
+void Bot::PlanQuit(const std::string& step) {
+    if (m_Options.restarts && !m_FramesUntilQuit && m_RestartedSteps.insert(step).second)
+        m_FramesUntilQuit = 1 + Roll(kLatestQuitFrame);
+}
+
 void Bot::PlayOn() {
     for (int round = 0; round < kMostRounds; ++round) {
         Settle();
@@ -136,11 +141,7 @@ void Bot::TakeStep(const ChartStep& step) {
     m_Doing = "taking the step " + step.Name();
     if (m_Options.isVerbose) fmt::print("{}\n", m_Doing);
     const bool isInFirstTutorial = !m_Progress.Holds(chapter, "game:NoviceGuide");
-    if (m_Options.restarts && !m_FramesUntilQuit &&
-        !(isInFirstTutorial && std::exchange(m_HasRestartedTutorial, true)) &&
-        m_RestartedSteps.insert(step.Name()).second) {
-        m_FramesUntilQuit = 1 + Roll(kLatestQuitFrame);
-    }
+    if (!isInFirstTutorial || !std::exchange(m_HasRestartedTutorial, true)) PlanQuit(step.Name());
 
     try {
         if (!step.room.empty()) WalkTo(step.room);

@@ -56,6 +56,8 @@ private:
     void OnFrame() override;
     void PrepareSaves();
     void PlayOn();
+    /// With restarts: quits within the next few seconds, once for each step.
+    void PlanQuit(const std::string& step);
     void TakeStep(const ChartStep& step);
     void Perform(const Move& move);
     std::vector<const ChartStep*> OpenSteps(int chapter) const;

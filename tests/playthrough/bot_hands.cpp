@@ -216,6 +216,7 @@ bool Bot::FollowGuide() {
         if (tries >= 2) Tap(spot);
     }
     if (m_Options.isVerbose) fmt::print("  follows {}\n", step);
+    if (m_Progress.Holds(0, "game:NoviceGuide")) PlanQuit(step);
     return true;
 }
 
