@@ -99,6 +99,11 @@ void Bot::PlayOn() {
         CheckLog();
         const int chapter = Chapter();
         if (m_Options.steps && m_StepsTaken >= *m_Options.steps) return;
+        // The tutorial leaves its chapter by itself.
+        if (chapter == 1 && m_Options.chapter.value_or(0) == 0 && m_Options.saves.empty()) {
+            if (!IsFinished(0)) throw Failure("the tutorial is over, but its chapter is not finished");
+            CheckFinds(0);
+        }
         if (m_Options.chapter && chapter > *m_Options.chapter) return;
 
         if (!IsFinished(chapter)) {

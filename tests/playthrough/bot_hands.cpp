@@ -216,7 +216,8 @@ bool Bot::FollowGuide() {
         if (tries >= 2) Tap(spot);
     }
     if (m_Options.isVerbose) fmt::print("  follows {}\n", step);
-    if (m_Progress.Holds(0, "game:NoviceGuide")) PlanQuit(step);
+    // Not sooner: whoever quits among the clues is led on to bed with the patient still asleep.
+    if (m_Progress.Holds(0, "won")) PlanQuit(step);
     return true;
 }
 

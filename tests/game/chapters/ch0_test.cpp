@@ -79,6 +79,14 @@ TEST_F(Chapter0, TheFirstTutorialLeadsToTheHandleAndKeepsThePlayerAtItsTwoTasks)
     EXPECT_TRUE(game.CanTap("OperatingRoom/Door"));
 }
 
+TEST_F(Chapter0, AReaderWhoOvertakesAWindowsEntranceStillFindsTheSpotOnItsButton) {
+    game.OpenChapter(0);
+    Settle();
+    game.Tap(Guide::Instance().TargetPosition());
+    ReadOn(game);
+    EXPECT_EQ(FollowGuide().size(), 7u);
+}
+
 TEST_F(Chapter0, WithTheTutorialSkippedTheRoomIsSolvedInAnyOrder) {
     game.OpenChapter(0);
     Settle();
@@ -148,6 +156,8 @@ TEST_F(Chapter0, OnlyBothCluesWakeThePatient) {
         game.WaitUntil([&] { return game.CurrentPanel().empty(); });
         EXPECT_TRUE(DataMgr::IsDoNegotiate(attempt.ending));
         EXPECT_EQ(GameDataManager::GetNegotiateScore(0), attempt.score);
+        game.Wait(1s);  // the dossier loads the pictures of the clues
+        EXPECT_EQ(game.Errors(), Strings{});
         game.Reload();
     }
 }
