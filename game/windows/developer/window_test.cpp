@@ -250,7 +250,7 @@ void Window_Test::Btn_GoMission(int index) {
     if (index != 1 && index != 2) return;
     Data::SetLastMission(1);
     Data::GetMissionDatas(1);
-    DataMgr::SetExitPanelName(index == 1 ? "C1_病房" : "C1_图书馆");
+    DataMgr::SetExitPanelName(index == 1 ? "Ward" : "Library");
 }
 
 void Window_Test::GOMission() {

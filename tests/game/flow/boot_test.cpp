@@ -66,8 +66,9 @@ TEST(Windows, AreBuiltOnceOnTheirLayerAndDestroyedByTheManager) {
     EXPECT_EQ(window.Get(), nullptr);
     EXPECT_EQ(windows.GetWindow(WindowName::Window_Pause), nullptr);
 
-    EXPECT_EQ(windows.OpenWindow(WindowName::Window_Anim), nullptr);
-    EXPECT_TRUE(game.HasLogged("Window_Anim has no template"));
+    // The dossier is only ever built as a part of the start window.
+    EXPECT_EQ(windows.OpenWindow(WindowName::Window_Dossier), nullptr);
+    EXPECT_TRUE(game.HasLogged("Window_Dossier has no template"));
 }
 
 TEST(Sound, FollowsTheSwitchesAndDoesNotPileUp) {
