@@ -24,6 +24,11 @@ constexpr float kSceneFadeSeconds = 0.7f;
 /// A scene opens when the black has mostly lifted.
 constexpr float kSceneOpenSeconds = kSceneFadeSeconds * 0.8f;
 
+void ClearPops() {
+    PopMgr::Instance().ClearAll();
+    BagPopMgr::Instance().ClearAll();
+}
+
 }  // namespace
 
 MissionManager& MissionManager::Instance() {
@@ -83,18 +88,20 @@ void MissionManager::OpenSaves() {
 }
 
 void MissionManager::CloseMissionNow() {
-    if (m_MissionNow) m_MissionNow->Close();
+    // With no chapter open, a running fade or dialogue is the clinic's, which waits for its end.
+    if (!m_MissionNow) return ClearPops();
+    m_MissionNow->Close();
     ClearAll();
-    UIRoot::Instance().ResetServices();
 }
 
 void MissionManager::ClearAll() {
-    PopMgr::Instance().ClearAll();
-    BagPopMgr::Instance().ClearAll();
+    const bool hadChapter = m_MissionNow;
+    ClearPops();
     MissionManagerEx::Instance().ClearAll();
     m_MissionNow = nullptr;
     NowOpenScene = nullptr;
     m_Realm.End();
+    if (hadChapter) UIRoot::Instance().ResetServices();
 }
 
 void MissionManager::ShowScene(MissionSceneBase* scene) {

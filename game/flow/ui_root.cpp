@@ -243,13 +243,9 @@ void UIRoot::HideSkipBtn() {
 
 void UIRoot::Btn_Skip() {
     Click();
-    if (!m_SkipCallBack) return;
-    if (GameDataManager::Gold() >= m_SkipNum) {
-        GameDataManager::SetGold(GameDataManager::Gold() - m_SkipNum);
-        Run(m_SkipCallBack);
-    } else if (Window_CW* dialog = Window_CW::OpenWindow()) {
-        dialog->ShowGoldNotEnough({});
-    }
+    if (!m_SkipCallBack || !Window_CW::CanAfford(m_SkipNum)) return;
+    GameDataManager::SetGold(GameDataManager::Gold() - m_SkipNum);
+    Run(m_SkipCallBack);
 }
 
 void UIRoot::ShowResetBtn(Action resetCallBack) {

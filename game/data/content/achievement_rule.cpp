@@ -10,6 +10,7 @@
 #include "game/data/content/transformation_manager.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/save_stores.h"
 
 namespace Hollowmere {
 namespace {
@@ -19,6 +20,12 @@ constexpr int kChapterX = 10;
 constexpr int kFullConsciousness = 100;
 constexpr int kAllDialogues = 100;
 constexpr std::string_view kWholePatient = "Patient100";
+
+/// Not so while the dossier shows another case, in whose store everything of this chapter would count as undone.
+bool IsStoreOpen(int chapter) {
+    const TemplateData* store = GameDataManager::MissionData();
+    return store && store->FileName() == GameDataManager::MissionFileName(chapter);
+}
 
 int CluesFound(int chapter) {
     return ClueManager::Instance().GetClueCompleteCountForMission(chapter);
@@ -84,6 +91,7 @@ bool AchievementRule::IsMet(std::string_view key) const {
     const int chapter = GameDataManager::LastMission();
     const bool isCase = chapter >= 1;  // the tutorial earns nothing for what was left undone
     const bool isNegotiated = DataMgr::IsNegotiate(chapter);
+    const bool isCountable = isNegotiated && IsStoreOpen(chapter);
     const bool isKeyInChapter = key == m_Value && chapter == RuleChapter(chapter);
     const SkipManager& skips = SkipManager::Instance();
 
@@ -99,11 +107,11 @@ bool AchievementRule::IsMet(std::string_view key) const {
         case AchievementName::ISC:
             return m_Value == kWholePatient && m_LetterNumber == chapter ? IsWhollyComplete(chapter) : key == m_Value;
         case AchievementName::CXS:
-            return m_LetterNumber == 0 ? isNegotiated && isCase && CluesFound(chapter) == 0 : isKeyInChapter;
+            return m_LetterNumber == 0 ? isCountable && isCase && CluesFound(chapter) == 0 : isKeyInChapter;
         case AchievementName::CBX:
-            return m_LetterNumber == 0 ? isNegotiated && isCase && TransformationsCaught(chapter) == 0 : isKeyInChapter;
+            return m_LetterNumber == 0 ? isCountable && isCase && TransformationsCaught(chapter) == 0 : isKeyInChapter;
         case AchievementName::CDH:
-            if (!isNegotiated) return false;
+            if (!isCountable) return false;
             return m_ValueNumber >= kAllDialogues ? HasSeenAllDialogues(chapter)
                                                   : DialoguesSeen(RuleChapter(chapter)) == m_ValueNumber;
     }

@@ -1,5 +1,6 @@
 #include "game/data/content/content_manager.h"
 
+#include "core/scene/scene_objects.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 
@@ -10,7 +11,7 @@ Node* MakeManagerNode(std::string_view className, bool replacesLostOne) {
     std::string name(className);
     const Node* namesake = Node::Root()->FindDescendant(name);
     if (namesake && namesake->IsActiveInTree()) name += std::to_string(Random::Range(0, 1000));
-    return Node::Create(name);
+    return SceneObjects::KeepAcrossSceneLoads(Node::Create(name));
 }
 
 }  // namespace Hollowmere

@@ -209,6 +209,7 @@ void Window_Start::Open() {
 
 void Window_Start::Close() {
     WindowBase::Close();
+    m_TitleEntrance.Kill();
     UIRoot::Instance().m_Grain.enabled = false;
     if (!IsTouchClinic()) {
         m_IsShowEffects = m_IsHideEffects = false;

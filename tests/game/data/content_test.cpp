@@ -2,12 +2,17 @@
 
 #include <set>
 
+#include "core/sdk/event_center.h"
+#include "core/sdk/platform.h"
+#include "engine/audio/audio_source.h"
 #include "game/data/announcer.h"
 #include "game/data/content/achievement_manager.h"
 #include "game/data/content/schedule_manager.h"
 #include "game/data/content/tip_manager.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/sound_manager.h"
+#include "services/publisher/ads/ad_manager.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -65,7 +70,9 @@ TEST_F(Content, EachKindOfAchievementIsEarnedByItsRuleAndNoSooner) {
         {"CXS_2_ClueAll", {"GotScarf", "GotNote"}},
         {"CXS_3_ClueAll", {"GotScarf", "GotNote"}, false},
         {"CXS_0_0", {"GotScarf", "#Negotiated"}, false},
+        {"CXS_0_0", {"GotScarf", "#Negotiated", "#Browse", "BoughtTip"}, false},
         {"CBX_0_0", {"GotScarf", "#Negotiated"}},
+        {"CBX_0_0", {"Moth", "#Negotiated", "#Browse", "BoughtTip"}, false},
         {"CBX_2_TransformationAll", {"Moth", "#Caught"}},
         {"CDH_2_1", {"#Negotiated", "D1"}},
         {"CDH_2_100", {"#Negotiated", "D1", "D2"}},
@@ -81,6 +88,7 @@ TEST_F(Content, EachKindOfAchievementIsEarnedByItsRuleAndNoSooner) {
         for (const std::string& step : steps) {
             EXPECT_FALSE(IsDoneInGame("Prize")) << rule << " before " << step;
             if (step == "#Negotiated") DataMgr::DoNegotiate(2);
+            if (step == "#Browse") GameDataManager::GetMissionDatas(1);
             if (step == "#Awake") GameDataManager::SetConsciousness(2, 100);
             if (step == "#Caught") AchievementManager::Instance().ShowAchievementComplete("Moth");
             if (step.starts_with('#')) {
@@ -180,6 +188,39 @@ TEST_F(Content, AnalyticsTaskBeginsWithTheLastOfItsKeys) {
     DataMgr::SaveDo("Last");
     EXPECT_TRUE(HasLogged("TDGAMission.OnBeginWard"));
     EXPECT_TRUE(DataMgr::IsDoAnalysis("Second") && DataMgr::IsDoAnalysis("Last"));
+}
+
+TEST(AdvertTrigger, ShowsOnceWhenOneIsReadyAndNeverInThePublishersBuild) {
+    struct Network : AdBase {
+        bool IsInterAdReady(V_SDK::ADTYPE) override { return isReady; }
+        void ShowInterstitialAd(V_SDK::ADTYPE) override { ++shown; }
+        bool isReady = true;
+        int shown = 0;
+    };
+    GameHarness game;
+    game.SetTable("ShowAdData", R"({"showAdData":[{"condition":"Gate"}]})");
+    game.Boot();
+    GameDataManager::GetMissionDatas(2);
+    auto made = AdBase::CreateObj<Network>(V_SDK::ADTYPE::A_Admob);
+    Network& network = *made;
+    AdManager::Instance()->AdCtr().RegisterAd(std::move(made));
+    const AudioSource& music = *SoundManager::Instance().m_ASBGM;
+
+    DataMgr::SaveDo("Gate");
+    V_SDK::Platform::SetIsKwz(false);
+    DataMgr::SaveDo("Door");
+    network.isReady = false;
+    DataMgr::SaveDo("Gate");
+    EXPECT_EQ(network.shown, 0);
+
+    network.isReady = true;
+    DataMgr::SaveDo("Gate");
+    EXPECT_FALSE(music.IsPlaying());
+    V_SDK::EventCenter::SendEvent(V_SDK::EventCenterName::InterstitialClose);
+    game.Wait(7s);
+    DataMgr::SaveDo("Gate");
+    EXPECT_EQ(network.shown, 1);
+    EXPECT_TRUE(music.IsPlaying());
 }
 
 }  // namespace

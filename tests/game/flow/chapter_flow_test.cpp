@@ -10,6 +10,7 @@
 #include "game/framework/mission_base.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/pop_base.h"
+#include "game/framework/scenes/mission_scene.h"
 #include "game/windows/window_base.h"
 #include "tests/support/game_harness.h"
 
@@ -55,6 +56,26 @@ TEST(Panels, EnteringOneClosesAllButTheMainPanelAndTheChapterResumesThere) {
 
     game.Reload();
     EXPECT_EQ(game.CurrentPanel(), "Cellar");
+}
+
+TEST(MissionScenes, ReplaceEachOtherAndThePanelsAndOpenAsTheBlackLifts) {
+    GameHarness game;
+    game.OpenFixture(R"({"MissionBase": {}, "children": [{"name": "Room", "PanelBase": {}},
+        {"name": "Yard", "active": false, "MissionSceneBase": {"m_IsDrakOpen": false}},
+        {"name": "Lane", "active": false, "MissionSceneBase": {}}]})");
+    game.Get<MissionSceneBase>("Yard")->Btn_Open();
+    EXPECT_TRUE(game.IsShown("Yard"));
+
+    MissionSceneBase* lane = game.Get<MissionSceneBase>("Lane");
+    bool wasOpen = false;
+    lane->Btn_Open([&] { wasOpen = lane->IsOpen; });
+    game.Wait(0.6s);
+    EXPECT_FALSE(game.IsShown("Lane"));
+    game.Wait(0.55s);
+    EXPECT_TRUE(game.IsShown("Lane"));
+    EXPECT_FALSE(lane->IsOpen || game.IsShown("Yard") || game.IsShown("Room"));
+    game.WaitForInput();
+    EXPECT_TRUE(wasOpen);
 }
 
 TEST(Pops, StackOverASceneZoomedTowardTheTouch) {
