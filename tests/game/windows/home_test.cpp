@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "engine/audio/mixer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/data/config_tables.h"
+#include "game/data/content/mail_manager.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/language_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/ui_root.h"
+#include "game/windows/dossier/window_dossier.h"
+#include "game/windows/guide/guide.h"
+#include "game/windows/home/window_mail.h"
+#include "game/windows/home/window_start.h"
+#include "tests/support/game_clinic.h"
+#include "tests/support/game_talk.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+constexpr char kEmptyChapter[] = R"({"MissionBase": {}, "children": [{"name": "Room", "PanelBase": {}}]})";
+
+class HomeTest : public ::testing::Test {
+protected:
+    void LeaveTitle() {
+        game.TapWhenReady("TouchContinue");
+        game.WaitForInput();
+        game.Wait(1s);
+    }
+
+    /// Whether the tap made the doctor say that paragraph.
+    bool Says(const Target& target, const std::string& paragraph) {
+        game.Tap(target);
+        game.Wait(5s);
+        const std::string line = GameDataManager::ConfigChatText().GetChatTextById(paragraph + "_1")->En;
+        const auto texts = Node::Root()->GetAllInChildren<Text>();
+        const bool said =
+            std::ranges::any_of(texts, [&](const Text* text) { return text->IsRunning() && text->GetText() == line; });
+        ReadOn(game);
+        return said;
+    }
+
+    void AnswerCall() {
+        game.Tap("Telephone");
+        game.WaitUntil([&] { return IsTalking(game); });
+        ReadOn(game);
+        game.WaitForInput();
+    }
+
+    void TakePaper() {
+        game.TapWhenReady("Delivery");
+        game.WaitUntil([&] { return !game.IsShown("Delivery"); });
+    }
+
+    void PlanDay() {
+        game.TapWhenReady("Bar/Plan");
+        game.Wait(1s);
+        game.Tap(game.Find("Activities")->Child(0));
+        game.Wait(1s);
+        game.Tap("ConfirmPlan");
+        for (int second = 0; second < 60 && !game.CanTap("DayEnd"); ++second) {
+            if (game.CanTap("DayTap")) game.Tap("DayTap");
+            game.Wait(1s);
+        }
+        game.Tap("DayEnd");
+        game.Wait(1s);
+        game.WaitUntil([&] { return game.CanTap("Bar/Sleep"); });
+    }
+
+    void Sleep() {
+        game.Tap("Bar/Sleep");
+        game.WaitForInput(15s);
+        game.WaitUntil([&] { return !game.IsShown("Window_CalendarAnim"); });
+    }
+
+    /// What a chapter does when its negotiation ends.
+    void StampCase(int chapter) {
+        Window_Start::FindWindow()->m_Window_Dossier->ShowConsciousness(chapter);
+        game.WaitForInput();
+        ReadOn(game);
+        game.TapWhenReady("CloseDossier");
+        game.WaitForInput();
+    }
+
+    /// All but those about the archives of chapters that the game does not have.
+    Strings Errors() const {
+        Strings errors = game.Errors();
+        std::erase_if(errors, [](const std::string& line) { return line.starts_with("Cannot load the archive"); });
+        return errors;
+    }
+
+    GameHarness game{{.withFixtures = false}};
+};
+
+TEST_F(HomeTest, TheFirstStartTellsTheStoryOnceAndEntersTheFirstChapter) {
+    game.SetTemplate("Mission0", kEmptyChapter);
+    game.Boot();
+    game.Wait(3s);
+    EXPECT_FALSE(game.CanTap("TouchContinue"));
+    game.TapWhenReady("TouchContinue");
+    game.Tap("TouchContinue");  // An impatient second tap.
+    game.WaitUntil([&] { return IsTalking(game); }, 30s);
+    EXPECT_TRUE(game.IsShown("Opening"));
+    EXPECT_FALSE(game.IsDoneInGame("CGBeginAnim"));
+    ReadOn(game);
+    game.WaitUntil([&] { return game.CurrentPanel() == "Room"; });
+
+    GameManager::Instance().BackToStart();
+    game.TapWhenReady("TouchContinue");
+    game.WaitUntil([&] { return game.CurrentPanel() == "Room"; }, 2s);
+    EXPECT_EQ(Errors(), Strings{});
+}
+
+TEST_F(HomeTest, ARingingTelephoneComesBeforeEverythingAndBringsThePaper) {
+    EnterClinic(game, 3, 2);
+    for (const char* target : {"Bar/Plan", "DossierButton", "Basket", "PhoneFirst"})
+        EXPECT_TRUE(Says(target, "Dz_002")) << target;
+    EXPECT_FALSE(game.CanTap("Bar/Continue"));
+    EXPECT_FALSE(game.IsShown("DaysLeft"));
+    Global<Mixer>().TakePlayed();
+    game.Wait(9s);
+    EXPECT_EQ(std::ranges::count(Global<Mixer>().TakePlayed(), "Telephone"), 2);
+
+    AnswerCall();
+    EXPECT_EQ(game.TextOf("Delivery/Name"), "Kit Farrow");
+    EXPECT_TRUE(game.IsShown("HeadingEN"));
+    EXPECT_FALSE(game.IsShown("HeadingCN"));
+    TakePaper();
+    EXPECT_EQ(game.TextOf("DaysLeft/Count"), "3");
+    EXPECT_TRUE(game.IsShown("Window_CW")) << "the rating prompt";
+
+    game.Restart();
+    LeaveTitle();
+    EXPECT_TRUE(game.IsShown("NewPatient"));
+    game.Tap("Telephone");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("C_010"));
+    game.Tap("DossierButton");
+    game.WaitForInput();
+    EXPECT_FALSE(game.IsShown("NewPatient"));
+    EXPECT_EQ(Errors(), Strings{});
+}
+
+TEST_F(HomeTest, TheBasketHoldsTheDaysLetter) {
+    EnterClinic(game, 8, 3);
+    game.Tap("Basket");
+    game.Tap("Basket");
+    game.WaitUntil([&] { return game.IsShown("Window_Mail"); });
+    EXPECT_EQ(game.TextOf("WordsBeside"), MailManager::Instance().GetMailWord("Mail_09"));
+    EXPECT_EQ(game.Get<Image>("Letter/Picture")->GetSprite(), Assets::FindSprite("post/crayon_bus"));
+    EXPECT_TRUE(game.IsDoneInGame("Mail_09"));
+
+    Window_Mail::FindWindow()->SetContent({.Title = "", .Content = "Mail_03", .ImageType = 9});
+    EXPECT_TRUE(game.IsShown("Letter/Words"));
+    EXPECT_FALSE(game.IsShown("Letter/Picture"));
+    EXPECT_EQ(Errors().size(), 1u);
+
+    game.Wait(1s);
+    game.Tap("Letter/Close");
+    game.Wait(3s);
+    GameDataManager::SetCurrentDay(0);
+    game.Tap("Basket");
+    game.Wait(3.5s);
+    EXPECT_EQ(game.Find("NoMail")->Scale().x, 1);
+    EXPECT_FALSE(game.IsShown("Window_Mail"));
+}
+
+TEST_F(HomeTest, TheCalendarRunsFromTheFirstDayToTheTrailer) {
+    const int chapterOfDay[] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8};
+    EnterClinic(game, 0, 0);
+    GameDataManager::SetIsAppraise(true);
+    for (int day = 0; day < std::ssize(chapterOfDay); ++day) {
+        SCOPED_TRACE(day);
+        const int chapter = chapterOfDay[day];
+        const bool isNewCase = day > 0 && chapter != chapterOfDay[day - 1];
+        ASSERT_EQ(game.TextOf("Calendar/Date"), std::to_string(day + 1));
+        ASSERT_EQ(GameDataManager::LastMaxMission(), chapter);
+        ASSERT_EQ(Window_Start::IsRing(), isNewCase);
+        if (isNewCase) {
+            EXPECT_TRUE(game.IsDoneInGame(fmt::format("M{}P2Over", chapter - 1)));
+            EXPECT_FALSE(game.IsShown("DaysLeft"));
+            AnswerCall();
+            TakePaper();
+        }
+        PlanDay();
+        if (day % 3 == 2) {
+            EXPECT_EQ(game.TextOf("DaysLeft/Count"), "1");
+            ASSERT_TRUE(Says("Bar/Sleep", "Dz_001"));
+            StampCase(chapter);
+        }
+        Sleep();
+    }
+    EXPECT_TRUE(game.IsShown("Window_Advance"));
+    EXPECT_EQ(GameDataManager::GetCurrentDay(), 23);
+    EXPECT_EQ(Errors(), Strings{});
+}
+
+TEST_F(HomeTest, TheTutorialResumesAfterARestartAndEndsWithTheFirstNight) {
+    GameHarness::Values flags{{"CGBeginAnim", "1"}, {"NoviceGuide", "1"}, {"QNW_Negotiate0", "1"}};
+    const std::tuple<const char*, const char*, const char*> steps[] = {{"Nothing", "PickUpDossier", "DossierButton"},
+                                                                       {"PickupInM0P1", "PickUpArrange", "Bar/Plan"},
+                                                                       {"IsArrange0", "PickUpRest", "Bar/Sleep"}};
+    for (const auto& [done, step, target] : steps) {
+        flags.emplace_back(done, "1");
+        game.PrepareSave("Hollowmere_Game", flags);
+        game.Restart();
+        LeaveTitle();
+        ReadOn(game);
+        EXPECT_EQ(Guide::Instance().StepName(), step);
+        game.WaitForInput();
+        game.Tap(game.Find(target)->CanvasBounds().Center());
+        EXPECT_TRUE(game.IsDoneInGame(step));
+    }
+    game.WaitForInput(15s);
+    EXPECT_TRUE(game.IsDoneInGame("NoviceGuide2"));
+    EXPECT_EQ(GameDataManager::LastMission(), 1);
+}
+
+TEST_F(HomeTest, TheTitleDoesNotArriveOverACountUp) {
+    EnterClinic(game, 2, 1);
+    WindowManager::Instance().CloseWindow(WindowName::Window_Start);
+    game.Step();
+    GameManager::Instance().BackToStart();
+    Window_Start::FindWindow()->m_Window_Dossier->ShowConsciousness(1);
+    game.Wait(1.2s);
+    EXPECT_TRUE(game.IsInputBlocked());
+    EXPECT_FALSE(UIRoot::Instance().m_Artefact.enabled);
+    game.Wait(6s);
+    EXPECT_FALSE(game.Find("TouchContinue")->IsActive());
+    EXPECT_TRUE(game.CanTap("CloseDossier"));
+}
+
+TEST_F(HomeTest, ContinueEntersTheLastChapterPlayedWhicheverCaseWasShown) {
+    EnterClinic(game, 2, 1);
+    GameDataManager::SetLastMission(0);
+    Window_Start::FindWindow()->m_Window_Dossier->ChangeRole(1);
+    game.Tap("Bar/Continue");
+    game.WaitUntil([&] { return !game.CurrentPanel().empty(); });
+    EXPECT_EQ(GameDataManager::NowChapter(), 0);
+}
+
+TEST_F(HomeTest, AChapterThatCannotBeOpenedLeadsBackHome) {
+    game.SetTemplate("Mission8", "{}");
+    EnterClinic(game, 22, 8);
+    game.Tap("Bar/Continue");
+    game.Wait(3s);
+    EXPECT_EQ(game.CurrentPanel(), "");
+    LeaveTitle();
+    EXPECT_TRUE(game.CanTap("Bar/Plan"));
+}
+
+TEST_F(HomeTest, TheHundredthTapInTheCornerShowsTheDebugButton) {
+    game.Boot();
+    game.Wait(5s);
+    for (int tap = 1; tap < 100; ++tap) game.Tap("DebugCorner");
+    EXPECT_FALSE(game.IsShown("Title/Debug"));
+    game.Tap("DebugCorner");
+    EXPECT_TRUE(game.IsShown("Title/Debug"));
+    EXPECT_TRUE(GameDataManager::IsDubug());
+}
+
+}  // namespace
+}  // namespace Hollowmere
