@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/config/settings.h"
 #include "core/io/file_util.h"
 #include "core/kv/sql_mgr.h"
 #include "core/sdk/event_center.h"
@@ -12,7 +13,11 @@
 namespace Velmora::Core {
 
 KvDataConfig& KvDataConfig::Get() {
-    return Engine::Global<KvDataConfig>();
+    struct Configured {
+        KvDataConfig config{static_cast<KvDataSaveType>(Settings::Int("keyValueStore.saveType")),
+                            Settings::Text("keyValueStore.fileSavePath")};
+    };
+    return Engine::Global<Configured>().config;
 }
 
 namespace KvData {

@@ -8,7 +8,7 @@ namespace Velmora::Core {
 /// Flags that can be added up. `Default` is the file back end too. Not every sum stores something.
 enum class KvDataSaveType { Default = 1, StoredSettings = 2, Sql = 4, File = 8, NotSave = 100 };
 
-/// Read at every call of the store.
+/// Read at every call of the store. It starts from the settings "keyValueStore".
 struct KvDataConfig {
     static KvDataConfig& Get();
 

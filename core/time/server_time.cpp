@@ -10,6 +10,7 @@
 #include "core/time/time_sources.h"
 #include "engine/prefs.h"
 #include "engine/time/dispatcher.h"
+#include "engine/time/uptime.h"
 
 namespace V_SDK {
 namespace {
@@ -31,7 +32,9 @@ struct State {
     std::vector<Answer> timeDic;
 };
 
-State& GetState() { return Engine::Global<State>(); }
+State& GetState() {
+    return Engine::Global<State>();
+}
 
 int LoadUtcOffset() {
     const int stored = Engine::Prefs::GetInt(GetServerTime::kUtcOffsetKey);
@@ -60,20 +63,36 @@ void DataStandardTime() {
     if (!Tools::IsMiniGame()) StartCoroutineHttpTime();
 }
 
-std::int64_t NTPServerTime() { return GetState().base; }
-
-std::int64_t SecondsSinceStartUp() {
-    return static_cast<std::int64_t>(Engine::Time::Now(Engine::Clock::Real) + Engine::Time::kTolerance);
+std::int64_t NTPServerTime() {
+    return GetState().base;
 }
 
-bool IsGetServerTime() { return GetState().isAccepted; }
-int UTC_Offset() { return GetState().utcOffset; }
-bool HaveNetWork() { return Engine::GetHost().IsNetworkReachable(); }
-std::int64_t LocalTime() { return ServerTimeUtil::RoundToSeconds(Engine::GetHost().UnixMillis()); }
+std::int64_t SecondsSinceStartUp() {
+    return static_cast<std::int64_t>(Engine::Time::Uptime() + Engine::Time::kTolerance);
+}
 
-void StartCoroutineHttpTime() { DelayCallAction::StartCoroutine(IEGetHttpTime()); }
-void GetHttpTime() { ServerHttpTimeClient::GetHttpTimeAsync(); }
-void GetNtpTime() { ServerNTPTimeClient::GetTimeAsync(); }
+bool IsGetServerTime() {
+    return GetState().isAccepted;
+}
+int UTC_Offset() {
+    return GetState().utcOffset;
+}
+bool HaveNetWork() {
+    return Engine::GetHost().IsNetworkReachable();
+}
+std::int64_t LocalTime() {
+    return ServerTimeUtil::RoundToSeconds(Engine::GetHost().UnixMillis());
+}
+
+void StartCoroutineHttpTime() {
+    DelayCallAction::StartCoroutine(IEGetHttpTime());
+}
+void GetHttpTime() {
+    ServerHttpTimeClient::GetHttpTimeAsync();
+}
+void GetNtpTime() {
+    ServerNTPTimeClient::GetTimeAsync();
+}
 
 bool SetGetTime(std::int64_t serverTime) {
     if (serverTime <= kLastImplausibleTime) {
@@ -107,7 +126,9 @@ void AddTime(const std::string& timeUrl, std::int64_t l_time) {
     answers.push_back({timeUrl, l_time});
 }
 
-std::int64_t RoundToSeconds(std::int64_t milliseconds) { return std::llrint(static_cast<double>(milliseconds) / 1000); }
+std::int64_t RoundToSeconds(std::int64_t milliseconds) {
+    return std::llrint(static_cast<double>(milliseconds) / 1000);
+}
 
 }  // namespace ServerTimeUtil
 }  // namespace V_SDK

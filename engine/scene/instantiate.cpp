@@ -22,13 +22,16 @@ public:
     }
 
     static Node* Clone(const Node* original, Node* parent) {
-        if (!original->m_Blueprint || original->IsDestroyed()) {
-            LogError("Cannot clone '{}': it is destroyed, or was not built from scene data", original->Path());
+        if (!original->m_Blueprint) {
+            LogError("Cannot clone '{}': it was not built from scene data", original->Path());
             return nullptr;
         }
         // Built beside the original, where its paths lead to the same nodes, and moved afterwards.
+        // A destroyed original may have no parent left; like all that is made there, its copy never lives.
+        Node* site = original->m_Parent ? original->m_Parent : original->GetNode();
+        const Node* inRealm = parent && !original->m_Life->realm ? parent : original;
         SceneBuilder builder;
-        Node* copy = builder.MakeNodes(original->m_Blueprint, original->m_Parent, original->m_Life->realm);
+        Node* copy = builder.MakeNodes(original->m_Blueprint, site, inRealm->m_Life->realm);
         copy->m_IsSceneTop = original->m_IsSceneTop;
         copy->m_Name = original->m_Name;
         copy->SetPose(original->m_Pose);
@@ -36,6 +39,7 @@ public:
         const Node* scope = copy;
         while (!scope->m_IsSceneTop && scope->m_Parent) scope = scope->m_Parent;
         builder.Load(scope);
+        if (parent && parent->IsDestroyed()) DestroyNow(copy);
         if (parent) copy->SetParent(parent, Keep::LocalPose);
         copy->SetActive(original->m_IsActive);
         return copy;
@@ -52,14 +56,16 @@ private:
         }
     };
 
-    Node* MakeNodes(const std::shared_ptr<const Blueprint>& plan, Node* parent, const std::shared_ptr<RealmState>& realm) {
+    Node* MakeNodes(const std::shared_ptr<const Blueprint>& plan, Node* parent,
+                    const std::shared_ptr<RealmState>& realm) {
         Node* node = Global<Tree>().NewNode(plan->name, parent);
         if (realm) node->m_Life->realm = realm;
         node->m_Blueprint = plan;
         node->m_Tag = plan->tag;
         node->m_IsActive = plan->isActive;
         node->m_Pose = plan->pose;
-        for (const Blueprint::Part& part : plan->components) m_Made.push_back({node->Attach(part.type->make()), plan.get(), &part});
+        for (const Blueprint::Part& part : plan->components)
+            m_Made.push_back({node->Attach(part.type->make()), plan.get(), &part});
         for (const auto& child : plan->children) MakeNodes(child, node, realm);
         return node;
     }
@@ -101,6 +107,8 @@ Node* Instantiate(std::string_view id, Node* parent, const Realm* realm) {
     return Instantiate(scene, parent, realm);
 }
 
-Node* Clone(const Node* original, Node* parent) { return SceneBuilder::Clone(original, parent); }
+Node* Clone(const Node* original, Node* parent) {
+    return SceneBuilder::Clone(original, parent);
+}
 
 }  // namespace Engine

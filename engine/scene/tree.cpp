@@ -13,7 +13,10 @@ Tree::Tree() : m_Root(m_Nodes.emplace_back(new Node).get()) {
 }
 
 Node* Tree::NewNode(std::string_view name, Node* parent) {
-    Node* node = m_Nodes.emplace_back(new Node).get();
+    // A node must not outlast its parent's memory, nor the reverse.
+    const bool joinsUnfreed =
+        parent && parent->m_IsDestroyed && std::ranges::count(m_Unfreed, parent, &std::unique_ptr<Node>::get) > 0;
+    Node* node = (joinsUnfreed ? m_Unfreed : m_Nodes).emplace_back(new Node).get();
     node->m_Name = name;
     node->m_Parent = parent ? parent : m_Root;
     node->m_Parent->m_Children.push_back(node);
@@ -121,15 +124,12 @@ void Tree::EndFrame() {
     std::erase_if(m_Ticking, isDestroyed);
 
     if (std::exchange(m_NeedsSweep, false)) Sweep();
-    for (Nodes& group : m_Unfreed) {
-        const auto isHeld = [](const auto& node) { return node->m_Life->leases > 0 && !node->m_Life->IsOver(); };
-        if (std::ranges::none_of(group, isHeld)) Free(group);
-    }
-    std::erase_if(m_Unfreed, [](const Nodes& group) { return group.empty(); });
+    const auto isHeld = [](const auto& node) { return node->m_Life->leases > 0 && !node->m_Life->IsOver(); };
+    if (std::ranges::none_of(m_Unfreed, isHeld)) Free(m_Unfreed);
 }
 
 void Tree::Sweep() {
-    Nodes ended, others;
+    Nodes ended;
     for (std::unique_ptr<Node>& node : m_Nodes) {
         if (!node->m_IsDestroyed) continue;
         // The two groups are freed at different times, so no link may lead from one to the other.
@@ -137,11 +137,10 @@ void Tree::Sweep() {
         if (node->m_Parent && node->m_Parent->m_Life->IsOver() != isOver) {
             std::erase(std::exchange(node->m_Parent, nullptr)->m_Children, node.get());
         }
-        (isOver ? ended : others).push_back(std::move(node));
+        (isOver ? ended : m_Unfreed).push_back(std::move(node));
     }
     std::erase(m_Nodes, nullptr);
-    m_Unfreed.push_back(std::move(ended));
-    m_Unfreed.push_back(std::move(others));
+    Free(ended);
 }
 
 void Tree::Free(Nodes& nodes) {
@@ -150,13 +149,15 @@ void Tree::Free(Nodes& nodes) {
 }
 
 std::size_t Tree::NodeCount() const {
-    std::size_t count = m_Nodes.size();
-    for (const Nodes& group : m_Unfreed) count += group.size();
-    return count;
+    return m_Nodes.size() + m_Unfreed.size();
 }
 
-void Destroy(Object* object) { Global<Tree>().DestroyLater(object); }
-void DestroyNow(Object* object) { Global<Tree>().DestroyNow(object); }
+void Destroy(Object* object) {
+    Global<Tree>().DestroyLater(object);
+}
+void DestroyNow(Object* object) {
+    Global<Tree>().DestroyNow(object);
+}
 
 void DestroyChildren(Node* node) {
     for (Node* child : node->Children()) Destroy(child);

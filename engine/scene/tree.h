@@ -43,8 +43,8 @@ private:
     static void Free(Nodes& nodes);
 
     Nodes m_Nodes;
-    /// Groups of destroyed nodes, which may point at each other and so are freed together.
-    std::vector<Nodes> m_Unfreed;
+    /// Destroyed nodes that wait for pending steps. They may point at each other, and so are freed together.
+    Nodes m_Unfreed;
     Node* m_Root;
     std::vector<Component*> m_Unstarted;
     std::vector<Component*> m_Ticking;

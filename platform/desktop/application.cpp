@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -11,6 +12,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/time/time.h"
+#include "engine/time/uptime.h"
 #include "engine/ui/scene_walk.h"
 
 namespace Desktop {
@@ -28,21 +30,32 @@ constexpr Int2 kSmallestWindow = Int2(kStageSize) / 2;
 /// Blocks of this size go straight back to the system when freed, or decoded pictures would pile up in the heap.
 constexpr int kLargeBlockBytes = 256 << 10;
 
+/// Unlike the steady clock, this goes on while the machine sleeps.
+double SecondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+[[noreturn]] void RefuseArchive(std::string_view name) {
+    const std::string path = Assets::PathOf(name);
+    throw std::runtime_error(fmt::format("The game's data is incomplete: {} is {}. ./run.sh builds it.", path,
+                                         std::filesystem::exists(path) ? "damaged" : "missing"));
+}
+
+void RequireArchive(std::string_view name) {
+    const ArchiveRef archive = Assets::LoadArchive(Assets::PathOf(name));
+    if (!archive) RefuseArchive(name);
+    Assets::Unload(archive);
+}
+
 void RequireArchives() {
-    const auto require = [](std::string_view name) {
-        const std::string path = Assets::PathOf(name);
-        if (!std::filesystem::exists(path))
-            throw std::runtime_error("The game's data is incomplete: " + path + " is missing. ./run.sh builds it.");
-        return path;
-    };
-    const ArchiveRef index = Assets::LoadArchive(require(ArchiveFormat::kPlatform));
+    const ArchiveRef index = Assets::LoadArchive(Assets::PathOf(ArchiveFormat::kPlatform));
     const std::optional<ArchiveManifest> manifest = index ? ArchiveManifest::From(*index) : std::nullopt;
     Assets::Unload(index);
-    if (!manifest)
-        throw std::runtime_error("The game's data is damaged: " + Assets::PathOf(ArchiveFormat::kPlatform) +
-                                 " cannot be read.");
-    for (const std::string& name : manifest->Archives()) require(name);
-    require(ArchiveFormat::kResources);
+    if (!manifest) RefuseArchive(ArchiveFormat::kPlatform);
+    for (const std::string& name : manifest->Archives()) RequireArchive(name);
+    RequireArchive(ArchiveFormat::kResources);
 }
 
 }  // namespace
@@ -59,8 +72,10 @@ Application::Application(const std::string& title)
 
 void Application::Run() {
     SteadyClock::time_point due = SteadyClock::now();
+    const double startedAt = SecondsSinceBoot() - Time::Uptime();
     while (!m_Host.HasQuit()) {
         std::this_thread::sleep_until(due);
+        Time::ReportUptime(SecondsSinceBoot() - startedAt);
         const int frames = 1 + static_cast<int>((SteadyClock::now() - due) / kFrame);
         due += frames * kFrame;
         Step(std::min(frames, kMostFramesAtOnce));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/config/settings.h"
 #include "core/io/file_util.h"
 #include "core/kv/kv_record.h"
 #include "core/kv/sql_mgr.h"
@@ -37,6 +38,12 @@ TEST_F(KeyValue, EachSaveTypeWritesItsBackEnds) {
         EXPECT_EQ(written, expected) << saveType;
         EXPECT_EQ(KvData::GetInt(key, -1), expected.empty() ? -1 : 5) << saveType;
     }
+}
+
+TEST_F(KeyValue, TheSettingsChooseTheFolder) {
+    Settings::SetText("keyValueStore.fileSavePath", PersistentPath("chosen"));
+    KvData::SetString("k", "v");
+    EXPECT_EQ(FileUtil::ReadFile("chosen/k"), "v");
 }
 
 TEST_F(KeyValue, AValueEqualToTheDefaultSendsTheReadOn) {

@@ -8,6 +8,7 @@
 #include "core/time/server_time.h"
 #include "core/time/time_sources.h"
 #include "engine/prefs.h"
+#include "engine/time/uptime.h"
 #include "tests/support/child_process.h"
 #include "tests/support/http_test_server.h"
 #include "tests/support/network_wait.h"
@@ -61,6 +62,12 @@ TEST_F(TrustedTime, TheShippedGameTrustsTheClockItStartedWithEvenPast2038) {
     EXPECT_FALSE(GetServerTime::IsGetServerTime());
     Tools::SetChannelID(ChannelID::TapTap);
     EXPECT_FALSE(Tools::IsGetServerTime());
+}
+
+TEST_F(TrustedTime, TheNightThatTheMachineSleptThroughCounts) {
+    StartAt(kMonday, 0);
+    Engine::Time::ReportUptime(8 * 3600);
+    EXPECT_EQ(Tools::GetNowTimeStamp(), kMonday + 8 * 3600);
 }
 
 TEST_F(TrustedTime, TwoDifferentSourcesMustAgreeOnAPlausibleTime) {

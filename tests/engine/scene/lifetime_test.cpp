@@ -102,6 +102,48 @@ TEST(Lifetime, EndingARealmDropsItsStepsAndFreesItsNodesWhereverTheyStand) {
     EXPECT_EQ(NodesInMemory(), before);
 }
 
+TEST(Lifetime, AStepMayBuildOnItsDestroyedOwnerWhileRealmsComeAndGo) {
+    Harness game;
+    Node* layer = Node::Create("Layer");
+    const std::size_t before = NodesInMemory();
+    Node* window = Instantiate(ParseScene("test", R"({"name": "Window", "children": [{"name": "Row"}]})"), layer);
+    Node* row = window->Find("Row");
+    Node* early = Clone(row);
+    std::string names;
+    Delay(window, 0.2f, [=] { Node::Create("Note", window); });
+    Delay(window, 0.4f, [&, window, row] {
+        for (const Node* copy : {Clone(row), Clone(window), Clone(row, layer)})
+            EXPECT_TRUE(copy && copy->IsDestroyed());
+        Node::Create("LastNote", window);
+    });
+    Delay(early, 0.6f, [&, window] { names = window->Name() + window->Child(1)->Name(); });
+
+    for (Node* doomed : {early, window}) {
+        DestroyNow(doomed);
+        Realm().End();
+        game.Step();
+    }
+    game.Wait(0.25s);
+    Realm().End();
+    game.Wait(1s);
+    Realm().End();
+    game.Step();
+    EXPECT_EQ(names, "WindowNote");
+    EXPECT_EQ(layer->ChildCount(), 0);
+    EXPECT_EQ(NodesInMemory(), before);
+}
+
+TEST(Lifetime, ACopySharesTheFateOfTheParentItIsMadeFor) {
+    Harness game;
+    Realm realm;
+    const Node* stamp = Instantiate(ParseScene("test", R"({"name": "Stamp"})"));
+    Node* room = Instantiate(ParseScene("test", R"({"name": "Room"})"), nullptr, &realm);
+    Delay(Clone(stamp, room), 1, [] { ADD_FAILURE() << "a step outlived the room"; });
+    realm.End();
+    EXPECT_TRUE(Clone(stamp, room)->IsDestroyed());
+    game.Wait(2s);
+}
+
 Routine Count(std::string& out, char letter) {
     out += letter;
     co_await Wait::Seconds(0.5f);
