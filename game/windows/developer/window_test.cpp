@@ -133,7 +133,10 @@ void Window_Test::OnCreate() {
 void Window_Test::Open() {
     WindowBase::Open();
     const int chapter = Data::LastMission();
-    if (chapter >= 0) LoadSceneList(chapter);
+    if (chapter >= 0) {
+        m_ChapterDropdown->SetValue(chapter);
+        LoadSceneList(chapter);
+    }
     m_DayText->SetText(DayNumber());
     m_DayField->SetText(DayNumber());
     for (InputField* field : {m_MissionField, m_TransformationField, m_ClueField, m_SayField, m_PlayerField})
@@ -147,6 +150,7 @@ void Window_Test::LoadSceneList(int chapter) {
 
 void Window_Test::ChooseChapter() {
     const int chapter = m_ChapterDropdown->Value();
+    if (chapter == Data::LastMission()) return;
     Data::SetLastMission(chapter);
     Data::SetNowChapter(MissionManager::GetNowChapter());
     LoadSceneList(chapter);

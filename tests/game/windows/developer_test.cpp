@@ -91,14 +91,22 @@ TEST_F(TestWindow, WhatIsWipedStaysWiped) {
 }
 
 TEST_F(TestWindow, EntersTheChosenRoomOfTheChosenChapter) {
-    Press("FirstCase");
-    Press("CloseTest");
+    Press("ChapterList");
+    game.Tap("Choices/Option0");
+    game.Step();
     Press("RoomList");
     game.Tap("Choices/Option1");
     const std::string room = game.Get<Dropdown>("RoomList")->SelectedText();
     Press("EnterChapter");
     game.Wait(3s);
     EXPECT_EQ(game.CurrentPanel(), room);
+}
+
+TEST_F(TestWindow, ItsCreditsCanBeLeft) {
+    Press("Credits");
+    game.TapWhenReady("CloseCredits", 15s);
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsShown("Window_End"));
 }
 
 TEST(DeveloperButtons, MapAndItemsWorkFromTheFirstChapterOn) {
