@@ -8,24 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/base/descriptor.h"
+
 namespace Engine {
 namespace {
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_Fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (m_Fd >= 0) close(m_Fd);
-    }
-    operator int() const { return m_Fd; }
-
-private:
-    int m_Fd;
-};
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

@@ -10,25 +10,12 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/base/descriptor.h"
+
 namespace Engine {
 namespace {
 
 constexpr size_t kLargestDatagram = 2048;
-
-class Descriptor {
-public:
-    explicit Descriptor(int value) : m_Value(value) {}
-    ~Descriptor() {
-        if (m_Value >= 0) close(m_Value);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    operator int() const { return m_Value; }
-
-private:
-    int m_Value;
-};
 
 std::vector<std::string> LookUp(const std::string& host) {
     const addrinfo hints{.ai_family = AF_INET, .ai_socktype = SOCK_DGRAM};
@@ -53,7 +40,8 @@ std::vector<std::string> ResolveHost(const std::string& host, const std::stop_to
         std::optional<std::vector<std::string>> addresses;
     };
 
-    // The system's lookup cannot be interrupted, so it runs on a thread that owns all it touches and can be left behind.
+    // The system's lookup cannot be interrupted, so it runs on a thread that owns all it touches and can be left
+    // behind.
     const auto lookup = std::make_shared<Lookup>();
     std::thread([lookup, host] {
         std::vector<std::string> addresses = LookUp(host);

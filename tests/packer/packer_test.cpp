@@ -88,7 +88,8 @@ TEST(Packer, ALayerIsDrawnAgainOnlyWhenWhatItUsesChanges) {
 TEST(Packer, ADropShadowIsDrawnAndKept) {
     const Drawing drawing = ParseDrawing(Svg(R"svg(
         <filter id="f" width="200%" height="200%"><feDropShadow dx="4" dy="6" stdDeviation="0"/></filter>
-        <rect id="box" x="20" y="20" width="20" height="20" filter="url(#f)"/>)svg"), "");
+        <rect id="box" x="20" y="20" width="20" height="20" filter="url(#f)"/>)svg"),
+                                         "");
     const TemporaryFolder folder;
     const Box box = CutOut(drawing.layers.at(0), Cache(folder / "cache")).box;
     EXPECT_THAT((std::array{box.x, box.y, box.width, box.height}), ElementsAre(20, 20, 24, 26));
@@ -145,15 +146,17 @@ TEST_F(PackerRun, BrokenDataIsReportedWithFileObjectAndReasonOnEveryRun) {
     EXPECT_THAT(Run(), IsEmpty());
 }
 
-TEST_F(PackerRun, OnlyArchivesWhoseSourcesChangedAreWrittenAgain) {
+TEST_F(PackerRun, OnlyArchivesThatAreOutOfDateOrDamagedAreWrittenAgain) {
     WriteFile(folder / "data/chapters/ch3/scenes/room.json", R"({"name": "Before"})");
     ASSERT_THAT(Run(), IsEmpty());
-    WriteFile(folder / "out/Linux/hm_prefabs", "untouched");
+    const auto writtenAt = fs::last_write_time(folder / "out/Linux/hm_prefabs");
+    WriteFile(folder / "out/Linux/hm_sounds", "damaged");
 
     WriteFile(folder / "data/chapters/ch3/scenes/room.json", R"({"name": "After"})");
     ASSERT_THAT(Run(), IsEmpty());
     EXPECT_THAT(ReadFile(folder / "out/Linux/hm_prefabchapter3"), HasSubstr("After"));
-    EXPECT_EQ(ReadFile(folder / "out/Linux/hm_prefabs"), "untouched");
+    EXPECT_EQ(fs::last_write_time(folder / "out/Linux/hm_prefabs"), writtenAt);
+    EXPECT_THAT(ReadFile(folder / "out/Linux/hm_sounds"), HasSubstr("hm_sounds"));
 
     fs::remove_all(folder / "data/chapters");
     ASSERT_THAT(Run(), IsEmpty());

@@ -144,16 +144,16 @@ private:
     std::mutex m_Mutex;
 };
 
+std::string StampOf(const fs::path& path) {
+    std::error_code missing;
+    return fmt::format("{} {} {}\n", path.string(), fs::file_size(path, missing),
+                       fs::last_write_time(path, missing).time_since_epoch().count());
+}
+
 /// Changes when a file that the archive is made from does, or the packer itself.
 std::string StampOf(const std::vector<Source>& sources, const PackJob& job) {
-    std::string text;
-    const auto add = [&](const fs::path& path) {
-        std::error_code missing;
-        text += fmt::format("{} {} {}\n", path.string(), fs::file_size(path, missing),
-                            fs::last_write_time(path, missing).time_since_epoch().count());
-    };
-    for (const fs::path& path : {fs::path("/proc/self/exe"), SchemaIn(job.data), SharedDrawingIn(job.data)}) add(path);
-    for (const Source& source : sources) add(source.path);
+    std::string text = StampOf("/proc/self/exe") + StampOf(SchemaIn(job.data)) + StampOf(SharedDrawingIn(job.data));
+    for (const Source& source : sources) text += StampOf(source.path);
     return Digest(text);
 }
 
@@ -190,9 +190,11 @@ std::vector<std::string> Pack(const PackJob& job) {
 
     std::vector<std::unique_ptr<ArchiveBuilder>> archives;
     std::map<std::string, std::string> stamps;
+    // With the archive's own size and date, so that one which was removed or damaged since is written again.
+    const auto fullStamp = [&](const std::string& name) { return stamps.at(name) + StampOf(folder / name); };
     for (const auto& [name, sources] : plan) {
         stamps[name] = StampOf(sources, job);
-        if (fs::exists(folder / name) && Engine::ReadWholeFile(stampFolder / name) == stamps[name]) continue;
+        if (Engine::ReadWholeFile(stampFolder / name) == fullStamp(name)) continue;
         fs::remove(stampFolder / name);
         archives.push_back(std::make_unique<ArchiveBuilder>(job, name));
     }
@@ -208,7 +210,7 @@ std::vector<std::string> Pack(const PackJob& job) {
     for (const auto& archive : archives) {
         archive->Write(folder / archive->Name());
         errors.insert(archive->Errors().begin(), archive->Errors().end());
-        if (archive->Errors().empty()) WriteFile(stampFolder / archive->Name(), stamps[archive->Name()]);
+        if (archive->Errors().empty()) WriteFile(stampFolder / archive->Name(), fullStamp(archive->Name()));
     }
 
     for (const fs::path& file : std::vector<fs::path>(fs::directory_iterator(folder), {})) {
