@@ -1,0 +1,61 @@
+#include "game/chapters/ch1/dosage_lock.h"
+
+#include "engine/base/lists.h"
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "game/framework/hotspots/item_slots.h"
+#include "game/framework/locks/field_check.h"
+#include "game/windows/bag/window_bag.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kFillSeconds = 1;
+constexpr char kNothingToPour[] = "1_065";
+
+}  // namespace
+
+REGISTER_COMPONENT(M1L2DosageLock);
+
+void M1L2DosageLock::Describe(Type<M1L2DosageLock>& type) {
+    using Dose = M1L2DosageLock;
+    type.Extends<LockBase>().Field("m_vesselImage", &Dose::m_vesselImage).Field("m_myKey", &Dose::m_myKey).Field("m_key", &Dose::m_key)
+        .Field("m_colorValue", &Dose::m_colorValue).Field("m_itemName", &Dose::m_itemName);
+}
+
+void M1L2DosageLock::Check(DataCheck& check) const {
+    const int glasses = Count(m_key);
+    FieldCheck(check).Length("m_vesselImage", m_vesselImage, glasses).Length("m_Triggers", m_Triggers, glasses).Length("m_myKey", m_myKey, glasses)
+        .Length("m_colorValue", m_colorValue, Count(m_itemName)).Below("m_key", m_key, Count(m_itemName)).Unsolved("m_key", m_key, m_myKey);
+}
+
+void M1L2DosageLock::Btn_TriggerClick(int index) {
+    LockBase::Btn_TriggerClick(index);
+    const Window_Bag* bag = Bag();
+    const auto bottle = std::ranges::find_if(m_itemName, [bag](const std::string& name) { return bag && bag->IsSelect(name); });
+    if (bottle == m_itemName.end()) return ShowMissingItemTip(kNothingToPour);
+    ChangeColor(index, static_cast<int>(bottle - m_itemName.begin()));
+}
+
+void M1L2DosageLock::ChangeColor(int vessel, int bottle) {
+    PlayEffect("PourWater");
+    Image* liquid = m_vesselImage[vessel];
+    liquid->SetColor(m_colorValue[bottle]);
+    m_myKey[vessel] = bottle;
+    Tweens::Complete(liquid);
+    liquid->SetFillAmount(0);
+    Tweens::FillAmount(liquid, 1, kFillSeconds).OnComplete([this] {
+        if (m_myKey == m_key) LockOpen();
+    });
+}
+
+void M1L2DosageLock::LockOpen() {
+    if (!CanOpen()) return;
+    LockBase::LockOpen();
+    if (Window_Bag* bag = Bag()) {
+        for (const std::string& name : m_itemName) bag->DeleteItem(name);
+    }
+}
+
+}  // namespace Hollowmere

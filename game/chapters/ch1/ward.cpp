@@ -1,0 +1,96 @@
+#include "game/chapters/ch1/ward.h"
+
+#include "core/sdk/channel.h"
+#include "engine/base/random.h"
+#include "engine/scene/type.h"
+#include "engine/time/delay.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "game/flow/ui_root.h"
+#include "game/framework/animation/anim_base.h"
+#include "game/framework/hotspots/item_slots.h"
+#include "game/framework/hotspots/operation_item.h"
+#include "game/windows/chat/window_chat.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr char kCutSceneSeen[] = "M1CWardCG";
+constexpr char kFirstWords[] = "D1_002";
+constexpr char kFrameLacksPieces[] = "1_086";
+constexpr char kNextStrike[] = "NextStrike";
+constexpr float kHalfTurnSeconds = 0.5f;
+/// Lets the chapter open its HUD and start its music, which the cut scene then replaces.
+constexpr float kCutSceneDelay = 0.1f;
+constexpr float kFadeSeconds = 1;
+constexpr int kShortestLull = 8, kLongestLull = 14;
+
+}  // namespace
+
+REGISTER_COMPONENT(M1CWardPanel);
+REGISTER_COMPONENT(M1CWardFramePop);
+
+void M1CWardPanel::Describe(Type<M1CWardPanel>& type) {
+    using Ward = M1CWardPanel;
+    type.Extends<MPanelBase>().Field("m_LightningAnim", &Ward::m_LightningAnim).Field("m_LightningAnim2", &Ward::m_LightningAnim2)
+        .Field("m_CgAnim", &Ward::m_CgAnim).Field("m_FanImage", &Ward::m_FanImage).Operation("CGEnd", &Ward::CGEnd);
+}
+
+void M1CWardPanel::Check(DataCheck& check) const {
+    check.Require(m_LightningAnim && m_LightningAnim2 && m_CgAnim && m_FanImage, "needs two lightnings, its cut scene and its fan");
+}
+
+void M1CWardPanel::Init() {
+    MPanelBase::Init();
+    Tweens::RotateBy(m_FanImage, -180, kHalfTurnSeconds).SetEase(Ease::Linear).SetLoops(kEndless);
+}
+
+void M1CWardPanel::Open() {
+    MPanelBase::Open();
+    if (HasBadData()) return;
+    if (V_SDK::Tools::Channel() == V_SDK::ChannelID::KWZ) SaveDo(kCutSceneSeen);
+    if (IsDo(kCutSceneSeen)) return BeginPlay();
+
+    m_CgAnim->SetActive(true);
+    HideTopText();
+    Delay(kCutSceneDelay, [this] {
+        UIRoot::Instance().HideUI();
+        PlayBGM("AnimP1_1Start");
+    });
+}
+
+void M1CWardPanel::CGEnd() {
+    UIRoot::Instance().ShowBlack(0, [this] {
+        m_CgAnim->SetActive(false);
+        UIRoot::Instance().HideBlack(kFadeSeconds, [this] {
+            UIRoot::Instance().ShowUI();
+            SaveDo(kCutSceneSeen);
+            PlayBGM("P1_1");
+            BeginPlay();
+        });
+    });
+}
+
+void M1CWardPanel::BeginPlay() {
+    PlayLightning();
+    PlayLightning2();
+    Window_Chat::StartChat(kFirstWords);
+}
+
+void M1CWardPanel::Strike(AnimBase* lightning) {
+    CancelCalls(lightning, kNextStrike);
+    lightning->PlayAnim([this, lightning] {
+        const int lull = Random::Range(kShortestLull, kLongestLull + 1);
+        CallLater(lightning, kNextStrike, static_cast<float>(lull), [this, lightning] { Strike(lightning); });
+    });
+}
+
+void M1CWardFramePop::Describe(Type<M1CWardFramePop>& type) {
+    type.Extends<BagPopBase>().Field("m_UseItemAnim", &M1CWardFramePop::m_UseItemAnim).Operation("OnClickFragment", &M1CWardFramePop::OnClickFragment);
+}
+
+void M1CWardFramePop::OnClickFragment() {
+    if (!UseSelectedItem(m_UseItemAnim)) ShowMissingItemTip(kFrameLacksPieces);
+}
+
+}  // namespace Hollowmere
