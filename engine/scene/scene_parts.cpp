@@ -14,7 +14,9 @@ namespace {
 constexpr int kMaxPartDepth = 16;
 constexpr int kMaxGridCells = 4096;
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)); }
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c));
+}
 
 /// Replaces "$name" and "${name}". A text that is nothing else becomes the value itself, whatever its type.
 /// Unknown names stay, for a grid or part further in.
@@ -80,7 +82,9 @@ Json Take(Json& node, const char* key) {
     return value;
 }
 
-SceneValue Plain(const Json& json) { return {json, nullptr, nullptr, {}}; }
+SceneValue Plain(const Json& json) {
+    return {json, nullptr, nullptr, {}};
+}
 
 std::string ExpandUse(Json& node, int depth) {
     if (!node.contains("use")) return {};
@@ -96,9 +100,15 @@ std::string ExpandUse(Json& node, int depth) {
 
 struct Grid {
     static void Describe(Type<Grid>& type) {
-        type.Field("count", &Grid::count).Field("columns", &Grid::columns).Field("step", &Grid::step).Field("from", &Grid::from)
-            .Field("as", &Grid::indexName).Field("radius", &Grid::radius).Field("turn", &Grid::turn)
-            .Field("each", +[](Grid& grid, const SceneValue& value) { grid.each = value.AsList(); });
+        type.Field("count", &Grid::count)
+            .Field("columns", &Grid::columns)
+            .Field("step", &Grid::step)
+            .Field("from", &Grid::from)
+            .Field("as", &Grid::indexName)
+            .Field("radius", &Grid::radius)
+            .Field("turn", &Grid::turn)
+            .Field(
+                "each", +[](Grid& grid, const SceneValue& value) { grid.each = value.AsList(); });
     }
 
     int count = 0;
@@ -123,7 +133,9 @@ Json WithParameters(const Json& part, const Json& given) {
     return filled;
 }
 
-std::string ExpandUse(Json& node) { return ExpandUse(node, 0); }
+std::string ExpandUse(Json& node) {
+    return ExpandUse(node, 0);
+}
 
 std::vector<Json> ExpandGrid(const Json& node) {
     Json cell = node;
@@ -133,7 +145,8 @@ std::vector<Json> ExpandGrid(const Json& node) {
     if (grid.count == 0) grid.count = static_cast<int>(grid.each.size());
     if (grid.count < 1 || grid.count > kMaxGridCells) throw SceneError("grid: needs a count, or an 'each' list");
     if (grid.columns < 1) grid.columns = grid.step.x == 0 ? 1 : grid.count;
-    if (const Json name = cell.value("name", Json()); name.is_string() && name.get<std::string>().find('$') == std::string::npos) {
+    if (const Json name = cell.value("name", Json());
+        name.is_string() && name.get<std::string>().find('$') == std::string::npos) {
         cell["name"] = fmt::format("{}${{{}}}", name.get<std::string>(), grid.indexName);
     }
 
@@ -146,8 +159,10 @@ std::vector<Json> ExpandGrid(const Json& node) {
             const Json& given = grid.each[i].Raw();
             values.update(given.is_object() ? given : Json::object({{"value", given}}));
         }
-        const Vec2 offset = grid.step * Vec2(column, row) + Rotated({0, grid.radius}, angle);
         cells.push_back(Filled(cell, values));
+        Vec2 offset{0};
+        if (const Json own = Take(cells.back(), "offset"); !own.is_null()) Read(Plain(own), offset);
+        offset += grid.step * Vec2(column, row) + Rotated({0, grid.radius}, angle);
         cells.back()["offset"] = {offset.x, offset.y};
     }
     return cells;

@@ -28,7 +28,7 @@ std::optional<Kind> KindOfName(const std::string& name) {
         {std::regex("Chat(Id|ID)|^m_(Befor|End)Chat$|^m_ParagraphId$|^ShowChat"), Kind::Paragraph},
         {std::regex("(Text|Tips?)(Id|ID)$|^textId$|^m_(infoStr|ShowPanelName|LanguageKey)$|^ShowTop"), Kind::Text},
         {std::regex("SoundName$|^m_(Triggers|Lock|LockOpen)Sound$|^Play(Effect|BGM)"), Kind::Sound},
-        {std::regex("ItemNames?$"), Kind::Item}};
+        {std::regex("[Ii]temNames?$"), Kind::Item}};
     static std::map<std::string, std::optional<Kind>> known;
     const auto [entry, isNew] = known.try_emplace(name);
     for (const auto& [pattern, kind] : kPatterns) {
