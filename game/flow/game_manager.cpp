@@ -142,6 +142,7 @@ void GameManager::StartMission(int chapter, Action blackAction) {
 }
 
 void GameManager::StartMission(MissionName chapter, Action blackAction) {
+    if (MissionManager::IsStillToCome(static_cast<int>(chapter))) return UIRoot::Instance().ShowTop("Chapter_ToCome");
     UIRoot::Instance().ShowBlack(1, [this, chapter, blackAction = std::move(blackAction)] {
         Run(blackAction);
         UIRoot::Instance().HideBlack(1);

@@ -27,7 +27,7 @@ public:
     Stage GetStage() const { return m_Stage; }
 
     /// Fades to black, runs `blackAction`, and opens the chapter with the HUD and the bag. A chapter that cannot be
-    /// opened leads back to the start window.
+    /// opened leads back to the start window; for one that is still to come, the player is only told so.
     void StartMission(MissionName chapter, Action blackAction = {});
     void StartMission(int chapter, Action blackAction = {});
     /// The part of `StartMission` that happens in the dark.

@@ -1,5 +1,7 @@
 #include "game/flow/mission_manager.h"
 
+#include <filesystem>
+
 #include "core/assets/asset_bundle_manager.h"
 #include "engine/base/log.h"
 #include "engine/scene/instantiate.h"
@@ -39,6 +41,18 @@ int MissionManager::GetNowChapter() {
     return GameDataManager::CurrentChapter();
 }
 
+bool MissionManager::IsStillToCome(int chapter) {
+    std::error_code ignored;
+    return chapter > 0 && chapter <= kLastChapter &&
+           !std::filesystem::exists(Assets::PathOf(LoadNowChapterAsset(chapter)), ignored);
+}
+
+void MissionManager::LoadArchives(int chapter) {
+    if (IsStillToCome(chapter)) return;
+    AssetBundleManager::Instance().LoadAssetBundleName(LoadNowChapterAsset(chapter));
+    AssetBundleManager::Instance().LoadAssetBundleName(LoadNowTexturesAsset(chapter));
+}
+
 void MissionManager::Init() {
     m_MissionParent = UIRoot::Instance().m_MissionPanel;
 }
@@ -54,8 +68,7 @@ bool MissionManager::OpenMission(MissionName name) {
 
     // The dossier may have unloaded them to show another chapter.
     const int chapter = static_cast<int>(name);
-    AssetBundleManager::Instance().LoadAssetBundleName(LoadNowChapterAsset(chapter));
-    AssetBundleManager::Instance().LoadAssetBundleName(LoadNowTexturesAsset(chapter));
+    LoadArchives(chapter);
     if (Window_Bag* bag = Window_Bag::FindWindow()) bag->InitBag();
 
     const SceneRef scene = AssetBundleManager::Instance().LoadAsset<SceneData>(LoadNowChapterAsset(chapter),

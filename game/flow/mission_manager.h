@@ -22,6 +22,10 @@ public:
     /// The names of a chapter's template and picture archives.
     static std::string LoadNowChapterAsset(int chapter = GetNowChapter()) { return ChapterTemplateArchive(chapter); }
     static std::string LoadNowTexturesAsset(int chapter = GetNowChapter()) { return ChapterTextureArchive(chapter); }
+    /// Whether this is a later chapter that the installed game does not have.
+    static bool IsStillToCome(int chapter);
+    /// Loads both archives, unless the chapter is still to come.
+    static void LoadArchives(int chapter);
 
     void Init();
     /// Opens the saves of `LastMission`, then builds and opens the chapter. Logs an error and gives false, with no

@@ -13,6 +13,7 @@
 #include "game/data/content/transformation_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/mission_manager.h"
 #include "game/windows/chat/window_chat.h"
 #include "game/windows/dossier/clue_item.h"
 #include "game/windows/dossier/cue_windows.h"
@@ -38,8 +39,10 @@ constexpr int kLanguages = 4;
 REGISTER_COMPONENT(Window_Dossier);
 
 void SectionData::Describe(Type<SectionData>& type) {
-    type.Field("m_PatientName", &SectionData::m_PatientName).Field("UnlockCondition", &SectionData::UnlockCondition)
-        .Field("UnlockImageSprite", &SectionData::UnlockImageSprite).Field("EnterScene", &SectionData::EnterScene);
+    type.Field("m_PatientName", &SectionData::m_PatientName)
+        .Field("UnlockCondition", &SectionData::UnlockCondition)
+        .Field("UnlockImageSprite", &SectionData::UnlockImageSprite)
+        .Field("EnterScene", &SectionData::EnterScene);
 }
 
 void Window_Dossier::Describe(Type<Window_Dossier>& type) {
@@ -90,16 +93,17 @@ void Window_Dossier::Describe(Type<Window_Dossier>& type) {
         .Operation("OnClickDelete", &Self::OnClickDelete)
         .Operation("OnClickTransformation", &Self::OnClickTransformation)
         .Operation("OnClickClose", &Self::OnClickClose)
-        .Operation("Btn_Setting", &Self::Btn_Setting)
-    ;
+        .Operation("Btn_Setting", &Self::Btn_Setting);
 }
 
 void Window_Dossier::Check(DataCheck& check) const {
     constexpr int kChapters = kLastChapter + 1;
-    check.Require(Count(m_SectionData) == kChapters && Count(m_HeadImage) == kChapters && Count(m_TransformationSprite) == kChapters,
+    check.Require(Count(m_SectionData) == kChapters && Count(m_HeadImage) == kChapters &&
+                      Count(m_TransformationSprite) == kChapters,
                   "needs a case, a head and a transformation picture for each chapter");
     for (const SectionData& section : m_SectionData) {
-        check.Require(!section.UnlockCondition.empty() && !section.UnlockImageSprite.empty(), "a case needs an unlock condition and a picture");
+        check.Require(!section.UnlockCondition.empty() && !section.UnlockImageSprite.empty(),
+                      "a case needs an unlock condition and a picture");
     }
     for (const Image* picture : m_UnlockImage) {
         check.Require(picture && picture->GetNode()->Find<Image>("icon"), "a case picture needs an \"icon\"");
@@ -108,7 +112,8 @@ void Window_Dossier::Check(DataCheck& check) const {
         check.Require(head && head->GetNode()->Find<Image>("shadow"), "a head needs a \"shadow\"");
     }
     check.Require(Count(m_ConsciousnessSprite) == 10, "needs ten digits");
-    check.Require(Count(m_WinSprite) == kLanguages && Count(m_LoseSprite) == kLanguages, "needs stamps in each language");
+    check.Require(Count(m_WinSprite) == kLanguages && Count(m_LoseSprite) == kLanguages,
+                  "needs stamps in each language");
     check.Require(Count(m_ShowOjbect) == 2 && Count(m_NewPatientSprite) == 2, "needs two pages and two arrows");
 }
 
@@ -117,7 +122,9 @@ void Window_Dossier::Init(WindowName name) {
     m_NewPatientTweener = Sequence::Create(this)
                               .Append(Tweens::RotateBy(m_ArrowImage, kWiggleDegrees, kWiggleSeconds))
                               .Append(Tweens::RotateBy(m_ArrowImage, -kWiggleDegrees, kWiggleSeconds))
-                              .SetLoops(kEndless, LoopType::Yoyo).Keep().Pause();
+                              .SetLoops(kEndless, LoopType::Yoyo)
+                              .Keep()
+                              .Pause();
     ChangeRole(Data::LastMission());
     Tweens::Move(m_NewTipsImage, kTipFar, kWiggleSeconds).OnComplete([this] {
         Tweens::Move(m_NewTipsImage, kTipNear, kWiggleSeconds).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Yoyo);
@@ -132,16 +139,18 @@ void Window_Dossier::Open() {
 
 void Window_Dossier::ChangeRole(int index) {
     m_ChooseIndex = std::clamp(index, 0, Count(m_SectionData) - 1);
-    AssetBundleManager& archives = AssetBundleManager::Instance();
-    archives.UnloadMission();
-    archives.LoadAssetBundleName(ChapterTemplateArchive(m_ChooseIndex));
-    archives.LoadAssetBundleName(ChapterTextureArchive(m_ChooseIndex));
+    AssetBundleManager::Instance().UnloadMission();
+    MissionManager::LoadArchives(m_ChooseIndex);
     UpdateDossier();
 }
 
-bool Window_Dossier::IsSecondPartOpen() const { return IsDo(ShownCase().UnlockCondition.front()); }
+bool Window_Dossier::IsSecondPartOpen() const {
+    return IsDo(ShownCase().UnlockCondition.front());
+}
 
-bool Window_Dossier::IsCompleteMission(int) const { return std::ranges::all_of(ShownCase().UnlockCondition, IsDo); }
+bool Window_Dossier::IsCompleteMission(int) const {
+    return std::ranges::all_of(ShownCase().UnlockCondition, IsDo);
+}
 
 void Window_Dossier::ShowNewPatient() {
     m_ArrowImage->SetSprite(m_NewPatientSprite[1]);
@@ -202,8 +211,11 @@ void Window_Dossier::OnClickInMission(int type) {
 }
 
 void Window_Dossier::OnClickDelete() {
+    // There is no record yet, and the case must not count as replayed.
+    if (MissionManager::IsStillToCome(m_ChooseIndex)) return ShowTop("Chapter_ToCome");
     if (Window_CW* dialog = Window_CW::OpenWindow()) {
-        dialog->DeleteMission(Extension::ToLanguage(ShownCase().m_PatientName), Guard([this] { DeleteRecord(m_ChooseIndex); }));
+        dialog->DeleteMission(Extension::ToLanguage(ShownCase().m_PatientName),
+                              Guard([this] { DeleteRecord(m_ChooseIndex); }));
     }
 }
 
@@ -259,14 +271,16 @@ void Window_Dossier::OnClickClose() {
     Tweens::Scale(m_DossierTans, kRestScale, kCloseSeconds);
     Tweens::Rotate(m_DossierTans, kRestDegrees, kCloseSeconds);
     Tweens::MoveX(m_RoleHeadImage, kPatientHiddenX, kCloseSeconds);
-    Tweens::Move(m_DossierTans, Window_Start::kDossierRest, kCloseSeconds).SetEase(Ease::OutCirc).OnComplete([this, home] {
-        Tweens::Kill(m_SettingImage);
-        Tweens::Fade(m_SettingImage, 1, 1);
-        Extension::Show(m_ArrowImage);
-        home->OpenTitle(true);
-        SetCanUITouch(true);
-        m_RoleImage->SetActive(false);
-    });
+    Tweens::Move(m_DossierTans, Window_Start::kDossierRest, kCloseSeconds)
+        .SetEase(Ease::OutCirc)
+        .OnComplete([this, home] {
+            Tweens::Kill(m_SettingImage);
+            Tweens::Fade(m_SettingImage, 1, 1);
+            Extension::Show(m_ArrowImage);
+            home->OpenTitle(true);
+            SetCanUITouch(true);
+            m_RoleImage->SetActive(false);
+        });
 }
 
 void Window_Dossier::Btn_Setting() {

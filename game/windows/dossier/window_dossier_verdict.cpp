@@ -17,7 +17,7 @@ namespace {
 namespace Data = GameDataManager;
 
 constexpr int kWinScore = 80, kLastWinScore = 100;
-/// Per frame, so the count takes the same time on any display.
+/// Per frame, not per second.
 constexpr float kCountStep = 0.5f;
 constexpr float kPatientShownX = -478;
 constexpr float kStampDelay = 1, kVerdictDelay = 1, kStampSeconds = 0.3f;
@@ -127,7 +127,9 @@ void Window_Dossier::PickupMedicalHistory() {
     GuideTo(m_MedicalHistory, "0_023", "PickupMedicalHistory", [this] { PickupInM0P1(); });
 }
 
-void Window_Dossier::PickupInM0P1() { GuideTo(m_UnlockImage.front(), "0_033", "PickupInM0P1"); }
+void Window_Dossier::PickupInM0P1() {
+    GuideTo(m_UnlockImage.front(), "0_033", "PickupInM0P1");
+}
 
 void Window_Dossier::PickUpCloseDossier() {
     GuideTo(m_CloseDossierTrans, "0_026", "PickUpCloseDossier", [] {

@@ -1,7 +1,6 @@
 #include "game/windows/planner/schedule_item.h"
 
 #include "engine/base/lists.h"
-#include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,10 +10,8 @@
 
 namespace Hollowmere {
 
-SpriteRef SpriteForRow(Sprites sprites, int index, const ScheduleInfo& row) {
-    if (InRange(sprites, index)) return sprites[index];
-    LogError("The activity {} asks for picture {} of {}", row.TitleName, index, sprites.size());
-    return nullptr;
+SpriteRef SpriteAt(Sprites sprites, int index) {
+    return InRange(sprites, index) ? sprites[index] : nullptr;
 }
 
 void ShowIfAny(Image* image, const SpriteRef& sprite) {
@@ -22,10 +19,10 @@ void ShowIfAny(Image* image, const SpriteRef& sprite) {
     image->SetEnabled(sprite != nullptr);
 }
 
-void PlayFramePair(Image* image, Sprites frames, int pair, const ScheduleInfo& row) {
+void PlayFramePair(Image* image, Sprites frames, int pair) {
     PlayFrameBySprites* player = image->Get<PlayFrameBySprites>();
     player->Stop();
-    const SpriteRef second = SpriteForRow(frames, 2 * pair + 1, row);
+    const SpriteRef second = SpriteAt(frames, 2 * pair + 1);
     ShowIfAny(image, second ? frames[2 * pair] : nullptr);
     player->m_SpriteList = {image->GetSprite(), second};
     if (second && player->IsRunning()) player->Play();
@@ -34,29 +31,33 @@ void PlayFramePair(Image* image, Sprites frames, int pair, const ScheduleInfo& r
 REGISTER_COMPONENT(ScheduleItem);
 
 void ScheduleItem::Describe(Type<ScheduleItem>& type) {
-    type.Field("m_BgName", &ScheduleItem::m_BgName).Field("m_NameText", &ScheduleItem::m_NameText).Field("m_PropertyObject", &ScheduleItem::m_PropertyObject);
+    type.Field("m_BgName", &ScheduleItem::m_BgName)
+        .Field("m_NameText", &ScheduleItem::m_NameText)
+        .Field("m_PropertyObject", &ScheduleItem::m_PropertyObject);
 }
 
 void ScheduleItem::Check(DataCheck& check) const {
-    check.Require(m_NameText && m_BgName && m_BgName->Get<PlayFrameBySprites>(), "needs a name and a picture with frames");
+    check.Require(m_NameText && m_BgName && m_BgName->Get<PlayFrameBySprites>(),
+                  "needs a name and a picture with frames");
     for (const Node* change : m_PropertyObject) {
-        check.Require(change && change->Find<Image>("property") && change->Find<Image>("vaule"), "a change needs the images \"property\" and \"vaule\"");
+        check.Require(change && change->Find<Image>("property") && change->Find<Image>("vaule"),
+                      "a change needs the images \"property\" and \"vaule\"");
     }
 }
 
-void ScheduleItem::UpdateScheduleInfo(const ScheduleInfo& info, Sprites bgSprite, Sprites propertySprite, Sprites valueSprite) {
-    if (info.PropertyState.size() > m_PropertyObject.size()) LogError("The activity {} has too many changes", info.TitleName);
+void ScheduleItem::UpdateScheduleInfo(const ScheduleInfo& info, Sprites bgSprite, Sprites propertySprite,
+                                      Sprites valueSprite) {
     for (int i = 0; i < Count(m_PropertyObject); ++i) {
         Node* change = m_PropertyObject[i];
         change->SetActive(i < Count(info.PropertyState));
         if (!change->IsActive()) continue;
-        ShowIfAny(change->Find<Image>("property"), SpriteForRow(propertySprite, info.PropertyState[i], info));
+        ShowIfAny(change->Find<Image>("property"), SpriteAt(propertySprite, info.PropertyState[i]));
         Image* tier = change->Find<Image>("vaule");
-        ShowIfAny(tier, SpriteForRow(valueSprite, info.PropertyNumber[i], info));
+        ShowIfAny(tier, SpriteAt(valueSprite, info.PropertyNumber[i]));
         tier->SetNativeSize();
     }
     Extension::SetText(m_NameText, info.TitleName);
-    PlayFramePair(m_BgName, bgSprite, info.ImageType, info);
+    PlayFramePair(m_BgName, bgSprite, info.ImageType);
 }
 
 void ScheduleItem::ScheduleInfoReset(Sprites bgSprite) {

@@ -11,12 +11,12 @@ namespace Hollowmere {
 struct ScheduleInfo;
 using Sprites = std::span<const SpriteRef>;
 
-/// The sprite that a table row asks for. Logs an error and gives null when the list has none there.
-SpriteRef SpriteForRow(Sprites sprites, int index, const ScheduleInfo& row);
+/// Null when the list has none there.
+SpriteRef SpriteAt(Sprites sprites, int index);
 /// Shows the sprite, or switches the image off when there is none.
 void ShowIfAny(Image* image, const SpriteRef& sprite);
 /// Has the image play the pair of frames with that number.
-void PlayFramePair(Image* image, Sprites frames, int pair, const ScheduleInfo& row);
+void PlayFramePair(Image* image, Sprites frames, int pair);
 
 /// An activity's card: its picture, its name and what it does to the attributes.
 class ScheduleItem : public Component {

@@ -1,5 +1,7 @@
 #include "game/windows/planner/window_schedule.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/animation/animation_player.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -28,9 +30,13 @@ constexpr float kFlightSeconds = 0.5f;
 constexpr float kDimLight = 0.5f;
 
 /// The tutorial's request to plan a day, which is also its refusal to leave.
-void AskForAPlan() { Window_Chat::StartChatNoSave("D0_036"); }
+void AskForAPlan() {
+    Window_Chat::StartChatNoSave("D0_036");
+}
 
-bool OwesFirstPlan() { return !DataMgr::IsGuide2() && !GameDataManager::IsArrange(0); }
+bool OwesFirstPlan() {
+    return !DataMgr::IsGuide2() && !GameDataManager::IsArrange(0);
+}
 
 }  // namespace
 
@@ -69,23 +75,26 @@ void Window_Schedule::Describe(Type<Window_Schedule>& type) {
         .Operation("AfternoonBeginSound", &Self::AfternoonBeginSound)
         .Operation("UpdateDayChange", &Self::UpdateDayChange)
         .Operation("ContinueGame", &Self::ContinueGame)
-        .Operation("BtnExitArrange", &Self::BtnExitArrange)
-    ;
+        .Operation("BtnExitArrange", &Self::BtnExitArrange);
 }
 
 void Window_Schedule::Check(DataCheck& check) const {
-    check.Require(Count(m_MoveTrans) == 2 && Count(m_HighlightUpDown) == 2 && Count(m_UpDownTrans) == 2 && Count(m_ChooseLight) == 2,
+    check.Require(Count(m_MoveTrans) == 2 && Count(m_HighlightUpDown) == 2 && Count(m_UpDownTrans) == 2 &&
+                      Count(m_ChooseLight) == 2,
                   "needs two panels, and two slots with their cards and lights");
-    check.Require(Count(m_PropertySprite) == kAttributes && Count(m_ScheduleObject) == kAttributes, "needs an icon and a display for each attribute");
+    check.Require(Count(m_PropertySprite) == kAttributes && Count(m_ScheduleObject) == kAttributes,
+                  "needs an icon and a display for each attribute");
     check.Require(!m_color.empty() && !m_BgSprite.empty(), "needs the board's colour and backgrounds");
     for (const Node* display : m_ScheduleObject) {
-        check.Require(display && display->Find<Image>("property") && display->Find<Text>("vaule"), "a display needs the image \"property\" and the text \"vaule\"");
+        check.Require(display && display->Find<Image>("property") && display->Find<Text>("vaule"),
+                      "a display needs the image \"property\" and the text \"vaule\"");
     }
 }
 
 void Window_Schedule::Open() {
     WindowBase::Open();
     ScheduleManager::Instance().UpdateScheduleData();
+    ReportBadRows();
     RebuildList();
     m_IsPlanning = true;
     for (Node* panel : m_MoveTrans) {
@@ -98,6 +107,28 @@ void Window_Schedule::Open() {
 void Window_Schedule::Close() {
     if (OwesFirstPlan()) return AskForAPlan();
     BtnExitArrange(false);
+}
+
+// Each is reported once, here. The cards and the day run just leave out what they cannot show.
+void Window_Schedule::ReportBadRows() {
+    for (const ScheduleInfo* row : ScheduleManager::Instance().GetScheduleData().scheduleData) {
+        if (Has(m_CheckedRows, row)) continue;
+        m_CheckedRows.push_back(row);
+        const Strings faults = FaultsOf(*row);
+        if (!faults.empty()) LogError("The activity {} has {}", row->TitleName, fmt::join(faults, ", "));
+    }
+}
+
+Strings Window_Schedule::FaultsOf(const ScheduleInfo& row) const {
+    const auto hasFrames = [this](int pair) { return InRange(m_PlayerSprite, 2 * pair + 1); };
+    Strings faults;
+    if (!InRange(m_BgSprite, row.ID) || !hasFrames(row.ID)) faults.push_back(fmt::format("no scene {}", row.ID));
+    if (!hasFrames(row.ImageType)) faults.push_back(fmt::format("no picture {}", row.ImageType));
+    if (Count(row.PropertyState) > kAttributes) faults.emplace_back("too many changes");
+    for (const int tier : row.PropertyNumber) {
+        if (!InRange(m_ValueSprite, tier)) faults.push_back(fmt::format("no tier {}", tier));
+    }
+    return faults;
 }
 
 void Window_Schedule::RebuildList() {
@@ -156,7 +187,10 @@ void Window_Schedule::OnClickChoose(int index) {
     if (m_ChooseIndex < 0) return;
     Image* light = m_ChooseLight[index];
     light->SetAlpha(kDimLight);
-    m_lightTween[index] = Sequence::Create(this).Append(Tweens::Fade(light, 1, 1)).Append(Tweens::Fade(light, kDimLight, 1)).SetLoops(kEndless, LoopType::Yoyo);
+    m_lightTween[index] = Sequence::Create(this)
+                              .Append(Tweens::Fade(light, 1, 1))
+                              .Append(Tweens::Fade(light, kDimLight, 1))
+                              .SetLoops(kEndless, LoopType::Yoyo);
 }
 
 void Window_Schedule::CancelChoose() {

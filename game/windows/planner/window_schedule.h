@@ -37,6 +37,8 @@ private:
     int& RowIn(int slot) { return slot == kForenoon ? m_ForenoonIndex : m_AfternoonIndex; }
 
     // window_schedule.cpp: making the plan.
+    void ReportBadRows();
+    Strings FaultsOf(const ScheduleInfo& row) const;
     void RebuildList();
     ScheduleItem* MakeCard(int index, Node* parent) const;
     void Fill(ScheduleItem* card, int index) const;
@@ -84,6 +86,7 @@ private:
     bool m_IsMove = false;
     /// Off once the panels slide out, so that a plan cannot be both confirmed and put away.
     bool m_IsPlanning = false;
+    std::vector<const ScheduleInfo*> m_CheckedRows;
 
     std::vector<SpriteRef> m_PropertySprite;  ///< by attribute
     std::vector<SpriteRef> m_ValueSprite;     ///< by tier

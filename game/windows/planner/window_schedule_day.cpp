@@ -22,14 +22,18 @@ struct Attribute {
     int (*get)();
     void (*set)(int);
 };
-constexpr Attribute kAttributeSettings[] = {{Data::Communication, Data::SetCommunication}, {Data::Observe, Data::SetObserve},
-                                            {Data::Memory, Data::SetMemory}, {Data::Inference, Data::SetInference}};
+constexpr Attribute kAttributeSettings[] = {{Data::Communication, Data::SetCommunication},
+                                            {Data::Observe, Data::SetObserve},
+                                            {Data::Memory, Data::SetMemory},
+                                            {Data::Inference, Data::SetInference}};
 
 constexpr float kViewScale = 1.2f, kViewSeconds = 0.5f;
 constexpr float kFlickerSeconds = 0.1f;
 constexpr int kDozesForgiven = 2;
 
-std::string Signed(int change) { return change > 0 ? fmt::format("+{}", change) : std::to_string(change); }
+std::string Signed(int change) {
+    return change > 0 ? fmt::format("+{}", change) : std::to_string(change);
+}
 
 const ScheduleInfo* RowAt(int index) {
     const ScheduleInfo* row = ScheduleManager::Instance().GetScheduleInfoForID(index);
@@ -53,7 +57,9 @@ void Window_Schedule::BeginDay() {
     PlayBGM("P_Schedule");
     HideDisplays();
     m_ArrangeTrans->SetActive(true);
-    Tweens::Scale(m_ArrangeTrans, kViewScale, kViewSeconds).SetEase(Ease::OutBack).OnComplete([this] { UpdateDay(kForenoon); });
+    Tweens::Scale(m_ArrangeTrans, kViewScale, kViewSeconds).SetEase(Ease::OutBack).OnComplete([this] {
+        UpdateDay(kForenoon);
+    });
 }
 
 void Window_Schedule::UpdateDay(int type) {
@@ -67,10 +73,10 @@ void Window_Schedule::UpdateDay(int type) {
     const ScheduleInfo* row = RowAt(index);
     if (!row) return;
 
-    const SpriteRef background = SpriteForRow(m_BgSprite, row->ID, *row);
+    const SpriteRef background = SpriteAt(m_BgSprite, row->ID);
     ShowIfAny(m_BgImage, background);
     m_Player->SetActive(background != nullptr);
-    if (background) PlayFramePair(m_Player->GetImage(), m_PlayerSprite, row->ID, *row);
+    if (background) PlayFramePair(m_Player->GetImage(), m_PlayerSprite, row->ID);
     Extension::SetText(m_TitleText, row->TitleName);
     if (row->Subtitle.empty()) return;
     const std::string& remark = row->Subtitle[Random::Range(0, Count(row->Subtitle))];
@@ -153,7 +159,9 @@ void Window_Schedule::Settle() {
     Extension::SetText(m_TitleText, "633");
 }
 
-void Window_Schedule::ContinueGame() { m_Animator->SetSpeed(1); }
+void Window_Schedule::ContinueGame() {
+    m_Animator->SetSpeed(1);
+}
 
 void Window_Schedule::BtnExitArrange(bool isTouch) {
     if (isTouch) CommitDay();

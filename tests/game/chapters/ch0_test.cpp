@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/assets.h"
 #include "engine/ui/image.h"
 #include "game/data/game_data_manager.h"
 #include "game/windows/bag/window_bag.h"
@@ -159,6 +160,37 @@ TEST_F(Chapter0, OnlyBothCluesWakeThePatient) {
         game.Wait(1s);  // the dossier loads the pictures of the clues
         EXPECT_EQ(game.Errors(), Strings{});
         game.Reload();
+    }
+}
+
+TEST_F(Chapter0, TheSecondTalkIsCountedAndStampedAndLeadsOnToThePlanWonOrLost) {
+    const struct {
+        std::string answers, stamp, remark;
+        int score;
+    } endings[] = {{"0000", "case_marks/won_en", "D0_031", 100}, {"001", "case_marks/lost_en", "D0_032", 55}};
+    const auto negotiate = [&](const std::string& answers) {
+        for (const char answer : answers) Tap(std::string("Window_Negotiate/Answer") + answer + "/Button");
+        game.WaitUntil([&] { return game.IsShown("CluePage") && !game.IsInputBlocked(); });
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.remark);
+        game.Stop();
+        StartInDiagnoseRoom({}, {});
+        ASSERT_EQ(FollowGuide(), Strings{"PickupPatient"});
+        negotiate("011");
+        EXPECT_EQ(GameDataManager::GetConsciousness(0), 25);
+        EXPECT_TRUE(game.IsDoneInGame("QNW_Negotiate0"));
+        ASSERT_EQ(FollowGuide(),
+                  (Strings{"PickupMedicalHistory", "PickupInM0P1", "PickUpTransformation", "PickUpPhoto",
+                           "PickUpClosePhoto", "PickUpNewspaper", "PickUpCloseNewspaper", "PickupPatient"}));
+
+        negotiate(ending.answers);
+        EXPECT_EQ(GameDataManager::GetConsciousness(0), ending.score);
+        EXPECT_EQ(game.Get<Image>("Stamp")->GetSprite(), Assets::FindSprite(ending.stamp));
+        EXPECT_EQ(FollowGuide(),
+                  (Strings{"PickUpCloseDossier", "PickUpProperty", "PickUpCloseCharacterAttribute", "PickUpArrange"}));
+        for (const char* remark : {"D0_031", "D0_032"}) EXPECT_EQ(game.IsDone(remark), remark == ending.remark);
+        EXPECT_TRUE(game.CanTap("ConfirmPlan"));
     }
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/assets/assets.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/lists.h"
 #include "engine/ui/image.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
+#include "game/data/mission_name.h"
 #include "game/windows/guide/guide.h"
 #include "tests/support/game_clinic.h"
 #include "tests/support/game_talk.h"
@@ -96,9 +99,13 @@ TEST_F(DossierTest, TheStampAndTheDoctorsRemarkFollowTheScore) {
         int chapter, score;
         const char *shown, *stamp, *sound, *remark;
     };
-    game.SetTable("ChatData", R"({"chatData": [{"ID": "D5_037", "ChatIDS": ["Shed_Hello_1"]}, {"ID": "D4_065", "ChatIDS": ["Shed_Bye_1"]}]})");
-    for (const Case& held : {Case{4, -5, "0", "lost_en", "TalkFail", "Shed_Bye_1"}, Case{5, 80, "80", "won_en", "TalkSuccess", "Shed_Hello_1"},
-                             Case{8, 95, "95", "lost_en", "TalkFail", nullptr}, Case{8, 100, "100", "won_en", "TalkSuccess", nullptr}}) {
+    game.SetTable(
+        "ChatData",
+        R"({"chatData": [{"ID": "D5_037", "ChatIDS": ["Shed_Hello_1"]}, {"ID": "D4_065", "ChatIDS": ["Shed_Bye_1"]}]})");
+    for (const Case& held :
+         {Case{4, -5, "0", "lost_en", "TalkFail", "Shed_Bye_1"},
+          Case{5, 80, "80", "won_en", "TalkSuccess", "Shed_Hello_1"}, Case{8, 95, "95", "lost_en", "TalkFail", nullptr},
+          Case{8, 100, "100", "won_en", "TalkSuccess", nullptr}}) {
         SCOPED_TRACE(held.score);
         Negotiate(held.chapter, held.score);
         Global<Mixer>().TakePlayed();
@@ -136,6 +143,23 @@ TEST_F(DossierTest, BrowsingShowsEachCaseFromItsOwnRecordAndTheCurrentOneCanStil
     Tap("Bar/Continue");
     EXPECT_EQ(game.CurrentPanel(), "Hall");
     EXPECT_EQ(Data::NowChapter(), 5);
+    EXPECT_EQ(game.Errors(), Strings{});
+}
+
+TEST_F(DossierTest, ACaseThatIsNotInstalledCanBeReadAndEveryWayInSaysSo) {
+    // These are the harness's own links to the archives.
+    for (const std::string& archive : {ChapterTemplateArchive(5), ChapterTextureArchive(5)})
+        ASSERT_TRUE(std::filesystem::remove(Assets::PathOf(archive)));
+    OpenDossier();
+    for (const std::string target : {"Part0", "DeleteRecord", "Bar/Continue"}) {
+        SCOPED_TRACE(target);
+        if (target == "Bar/Continue") Tap("CloseDossier");
+        Tap(target);
+        EXPECT_TRUE(TopSays("Chapter_ToCome"));
+        game.WaitUntil([&] { return game.TopText().empty(); });
+    }
+    EXPECT_TRUE(game.CanTap("Bar/Plan"));
+    EXPECT_FALSE(game.IsDoneInGame("M5DeleteRecord"));
     EXPECT_EQ(game.Errors(), Strings{});
 }
 
@@ -186,7 +210,8 @@ TEST_F(DossierTest, ATipIsPaidForOnceAndOnlyWithEnoughGold) {
     EXPECT_FALSE(game.IsDone("BootsTip"));
 
     Data::SetGold(4);
-    for (const auto& [entry, tip] : {std::pair<std::string, std::string>{"Clues/Clue", "Muddy boots"}, {"Transformation", "Rake"}}) {
+    for (const auto& [entry, tip] :
+         {std::pair<std::string, std::string>{"Clues/Clue", "Muddy boots"}, {"Transformation", "Rake"}}) {
         Tap(entry);
         Tap("Window_CW/Yes");
         Tap("CloseTip");
@@ -238,7 +263,8 @@ TEST_F(DossierTest, TheTutorialLeadsFromTheFirstStampBackInAndFromTheSecondToBed
     game.TapWhenReady("Wake");
     for (const char* step : {"PickupMedicalHistory", "PickupInM0P1"}) follow(step);
     game.TapWhenReady("Wake");
-    for (const char* step : {"PickUpCloseDossier", "PickUpProperty", "PickUpCloseCharacterAttribute", "PickUpArrange"}) follow(step);
+    for (const char* step : {"PickUpCloseDossier", "PickUpProperty", "PickUpCloseCharacterAttribute", "PickUpArrange"})
+        follow(step);
     ReadOn(game);
     Tap("ClosePlanner");
     ReadOn(game);

@@ -88,13 +88,6 @@ protected:
         game.WaitForInput();
     }
 
-    /// All but those about the archives of chapters that the game does not have.
-    Strings Errors() const {
-        Strings errors = game.Errors();
-        std::erase_if(errors, [](const std::string& line) { return line.starts_with("Cannot load the archive"); });
-        return errors;
-    }
-
     GameHarness game{{.withFixtures = false}};
 };
 
@@ -114,7 +107,7 @@ TEST_F(HomeTest, TheFirstStartTellsTheStoryOnceAndEntersTheFirstChapter) {
     GameManager::Instance().BackToStart();
     game.TapWhenReady("TouchContinue");
     game.WaitUntil([&] { return game.CurrentPanel() == "Room"; }, 2s);
-    EXPECT_EQ(Errors(), Strings{});
+    EXPECT_EQ(game.Errors(), Strings{});
 }
 
 TEST_F(HomeTest, ARingingTelephoneComesBeforeEverythingAndBringsThePaper) {
@@ -143,7 +136,7 @@ TEST_F(HomeTest, ARingingTelephoneComesBeforeEverythingAndBringsThePaper) {
     game.Tap("DossierButton");
     game.WaitForInput();
     EXPECT_FALSE(game.IsShown("NewPatient"));
-    EXPECT_EQ(Errors(), Strings{});
+    EXPECT_EQ(game.Errors(), Strings{});
 }
 
 TEST_F(HomeTest, TheBasketHoldsTheDaysLetter) {
@@ -158,7 +151,7 @@ TEST_F(HomeTest, TheBasketHoldsTheDaysLetter) {
     Window_Mail::FindWindow()->SetContent({.Title = "", .Content = "Mail_03", .ImageType = 9});
     EXPECT_TRUE(game.IsShown("Letter/Words"));
     EXPECT_FALSE(game.IsShown("Letter/Picture"));
-    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(game.Errors().size(), 1u);
 
     game.Wait(1s);
     game.Tap("Letter/Close");
@@ -197,7 +190,7 @@ TEST_F(HomeTest, TheCalendarRunsFromTheFirstDayToTheTrailer) {
     }
     EXPECT_TRUE(game.IsShown("Window_Advance"));
     EXPECT_EQ(GameDataManager::GetCurrentDay(), 23);
-    EXPECT_EQ(Errors(), Strings{});
+    EXPECT_EQ(game.Errors(), Strings{});
 }
 
 TEST_F(HomeTest, TheTutorialResumesAfterARestartAndEndsWithTheFirstNight) {
@@ -245,8 +238,8 @@ TEST_F(HomeTest, ContinueEntersTheLastChapterPlayedWhicheverCaseWasShown) {
 }
 
 TEST_F(HomeTest, AChapterThatCannotBeOpenedLeadsBackHome) {
-    game.SetTemplate("Mission8", "{}");
-    EnterClinic(game, 22, 8);
+    game.SetTemplate("Mission1", "{}");
+    EnterClinic(game, 2, 1);
     game.Tap("Bar/Continue");
     game.Wait(3s);
     EXPECT_EQ(game.CurrentPanel(), "");

@@ -61,7 +61,9 @@ protected:
         game.WaitForInput();
     }
 
-    static std::vector<int> Attributes() { return {Data::Communication(), Data::Observe(), Data::Memory(), Data::Inference()}; }
+    static std::vector<int> Attributes() {
+        return {Data::Communication(), Data::Observe(), Data::Memory(), Data::Inference()};
+    }
 
     GameHarness game;
 };
@@ -133,14 +135,15 @@ TEST_F(PlannerTest, TheFourthDayWithAnEmptyHalfIsRemembered) {
     EXPECT_EQ(Attributes(), (std::vector{24, 10, 8, 10}));
 }
 
-TEST_F(PlannerTest, AnActivityWithUnknownPicturesAndTooManyChangesIsLoggedAndStillRuns) {
+TEST_F(PlannerTest, AnActivityWithUnknownPicturesAndTooManyChangesIsLoggedOnceAndStillRuns) {
     game.PrepareSave("Hollowmere_Game", {{"Broken", "1"}});
     EnterClinic(game, kDay, kChapter);
-    Tap("Bar/Plan");
+    for (const char* target : {"Bar/Plan", "ClosePlanner", "Bar/Plan"}) Tap(target);
     Pick(kBroken);
     EXPECT_FALSE(game.Get<Image>("Planned0/Picture")->IsEnabled());
     RunDay();
-    EXPECT_TRUE(game.HasLogged("Plan_Tea asks for picture 99"));
+    EXPECT_EQ(game.Errors(),
+              Strings{"The activity Plan_Tea has no scene 99, no picture -1, too many changes, no tier 9"});
     EXPECT_EQ(Attributes(), (std::vector{10, 13, 13, 13}));
     EXPECT_TRUE(game.CanTap("Bar/Sleep"));
 }
