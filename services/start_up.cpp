@@ -3,7 +3,9 @@
 #include "core/scene/scene_objects.h"
 #include "core/time/server_time.h"
 #include "engine/scene/instantiate.h"
+#include "services/maker/develop/develope_manager.h"
 #include "services/maker/real_name/authentication_asset.h"
+#include "services/maker/store/rate_mgr.h"
 #include "services/publisher/analytics/install_referrer.h"
 #include "services/publisher/native_callback.h"
 #include "services/publisher/quor/adapter.h"
@@ -20,6 +22,8 @@ void AfterFirstScene() {
     QuorSdkRegister::OnAfterSceneLoadRuntimeMethod();
     AuthenticationAsset::OnAfterSceneLoadRuntimeMethod();
     GooglePlayInstallReferrer::OnAfterSceneLoadRuntimeMethod();
+    Velmora::RateMgr::OnAfterSceneLoadRuntimeMethod();
+    Velmora::Develope::DevelopeManager::InitAuto();
 }
 
 }  // namespace Services

@@ -13,6 +13,7 @@ class SqlMgr : public Singleton<SqlMgr> {
 public:
     /// Opens the database afresh and loads its rows.
     void Init();
+    bool IsOpen() const { return playerData.has_value(); }
     void Clear() { playerData.reset(); }
 
     void SetString(const std::string& key, const std::string& value);

@@ -16,6 +16,7 @@ namespace {
 struct Cache {
     std::optional<UserData> record;
     std::string path = FileUtil::PersistentPath("velmora/velmora.data");
+    bool isSaving = true;
 };
 
 }  // namespace
@@ -51,7 +52,12 @@ std::optional<std::string> UserData::AesEncrypt_ECB(std::string_view str, std::s
     return Crypto::EncryptEcb(str, key);
 }
 
+void UserData::StopSaving() {
+    Engine::Global<Cache>().isSaving = false;
+}
+
 void UserData::Save() const {
+    if (!Engine::Global<Cache>().isSaving) return;
     const std::string& file = Engine::Global<Cache>().path;
     try {
         FileUtil::WriteFileByPath(file, Crypto::EncryptEcb(JsonUtil::ToJson(*this), RecordKey()));

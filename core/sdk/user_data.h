@@ -19,6 +19,9 @@ struct UserData {
     /// Nothing for an empty text. Throws `Crypto::CipherError` for a key of the wrong length.
     static std::optional<std::string> AesEncrypt_ECB(std::string_view str, std::string_view key);
 
+    /// For the rest of the run: the file has been replaced by one that must stay.
+    static void StopSaving();
+
     void Save() const;
 
     void SetTkId(std::string value);

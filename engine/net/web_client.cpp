@@ -29,7 +29,9 @@ bool IsProcessingError(CURLcode code) {
            code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_TOO_MANY_REDIRECTS || code == CURLE_OUT_OF_MEMORY;
 }
 
-bool BreaksLine(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+bool BreaksLine(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ public:
             Set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
         }
         SetMethod(request);
-        SetHeaders(request.headers);
+        SetHeaders(request);
+        if (request.signature) Sign(*request.signature);
     }
 
     ~Job() {
@@ -105,14 +108,24 @@ private:
         if (request.method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
 
-    void SetHeaders(const WebHeaders& headers) {
+    void Sign(const WebSignature& signature) {
+        Set(CURLOPT_AWS_SIGV4, ("aws:amz:" + signature.region + ":s3").c_str());
+        Set(CURLOPT_USERNAME, signature.keyId.c_str());
+        Set(CURLOPT_PASSWORD, signature.secret.c_str());
+        Set(CURLOPT_FOLLOWLOCATION, 0L);
+    }
+
+    void SetHeaders(const WebRequest& request) {
         const auto add = [this](const std::string& line) { m_Headers = curl_slist_append(m_Headers, line.c_str()); };
-        for (const auto& [name, value] : headers) {
+        for (const auto& [name, value] : request.headers) {
             if (BreaksLine(name) || BreaksLine(value)) m_SetupResult = CURLE_BAD_FUNCTION_ARGUMENT;
             add(value.empty() ? name + ";" : name + ": " + value);
         }
         // A name with nothing after its colon stops libcurl from adding that header of its own accord.
-        for (const char* implied : {"Accept:", "Content-Type:", "Expect:"}) add(implied);
+        // It would sign such a name, though, without sending it.
+        if (!request.signature) {
+            for (const char* implied : {"Accept:", "Content-Type:", "Expect:"}) add(implied);
+        }
         Set(CURLOPT_HTTPHEADER, m_Headers);
     }
 
@@ -168,7 +181,9 @@ std::shared_ptr<WebTransfer> WebClient::Send(WebRequest request, WebCallback don
     return transfer;
 }
 
-void WebClient::Wake() { curl_multi_wakeup(m_Multi); }
+void WebClient::Wake() {
+    curl_multi_wakeup(m_Multi);
+}
 
 void WebClient::Run(const std::stop_token& stop) {
     std::map<CURL*, std::unique_ptr<Job>> running;

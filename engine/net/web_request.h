@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,21 +15,27 @@ namespace Engine {
 
 using WebHeaders = std::map<std::string, std::string>;
 
+/// The credential for a version-4 request signature, as object stores ask for it.
+struct WebSignature {
+    std::string keyId, secret, region;
+};
+
 /// One HTTP or HTTPS request. Only the given headers are sent, besides those the protocol needs.
 struct WebRequest {
     std::string method = "GET";
     std::string url;
     WebHeaders headers;
     std::string body;
-    float timeout = 0; ///< Real seconds for the whole transfer; 0 means no limit.
-    std::string caFile; ///< PEM file of the authorities to trust; empty for the system's own.
+    float timeout = 0;                      ///< Real seconds for the whole transfer; 0 means no limit.
+    std::string caFile;                     ///< PEM file of the authorities to trust; empty for the system's own.
+    std::optional<WebSignature> signature;  ///< A signed request follows no redirect.
 };
 
 enum class WebResult {
-    Success,         ///< A response with a status below 400.
-    ConnectionError, ///< No complete response arrived.
-    StatusError,     ///< A response with a status of 400 or more.
-    ProcessingError, ///< The request could not be built or the response could not be decoded.
+    Success,          ///< A response with a status below 400.
+    ConnectionError,  ///< No complete response arrived.
+    StatusError,      ///< A response with a status of 400 or more.
+    ProcessingError,  ///< The request could not be built or the response could not be decoded.
 };
 
 /// The error texts of the connection errors that callers tell apart.
@@ -39,14 +46,14 @@ inline constexpr std::string_view kCannotResolveProxy = "Cannot resolve proxy";
 inline constexpr std::string_view kTlsFailed = "Unable to complete SSL connection";
 inline constexpr std::string_view kCertificate = "SSL CA certificate error";
 inline constexpr std::string_view kTimeout = "Request timeout";
-} // namespace WebError
+}  // namespace WebError
 
 struct WebResponse {
     WebResult result = WebResult::ConnectionError;
-    int status = 0;     ///< 0 when no complete response arrived.
-    std::string error;  ///< Empty on success. Never holds the URL.
-    std::string body;   ///< Kept for status errors too.
-    WebHeaders headers; ///< Names in lower case.
+    int status = 0;      ///< 0 when no complete response arrived.
+    std::string error;   ///< Empty on success. Never holds the URL.
+    std::string body;    ///< Kept for status errors too.
+    WebHeaders headers;  ///< Names in lower case.
 
     bool Succeeded() const { return result == WebResult::Success; }
     /// The value of a header, whatever the case of its name; empty when it is absent.
@@ -100,4 +107,4 @@ std::string UrlEscape(std::string_view text);
 /// The URL without credentials, query and fragment: the form that may be logged.
 std::string UrlForLog(std::string_view url);
 
-} // namespace Engine
+}  // namespace Engine

@@ -12,6 +12,8 @@ inline constexpr std::string_view kInstallReferrer = "com.velmora.google.install
 inline constexpr std::string_view kFirebaseAnalytics = "Firebase.Analytics.FirebaseAnalytics";
 inline constexpr std::string_view kTapTap = "com.velmora.taptap.TapTapLogin";
 inline constexpr std::string_view kGoogleLogin = "com.velmora.googleauth.GoogleLogin";
+inline constexpr std::string_view kUserFile = "com.velmora.archive.UserFile";
+inline constexpr std::string_view kStoreReview = "com.velmora.google.review.ReviewManager";
 
 }  // namespace PluginClass
 

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/prefs.h"
 #include "engine/scene/type.h"
+#include "services/maker/archive/zip_helper.h"
 #include "services/publisher/ads/ad_manager.h"
 #include "services/publisher/analytics/analyze_init.h"
 #include "services/publisher/plugin_classes.h"
@@ -159,6 +160,11 @@ void VSDK::IdafCallBack(const std::string& id) {
     LogInfo("===IOS IDFA:{}", id);
     Tools::IOSADFA() = id;
     V_SDK::EventCenter::SendEvent(V_SDK::EventCenterName::IDFA, id);
+}
+
+void VSDK::UnZip(const std::string& path, const std::string& destination, UnZipCallback onUnZipCallBack) {
+    OnUnZipCallBack = onUnZipCallBack;
+    V_SDK::ZipHelper::AsyncUnZip(path, destination, std::move(onUnZipCallBack));
 }
 
 void VSDK::UnZipCallBack(const std::string& result) {

@@ -31,6 +31,7 @@ public:
     /// Only the first call counts.
     void Init();
     void ExitGame();
+    void UnZip(const std::string& path, const std::string& destination, UnZipCallback onUnZipCallBack);
     void ShowWeb(const std::string& Url) const { ShowWebView(Url); }
     /// Always true on the channels that have no login.
     bool IsLogin() const;

@@ -14,9 +14,11 @@ using namespace Engine;
 ServicePeer::ServicePeer(const std::string& parentFolder) : m_Folder(parentFolder + "/service_peer") {
     SetScript("{}");
     // The system's Python, which sees the distribution's packages.
-    m_Process.emplace(std::vector<std::string>{"/usr/bin/python3", SourceFolder() + "/tests/support/service_peer.py", m_Folder});
+    m_Process.emplace(
+        std::vector<std::string>{"/usr/bin/python3", SourceFolder() + "/tests/support/service_peer.py", m_Folder});
     const std::string portFile = m_Folder + "/port";
-    AwaitInRealTime([&] { return std::filesystem::exists(portFile); }, "service_peer.py (needs python3-cryptography)");
+    AwaitInRealTime([&] { return std::filesystem::exists(portFile); },
+                    "service_peer.py (needs python3-cryptography and python3-aiosmtpd)");
     m_Host = "127.0.0.1:" + ReadWholeFile(portFile).value();
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// "127.0.0.1:<port>"
     const std::string& Host() const { return m_Host; }
+    /// Where it keeps stored objects, mail attachments and the file "mail_port".
+    const std::string& Folder() const { return m_Folder; }
     std::string CaFile() const { return m_Folder + "/ca.pem"; }
 
     /// Replaces the JSON object that tells its handlers what to answer.

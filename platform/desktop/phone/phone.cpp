@@ -15,6 +15,11 @@ Method Reply(const char* node, const char* operation, const char* text) {
     return [=] { Bridge::SendToNode(node, operation, text); };
 }
 
+/// The store's review service has nothing to show here, and tells its listener that all went well.
+void CompleteReviewStep(CallArgs args) {
+    Engine::Run(args.Get<Bridge::Proxy>(0), "onComplete", std::vector<std::string>{"NoError", kLocalPlayer});
+}
+
 void InstallOutsideServices() {
     using namespace ReceiverNode;
     ProvideClass(PluginClass::kAppTools, {{"regLog", Accept()}});
@@ -25,7 +30,8 @@ void InstallOutsideServices() {
                                            {"getOAID", Answer("")},
                                            {"setGlobalKV", Accept()},
                                            {"removeGlobalKV", Accept()}});
-    ProvideClass(PluginClass::kInstallReferrer, {{"Init", Reply(kNativeCallBack, "InstallReferrer", "utm_medium=organic")}});
+    ProvideClass(PluginClass::kInstallReferrer,
+                 {{"Init", Reply(kNativeCallBack, "InstallReferrer", "utm_medium=organic")}});
     ProvideClass(PluginClass::kTapTap, {{"TapTapInit", Accept()},
                                         {"TapTapAnti", Reply(kTapTap, "AntiState", "500")},
                                         {"TapTapLogin", Reply(kTapTap, "NativeLoginCallBack", kLocalPlayer)},
@@ -33,7 +39,10 @@ void InstallOutsideServices() {
                                         {"GetCurrentProfile", Accept()},
                                         {"enterGame", Accept()},
                                         {"leaveGame", Accept()}});
-    ProvideClass(PluginClass::kGoogleLogin, {{"Init", Accept()}, {"OnSignIn", Reply(kGoogleLogin, "NativeCallBack", kLocalPlayer)}});
+    ProvideClass(PluginClass::kStoreReview,
+                 {{"RequestReviewFlow", CompleteReviewStep}, {"LaunchReviewFlow", CompleteReviewStep}});
+    ProvideClass(PluginClass::kGoogleLogin,
+                 {{"Init", Accept()}, {"OnSignIn", Reply(kGoogleLogin, "NativeCallBack", kLocalPlayer)}});
 }
 
 }  // namespace
@@ -48,6 +57,7 @@ void ProvideClass(std::string_view className, std::map<std::string_view, Method>
 void InstallPhone(Engine::Action startAgain) {
     InstallPublisher();
     InstallDevicePlugin(std::move(startAgain));
+    InstallBackups();
     InstallOutsideServices();
 }
 

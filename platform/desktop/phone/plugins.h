@@ -51,13 +51,18 @@ private:
     std::function<Engine::Bridge::Value(CallArgs)> m_Call;
 };
 
-inline Method Answer(Engine::Bridge::Value value) { return [value] { return value; }; }
-inline Method Accept() { return [] {}; }
+inline Method Answer(Engine::Bridge::Value value) {
+    return [value] { return value; };
+}
+inline Method Accept() {
+    return [] {};
+}
 
 /// A call of any other method fails.
 void ProvideClass(std::string_view className, std::map<std::string_view, Method> methods);
 
 void InstallPublisher();
+void InstallBackups();
 void InstallDevicePlugin(Engine::Action startAgain);
 
 }  // namespace Desktop

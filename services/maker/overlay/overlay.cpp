@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kPopStartScale = .1f;
 constexpr float kPopDelay = .06f;
-constexpr float kPopSeconds = .3f;
 
 struct Child {
     Ref<Node> node;
@@ -36,10 +35,14 @@ struct Overlay {
 
 REGISTER_COMPONENT(AuthenticationRoot);
 void AuthenticationRoot::Describe(Type<AuthenticationRoot>& type) {
-    type.Field("maskBg", &AuthenticationRoot::maskBg).Field("m_Content", &AuthenticationRoot::m_Content).Field("m_root", &AuthenticationRoot::m_root);
+    type.Field("maskBg", &AuthenticationRoot::maskBg)
+        .Field("m_Content", &AuthenticationRoot::m_Content)
+        .Field("m_root", &AuthenticationRoot::m_root);
 }
 
-AuthenticationRoot* AuthenticationRoot::Find() { return Global<Overlay>().root; }
+AuthenticationRoot* AuthenticationRoot::Find() {
+    return Global<Overlay>().root;
+}
 
 void AuthenticationRoot::Check(DataCheck& check) const {
     check.Require(maskBg && m_Content && m_root, "needs maskBg, m_Content and m_root");
@@ -50,7 +53,9 @@ void AuthenticationRoot::SetActive(bool active, bool isShowMask) {
     maskBg->SetActive(isShowMask);
 }
 
-void AuthenticationRoot::SetMaskOpacity(float opacity) { maskBg->SetColor(kBlack.WithAlpha(opacity)); }
+void AuthenticationRoot::SetMaskOpacity(float opacity) {
+    maskBg->SetColor(kBlack.WithAlpha(opacity));
+}
 
 namespace Authentication_Flow {
 
@@ -125,5 +130,8 @@ void AuthenticationPopBase::ShowAnim() {
     if (!m_PopOpenTweenNode) return;
     const Vec2 fullScale = m_PopOpenTweenNode->Scale();
     m_PopOpenTweenNode->SetScale(kPopStartScale);
-    Tweens::Scale(m_PopOpenTweenNode, fullScale, kPopSeconds).SetDelay(kPopDelay).SetEase(Ease::OutBack);
+    Tweens::Scale(m_PopOpenTweenNode, fullScale, m_PopSeconds)
+        .SetDelay(kPopDelay)
+        .SetEase(Ease::OutBack)
+        .OnComplete([this] { OnPoppedIn(); });
 }

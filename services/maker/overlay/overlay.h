@@ -51,9 +51,24 @@ public:
     virtual void Closed() { Authentication_Flow::RemoveChild(GetNode()); }
     void OnStart() override;
 
+protected:
+    virtual void OnPoppedIn() {}
+
+    Engine::Node* m_PopOpenTweenNode = nullptr;
+    float m_PopSeconds = .3f;
+
 private:
     void ShowAnim();
 
-    Engine::Node* m_PopOpenTweenNode = nullptr;
     std::vector<Engine::Text*> texts;
+};
+
+/// A form that asks for the player's opinion. It pops in more slowly, and as a whole when no node is named.
+class OpinionPopBase : public AuthenticationPopBase {
+public:
+    OpinionPopBase() { m_PopSeconds = .5f; }
+
+    void OnLoaded() override {
+        if (!m_PopOpenTweenNode) m_PopOpenTweenNode = GetNode();
+    }
 };
