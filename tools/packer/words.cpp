@@ -7,8 +7,12 @@ namespace {
 
 std::string ToTraditional(const std::string& simplified) {
     static const opencc::SimpleConverter kConverter("s2twp.json");
-    // The converter takes the first character of the doctor's name for the word "inside".
-    return Engine::ReplaceAll(kConverter.Convert(simplified), "裡德", "里德");
+    // Where one simplified character stands for several, the converter picks the wrong one in these words.
+    constexpr std::pair<std::string_view, std::string_view> kCorrections[] = {
+        {"裡德", "里德"}, {"排幹", "排乾"}, {"幹淨", "乾淨"}};
+    std::string traditional = kConverter.Convert(simplified);
+    for (const auto& [wrong, right] : kCorrections) traditional = Engine::ReplaceAll(traditional, wrong, right);
+    return traditional;
 }
 
 /// Other escapes are left as they are, since the game reads some itself.
