@@ -42,6 +42,8 @@ public:
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
+        // A redirect must not take a protected request, with its headers and body, into the clear.
+        if (ToLower(request.url).starts_with("https:")) Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));

@@ -40,11 +40,21 @@ void NativeCallBack::Create() {
     Bridge::Call(PluginClass::kAppTools, "regLog", {Bridge::Proxy(AndroidLog)});
 }
 
-void NativeCallBack::InterstitialClose(const std::string&) { SendEvent(EventCenterName::InterstitialClose); }
-void NativeCallBack::RewardClose(const std::string&) { SendEvent(EventCenterName::RewardClose); }
-void NativeCallBack::RewardCallBack(const std::string&) { SendEvent(EventCenterName::RewardComplete); }
-void NativeCallBack::InitCallBack(const std::string& text) { LogInfo("===InitCallBack:{}", text); }
-void NativeCallBack::AdLog(const std::string& text) { LogInfo("[NativeLog]{}", text); }
+void NativeCallBack::InterstitialClose(const std::string&) {
+    SendEvent(EventCenterName::InterstitialClose);
+}
+void NativeCallBack::RewardClose(const std::string&) {
+    SendEvent(EventCenterName::RewardClose);
+}
+void NativeCallBack::RewardCallBack(const std::string&) {
+    SendEvent(EventCenterName::RewardComplete);
+}
+void NativeCallBack::InitCallBack(const std::string& text) {
+    LogInfo("===InitCallBack:{}", text);
+}
+void NativeCallBack::AdLog(const std::string& text) {
+    LogInfo("[NativeLog]{}", text);
+}
 
 void NativeCallBack::UidCallBack(const std::string& uid) {
     LogInfo("[UidCallBack]{}", uid);

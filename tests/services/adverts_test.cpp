@@ -97,7 +97,8 @@ TEST_F(Adverts, TheWeightedChoiceBreaksAStreak) {
     EXPECT_THAT(shown, IsEmpty()) << "there are no weights yet";
 
     ASSERT_TRUE(AdRandomCtr::InitRandomConfig(R"({"other": {"key": ["A_TTAd", "A_GDT"], "value": [30, 900]}})"));
-    for (const char* flawed : {R"({"other": {"key": ["A_Admob"], "value": []}})", R"({"cn": {"key": ["A_None"], "value": [1]}})", "["}) {
+    for (const char* flawed :
+         {R"({"other": {"key": ["A_Admob"], "value": []}})", R"({"cn": {"key": ["A_None"], "value": [1]}})", "["}) {
         EXPECT_FALSE(AdRandomCtr::InitRandomConfig(flawed)) << flawed;
     }
     for (int i = 0; i < 4; ++i) draw();

@@ -102,7 +102,8 @@ TEST_F(DesktopPhone, TheBackKeyAsksOnceInThePlayersLanguage) {
 
 TEST_F(DesktopPhone, AnAlertRunsTheActionOfItsButton) {
     std::string pressed;
-    V_SDK::Tools::ShowNativeAlert("Title", "Message", "Yes", "No", [&] { pressed += "yes"; }, [&] { pressed += "no"; });
+    V_SDK::Tools::ShowNativeAlert(
+        "Title", "Message", "Yes", "No", [&] { pressed += "yes"; }, [&] { pressed += "no"; });
     game.Step();
     game.Tap("PhoneDialog/Second");
     game.Step();
@@ -123,7 +124,8 @@ TEST_F(DesktopPhone, TheNetworkAlertComesOnceWhenSwitchedOn) {
 }
 
 TEST_F(DesktopPhone, OnlyWebAddressesAreOpened) {
-    for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.invalid/terms"}) VSDK::ShowWebView(url);
+    for (const char* url : {"file:///etc/passwd", "--help", "", "https://example.invalid/terms"})
+        VSDK::ShowWebView(url);
     EXPECT_THAT(game.host.openedLinks, ElementsAre("https://example.invalid/terms"));
 }
 

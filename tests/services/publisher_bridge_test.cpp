@@ -5,6 +5,7 @@
 #include "services/publisher/quor/game_setting.h"
 #include "services/publisher/quor/ios.h"
 #include "services/publisher/quor/manager.h"
+#include "services/publisher/quor/toast_mgr.h"
 #include "services/publisher/quor/variants.h"
 #include "tests/services/services_harness.h"
 
@@ -143,6 +144,13 @@ TEST_F(PublisherBridge, WithNoVideoAToastSaysSoAndGoesAway) {
     EXPECT_EQ(game.TextOf("Toast"), "暂时没有广告！");
     game.Wait(3s);
     EXPECT_FALSE(game.IsShown("Toast"));
+}
+
+TEST(PublisherToast, WithoutItsPanelItOnlyLogs) {
+    Harness game;
+    ToastMgr::Instance()->Show("no video");
+    game.Step(2);
+    EXPECT_TRUE(game.HasLogged("no video"));
 }
 
 TEST(PublisherVariants, TheNoAdvertVariantPaysAtOnce) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "core/config/settings.h"
@@ -9,9 +10,11 @@
 #include "services/maker/real_name/authentication_client.h"
 #include "services/maker/real_name/authentication_flow.h"
 #include "services/maker/real_name/identity_number.h"
+#include "services/maker/real_name/nonage_tip.h"
 #include "services/maker/real_name/test_identities.h"
 #include "services/publisher/plugin_classes.h"
 #include "tests/services/services_harness.h"
+#include "tests/support/http_test_server.h"
 #include "tests/support/network_wait.h"
 #include "tests/support/service_peer.h"
 
@@ -34,7 +37,8 @@ struct RealName : Test {
         game.Restart();
         game.host.isOnline = true;
         game.SetChannel(channel);
-        for (const char* host : {"maker.webHost", "realName.checkHost", "realName.queryHost"}) Settings::SetText(host, peer.Host());
+        for (const char* host : {"maker.webHost", "realName.checkHost", "realName.queryHost"})
+            Settings::SetText(host, peer.Host());
         Settings::SetText("network.caFile", peer.CaFile());
         Engine::Run(prepare);
         game.LoadJson(R"({"name": "Play", "pos": [500, 280], "size": 60, "Button": {}})");
@@ -89,6 +93,12 @@ TEST_F(RealName, AnAdultVerifiesOnceAndAWrongNumberIsRefused) {
             EXPECT_THAT(Prefs::GetString(key), Not(HasSubstr(secret)));
         }
     }
+    using std::filesystem::perms;
+    for (const char* file : {"/prefs.json", "/velmora/velmora.data"}) {
+        EXPECT_EQ(std::filesystem::status(game.host.folders.saves + file).permissions(),
+                  perms::owner_read | perms::owner_write)
+            << file;
+    }
 
     const size_t requests = peer.Requests().size();
     Boot();
@@ -133,6 +143,16 @@ TEST_F(RealName, WithoutASoundServiceThePlayerIsToldToCheckTheNetwork) {
         EXPECT_FALSE(CanPlay());
     }
     EXPECT_THAT(peer.Requests("/idcard"), IsEmpty());
+}
+
+TEST_F(RealName, AnIdentityIsNotRedirectedIntoTheClear) {
+    HttpTestServer plain;
+    Script({{"checkMovedTo", plain.Url("/check")}});
+    Boot();
+    Submit(kTestAdult);
+    RunWithNetwork(game, [&] { return game.HasLogged("ErroCode:-1"); });
+    EXPECT_THAT(peer.Requests("/idcard"), Not(IsEmpty()));
+    EXPECT_THAT(plain.Requests(), IsEmpty());
 }
 
 TEST_F(RealName, AnIdentityInTheUserRecordIsOfferedMasked) {
@@ -207,11 +227,34 @@ TEST_F(RealName, TestModeGoesToTheTestHostWithItsOwnCredentials) {
         Assets::OverrideText("AuthenticationAsset", R"({"isTest": true, "appID_test": "peer-app", "bizId_test": "1",
                                                         "secretKey_test": "00112233445566778899aabbccddeeff"})");
     });
-    game.LoadJson(R"json({"name": "Driver", "size": 50, "AuthenticationTest": {}, "Button": {"onClick": "RunCase(7, 'abc')"}})json");
+    game.LoadJson(
+        R"json({"name": "Driver", "size": 50, "AuthenticationTest": {}, "Button": {"onClick": "RunCase(7, 'abc')"}})json");
     game.Tap("Driver");
     RunWithNetwork(game, [&] { return game.HasLogged("认证成功"); });
-    EXPECT_THAT(peer.Requests("/test/collection/loginout/abc").at(0)["plain"].get<std::string>(),
-                MatchesRegex(R"(\{"collections":\[\{"no":1,"si":"\w{32}","bt":1,"ot":[0-9]{10},"di":"\w{32}","ct":2,"pi":"\w+"\}\]\})"));
+    EXPECT_THAT(
+        peer.Requests("/test/collection/loginout/abc").at(0)["plain"].get<std::string>(),
+        MatchesRegex(
+            R"(\{"collections":\[\{"no":1,"si":"\w{32}","bt":1,"ot":[0-9]{10},"di":"\w{32}","ct":2,"pi":"\w+"\}\]\})"));
+}
+
+TEST(MinorsHour, ALateHolidayListDoesNotLiftARefusal) {
+    HttpTestServer server;
+    server.Enqueue({.body = "{}", .fault = HttpTestServer::Fault::Stall});
+    ServicesHarness game;
+    game.host.SetUnixTime(DateTime{2026, 6, 6, 20, 59, 58}.ToUnix(game.host.utcOffset));
+    game.Restart();
+    game.host.isOnline = true;
+    Settings::SetText("maker.webHost", server.Url());
+    game.Start();
+
+    bool isLetIn = false;
+    Pop_NonageTip::IfNeedOpen([&] { isLetIn = true; });
+    game.Wait(3s);
+    Pop_NonageTip::IfNeedOpen(nullptr);
+    server.Release();
+    RunWithNetwork(game, [] { return Prefs::Has("HolidayAndNotRestDay"); });
+    EXPECT_FALSE(isLetIn);
+    EXPECT_TRUE(game.IsShown("Pop_NonageTip"));
 }
 
 TEST(RealNameReply, MissingPartsKeepTheirDefaults) {
@@ -231,15 +274,12 @@ TEST(RealNameReply, MissingPartsKeepTheirDefaults) {
 TEST(IdentityNumber, GivesAnAgeOnlyWhenWellFormed) {
     Harness game;  // on 1 June 2026
     const std::pair<const char*, int> cases[] = {
-        {"910000200806010015", 18},
-        {"910000200806020010", 17},
-        {"91000020000229004X", 26},
-        {"91000020000229004x", 26},
+        {"910000200806010015", 18}, {"910000200806020010", 17},
+        {"91000020000229004X", 26}, {"91000020000229004x", 26},
         {"910000199001010013", 0},  // the check character
         {"830000199001010012", 0},  // the province
         {"910000199002300011", 0},  // the date
-        {"91000019900101001", 0},
-        {"", 0},
+        {"91000019900101001", 0},   {"", 0},
     };
     for (const auto& [number, age] : cases) EXPECT_EQ(IdentityNumber::CalculateAge(number), age) << number;
 }

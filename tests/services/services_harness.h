@@ -41,9 +41,12 @@ public:
         Provide(className, [this](std::string_view method, const Args& args) -> std::optional<Value> {
             std::string call(method);
             for (const Value& arg : args) {
-                std::visit([&]<class T>(const T& value) {
-                    if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) call += fmt::format(" {}", value);
-                }, arg);
+                std::visit(
+                    [&]<class T>(const T& value) {
+                        if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>)
+                            call += fmt::format(" {}", value);
+                    },
+                    arg);
             }
             calls.push_back(call);
             const auto answer = answers.find(std::string(method));

@@ -19,7 +19,8 @@ using namespace testing;
 struct WebEndpoints : Test {
     WebEndpoints() {
         game.host.isOnline = true;
-        for (const char* host : {"maker.giftHost", "publisher.apiHost", "publisher.trackHost"}) Settings::SetText(host, server.Url());
+        for (const char* host : {"maker.giftHost", "publisher.apiHost", "publisher.trackHost"})
+            Settings::SetText(host, server.Url());
     }
 
     std::string Redeem(const std::string& code) {
@@ -68,9 +69,15 @@ TEST_F(WebEndpoints, AMiniGameLogsInGetsItsAdvertsAndReportsItsOrigin) {
         }
         return std::string("not asked");
     };
-    server.Route(login, {.body = R"({"status": 200, "data": {"token": "tok-1", "userId": 7, "nickName": "", "channelUserId": "o"}})"});
-    server.Route(adverts, {.body = R"({"status": 200, "data": {"advertSwitch": true, "advertIdMini": {"bannerAdvertId": "a;b"}}})"});
-    server.Route("/track/mobile/activateMulti", {.body = R"({"status": 200, "data": {"deviceSource": "s", "trackDeviceId": "d", "trackToken": "t"}})"});
+    server.Route(
+        login,
+        {.body = R"({"status": 200, "data": {"token": "tok-1", "userId": 7, "nickName": "", "channelUserId": "o"}})"});
+    server.Route(
+        adverts,
+        {.body = R"({"status": 200, "data": {"advertSwitch": true, "advertIdMini": {"bannerAdvertId": "a;b"}}})"});
+    server.Route(
+        "/track/mobile/activateMulti",
+        {.body = R"({"status": 200, "data": {"deviceSource": "s", "trackDeviceId": "d", "trackToken": "t"}})"});
     MiniSDKConfig::Get().channelId = 12;
     MiniTtrackConfig::Get() = {.trackSwitch = true, .trackChannelId = "12345678", .trackAppKey = "key"};
 
@@ -78,8 +85,10 @@ TEST_F(WebEndpoints, AMiniGameLogsInGetsItsAdvertsAndReportsItsOrigin) {
     Settle();
     EXPECT_TRUE(QuorSDKManager::Instance().IsLogin);
     EXPECT_EQ(bodyOf("getMiniToken"), " channelId=12&extension=proof&gameVersion=1.0.0&sdkVersionCode=0");
-    EXPECT_EQ(bodyOf("activateMulti"), "tok-1 trackChannelId=12345678&gameAppId=1234&osType=3&sign=B5908B2C8BBBAFE07F31FAB56DE03478");
-    EXPECT_EQ(bodyOf("reportUserAscribeTrack"), "tok-1 channelId=12&deviceSource=s&trackChannelId=12345678&trackDeviceId=d&userId=7");
+    EXPECT_EQ(bodyOf("activateMulti"),
+              "tok-1 trackChannelId=12345678&gameAppId=1234&osType=3&sign=B5908B2C8BBBAFE07F31FAB56DE03478");
+    EXPECT_EQ(bodyOf("reportUserAscribeTrack"),
+              "tok-1 channelId=12&deviceSource=s&trackChannelId=12345678&trackDeviceId=d&userId=7");
     EXPECT_FALSE(game.HasLogged("tok-1") || game.HasLogged("proof"));
 
     game.Restart();
@@ -92,7 +101,8 @@ TEST_F(WebEndpoints, AMiniGameLogsInGetsItsAdvertsAndReportsItsOrigin) {
     QuorSDKMiniManager::getAdConfigToApp();
     Settle();
     EXPECT_TRUE(hasFailed);
-    EXPECT_THAT(MggControl::Instance().advertIds[MggAdType::Banner], UnorderedElementsAre("a", "b")) << "from the cache";
+    EXPECT_THAT(MggControl::Instance().advertIds[MggAdType::Banner], UnorderedElementsAre("a", "b"))
+        << "from the cache";
 }
 
 TEST(MiniGameAdvert, TakesItsIdsInTurnAndGivesUpAfterTenFailures) {

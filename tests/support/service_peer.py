@@ -62,7 +62,8 @@ def holidays(request):
     return request.script.get("holidays", (503, b""))
 
 
-# The real-name service. Script: "people" (names by number), "pendingAnswers" (how many come before the verdict).
+# The real-name service. Script: "people" (names by number), "pendingAnswers" (how many come before the verdict),
+# "checkMovedTo" (an address to redirect to).
 
 BAD_SIGNATURE = {"errcode": 1011, "errmsg": "SYS REQ PARTNER AUTH ERROR"}
 verifications = {}
@@ -95,6 +96,8 @@ def verdict(ai):
 @route("POST", "/idcard/authentication/check")
 @route("POST", "/test/authentication/check/")
 def check(request):
+    if "checkMovedTo" in request.script:
+        return 307, request.script["checkMovedTo"].encode()
     if not is_signed(request):
         return BAD_SIGNATURE
     person = decipher(request)
@@ -247,6 +250,8 @@ class Request(BaseHTTPRequestHandler):
         status, body = reply if isinstance(reply, tuple) else (200, reply)
         body = body if isinstance(body, bytes) else json.dumps(body).encode()
         self.send_response(status)
+        if status == 307:
+            self.send_header("Location", body.decode())
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if self.command != "HEAD":

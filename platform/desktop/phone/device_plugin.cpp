@@ -21,7 +21,9 @@ struct ProgressState {
     Ref<Node> dialog;
 };
 
-void TellFacade(const char* operation, std::string text) { Bridge::SendToNode(ReceiverNode::kFacade, operation, std::move(text)); }
+void TellFacade(const char* operation, std::string text) {
+    Bridge::SendToNode(ReceiverNode::kFacade, operation, std::move(text));
+}
 
 // Where a call's first argument is the activity, the others start at 1.
 
@@ -31,10 +33,13 @@ void ShowAlert(CallArgs args) {
 }
 
 void ShowPrivacyDialog(CallArgs args) {
-    PhoneDialog::Show({args.Text(0), args.Text(1) + "\n" + args.Text(2), args.Text(3)}, [](int) { TellFacade("PrivacyCall", ""); });
+    PhoneDialog::Show({args.Text(0), args.Text(1) + "\n" + args.Text(2), args.Text(3)},
+                      [](int) { TellFacade("PrivacyCall", ""); });
 }
 
-void HideProgress() { Destroy(std::exchange(Global<ProgressState>().dialog, nullptr)); }
+void HideProgress() {
+    Destroy(std::exchange(Global<ProgressState>().dialog, nullptr));
+}
 
 void ShowProgress(CallArgs args) {
     HideProgress();

@@ -50,7 +50,8 @@ int SpendGiftCode(const std::string& code) {
 }
 
 void Redeem(const std::string& code) {
-    Reply(FromAndroid::onRedeemResult, Json{{"propNumber", SpendGiftCode(code)}, {"propType", "golds"}, {"msg", ""}}.dump());
+    Reply(FromAndroid::onRedeemResult,
+          Json{{"propNumber", SpendGiftCode(code)}, {"propType", "golds"}, {"msg", ""}}.dump());
 }
 
 /// One press of the back key asks twice.

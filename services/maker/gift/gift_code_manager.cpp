@@ -30,8 +30,8 @@ std::optional<GiftInfo> Reward(const std::string& id, const std::string& propTyp
 
 std::optional<GiftInfo> ReadReply(std::string_view body) {
     const std::optional<std::string> json = Velmora::Crypto::FromBase64(body);
-    if (!json) Log::w("The reply to a gift code is not Base64");
     const auto reply = JsonUtil::FromJson<GiftReply>(json.value_or(""));
+    if (!reply) Log::w("The reply to a gift code is not JSON in Base64");
     if (!reply || reply->status == "-1") return std::nullopt;
     return Reward(reply->num, reply->propType);
 }
@@ -45,7 +45,8 @@ void GiftCodeManager::GiftExchange(const std::string& giftCode, GiftCallback gif
 
 void GiftCodeManager::VelMoraGiftExchange(const std::string& giftCode, GiftCallback giftCall) {
     const int length = CharCount(giftCode);
-    const std::string url = ServiceUrl("maker.giftHost", "/littlegametime.php?gameid=" + UrlEscape(giftCode) + "&exchange=yes");
+    const std::string url =
+        ServiceUrl("maker.giftHost", "/littlegametime.php?gameid=" + UrlEscape(giftCode) + "&exchange=yes");
     if (length < 5 || length > 6 || url.empty()) return Run(giftCall, std::nullopt);
 
     PPLoading::Show("Please Wait...");

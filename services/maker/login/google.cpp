@@ -10,7 +10,9 @@
 using namespace Engine;
 
 REGISTER_COMPONENT(GoogleAuthAdapter);
-void GoogleAuthAdapter::Describe(Type<GoogleAuthAdapter>& type) { type.Operation("NativeCallBack", &GoogleAuthAdapter::NativeCallBack); }
+void GoogleAuthAdapter::Describe(Type<GoogleAuthAdapter>& type) {
+    type.Operation("NativeCallBack", &GoogleAuthAdapter::NativeCallBack);
+}
 
 void GoogleAuthAdapter::Init(Callback authSucCall) {
     _authResultCall = std::move(authSucCall);
@@ -33,7 +35,9 @@ namespace Velmora::GooglePGS {
 constexpr float kStartDelay = 2;
 
 REGISTER_COMPONENT(PGS);
-void PGS::Describe(Type<PGS>& type) { type.Operation("NativeCall", &PGS::NativeCall); }
+void PGS::Describe(Type<PGS>& type) {
+    type.Operation("NativeCall", &PGS::NativeCall);
+}
 
 void PGS::Init() {
     Delay(kStartDelay, [this] { PGSProxy().Init(Guard([this](const std::string& id) { NativeCall(id); })); });

@@ -7,7 +7,8 @@ namespace Velmora::Login {
 
 void LoginMgr::Register(LoginType type, const std::shared_ptr<IAppLogin>& login) {
     dicLogins.emplace(type, login);
-    login->Init(Guard([this](bool isLoginSuc, const std::optional<LoginInfo>& info) { LoginCallBack(isLoginSuc, info); }));
+    login->Init(
+        Guard([this](bool isLoginSuc, const std::optional<LoginInfo>& info) { LoginCallBack(isLoginSuc, info); }));
 }
 
 void LoginMgr::Login(LoginType type, LoginCallback callback) {

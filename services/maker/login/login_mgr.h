@@ -35,7 +35,9 @@ public:
     void Register(LoginType type, const std::shared_ptr<IAppLogin>& login);
     void Login(LoginType type, LoginCallback callback);
     void Logout(LoginType type);
-    void LoginCallBack(bool isLoginSuc, const std::optional<LoginInfo>& loginInfo) { Engine::Run(loginCallBack, isLoginSuc, loginInfo); }
+    void LoginCallBack(bool isLoginSuc, const std::optional<LoginInfo>& loginInfo) {
+        Engine::Run(loginCallBack, isLoginSuc, loginInfo);
+    }
     /// No adapter offers an id of its own.
     void GetUID(const std::function<void(const std::string&)>&) {}
 

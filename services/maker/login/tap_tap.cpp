@@ -30,9 +30,13 @@ std::string TapTap::GetUserID() {
     return Prefs::GetString(kUserIdKey);
 }
 
-void TapTap::ResetUserID() { Prefs::SetString(kUserIdKey, ""); }
+void TapTap::ResetUserID() {
+    Prefs::SetString(kUserIdKey, "");
+}
 
-bool TapTap::TapTapInit(const std::string& taptapClientID) { return isInit = Start(taptapClientID); }
+bool TapTap::TapTapInit(const std::string& taptapClientID) {
+    return isInit = Start(taptapClientID);
+}
 
 bool TapTap::Start(const std::string& clientId) {
     using enum V_SDK::ChannelID;
@@ -62,9 +66,7 @@ void TapTap::TapTapAnti(Action endCall) {
 void TapTap::AntiState(const std::string& str) {
     LogInfo("[NativeLog]{}", str);
     switch (Tools::Str2Int(str)) {
-        case kPassed:
-            Run(antiEndCall);
-            return AuthData::SaveAuthentication();
+        case kPassed: Run(antiEndCall); return AuthData::SaveAuthentication();
         case kAccountSwitched: ResetUserID(); [[fallthrough]];
         case kDismissed: return TapTapAnti(antiEndCall);
     }

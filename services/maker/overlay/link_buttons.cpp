@@ -41,7 +41,9 @@ public:
 
 class NonageRequest : public LinkButtons {
 public:
-    static void Describe(Type<NonageRequest>& type) { type.Extends<LinkButtons>().Field("m_Url1", &NonageRequest::m_Url1); }
+    static void Describe(Type<NonageRequest>& type) {
+        type.Extends<LinkButtons>().Field("m_Url1", &NonageRequest::m_Url1);
+    }
 
     void OnLoaded() override {
         for (Button* button : {m_Button1, m_Button2}) Connect(button, "未成年通知", m_Url1);

@@ -10,7 +10,9 @@ using namespace Engine;
 class LocalText : public Component {
 public:
     static void Describe(Type<LocalText>& type) {
-        type.Field("zh", &LocalText::m_Simplified).Field("tw", &LocalText::m_Traditional).Field("ja", &LocalText::m_Japanese);
+        type.Field("zh", &LocalText::m_Simplified)
+            .Field("tw", &LocalText::m_Traditional)
+            .Field("ja", &LocalText::m_Japanese);
     }
 
     void Check(DataCheck& check) const override {

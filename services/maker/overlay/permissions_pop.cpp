@@ -24,7 +24,9 @@ const PermissionItem* PermissionCfg::Find(const std::string& key) const {
 
 REGISTER_COMPONENT(Sol_PermissionCell);
 void Sol_PermissionCell::Describe(Type<Sol_PermissionCell>& type) {
-    type.Field("name", &Sol_PermissionCell::name).Field("des", &Sol_PermissionCell::des).Field("icon", &Sol_PermissionCell::icon);
+    type.Field("name", &Sol_PermissionCell::name)
+        .Field("des", &Sol_PermissionCell::des)
+        .Field("icon", &Sol_PermissionCell::icon);
 }
 
 void Sol_PermissionCell::Show(const PermissionItem& item) {
@@ -85,7 +87,9 @@ void Pop_PermissionsRequest::OnBtn_PermissionsClick() {
     Closed();
 }
 
-void Pop_PermissionsRequest::OnBtn_RefuseClick() { Authentication_Flow::ShowMsg("须同意才能进入游戏"); }
+void Pop_PermissionsRequest::OnBtn_RefuseClick() {
+    Authentication_Flow::ShowMsg("须同意才能进入游戏");
+}
 
 Bridge::Proxy Pop_PermissionsRequest::PermissionCallbacks() {
     return Guard([this](std::string_view answer, const std::vector<std::string>& args) {

@@ -7,7 +7,9 @@
 using namespace Engine;
 
 REGISTER_COMPONENT(Pop_AgeTip);
-void Pop_AgeTip::Describe(Type<Pop_AgeTip>& type) { type.Extends<AuthenticationPopBase>().Field("m_Text", &Pop_AgeTip::m_Text); }
+void Pop_AgeTip::Describe(Type<Pop_AgeTip>& type) {
+    type.Extends<AuthenticationPopBase>().Field("m_Text", &Pop_AgeTip::m_Text);
+}
 
 void Authentication_Flow::OpenAgeTip(const std::string& str) {
     const auto* tip = OpenOnOverlay<Pop_AgeTip>("Prefab/Pop_AgeTip");
@@ -16,7 +18,9 @@ void Authentication_Flow::OpenAgeTip(const std::string& str) {
 
 REGISTER_COMPONENT(Pop_ContentTip);
 void Pop_ContentTip::Describe(Type<Pop_ContentTip>& type) {
-    type.Extends<AuthenticationPopBase>().Field("m_TextTitle", &Pop_ContentTip::m_TextTitle).Field("m_TextContent", &Pop_ContentTip::m_TextContent);
+    type.Extends<AuthenticationPopBase>()
+        .Field("m_TextTitle", &Pop_ContentTip::m_TextTitle)
+        .Field("m_TextContent", &Pop_ContentTip::m_TextContent);
 }
 
 Pop_ContentTip* Pop_ContentTip::Open(int type) {
@@ -38,7 +42,9 @@ void Pop_ContentTip::SetMsg(const std::string& title, const std::string& content
 
 REGISTER_COMPONENT(Pop_ExitAccountTip);
 void Pop_ExitAccountTip::Describe(Type<Pop_ExitAccountTip>& type) {
-    type.Extends<AuthenticationPopBase>().Operation("Btn_Ok", &Pop_ExitAccountTip::Btn_Ok).Operation("Btn_Cancel", &Pop_ExitAccountTip::Btn_Cancel);
+    type.Extends<AuthenticationPopBase>()
+        .Operation("Btn_Ok", &Pop_ExitAccountTip::Btn_Ok)
+        .Operation("Btn_Cancel", &Pop_ExitAccountTip::Btn_Cancel);
 }
 
 Pop_ExitAccountTip* Pop_ExitAccountTip::Open(Action onExitAction) {

@@ -32,7 +32,9 @@ void PPLoading::Show(const std::string& msg) {
     mark->Get<PPLoading>()->SetMsg(msg);
 }
 
-void PPLoading::Hide() { Authentication_Flow::RemoveChild(Authentication_Flow::GetChildByName(kLoadingName)); }
+void PPLoading::Hide() {
+    Authentication_Flow::RemoveChild(Authentication_Flow::GetChildByName(kLoadingName));
+}
 
 void PPLoading::SetMsg(const std::string& msg) {
     if (!m_Text) m_Text = GetNode()->Find<Text>("Text");
@@ -41,12 +43,14 @@ void PPLoading::SetMsg(const std::string& msg) {
 
 void PPLoading::OnStart() {
     AuthenticationPopBase::OnStart();
-    if (m_Spinner) Tweens::RotateBy(m_Spinner, -360, kSpinSeconds).SetEase(Ease::Linear).SetLoops(kEndless).SetClock(Clock::Real);
+    if (m_Spinner)
+        Tweens::RotateBy(m_Spinner, -360, kSpinSeconds).SetEase(Ease::Linear).SetLoops(kEndless).SetClock(Clock::Real);
 }
 
 REGISTER_COMPONENT(PPFloatingToast);
 void PPFloatingToast::Describe(Type<PPFloatingToast>& type) {
-    type.Field("m_FloatingTrans", &PPFloatingToast::m_FloatingTrans).Field("m_FloatingText", &PPFloatingToast::m_FloatingText);
+    type.Field("m_FloatingTrans", &PPFloatingToast::m_FloatingTrans)
+        .Field("m_FloatingText", &PPFloatingToast::m_FloatingText);
 }
 
 void PPFloatingToast::Show(const std::string& msg) {

@@ -37,7 +37,8 @@ void SetSecret(std::string_view key, const std::string& value) try {
 
 std::string GetSecret(std::string_view key) try {
     const std::string stored = Prefs::GetString(key);
-    return stored.starts_with(kSealed) ? Crypto::DecryptEcb(stored.substr(kSealed.size()), UserData::RecordKey()) : stored;
+    return stored.starts_with(kSealed) ? Crypto::DecryptEcb(stored.substr(kSealed.size()), UserData::RecordKey())
+                                       : stored;
 } catch (const Crypto::CipherError& error) {
     LogWarning("{} cannot be read: {}", key, error.what());
     return {};
@@ -47,12 +48,17 @@ std::string GetSecret(std::string_view key) try {
 
 bool IsUseAuthUser() {
     using enum V_SDK::ChannelID;
-    constexpr std::array kCheckedElsewhere = {Oppo, Vivo, HuaWei, Xiaomi, M233, IOS_EN, GooglePlay, KWZ, Honor, WhiteFree};
+    constexpr std::array kCheckedElsewhere = {Oppo,   Vivo,       HuaWei, Xiaomi, M233,
+                                              IOS_EN, GooglePlay, KWZ,    Honor,  WhiteFree};
     return !Settings::Bool("adverts.carriesMaxSdk") && !Has(kCheckedElsewhere, V_SDK::Tools::Channel());
 }
 
-void SaveAgreement(const std::string& status) { Prefs::SetString(kAgreementKey, status); }
-bool IsAgreement() { return ParseInt(Prefs::GetString(kAgreementKey)).value_or(0) > 0; }
+void SaveAgreement(const std::string& status) {
+    Prefs::SetString(kAgreementKey, status);
+}
+bool IsAgreement() {
+    return ParseInt(Prefs::GetString(kAgreementKey)).value_or(0) > 0;
+}
 
 void SaveAuthentication(const std::string& name, const std::string& idNumber) {
     SetSecret(kNameKey, name);
@@ -62,18 +68,40 @@ void SaveAuthentication(const std::string& name, const std::string& idNumber) {
     TalkingDataInit::a(V_SDK::Tools::ChannelName());
 }
 
-void SaveAuthentication() { SaveAuthentication("TapTap实名", "910000199001010012"); }
-void SaveAuthenticationSuc() { Prefs::SetString(kVerifiedKey, "1"); }
-bool IsAuthenticationSuc() { return Prefs::Has(kVerifiedKey); }
-void SavePi(const std::string& pi) { SetSecret(kTokenKey, pi); }
+void SaveAuthentication() {
+    SaveAuthentication("TapTap实名", "910000199001010012");
+}
+void SaveAuthenticationSuc() {
+    Prefs::SetString(kVerifiedKey, "1");
+}
+bool IsAuthenticationSuc() {
+    return Prefs::Has(kVerifiedKey);
+}
+void SavePi(const std::string& pi) {
+    SetSecret(kTokenKey, pi);
+}
 
-std::string GetName() { return GetSecret(kNameKey); }
-std::string GetIDNumber() { return GetSecret(kNumberKey); }
-std::string GetPi() { return GetSecret(kTokenKey); }
-int CalculateAge() { return IdentityNumber::CalculateAge(GetIDNumber()); }
-std::int64_t GetServerTime() { return V_SDK::Tools::GetNowTimeStamp(); }
+std::string GetName() {
+    return GetSecret(kNameKey);
+}
+std::string GetIDNumber() {
+    return GetSecret(kNumberKey);
+}
+std::string GetPi() {
+    return GetSecret(kTokenKey);
+}
+int CalculateAge() {
+    return IdentityNumber::CalculateAge(GetIDNumber());
+}
+std::int64_t GetServerTime() {
+    return V_SDK::Tools::GetNowTimeStamp();
+}
 
-bool IsGetCosUser() { return !IsUseAuthUser() || Prefs::GetInt(kCloudUserKey) > 0; }
-void SaveGetCosUserState() { Prefs::SetInt(kCloudUserKey, 1); }
+bool IsGetCosUser() {
+    return !IsUseAuthUser() || Prefs::GetInt(kCloudUserKey) > 0;
+}
+void SaveGetCosUserState() {
+    Prefs::SetInt(kCloudUserKey, 1);
+}
 
 }  // namespace AuthData

@@ -80,9 +80,14 @@ const AuthenticationAsset* AuthenticationAsset::GetConfig() {
 
 void AuthenticationAsset::OnAfterSceneLoadRuntimeMethod() {
     const std::string url = ServiceUrl("maker.webHost", "/api/get_authentication_setting.php");
-    if (AuthData::IsUseAuthUser() && !Authentication_Flow::isAuth() && GetConfig() && !url.empty()) return Fetch(url, false);
+    if (AuthData::IsUseAuthUser() && !Authentication_Flow::isAuth() && GetConfig() && !url.empty())
+        return Fetch(url, false);
     Global<State>().isReqAuthenticationOk = true;
 }
 
-bool AuthenticationAsset::isReqAuthenticationOk() { return Global<State>().isReqAuthenticationOk; }
-bool AuthenticationAsset::isUseSelf() { return Global<State>().isUseSelf; }
+bool AuthenticationAsset::isReqAuthenticationOk() {
+    return Global<State>().isReqAuthenticationOk;
+}
+bool AuthenticationAsset::isUseSelf() {
+    return Global<State>().isUseSelf;
+}

@@ -73,10 +73,14 @@ WebHeaders SignedHeaders(const WebHeaders& query, const std::string& body) {
     return headers;
 }
 
-void Fail(const ResponseCallback& callAction) { Run(callAction, ResponseData{.errmsg = "实名认证接口 请求错误"}); }
+void Fail(const ResponseCallback& callAction) {
+    Run(callAction, ResponseData{.errmsg = "实名认证接口 请求错误"});
+}
 
 HttpCallback AnswerTo(ResponseCallback callAction) {
-    return [callAction](const HttpRet& reply) { reply.isOk() ? Run(callAction, GetResult(reply.text())) : Fail(callAction); };
+    return [callAction](const HttpRet& reply) {
+        reply.isOk() ? Run(callAction, GetResult(reply.text())) : Fail(callAction);
+    };
 }
 
 void Post(const std::string& url, const Json& payload, ResponseCallback callAction) {
@@ -101,7 +105,9 @@ void ReadIfPresent(const Json& reply, const char* pointer, T& field) try {
 
 }  // namespace
 
-void SetCredentials(Credentials credentials) { Global<State>().credentials = std::move(credentials); }
+void SetCredentials(Credentials credentials) {
+    Global<State>().credentials = std::move(credentials);
+}
 
 void GetIdCard(const std::string& name, const std::string& cardID, const std::string& ai, ResponseCallback callAction,
                const std::string& testCode) {
@@ -119,10 +125,12 @@ void QueryIdCard(const std::string& ai, ResponseCallback callAction, const std::
     HttpClient::Get(url, AnswerTo(std::move(callAction)), SignedHeaders({{"ai", ai}}, {}));
 }
 
-void Loginout(const std::string& ai, const std::string& pi, int bt, const std::string& testCode, ResponseCallback callAction) {
+void Loginout(const std::string& ai, const std::string& pi, int bt, const std::string& testCode,
+              ResponseCallback callAction) {
     if (!InitConfig()) return Fail(callAction);
     const bool isTest = Global<State>().isTest;
-    Json entry{{"no", 1}, {"si", V_SDK::Tools::md5("velmora" + ai)}, {"bt", bt}, {"ot", V_SDK::GetServerTime::LocalTime()}};
+    Json entry{
+        {"no", 1}, {"si", V_SDK::Tools::md5("velmora" + ai)}, {"bt", bt}, {"ot", V_SDK::GetServerTime::LocalTime()}};
     if (isTest) entry["di"] = kTestDeviceId;
     entry["ct"] = isTest ? 2 : 0;
     entry["pi"] = pi;

@@ -33,7 +33,8 @@ void GetIdCard(const std::string& name, const std::string& cardID, const std::st
                const std::string& testCode = {});
 void QueryIdCard(const std::string& ai, ResponseCallback callAction, const std::string& testCode = {});
 /// Reports a login (`bt` 1) or a logout (0).
-void Loginout(const std::string& ai, const std::string& pi, int bt, const std::string& testCode = {}, ResponseCallback callAction = {});
+void Loginout(const std::string& ai, const std::string& pi, int bt, const std::string& testCode = {},
+              ResponseCallback callAction = {});
 
 ResponseData GetResult(std::string_view ResponseStr);
 

@@ -25,9 +25,13 @@ using V_SDK::Tools::Channel;
 
 constexpr int kSettingsWaitSeconds = 10;
 
-bool IsTapTapChannel() { return Channel() == ChannelID::TapTap || Channel() == ChannelID::IOS_CN; }
+bool IsTapTapChannel() {
+    return Channel() == ChannelID::TapTap || Channel() == ChannelID::IOS_CN;
+}
 
-int WholeSeconds() { return static_cast<int>(Time::Now(Clock::Real)); }
+int WholeSeconds() {
+    return static_cast<int>(Time::Now(Clock::Real));
+}
 
 Routine IFlow(Action privacyAgreementCB) {
     const auto hasAgreed = std::make_shared<bool>(false);
@@ -68,7 +72,8 @@ void ShowPrivacyPop(Action endCall, bool) {
 
 void ShowAuthenticationPop(Action endCall, bool showQuickService) {
     if (IsEn() || (isAuth() && !isNonage())) return Run(endCall);
-    if (!AuthenticationAsset::isUseSelf() && isTapTapInstalled()) return TapTap::Instance()->TapTapAnti(std::move(endCall));
+    if (!AuthenticationAsset::isUseSelf() && isTapTapInstalled())
+        return TapTap::Instance()->TapTapAnti(std::move(endCall));
 
     const Action letPlay = [endCall] {
         Run(endCall);
@@ -83,7 +88,9 @@ bool isAuth() {
            AuthData::IsAuthenticationSuc();
 }
 
-bool isNonage() { return AuthData::CalculateAge() < IdentityNumber::kAdultAge; }
+bool isNonage() {
+    return AuthData::CalculateAge() < IdentityNumber::kAdultAge;
+}
 
 bool IsEn() {
     if (AuthData::IsUseAuthUser()) return false;

@@ -19,9 +19,13 @@ constexpr std::array kProvinces = {11, 12, 13, 14, 15, 21, 22, 23, 31, 32, 33, 3
 constexpr std::array kWeights = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
 constexpr std::string_view kCheckCharacters = "10x98765432";
 
-int Field(std::string_view number, int first, int digits) { return ParseInt(number.substr(first, digits)).value_or(0); }
+int Field(std::string_view number, int first, int digits) {
+    return ParseInt(number.substr(first, digits)).value_or(0);
+}
 
-DateTime BirthDate(std::string_view number) { return {Field(number, 6, 4), Field(number, 10, 2), Field(number, 12, 2)}; }
+DateTime BirthDate(std::string_view number) {
+    return {Field(number, 6, 4), Field(number, 10, 2), Field(number, 12, 2)};
+}
 
 bool IsWellFormed(std::string_view number) {
     if (number.size() != kLength) return false;

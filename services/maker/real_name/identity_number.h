@@ -15,6 +15,8 @@ int CalculateAge(std::string_view idNumber);
 /// Every character after `startIndex` becomes "*".
 std::string GetxxxString(std::string_view input, int startIndex);
 /// The form in which a number may be shown or logged.
-inline std::string Masked(std::string_view idNumber) { return GetxxxString(idNumber, 3); }
+inline std::string Masked(std::string_view idNumber) {
+    return GetxxxString(idNumber, 3);
+}
 
 }  // namespace IdentityNumber

@@ -28,7 +28,9 @@ namespace {
 constexpr int kMaxQueries = 10;
 constexpr float kQueryInterval = .5f;
 
-Ref<Pop_Authentication>& OpenPop() { return Global<Ref<Pop_Authentication>>(); }
+Ref<Pop_Authentication>& OpenPop() {
+    return Global<Ref<Pop_Authentication>>();
+}
 
 void ShowFailure(int errcode) {
     const char* culprit = errcode == ResponseData::kRequestFailed ? "您的网络" : "姓名与身份证号码";
@@ -61,7 +63,9 @@ void Pop_Authentication::IfNeedOpen(Action closeAction, bool showQuickService) {
     }
 }
 
-void Pop_Authentication::Check(DataCheck& check) const { check.Require(Inpt_Name && Inpt_IDnumber, "needs both fields"); }
+void Pop_Authentication::Check(DataCheck& check) const {
+    check.Require(Inpt_Name && Inpt_IDnumber, "needs both fields");
+}
 
 void Pop_Authentication::OnStart() {
     for (Node* button : m_TestButtons) button->SetActive(Tools::IsDev());
@@ -98,7 +102,8 @@ void Pop_Authentication::OnResponse(const Submission& submission, const Response
     }
     if (data.errcode != 0) {
         // The reply may quote what was sent.
-        const std::string reply = ReplaceAll(data.errmsg, submission.idNumber, IdentityNumber::Masked(submission.idNumber));
+        const std::string reply =
+            ReplaceAll(data.errmsg, submission.idNumber, IdentityNumber::Masked(submission.idNumber));
         LogWarning("实名认证请求失败 ErroCode:{}  msg:{}", data.errcode, reply);
     } else if (data.status == ResponseData::kVerified) {
         return Accept(submission, data.pi);

@@ -45,16 +45,23 @@ struct NonageChecker : Component {
     }
 };
 
-Ref<Pop_NonageTip>& OpenTip() { return Global<Ref<Pop_NonageTip>>(); }
+Ref<Pop_NonageTip>& OpenTip() {
+    return Global<Ref<Pop_NonageTip>>();
+}
 
 /// With the offset that the zone had in 1970, so summer time does not move the hour.
-DateTime LocalTime(std::int64_t unixSeconds) { return DateTime::FromUnix(unixSeconds, GetHost().UtcOffset(0)); }
+DateTime LocalTime(std::int64_t unixSeconds) {
+    return DateTime::FromUnix(unixSeconds, GetHost().UtcOffset(0));
+}
 
-std::string DateOf(const DateTime& time) { return fmt::format("{:04}{:02}{:02}", time.year, time.month, time.day); }
+std::string DateOf(const DateTime& time) {
+    return fmt::format("{:04}{:02}{:02}", time.year, time.month, time.day);
+}
 
 /// Without a list, no day is.
 bool IsRestDay(const DateTime& day, std::string_view listText) {
     const auto list = JsonUtil::FromJson<HolidayAndNotRestDay>(listText);
+    if (!list && !listText.empty()) LogWarning("The holiday list cannot be read");
     if (!list) return false;
     if (Has(list->holiday, DateOf(day))) return true;
     return (day.Weekday() >= kFriday || day.Weekday() == kSunday) && !Has(list->notrestday, DateOf(day));
@@ -97,6 +104,7 @@ void Pop_NonageTip::IsNotNonageTimeOpen(Action closeAction) {
     const std::int64_t now = V_SDK::Tools::GetServerTime();
     if (LocalTime(now).hour != kAllowedHour) return Open(std::move(closeAction));
     GetHolidayList(now, [now, closeAction](const std::string& list) {
+        if (OpenTip()) return;  // A later check has refused the player meanwhile, and its word stands.
         IsRestDay(LocalTime(now), list) ? Run(closeAction) : Open(closeAction);
     });
 }

@@ -15,7 +15,9 @@ std::unique_ptr<AdAndroid> AdAndroid::Init(const std::string& jsonConfig, std::s
     return plugin;
 }
 
-bool AdAndroid::Call(std::string_view method) const { return AskPlugin<bool>(m_Class, method); }
+bool AdAndroid::Call(std::string_view method) const {
+    return AskPlugin<bool>(m_Class, method);
+}
 
 void AdAndroid::CallNextFrame(std::string method) const {
     Dispatcher::Main().Post([plugin = m_Class, method = std::move(method)] { Bridge::Call(plugin, method); });

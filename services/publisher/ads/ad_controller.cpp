@@ -22,9 +22,15 @@ void AdCtr::RegisterAd(std::unique_ptr<AdBase> ad) {
     m_AdDic.push_back(std::move(ad));
 }
 
-void AdCtr::Update() { std::ranges::for_each(m_AdDic, &AdBase::Update); }
-void AdCtr::LoginAccount() { std::ranges::for_each(m_AdDic, &AdBase::LoginAccount); }
-void AdCtr::OnExitGame() { std::ranges::for_each(m_AdDic, &AdBase::OnExitGame); }
+void AdCtr::Update() {
+    std::ranges::for_each(m_AdDic, &AdBase::Update);
+}
+void AdCtr::LoginAccount() {
+    std::ranges::for_each(m_AdDic, &AdBase::LoginAccount);
+}
+void AdCtr::OnExitGame() {
+    std::ranges::for_each(m_AdDic, &AdBase::OnExitGame);
+}
 
 void AdCtr::ShowBannerAd(ADTYPE type) {
     if (IsBannerReady(type)) AdBanner::ShowBannerAd(m_AdDic, type);

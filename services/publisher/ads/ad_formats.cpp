@@ -20,7 +20,9 @@ using enum ADTYPE;
 using AdTypes = std::vector<ADTYPE>;
 using ReadyTest = std::function<bool(AdBase&)>;
 
-bool IsAnyNetwork(ADTYPE type) { return type == A_Auto || type == A_Config; }
+bool IsAnyNetwork(ADTYPE type) {
+    return type == A_Auto || type == A_Config;
+}
 
 bool IsSimplifiedChinese() {
     const std::string language = GetHost().SystemLanguage();
@@ -76,7 +78,8 @@ struct BannerFormat {
         AdTypes order{asked};
         if (asked == A_Auto || !IsReady(table, asked)) {
             if (!IsReady(table, A_Auto)) return;
-            order = Tools::RandomSortList(Candidates(table, {A_TTAd, A_GDT, A_Admob, A_MTGAD}, {A_Admob, A_GDT, A_TTAd, A_MTGAD}));
+            order = Tools::RandomSortList(
+                Candidates(table, {A_TTAd, A_GDT, A_Admob, A_MTGAD}, {A_Admob, A_GDT, A_TTAd, A_MTGAD}));
         }
         for (ADTYPE type : order) {
             if (TryShow(table, type)) return;
@@ -96,9 +99,13 @@ struct InterstitialState {
     std::int64_t lastPlayTime = 0;
 };
 
-bool IsGapOver() { return Tools::GetNowTimeStamp() - Global<InterstitialState>().lastPlayTime > kInterstitialGap; }
+bool IsGapOver() {
+    return Tools::GetNowTimeStamp() - Global<InterstitialState>().lastPlayTime > kInterstitialGap;
+}
 
-bool HasInterstitial(AdBase& network) { return network.IsFullScreenVideoAdReady() || network.IsInterAdReady(A_Auto); }
+bool HasInterstitial(AdBase& network) {
+    return network.IsFullScreenVideoAdReady() || network.IsInterAdReady(A_Auto);
+}
 
 bool TryShowInterstitial(ADTYPE type, const AdTable& table) {
     AdBase* network = FirstReady(table, type, HasInterstitial);
@@ -115,7 +122,9 @@ bool TryShowInterstitial(ADTYPE type, const AdTable& table) {
 
 // Rewarded videos.
 
-bool HasVideo(AdBase& network) { return network.IsRewardAdReady(A_Auto); }
+bool HasVideo(AdBase& network) {
+    return network.IsRewardAdReady(A_Auto);
+}
 
 bool TryShowVideo(ADTYPE type, const AdTable& table) {
     AdBase* network = FirstReady(table, type, HasVideo);
@@ -142,14 +151,16 @@ ADTYPE DrawExcluding(ADTYPE excluded, const TypeTest& isReady) {
     WeightedNetworks others;
     for (int i = 0; i < Count(kAllAdTypes); ++i) {
         const ADTYPE type = kAllAdTypes[i];
-        if (type != excluded && isReady(type)) others.push_back({GetAdLoacWeight(type), i, std::string(ToString(type)), type});
+        if (type != excluded && isReady(type))
+            others.push_back({GetAdLoacWeight(type), i, std::string(ToString(type)), type});
     }
     const std::optional<ItemRandomObject> drawn = AdRandomCtr::GetItemRandom3(others);
     return drawn ? drawn->adtype : A_Auto;
 }
 
 /// Nothing while no weights have been read.
-std::optional<ADTYPE> DrawNetwork(const AdWeights& weights, LookCount& streak, const TypeTest& isReady, bool isInterstitial) {
+std::optional<ADTYPE> DrawNetwork(const AdWeights& weights, LookCount& streak, const TypeTest& isReady,
+                                  bool isInterstitial) {
     LogInfo("======{}{} 随机=======", isInterstitial ? "插页 " : "", IsSimplifiedChinese() ? "CN" : "Other");
     std::optional<WeightedNetworks> list = IsSimplifiedChinese() ? weights.cn : weights.other;
     if (!list) return std::nullopt;
@@ -164,8 +175,9 @@ std::optional<ADTYPE> DrawNetwork(const AdWeights& weights, LookCount& streak, c
             streak = {};
         }
     }
-    LogInfo("随机命中:{}  {}广告类型:{} 播放次数: {}   即将播放{}广告: {}", ToString(drawn), isInterstitial ? "插页" : "观看",
-            ToString(streak.type), streak.count, isInterstitial ? "插页" : "", ToString(chosen));
+    LogInfo("随机命中:{}  {}广告类型:{} 播放次数: {}   即将播放{}广告: {}", ToString(drawn),
+            isInterstitial ? "插页" : "观看", ToString(streak.type), streak.count, isInterstitial ? "插页" : "",
+            ToString(chosen));
     return chosen;
 }
 
@@ -173,17 +185,35 @@ std::optional<ADTYPE> DrawNetwork(const AdWeights& weights, LookCount& streak, c
 
 namespace AdBanner {
 
-AdReadiness IsBannerReady(const AdTable& m_AdDic, ADTYPE adtype) { return kBanner.IsReady(m_AdDic, adtype); }
-AdReadiness IsCubeBannerReady(const AdTable& m_AdDic, ADTYPE adtype) { return kCube.IsReady(m_AdDic, adtype); }
-AdReadiness IsExpressFeedReady(const AdTable& m_AdDic, ADTYPE adtype) { return kFeed.IsReady(m_AdDic, adtype); }
+AdReadiness IsBannerReady(const AdTable& m_AdDic, ADTYPE adtype) {
+    return kBanner.IsReady(m_AdDic, adtype);
+}
+AdReadiness IsCubeBannerReady(const AdTable& m_AdDic, ADTYPE adtype) {
+    return kCube.IsReady(m_AdDic, adtype);
+}
+AdReadiness IsExpressFeedReady(const AdTable& m_AdDic, ADTYPE adtype) {
+    return kFeed.IsReady(m_AdDic, adtype);
+}
 
-void ShowBannerAd(const AdTable& m_AdDic, ADTYPE adtype) { kBanner.Show(m_AdDic, adtype); }
-void ShowCubeBannerAd(const AdTable& m_AdDic, ADTYPE adtype) { kCube.Show(m_AdDic, adtype); }
-void ShowExpressFeedAd(const AdTable& m_AdDic, ADTYPE adtype) { kFeed.Show(m_AdDic, adtype); }
+void ShowBannerAd(const AdTable& m_AdDic, ADTYPE adtype) {
+    kBanner.Show(m_AdDic, adtype);
+}
+void ShowCubeBannerAd(const AdTable& m_AdDic, ADTYPE adtype) {
+    kCube.Show(m_AdDic, adtype);
+}
+void ShowExpressFeedAd(const AdTable& m_AdDic, ADTYPE adtype) {
+    kFeed.Show(m_AdDic, adtype);
+}
 
-void HideBannerAd(const AdTable& m_AdDic) { std::ranges::for_each(m_AdDic, &AdBase::HideBannerAd); }
-void HideCubeBannerAd(const AdTable& m_AdDic) { std::ranges::for_each(m_AdDic, &AdBase::HideClueAd); }
-void HideExpressFeedAd(const AdTable& m_AdDic) { std::ranges::for_each(m_AdDic, &AdBase::HideExpressFeedAd); }
+void HideBannerAd(const AdTable& m_AdDic) {
+    std::ranges::for_each(m_AdDic, &AdBase::HideBannerAd);
+}
+void HideCubeBannerAd(const AdTable& m_AdDic) {
+    std::ranges::for_each(m_AdDic, &AdBase::HideClueAd);
+}
+void HideExpressFeedAd(const AdTable& m_AdDic) {
+    std::ranges::for_each(m_AdDic, &AdBase::HideExpressFeedAd);
+}
 
 }  // namespace AdBanner
 
@@ -195,25 +225,30 @@ AdReadiness IsInterAdReady(ADTYPE adtype, const AdTable& m_AdDic) {
 
 void ShowInterstitialAd(ADTYPE adtype, const AdTable& m_AdDic) {
     if (adtype != A_Auto && TryShowInterstitial(adtype, m_AdDic)) return;
-    for (ADTYPE type : Candidates(m_AdDic, {A_TTAd, A_Admob, A_GDT, A_EngineAd, A_VungleAd}, {A_Admob, A_GDT, A_TTAd, A_EngineAd, A_VungleAd})) {
+    for (ADTYPE type : Candidates(m_AdDic, {A_TTAd, A_Admob, A_GDT, A_EngineAd, A_VungleAd},
+                                  {A_Admob, A_GDT, A_TTAd, A_EngineAd, A_VungleAd})) {
         if (TryShowInterstitial(type, m_AdDic)) return;
     }
 }
 
 void ShowInterstitialAdConfig(LookCount& lookCount, const AdTable& m_AdDic) {
     const auto isReady = [&](ADTYPE type) { return IsInterAdReady(type, m_AdDic).isReady; };
-    if (const auto type = DrawNetwork(AdRandomCtr::Interstitials(), lookCount, isReady, true)) ShowInterstitialAd(*type, m_AdDic);
+    if (const auto type = DrawNetwork(AdRandomCtr::Interstitials(), lookCount, isReady, true))
+        ShowInterstitialAd(*type, m_AdDic);
 }
 
 }  // namespace AdInterstitial
 
 namespace AdReward {
 
-AdReadiness IsRewardAdReady(ADTYPE adtype, const AdTable& m_AdDic) { return Readiness(m_AdDic, adtype, HasVideo); }
+AdReadiness IsRewardAdReady(ADTYPE adtype, const AdTable& m_AdDic) {
+    return Readiness(m_AdDic, adtype, HasVideo);
+}
 
 void ShowRewardAd(const LookCount& lookCount, ADTYPE adtype, const AdTable& m_AdDic) {
     if (adtype != A_Auto && TryShowVideo(adtype, m_AdDic)) return;
-    AdTypes order = Candidates(m_AdDic, {A_TTAd, A_GDT, A_Admob, A_EngineAd, A_VungleAd}, {A_Admob, A_FaceBook, A_EngineAd, A_MTGAD, A_VungleAd});
+    AdTypes order = Candidates(m_AdDic, {A_TTAd, A_GDT, A_Admob, A_EngineAd, A_VungleAd},
+                               {A_Admob, A_FaceBook, A_EngineAd, A_MTGAD, A_VungleAd});
     // A network that has just been drawn twice running is the last resort.
     if (lookCount.count > 1) std::ranges::stable_partition(order, [&](ADTYPE type) { return type != lookCount.type; });
     for (ADTYPE type : order) {

@@ -28,12 +28,16 @@ void AdManager::Describe(Type<AdManager>& type) {
         .Operation("AdLog", &AdManager::AdLog);
 }
 
-Action& AdManager::OnAdClose() { return Global<CloseActions>().onAdClose; }
-Action& AdManager::OnRewardClose() { return Global<CloseActions>().onRewardClose; }
+Action& AdManager::OnAdClose() {
+    return Global<CloseActions>().onAdClose;
+}
+Action& AdManager::OnRewardClose() {
+    return Global<CloseActions>().onRewardClose;
+}
 
 void AdManager::Init() {
-    using V_SDK::EventCenter::AddEvent;
     using V_SDK::EventCenterName;
+    using V_SDK::EventCenter::AddEvent;
     LogInfo("===AdManager init");
     isInterstitialWaitTimeOK = false;
     m_AdCtr.Init();
@@ -143,4 +147,6 @@ void AdManager::NativeRewardComplete(const std::string&) {
     RewardClose();
 }
 
-void AdManager::AdLog(const std::string& str) { LogInfo("{}", str); }
+void AdManager::AdLog(const std::string& str) {
+    LogInfo("{}", str);
+}

@@ -28,9 +28,9 @@ enum class ADTYPE {
 };
 
 inline constexpr std::array kAllAdTypes = {
-    ADTYPE::A_Auto, ADTYPE::A_OPPO, ADTYPE::A_VIVO, ADTYPE::A_GDT, ADTYPE::A_M4399, ADTYPE::A_TTAd,
-    ADTYPE::A_Admob, ADTYPE::A_EngineAd, ADTYPE::A_VungleAd, ADTYPE::A_KWZ, ADTYPE::A_FaceBook, ADTYPE::A_MTGAD,
-    ADTYPE::A_ZudiAD, ADTYPE::A_Xiaomi, ADTYPE::A_Huawei, ADTYPE::A_Honor, ADTYPE::A_Config};
+    ADTYPE::A_Auto,   ADTYPE::A_OPPO,     ADTYPE::A_VIVO,     ADTYPE::A_GDT,   ADTYPE::A_M4399,    ADTYPE::A_TTAd,
+    ADTYPE::A_Admob,  ADTYPE::A_EngineAd, ADTYPE::A_VungleAd, ADTYPE::A_KWZ,   ADTYPE::A_FaceBook, ADTYPE::A_MTGAD,
+    ADTYPE::A_ZudiAD, ADTYPE::A_Xiaomi,   ADTYPE::A_Huawei,   ADTYPE::A_Honor, ADTYPE::A_Config};
 
 /// The member's name.
 std::string_view ToString(ADTYPE type);

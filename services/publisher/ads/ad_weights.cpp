@@ -65,9 +65,15 @@ int TotalWeight(const WeightedNetworks& list, int bonus = 0) {
 
 }  // namespace
 
-const AdWeights& Videos() { return Global<State>().videos; }
-const AdWeights& Interstitials() { return Global<State>().interstitials; }
-int InterstitialAdWaitTime() { return Global<State>().interstitialWaitTime; }
+const AdWeights& Videos() {
+    return Global<State>().videos;
+}
+const AdWeights& Interstitials() {
+    return Global<State>().interstitials;
+}
+int InterstitialAdWaitTime() {
+    return Global<State>().interstitialWaitTime;
+}
 
 bool InitRandomConfig(std::optional<std::string> configJson) {
     if (!configJson) configJson = Assets::ResourceText("adsdkconfig");
@@ -123,7 +129,8 @@ WeightedNetworks GetRandomList(const WeightedNetworks& list, int count) {
     if (count <= 0 || count >= Count(list)) return list;
     const int total = TotalWeight(list, 1);
     std::multimap<std::int64_t, ItemRandomObject, std::greater<>> ranked;
-    for (const ItemRandomObject& entry : list) ranked.emplace(std::int64_t{entry.Weight} + Random::Range(0, total) + 1, entry);
+    for (const ItemRandomObject& entry : list)
+        ranked.emplace(std::int64_t{entry.Weight} + Random::Range(0, total) + 1, entry);
     WeightedNetworks chosen;
     for (auto next = ranked.begin(); Count(chosen) < count; ++next) chosen.push_back(next->second);
     return chosen;

@@ -10,7 +10,9 @@ namespace {
 constexpr std::string_view kLevelKey = "talkingdatalevel";
 constexpr const char* kTrigger = "触发条件";
 
-auto& Sinks() { return Engine::Global<std::vector<std::shared_ptr<IAnalytics>>>(); }
+auto& Sinks() {
+    return Engine::Global<std::vector<std::shared_ptr<IAnalytics>>>();
+}
 
 void SendUnlessEmpty(const std::string& eventId, const std::string& key, const std::string& value) {
     if (!value.empty()) TalkingDataGA::OnEvent(eventId, {{key, value}});
@@ -18,7 +20,9 @@ void SendUnlessEmpty(const std::string& eventId, const std::string& key, const s
 
 }  // namespace
 
-void RegisterAnalytics(std::shared_ptr<IAnalytics> analytics) { Sinks().push_back(std::move(analytics)); }
+void RegisterAnalytics(std::shared_ptr<IAnalytics> analytics) {
+    Sinks().push_back(std::move(analytics));
+}
 
 void OnEvent(const std::string& actionId, const AnalyticsParameters& parameters) {
     TalkingDataGA::OnEvent(actionId, parameters);
@@ -49,10 +53,18 @@ void SetLevel(int level) {
     Engine::Prefs::SetInt(kLevelKey, level);
 }
 
-void SkipGame(const std::string& eventID) { SendUnlessEmpty("看广告", "跳过小游戏", eventID); }
-void BuyTip(const std::string& eventID) { SendUnlessEmpty("看广告", "购买提示", eventID); }
-void OnEventReward(const std::string& parameter) { SendUnlessEmpty("广告统计", "激励广告", parameter); }
-void OnWatchIntAds() { TalkingDataGA::OnEvent("onWatchIntAds", {{"插页广告", 1}}); }
+void SkipGame(const std::string& eventID) {
+    SendUnlessEmpty("看广告", "跳过小游戏", eventID);
+}
+void BuyTip(const std::string& eventID) {
+    SendUnlessEmpty("看广告", "购买提示", eventID);
+}
+void OnEventReward(const std::string& parameter) {
+    SendUnlessEmpty("广告统计", "激励广告", parameter);
+}
+void OnWatchIntAds() {
+    TalkingDataGA::OnEvent("onWatchIntAds", {{"插页广告", 1}});
+}
 
 void OnStartWatchRewardAds(const std::string& parameterKey, const std::string& paramVal) {
     TalkingDataGA::OnEvent("onStartWatchRewardAds", {{parameterKey, paramVal}});

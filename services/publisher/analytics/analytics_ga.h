@@ -25,7 +25,9 @@ void OnEvent(const std::string& actionId, const AnalyticsParameters& parameters)
 void OnEvent(const std::string& eventId);
 void OnEvent(const std::string& eventId, const std::string& value);
 void OnEvent(const std::string& eventId, const std::string& parameterKey, const std::string& parameterVal);
-inline void Event(const std::string& eventId, const std::string& value) { OnEvent(eventId, value); }
+inline void Event(const std::string& eventId, const std::string& value) {
+    OnEvent(eventId, value);
+}
 void ChapterCompleted(const std::string& chapterID);
 
 /// Only a level above every earlier one is reported.

@@ -35,4 +35,6 @@ void BeaconAction::Init() {
     Log::w("渠道 [" + Tools::ChannelName() + "] ===未发现 [腾讯灯塔统计] 未配置跳过加载");
 }
 
-void BDTrackAdapter::Init() { AnalyzeAsset::CheckBDAction(AnalyzeAsset::GetConfig()); }
+void BDTrackAdapter::Init() {
+    AnalyzeAsset::CheckBDAction(AnalyzeAsset::GetConfig());
+}

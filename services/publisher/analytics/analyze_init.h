@@ -28,6 +28,7 @@ inline void InitBDTrack(const std::string& /*appId*/, const std::string& /*appNa
 inline void registerEvent(const std::string& /*method*/) {}
 inline void loginEventByMethod(const std::string& /*method*/) {}
 inline void updateLevelEventWithLevel(int /*level*/) {}
-inline void questEventWithQuestID(const std::string& /*id*/, const std::string& /*type*/, const std::string& /*name*/, int /*number*/, const std::string& /*description*/) {}
+inline void questEventWithQuestID(const std::string& /*id*/, const std::string& /*type*/, const std::string& /*name*/,
+                                  int /*number*/, const std::string& /*description*/) {}
 inline void EventV3(const std::string& /*eventId*/, const AnalyticsParameters&) {}
 }  // namespace BDTrackAdapter

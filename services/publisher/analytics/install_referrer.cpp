@@ -37,9 +37,13 @@ struct Sealed {
     std::string data, nonce;
 };
 
-void Note(std::string_view line, std::string_view detail = {}) { LogInfo("GooglePlayInstallReferrer->{}{}", line, detail); }
+void Note(std::string_view line, std::string_view detail = {}) {
+    LogInfo("GooglePlayInstallReferrer->{}{}", line, detail);
+}
 
-std::string AsText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string AsText(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 Sealed FindSealedContent(const std::string& referrer) {
     const std::vector<std::string> parts = Split(referrer, '&');
@@ -71,28 +75,18 @@ Sealed FindSealedContent(const std::string& referrer) {
     return {};
 }
 
-std::optional<std::string> HexStringToBytes(std::string_view hex) {
-    std::optional<std::string> bytes = Velmora::Crypto::FromHex(hex);
-    if (hex.size() % 2 != 0) {
-        LogError("Hex string must have an even length.  string length:{}", hex.size());
-    } else if (!bytes) {
-        LogError("GooglePlayInstallReferrer->a text is not hexadecimal");
-    }
-    return bytes;
-}
-
-std::optional<std::string> Decrypt(const Sealed& sealed, std::string_view hexKey) {
+std::optional<std::string> Unseal(const Sealed& sealed, std::string_view hexKey) {
+    using GooglePlayInstallReferrer::HexStringToBytes;
     const auto key = HexStringToBytes(hexKey);
     const auto nonce = key ? HexStringToBytes(sealed.nonce) : std::nullopt;
     const auto data = nonce ? HexStringToBytes(sealed.data) : std::nullopt;
     if (!data) return std::nullopt;
-    try {
-        return Velmora::Crypto::DecryptGcm(*data, *nonce, *key);
-    } catch (const Velmora::Crypto::CipherError& error) {
-        Note("Decrypt Error ", error.what());
+    std::optional<std::string> plain = GooglePlayInstallReferrer::Decrypt(*data, *nonce, *key);
+    if (!plain) {
+        Note("Decrypt Error");
         AnalyticsGA::OnEvent(kAnalyticsEvent, "DecryptError", "1");
-        return std::nullopt;
     }
+    return plain;
 }
 
 Campaign ReadCampaign(const Json& json) {
@@ -102,13 +96,36 @@ Campaign ReadCampaign(const Json& json) {
         campaign.emplace_back(key, AsText(value));
         LogInfo("===InstallReferrer Parse key:{} value:{}", key, AsText(value));
     }
-    if (json.contains("campaign_group_id")) LogInfo("=== Parse campaign_group_id:{}", AsText(json["campaign_group_id"]));
+    if (json.contains("campaign_group_id"))
+        LogInfo("=== Parse campaign_group_id:{}", AsText(json["campaign_group_id"]));
     return campaign;
 }
 
 }  // namespace
 
-void GooglePlayInstallReferrer::Init() { Delay(nullptr, kQueryDelay, GetInstallReferrer); }
+std::optional<std::string> GooglePlayInstallReferrer::HexStringToBytes(std::string_view hex) {
+    std::optional<std::string> bytes = Velmora::Crypto::FromHex(hex);
+    if (hex.size() % 2 != 0) {
+        LogError("Hex string must have an even length.  string length:{}", hex.size());
+    } else if (!bytes) {
+        LogError("GooglePlayInstallReferrer->a text is not hexadecimal");
+    }
+    return bytes;
+}
+
+std::optional<std::string> GooglePlayInstallReferrer::Decrypt(std::string_view ciphertext, std::string_view nonce,
+                                                              std::string_view key) {
+    try {
+        return Velmora::Crypto::DecryptGcm(ciphertext, nonce, key);
+    } catch (const Velmora::Crypto::CipherError& error) {
+        LogInfo("{}", error.what());
+        return std::nullopt;
+    }
+}
+
+void GooglePlayInstallReferrer::Init() {
+    Delay(nullptr, kQueryDelay, GetInstallReferrer);
+}
 
 void GooglePlayInstallReferrer::GetInstallReferrer() {
     const auto settings = LoadConfigAsset<FacebookSettings>("FacebookSettings");
@@ -127,9 +144,10 @@ void GooglePlayInstallReferrer::Parse(const std::string& referrer) {
     const Sealed sealed = FindSealedContent(referrer);
     if (sealed.data.empty() || sealed.nonce.empty()) return Note("Parse cipher Or nonce is NULL");
     const auto asset = LoadConfigAsset<FBInstallReferrerAsset>("FBInstallReferrerAsset");
-    if (!asset || asset->FB_Install_Referrer_Decryption_Key.empty()) return Log::w("===未配置 FB_Install_Referrer_Decryption_Key");
+    if (!asset || asset->FB_Install_Referrer_Decryption_Key.empty())
+        return Log::w("===未配置 FB_Install_Referrer_Decryption_Key");
 
-    const std::optional<std::string> plain = Decrypt(sealed, asset->FB_Install_Referrer_Decryption_Key);
+    const std::optional<std::string> plain = Unseal(sealed, asset->FB_Install_Referrer_Decryption_Key);
     if (!plain) return;
     if (plain->empty()) return Note("Decrypt Error 1");
     const Json json = Json::parse(*plain, nullptr, false);
@@ -156,7 +174,8 @@ struct FirebaseState {
 void SetUserProperty(const std::string& key, const std::string& value) {
     if (!Bridge::HasClass(PluginClass::kFirebaseAnalytics)) return Note(" assmbly is null");
     const std::string name = CharRange("at_" + key, 0, kMaxNameLength);
-    if (!Bridge::Call(PluginClass::kFirebaseAnalytics, "SetUserProperty", {name, CharRange(value, 0, kMaxValueLength)})) {
+    if (!Bridge::Call(PluginClass::kFirebaseAnalytics, "SetUserProperty",
+                      {name, CharRange(value, 0, kMaxValueLength)})) {
         return Note(" method is null");
     }
     LogInfo("===Firebase SetUserProperty key:{} value:{}", name, value);
@@ -173,7 +192,8 @@ Routine SendUserProperties(Campaign campaign) {
 }
 
 void OnEvent(const std::string& actionId, const Campaign& parameters) {
-    if (!Bridge::HasClass(PluginClass::kFirebaseAnalytics)) return LogError("FirebaseAnalytics or Parameter type not found.");
+    if (!Bridge::HasClass(PluginClass::kFirebaseAnalytics))
+        return LogError("FirebaseAnalytics or Parameter type not found.");
     Bridge::Args args{actionId};
     for (const auto& [key, value] : parameters) args.insert(args.end(), {key, value});
     if (!Bridge::Call(PluginClass::kFirebaseAnalytics, "LogEvent", args)) return LogError("LogEvent method not found.");
@@ -182,7 +202,9 @@ void OnEvent(const std::string& actionId, const Campaign& parameters) {
 
 }  // namespace
 
-bool& IsFirebaseStarted() { return Global<FirebaseState>().isStarted; }
+bool& IsFirebaseStarted() {
+    return Global<FirebaseState>().isStarted;
+}
 
 void SetInstallReferrerInfo(Campaign dic) {
     DelayCallAction::DelayAction(nullptr, kSendDelay, [dic = std::move(dic)] {

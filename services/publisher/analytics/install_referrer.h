@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,10 +14,17 @@ using Campaign = std::vector<std::pair<std::string, std::string>>;
 
 /// Asks the plugin for the referrer a second later.
 void Init();
-inline void OnAfterSceneLoadRuntimeMethod() { Init(); }
+inline void OnAfterSceneLoadRuntimeMethod() {
+    Init();
+}
 void GetInstallReferrer();
 /// Reports the campaign, once for an installation. A flawed referrer is logged and leaves no mark.
 void Parse(const std::string& referrer);
+
+// Each logs a flaw in its input and gives nothing.
+std::optional<std::string> HexStringToBytes(std::string_view hex);
+/// AES-GCM; the ciphertext ends in its tag.
+std::optional<std::string> Decrypt(std::string_view ciphertext, std::string_view nonce, std::string_view key);
 
 }  // namespace GooglePlayInstallReferrer
 

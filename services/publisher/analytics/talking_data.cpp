@@ -34,11 +34,15 @@ public:
 
     std::string GetDeviceId() const { return Call("getDeviceId"); }
     std::string GetOAID() const { return Call("getOAID"); }
-    void SetGlobalKV(const std::string& key, const AnalyticsValue& val) const { Call("setGlobalKV", {key, ToBridge(val)}); }
+    void SetGlobalKV(const std::string& key, const AnalyticsValue& val) const {
+        Call("setGlobalKV", {key, ToBridge(val)});
+    }
     void RemoveGlobalKV(const std::string& key) const { Call("removeGlobalKV", {key}); }
 
 private:
-    static bool IsBarred() { return Tools::Channel() == V_SDK::ChannelID::Honor || Tools::Channel() == V_SDK::ChannelID::HuaWei; }
+    static bool IsBarred() {
+        return Tools::Channel() == V_SDK::ChannelID::Honor || Tools::Channel() == V_SDK::ChannelID::HuaWei;
+    }
 
     static Bridge::Value ToBridge(const AnalyticsValue& value) {
         if (const int* whole = std::get_if<int>(&value)) return static_cast<double>(*whole);
@@ -62,13 +66,17 @@ struct State {
     std::string oaid;
 };
 
-State& GetState() { return Global<State>(); }
+State& GetState() {
+    return Global<State>();
+}
 
 }  // namespace
 
 namespace TalkingDataGA {
 
-void Init(const std::string& appId, const std::string& channelId) { GetState().td_android.Init(appId, channelId); }
+void Init(const std::string& appId, const std::string& channelId) {
+    GetState().td_android.Init(appId, channelId);
+}
 
 void OnEvent(const std::string& eventId, const AnalyticsParameters& parameters) {
     State& state = GetState();
@@ -79,7 +87,8 @@ void OnEvent(const std::string& eventId, const AnalyticsParameters& parameters) 
 void onInitSuc() {
     GetState().isInit = true;
     LogInfo("==TalkingData 初始化成功");
-    for (const TalkingDataEvent& event : std::exchange(GetState().eventCache, {})) OnEvent(event.eventID, event.parameters);
+    for (const TalkingDataEvent& event : std::exchange(GetState().eventCache, {}))
+        OnEvent(event.eventID, event.parameters);
 }
 
 std::string GetDeviceId() {
@@ -95,8 +104,12 @@ std::string GetOAID() {
     return state.oaid;
 }
 
-void SetGlobalKV(const std::string& key, const AnalyticsValue& val) { GetState().td_android.SetGlobalKV(key, val); }
-void RemoveGlobalKV(const std::string& key) { GetState().td_android.RemoveGlobalKV(key); }
+void SetGlobalKV(const std::string& key, const AnalyticsValue& val) {
+    GetState().td_android.SetGlobalKV(key, val);
+}
+void RemoveGlobalKV(const std::string& key) {
+    GetState().td_android.RemoveGlobalKV(key);
+}
 
 }  // namespace TalkingDataGA
 

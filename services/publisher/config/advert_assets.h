@@ -23,8 +23,10 @@ struct FBAdAsset {
 };
 
 struct GDTAdAsset {
-    std::string AdAppId, SplashCodeID, BannerCodeID, CubeCodeID, NativeExpressID, InterteristalCodeID, RewardVideoCodeID, GameName, PackageName;
-    JSON_FIELDS(AdAppId, SplashCodeID, BannerCodeID, CubeCodeID, NativeExpressID, InterteristalCodeID, RewardVideoCodeID, GameName, PackageName)
+    std::string AdAppId, SplashCodeID, BannerCodeID, CubeCodeID, NativeExpressID, InterteristalCodeID,
+        RewardVideoCodeID, GameName, PackageName;
+    JSON_FIELDS(AdAppId, SplashCodeID, BannerCodeID, CubeCodeID, NativeExpressID, InterteristalCodeID,
+                RewardVideoCodeID, GameName, PackageName)
 };
 
 struct HonorAsset {
@@ -33,7 +35,8 @@ struct HonorAsset {
     bool isTest = false;
     std::string InterteristalCodeID_Test = "1698593972729413632";
     std::string RewardVideoCodeID_Test = "1698591677447143424";
-    JSON_FIELDS(AppId, AdAppId, AdAppKey, BannerCodeID, InterteristalCodeID, RewardVideoCodeID, SplashCodeID, IntervalTime, isTest, InterteristalCodeID_Test, RewardVideoCodeID_Test)
+    JSON_FIELDS(AppId, AdAppId, AdAppKey, BannerCodeID, InterteristalCodeID, RewardVideoCodeID, SplashCodeID,
+                IntervalTime, isTest, InterteristalCodeID_Test, RewardVideoCodeID_Test)
 };
 
 struct HuaWeiAsset {
@@ -42,7 +45,8 @@ struct HuaWeiAsset {
     int IntervalTime = 0;
     std::string InterteristalCodeID_Test = "testb4znbuh3n2";
     std::string RewardVideoCodeID_Test = "testx9dtjwj8hp";
-    JSON_FIELDS(APPID, CPID, AdAppId, BannerCodeID, InterteristalCodeID, RewardVideoCodeID, SplashCodeID, isTest, IntervalTime, InterteristalCodeID_Test, RewardVideoCodeID_Test)
+    JSON_FIELDS(APPID, CPID, AdAppId, BannerCodeID, InterteristalCodeID, RewardVideoCodeID, SplashCodeID, isTest,
+                IntervalTime, InterteristalCodeID_Test, RewardVideoCodeID_Test)
 };
 
 struct M233Asset {
@@ -54,13 +58,17 @@ struct M233Asset {
 };
 
 struct M4399Asset {
-    std::string AdAppId, BannerCodeID, CubeCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID, SplashCodeID, FullScreenVideoCodeID;
-    JSON_FIELDS(AdAppId, BannerCodeID, CubeCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID, SplashCodeID, FullScreenVideoCodeID)
+    std::string AdAppId, BannerCodeID, CubeCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID,
+        SplashCodeID, FullScreenVideoCodeID;
+    JSON_FIELDS(AdAppId, BannerCodeID, CubeCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID,
+                SplashCodeID, FullScreenVideoCodeID)
 };
 
 struct MTGAdAsset {
-    std::string AdAppId, AppKey, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID, FullScreenVideoCodeID, SplashCodeID, GameName, PackageName;
-    JSON_FIELDS(AdAppId, AppKey, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID, FullScreenVideoCodeID, SplashCodeID, GameName, PackageName)
+    std::string AdAppId, AppKey, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID,
+        FullScreenVideoCodeID, SplashCodeID, GameName, PackageName;
+    JSON_FIELDS(AdAppId, AppKey, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID,
+                FullScreenVideoCodeID, SplashCodeID, GameName, PackageName)
 };
 
 struct OppoAsset {
@@ -75,12 +83,15 @@ struct ZudiADAsset {
     std::string AdmobID;
     bool isCheckUmeng = true;
     std::string GameName, PackageName;
-    JSON_FIELDS(UserId, AdAppId, AppKey, HaveInterteristalAd, HaveRecommendAd, AdmobID, isCheckUmeng, GameName, PackageName)
+    JSON_FIELDS(UserId, AdAppId, AppKey, HaveInterteristalAd, HaveRecommendAd, AdmobID, isCheckUmeng, GameName,
+                PackageName)
 };
 
 struct TTAdAsset {
-    std::string AdAppId, AppName, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID, FullScreenVideoCodeID, SplashCodeID, FeedCodeID, GameName, PackageName;
-    JSON_FIELDS(AdAppId, AppName, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID, FullScreenVideoCodeID, SplashCodeID, FeedCodeID, GameName, PackageName)
+    std::string AdAppId, AppName, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID,
+        FullScreenVideoCodeID, SplashCodeID, FeedCodeID, GameName, PackageName;
+    JSON_FIELDS(AdAppId, AppName, BannerCodeID, CubeCodeID, InterteristalCodeID, RewardVideoCodeID,
+                FullScreenVideoCodeID, SplashCodeID, FeedCodeID, GameName, PackageName)
 };
 
 struct EngineAdAsset {
@@ -89,8 +100,10 @@ struct EngineAdAsset {
 };
 
 struct VivoAsset {
-    std::string UnionAppId, AdAppId, BannerCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID, SplashCodeID;
-    JSON_FIELDS(UnionAppId, AdAppId, BannerCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID, SplashCodeID)
+    std::string UnionAppId, AdAppId, BannerCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID,
+        SplashCodeID;
+    JSON_FIELDS(UnionAppId, AdAppId, BannerCodeID, InterteristalCodeID, InterteristalCodeID2, RewardVideoCodeID,
+                SplashCodeID)
 };
 
 struct VungleAdAsset {
@@ -107,12 +120,18 @@ struct XiaoMiAsset {
 
 struct MaxSdkAsset {
     std::string sdkKey = Settings::Text("adverts.maxSdkKey");
-    std::string adMobAndroidAppId, BannerCodeID_Android, InterteristalCodeID_Android, RewardVideoCodeID_Android, adMobIosAppId, BannerCodeID_IOS, InterteristalCodeID_IOS, RewardVideoCodeID_IOS;
-    JSON_FIELDS(sdkKey, adMobAndroidAppId, BannerCodeID_Android, InterteristalCodeID_Android, RewardVideoCodeID_Android, adMobIosAppId, BannerCodeID_IOS, InterteristalCodeID_IOS, RewardVideoCodeID_IOS)
+    std::string adMobAndroidAppId, BannerCodeID_Android, InterteristalCodeID_Android, RewardVideoCodeID_Android,
+        adMobIosAppId, BannerCodeID_IOS, InterteristalCodeID_IOS, RewardVideoCodeID_IOS;
+    JSON_FIELDS(sdkKey, adMobAndroidAppId, BannerCodeID_Android, InterteristalCodeID_Android, RewardVideoCodeID_Android,
+                adMobIosAppId, BannerCodeID_IOS, InterteristalCodeID_IOS, RewardVideoCodeID_IOS)
 
     std::string Banner_UnitID() const { return V_SDK::Platform::IsAndroid() ? BannerCodeID_Android : BannerCodeID_IOS; }
-    std::string Inter_UnitID() const { return V_SDK::Platform::IsAndroid() ? InterteristalCodeID_Android : InterteristalCodeID_IOS; }
-    std::string Rewarded_UnitID() const { return V_SDK::Platform::IsAndroid() ? RewardVideoCodeID_Android : RewardVideoCodeID_IOS; }
+    std::string Inter_UnitID() const {
+        return V_SDK::Platform::IsAndroid() ? InterteristalCodeID_Android : InterteristalCodeID_IOS;
+    }
+    std::string Rewarded_UnitID() const {
+        return V_SDK::Platform::IsAndroid() ? RewardVideoCodeID_Android : RewardVideoCodeID_IOS;
+    }
 };
 
 struct TopOnCfg {
@@ -138,4 +157,3 @@ struct ToBidAsset {
     std::optional<ToBidCfg> ios;
     JSON_FIELDS(android, ios)
 };
-

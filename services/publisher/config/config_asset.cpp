@@ -4,14 +4,18 @@
 
 #include "core/sdk/channel.h"
 #include "core/sdk/device_tools.h"
+#include "core/sdk/platform.h"
 #include "engine/assets/assets.h"
 
 namespace Tools = V_SDK::Tools;
 
-void AlertDeveloper(const std::string& message) { Tools::ShowNativeAlert("警告", message, "确定"); }
+void AlertDeveloper(const std::string& message) {
+    Tools::ShowNativeAlert("警告", message, "确定");
+}
 
 std::string ChannelAssetName(std::string_view asset) {
-    return fmt::format("VSDK/{}/{}/{}", Tools::GetPlatformName(), Tools::ChannelName(), asset);
+    const std::string platform = V_SDK::Platform::IsRuntimeAndroid() ? "Android" : Tools::GetPlatformName();
+    return fmt::format("VSDK/{}/{}/{}", platform, Tools::ChannelName(), asset);
 }
 
 std::optional<std::string> ReadNetworkAsset(std::string_view assetName, std::string_view typeName) {

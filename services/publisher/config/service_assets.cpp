@@ -13,7 +13,9 @@ struct LoadedAssets {
     std::optional<MiniGameCfgAsset> miniGame;
 };
 
-LoadedAssets& Loaded() { return Engine::Global<LoadedAssets>(); }
+LoadedAssets& Loaded() {
+    return Engine::Global<LoadedAssets>();
+}
 
 template <class T>
 T* KeepOnceFound(std::optional<T>& slot, std::string_view name) {
@@ -48,7 +50,9 @@ bool AnalyzeAsset::CheckBDAction(const AnalyzeAsset* aconfig) {
                     "你配置 [数说] 归因[ID],但是你没有使用[宏定义]");
 }
 
-BeaconAsset* BeaconAsset::GetConfig() { return KeepOnceFound(Loaded().beacon, ChannelAssetName("BeaconAsset")); }
+BeaconAsset* BeaconAsset::GetConfig() {
+    return KeepOnceFound(Loaded().beacon, ChannelAssetName("BeaconAsset"));
+}
 
 bool BeaconAsset::CheckBeacon(const BeaconAsset* aconfig) {
     return RefuseIf(aconfig && !aconfig->AppKey.empty(), "你配置了[腾讯灯塔]ID,但是你没有使用宏定义");

@@ -10,8 +10,10 @@
 // Ids, keys and links that differ from build to build. Each is a JSON resource, read with `LoadConfigAsset`.
 
 struct AnalyzeAsset {
-    std::string BuglyAppID, TalkingDataAppId, UmengAppKey, UmengChannel, GDTActionAppID, GDTActionSecretKey, GDTActionChannel, BDActionAppID, BDActionAppName;
-    JSON_FIELDS(BuglyAppID, TalkingDataAppId, UmengAppKey, UmengChannel, GDTActionAppID, GDTActionSecretKey, GDTActionChannel, BDActionAppID, BDActionAppName)
+    std::string BuglyAppID, TalkingDataAppId, UmengAppKey, UmengChannel, GDTActionAppID, GDTActionSecretKey,
+        GDTActionChannel, BDActionAppID, BDActionAppName;
+    JSON_FIELDS(BuglyAppID, TalkingDataAppId, UmengAppKey, UmengChannel, GDTActionAppID, GDTActionSecretKey,
+                GDTActionChannel, BDActionAppID, BDActionAppName)
 
     /// The channel's copy, or null. The first answer stays.
     static const AnalyzeAsset* GetConfig();
@@ -94,8 +96,10 @@ struct PGSIDAsset {
 };
 
 struct PrivacyUrlAsset {
-    std::string velmora_cn_privacy, velmora_cn_terms, velmora_en_privacy, velmora_en_terms, cedar_privacy, cedar_terms, partner1_privacy, partner1_terms, partner2_privacy, partner2_terms, partner3_privacy, partner3_terms;
-    JSON_FIELDS(velmora_cn_privacy, velmora_cn_terms, velmora_en_privacy, velmora_en_terms, cedar_privacy, cedar_terms, partner1_privacy, partner1_terms, partner2_privacy, partner2_terms, partner3_privacy, partner3_terms)
+    std::string velmora_cn_privacy, velmora_cn_terms, velmora_en_privacy, velmora_en_terms, cedar_privacy, cedar_terms,
+        partner1_privacy, partner1_terms, partner2_privacy, partner2_terms, partner3_privacy, partner3_terms;
+    JSON_FIELDS(velmora_cn_privacy, velmora_cn_terms, velmora_en_privacy, velmora_en_terms, cedar_privacy, cedar_terms,
+                partner1_privacy, partner1_terms, partner2_privacy, partner2_terms, partner3_privacy, partner3_terms)
 };
 
 /// How a store bundle is signed.

@@ -21,10 +21,16 @@ namespace {
 constexpr float kLoginDelay = .5f;
 constexpr float kVideoPreloadDelay = 2;
 
-void Send(EventCenterName event) { V_SDK::EventCenter::SendEvent(event); }
+void Send(EventCenterName event) {
+    V_SDK::EventCenter::SendEvent(event);
+}
 
-void SendRewardComplete() { Send(EventCenterName::RewardComplete); }
-void SendRewardFail() { Send(EventCenterName::RewardFail); }
+void SendRewardComplete() {
+    Send(EventCenterName::RewardComplete);
+}
+void SendRewardFail() {
+    Send(EventCenterName::RewardFail);
+}
 void SendRewardClose() {
     Send(EventCenterName::RewardClose);
     Send(EventCenterName::AdClose);
@@ -78,7 +84,9 @@ QuorSdkAdapter& QuorSdkAdapter::Create() {
     return adapter;
 }
 
-std::int64_t QuorSdkAdapter::LocalTime() { return (GetHost().UnixMillis() + 500) / 1000; }
+std::int64_t QuorSdkAdapter::LocalTime() {
+    return (GetHost().UnixMillis() + 500) / 1000;
+}
 
 void QuorSdkAdapter::RegisterCallBack() {
     QuorSDK::QuorSDKInterface& sdk = QuorSDKManager::Interface();
@@ -89,10 +97,13 @@ void QuorSdkAdapter::RegisterCallBack() {
     sdk.OnSwitchAccount.Add(onSwitchAccount);
     sdk.OnLoginOut.Add(LoginOut);
     sdk.OnRewardVideo.Add(RewardVideo);
-    sdk.OnRedeemResult.Add([this](int count, const auto& kind, const auto&, const auto&) { onRedeemResult(count, kind); });
+    sdk.OnRedeemResult.Add(
+        [this](int count, const auto& kind, const auto&, const auto&) { onRedeemResult(count, kind); });
 }
 
-void QuorSdkAdapter::Init() { Delay(nullptr, kLoginDelay, Login); }
+void QuorSdkAdapter::Init() {
+    Delay(nullptr, kLoginDelay, Login);
+}
 
 bool QuorSdkAdapter::IsRewardAdReady(V_SDK::ADTYPE) {
     const bool isReady = QuorSDKManager::Instance().IsVideoFlag();
@@ -109,10 +120,13 @@ void QuorSdkAdapter::ShowRewardAd2() {
         LogInfo("== RewardAD Close");
         SendRewardClose();
     };
-    QuorSDKManager::Instance().ShowReward(watched, SendRewardFail, {.onAdShowFailed = SendRewardFail, .onAdClosed = closed});
+    QuorSDKManager::Instance().ShowReward(watched, SendRewardFail,
+                                          {.onAdShowFailed = SendRewardFail, .onAdClosed = closed});
 }
 
-void QuorSdkAdapter::OnExitGame() { QuorSDKManager::Instance().Exit(); }
+void QuorSdkAdapter::OnExitGame() {
+    QuorSDKManager::Instance().Exit();
+}
 
 void QuorSdkAdapter::onRedeemResult(int propNumber, const std::string& propType) const {
     LogInfo("==[QuorSdk] gift code {}", propNumber > 0 ? "redeemed" : "refused");

@@ -30,7 +30,9 @@ T Query(std::string_view method) {
     return T{};
 }
 
-Json Placement(float x, float y, Text data) { return {{"PosX", x}, {"PosY", y}, {"data", data}}; }
+Json Placement(float x, float y, Text data) {
+    return {{"PosX", x}, {"PosY", y}, {"data", data}};
+}
 
 class QuorSDKInterfaceAndroid final : public QUORSDKInterfaceManager {
 public:
@@ -59,19 +61,27 @@ public:
     void Login() override { Send(SendAndroid::Login); }
     void Logout() override { Send(SendAndroid::onLogout); }
     void switchAccount() override { Send(SendAndroid::switchAccount); }
-    void submitExtraData(const QUORUserExtraData& userExtraData) override { Send(SendAndroid::submitExtraData, userExtraData.ToJson()); }
+    void submitExtraData(const QUORUserExtraData& userExtraData) override {
+        Send(SendAndroid::submitExtraData, userExtraData.ToJson());
+    }
     void Exit() override { Send(SendAndroid::Exit); }
     void Gift(Text msg) override { Send(SendAndroid::Gift, msg); }
     void ShowSplash(Text data) override { Send(SendAndroid::ShowSplash, data); }
-    void ShowBanner(Text msg, Text data) override { SendJson(SendAndroid::ShowBanner, Json{{"postion", msg}, {"data", data}}); }
+    void ShowBanner(Text msg, Text data) override {
+        SendJson(SendAndroid::ShowBanner, Json{{"postion", msg}, {"data", data}});
+    }
     void HideBanner() override { Send(SendAndroid::HideBanner); }
     void ShowInters(Text data) override { Send(SendAndroid::ShowInter, data); }
     void ShowHiddenVideo(Text data) override { Send(SendAndroid::showHiddenVideo, data); }
     void showBigNative(Text data) override { Send(SendAndroid::showBigNative, data); }
     void hideBigNative() override { Send(SendAndroid::hideBigNative); }
-    void ShowFloatIcon(float posx, float posy, Text data) override { SendJson(SendAndroid::ShowFloatIcon, Placement(posx, posy, data)); }
+    void ShowFloatIcon(float posx, float posy, Text data) override {
+        SendJson(SendAndroid::ShowFloatIcon, Placement(posx, posy, data));
+    }
     void HideFloatIcon() override { Send(SendAndroid::HideFloatIcon); }
-    void ShowNativeLucency(float posx, float posy, Text data) override { SendJson(SendAndroid::ShowNativeLucency, Placement(posx, posy, data)); }
+    void ShowNativeLucency(float posx, float posy, Text data) override {
+        SendJson(SendAndroid::ShowNativeLucency, Placement(posx, posy, data));
+    }
     void HideNativeLucency() override { Send(SendAndroid::HideNativeLucency); }
     void CentermutualPush(int valueType) override { Send(SendAndroid::SelectmutualPush, std::to_string(valueType)); }
     void CrossPushAction(int type) override { Send(SendAndroid::SelectCrossPush, std::to_string(type)); }
@@ -88,7 +98,9 @@ public:
     void getBlockedWords(Text words) override { Send(SendAndroid::getBlockedWords, words); }
     void Openforum() override { Send(SendAndroid::OpenMoment); }
     void OpenMoreGame() override { Send(SendAndroid::OpenMoreGame); }
-    void setVibrator(std::int64_t milliseconds) override { Send(SendAndroid::setVibrator, std::to_string(milliseconds)); }
+    void setVibrator(std::int64_t milliseconds) override {
+        Send(SendAndroid::setVibrator, std::to_string(milliseconds));
+    }
     void updateApk() override { Send(SendAndroid::updateApk); }
 
     bool getIntersFlag() override { return Query<bool>("getIntersFlag"); }
@@ -107,6 +119,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<QuorSDKInterface> MakeAndroidInterface() { return std::make_unique<QuorSDKInterfaceAndroid>(); }
+std::unique_ptr<QuorSDKInterface> MakeAndroidInterface() {
+    return std::make_unique<QuorSDKInterfaceAndroid>();
+}
 
 }  // namespace QuorSDK

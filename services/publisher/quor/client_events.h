@@ -11,8 +11,21 @@
 namespace QuorSDK {
 
 enum class ClientEventType {
-    HiddenIcon, OpenIcon, OpenSettingPanel, OpenRewardVideo, OpenInters, OpenBigNative, OpenBanner, HiddenBanner,
-    SelectNoVideo, SelectVideo, HidenBigNative, ShowPagePanel, ShowNativeLucency, HideNativeLucency, QRcode,
+    HiddenIcon,
+    OpenIcon,
+    OpenSettingPanel,
+    OpenRewardVideo,
+    OpenInters,
+    OpenBigNative,
+    OpenBanner,
+    HiddenBanner,
+    SelectNoVideo,
+    SelectVideo,
+    HidenBigNative,
+    ShowPagePanel,
+    ShowNativeLucency,
+    HideNativeLucency,
+    QRcode,
 };
 
 using ClientEventParams = std::vector<std::variant<int, float>>;

@@ -126,7 +126,8 @@ public:
     virtual void OpenURL(Text /*url*/) {}
     virtual void CreateShortcut(FlagCallback) {}
     virtual void FollowUserProfile(FlagCallback) {}
-    virtual void showGridGame(int /*type*/, int /*sizeType*/, int /*top*/, int /*left*/, Action /*show*/, Action /*close*/, TextCallback /*error*/, Action /*click*/) {}
+    virtual void showGridGame(int /*type*/, int /*sizeType*/, int /*top*/, int /*left*/, Action /*show*/,
+                              Action /*close*/, TextCallback /*error*/, Action /*click*/) {}
     virtual void hideGridGame(int /*type*/) {}
     virtual void startVRecorder(int /*maxtime*/, TextCallback /*onSuccess*/, FailureCallback) {}
     virtual void stopVRecorder(TextCallback /*onSuccess*/, FailureCallback) {}

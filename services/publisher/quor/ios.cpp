@@ -17,9 +17,15 @@ using Message::TextOf;
 
 constexpr std::string_view kLoginKey = "Logo";
 
-IOSSDKManager& IOSSDKManager::Instance() { return ServiceOnNode<IOSSDKManager>("IOSSDKManager"); }
-void IOSSDKManager::OnCreate() { IosEngineCallBack::InitCallback(); }
-void IOSSDKManager::Request(std::string_view operation) const { LogInfo("IOSSDKManager: {}", operation); }
+IOSSDKManager& IOSSDKManager::Instance() {
+    return ServiceOnNode<IOSSDKManager>("IOSSDKManager");
+}
+void IOSSDKManager::OnCreate() {
+    IosEngineCallBack::InitCallback();
+}
+void IOSSDKManager::Request(std::string_view operation) const {
+    LogInfo("IOSSDKManager: {}", operation);
+}
 
 REGISTER_COMPONENT(IosEngineCallBack);
 void IosEngineCallBack::Describe(Type<IosEngineCallBack>& type) {
@@ -33,7 +39,9 @@ void IosEngineCallBack::Describe(Type<IosEngineCallBack>& type) {
         .Operation("OnAdStatusResult", &IosEngineCallBack::OnAdStatusResult);
 }
 
-IosEngineCallBack& IosEngineCallBack::InitCallback() { return ServiceOnNode<IosEngineCallBack>("OSEvent"); }
+IosEngineCallBack& IosEngineCallBack::InitCallback() {
+    return ServiceOnNode<IosEngineCallBack>("OSEvent");
+}
 
 void IosEngineCallBack::LogoInCallBack(const std::string& msg) {
     LogInfo("回调登录成功");
@@ -48,15 +56,21 @@ void IosEngineCallBack::LogoOutCallBack(const std::string&) {
     LogInfo("回调登出");
 }
 
-void IosEngineCallBack::ShowOnLoginSuccessful(const std::string& msg) { QuorSDKManager::Interface().OnLoginSuccess(msg); }
-void IosEngineCallBack::ShowOnLoginFailed(const std::string&) { QuorSDKManager::Interface().OnLoginFail(); }
+void IosEngineCallBack::ShowOnLoginSuccessful(const std::string& msg) {
+    QuorSDKManager::Interface().OnLoginSuccess(msg);
+}
+void IosEngineCallBack::ShowOnLoginFailed(const std::string&) {
+    QuorSDKManager::Interface().OnLoginFail();
+}
 
 void IosEngineCallBack::ShowVideoCallBack(const std::string&) {
     QuorSDKManager::Interface().OnRewardVideo("1");
     LogInfo("播放激励视频回调");
 }
 
-void IosEngineCallBack::GameCenterCallBack(const std::string& msg) { LogInfo("{}", msg == "0" ? "失败" : "成功"); }
+void IosEngineCallBack::GameCenterCallBack(const std::string& msg) {
+    LogInfo("{}", msg == "0" ? "失败" : "成功");
+}
 
 void IosEngineCallBack::OnRedeemResult(const std::string& msg) try {
     const auto& handler = QuorSDKManager::Interface().OnRedeemResult;

@@ -5,7 +5,9 @@
 namespace QuorSDK {
 namespace {
 
-IOSSDKManager& Native() { return IOSSDKManager::Instance(); }
+IOSSDKManager& Native() {
+    return IOSSDKManager::Instance();
+}
 
 class QuorSDKInterfaceIOS final : public QUORSDKInterfaceManager {
 public:
@@ -69,6 +71,8 @@ public:
 
 }  // namespace
 
-std::unique_ptr<QuorSDKInterface> MakeIosInterface() { return std::make_unique<QuorSDKInterfaceIOS>(); }
+std::unique_ptr<QuorSDKInterface> MakeIosInterface() {
+    return std::make_unique<QuorSDKInterfaceIOS>();
+}
 
 }  // namespace QuorSDK

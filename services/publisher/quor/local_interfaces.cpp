@@ -77,9 +77,13 @@ public:
     void ShowHiddenVideo(Text) override { Show("显示隐藏激励视频", ClientEventType::OpenRewardVideo); }
     void showBigNative(Text) override { Show("显示原生大图 showBigNative", ClientEventType::OpenBigNative); }
     void hideBigNative() override { Show("关闭原生大图", ClientEventType::HidenBigNative); }
-    void ShowFloatIcon(float posx, float posy, Text) override { Show("显示悬浮窗", ClientEventType::OpenIcon, {posx, posy}); }
+    void ShowFloatIcon(float posx, float posy, Text) override {
+        Show("显示悬浮窗", ClientEventType::OpenIcon, {posx, posy});
+    }
     void HideFloatIcon() override { Show("隐藏悬浮窗", ClientEventType::HiddenIcon); }
-    void ShowNativeLucency(float posx, float posy, Text) override { Show("显示透明原生广告", ClientEventType::ShowNativeLucency, {posx, posy}); }
+    void ShowNativeLucency(float posx, float posy, Text) override {
+        Show("显示透明原生广告", ClientEventType::ShowNativeLucency, {posx, posy});
+    }
     void HideNativeLucency() override { Show("隐藏透明广告", ClientEventType::HideNativeLucency); }
 
     void switchAccount() override { LogInfo("切换账号"); }
@@ -108,7 +112,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QuorSDKInterface> MakeNoAdInterface() { return std::make_unique<QuorSDKInterfaceNoAd>(); }
-std::unique_ptr<QuorSDKInterface> MakeSimulatingInterface() { return std::make_unique<QuorSDKInterfaceDefault>(); }
+std::unique_ptr<QuorSDKInterface> MakeNoAdInterface() {
+    return std::make_unique<QuorSDKInterfaceNoAd>();
+}
+std::unique_ptr<QuorSDKInterface> MakeSimulatingInterface() {
+    return std::make_unique<QuorSDKInterfaceDefault>();
+}
 
 }  // namespace QuorSDK

@@ -45,7 +45,9 @@ void Prepare(int kind, const AdActions& actions, std::string& pending, const Quo
     Listen(kind, actions);
 }
 
-std::string Take(std::string& pending) { return std::exchange(pending, {}); }
+std::string Take(std::string& pending) {
+    return std::exchange(pending, {});
+}
 
 void ListenForReward(Action success, Action fail) {
     QuorSDKManager::Interface().OnRewardVideo.Set([success, fail](Text code) {
@@ -67,7 +69,9 @@ void ListenForArchive(TextCallback callback) {
 
 }  // namespace
 
-QuorSDKManager& QuorSDKManager::Instance() { return ServiceOnNode<QuorSDKManager>("QuorSDKManager"); }
+QuorSDKManager& QuorSDKManager::Instance() {
+    return ServiceOnNode<QuorSDKManager>("QuorSDKManager");
+}
 
 QuorSDKInterface& QuorSDKManager::Interface() {
     auto& variant = Global<std::unique_ptr<QuorSDKInterface>>();
@@ -186,7 +190,11 @@ void QuorSDKManager::UmCustomeEventDictionary(Text eventId, const std::map<std::
     Interface().UmCustomEvent(eventId, Velmora::Core::JsonUtil::ToJson(values));
 }
 
-int QuorSDKManager::getWidth() const { return static_cast<int>(Screen::Size().x); }
-int QuorSDKManager::getHeight() const { return static_cast<int>(Screen::Size().y); }
+int QuorSDKManager::getWidth() const {
+    return static_cast<int>(Screen::Size().x);
+}
+int QuorSDKManager::getHeight() const {
+    return static_cast<int>(Screen::Size().y);
+}
 
 }  // namespace QuorSDK

@@ -107,11 +107,14 @@ public:
     void OpenURL(Text url) { Interface().OpenURL(url); }
     void CreateShortcut(FlagCallback done) { Interface().CreateShortcut(done); }
     void FollowUserProfile(FlagCallback done) { Interface().FollowUserProfile(done); }
-    void showGridGame(int type, int sizeType, int top, int left, Action show, Action close, TextCallback error, Action click) {
+    void showGridGame(int type, int sizeType, int top, int left, Action show, Action close, TextCallback error,
+                      Action click) {
         Interface().showGridGame(type, sizeType, top, left, show, close, error, click);
     }
     void hideGridGame(int type) { Interface().hideGridGame(type); }
-    void startVRecorder(int maxtime, TextCallback onSuccess, FailureCallback onFail) { Interface().startVRecorder(maxtime, onSuccess, onFail); }
+    void startVRecorder(int maxtime, TextCallback onSuccess, FailureCallback onFail) {
+        Interface().startVRecorder(maxtime, onSuccess, onFail);
+    }
     void stopVRecorder(TextCallback onSuccess, FailureCallback onFail) { Interface().stopVRecorder(onSuccess, onFail); }
     void shareVRecorder(ShareCallback onSuccess, TextCallback onFail) { Interface().shareVRecorder(onSuccess, onFail); }
     void showSideBar(Action onSuccess, FailureCallback onFail) { Interface().showSideBar(onSuccess, onFail); }

@@ -56,7 +56,9 @@ void QuorSDKCallback::Describe(Type<QuorSDKCallback>& type) {
     type.Operation(kReceiverOperation, &QuorSDKCallback::recieveMessageFromAndroid);
 }
 
-QuorSDKCallback& QuorSDKCallback::InitCallback() { return ServiceOnNode<QuorSDKCallback>(kReceiverNode); }
+QuorSDKCallback& QuorSDKCallback::InitCallback() {
+    return ServiceOnNode<QuorSDKCallback>(kReceiverNode);
+}
 
 void QuorSDKCallback::recieveMessageFromAndroid(const std::string& text) {
     try {
@@ -75,21 +77,15 @@ void QuorSDKCallback::Dowork(FromAndroid type, const std::string& msg) {
     switch (type) {
         case FromAndroid::InitSDKSuccessful: return sdk.OnInitSDKSuccessful();
         case FromAndroid::InitSDKFail: return sdk.OnInitSDKFail();
-        case FromAndroid::LoginSuccess:
-            QuorSDKManager::Instance().IsLogin = true;
-            return sdk.OnLoginSuccess(msg);
+        case FromAndroid::LoginSuccess: QuorSDKManager::Instance().IsLogin = true; return sdk.OnLoginSuccess(msg);
         case FromAndroid::LoginFail: return sdk.OnLoginFail();
         case FromAndroid::Exit: return;
         case FromAndroid::onRedeemResult: return DeliverRedeemResult(Message::Parse(msg));
         case FromAndroid::onResult: return sdk.OnRewardVideo(msg);
         case FromAndroid::onResourceResult: return sdk.OnResourceResult(msg);
-        case FromAndroid::LogOut:
-            QuorSDKManager::Instance().IsLogin = false;
-            return sdk.OnLoginOut();
+        case FromAndroid::LogOut: QuorSDKManager::Instance().IsLogin = false; return sdk.OnLoginOut();
         case FromAndroid::onSwitchAccount: return sdk.OnSwitchAccount(msg);
-        case FromAndroid::getGameArchive:
-            LogInfo("msg::::::::::存档{}", msg);
-            return sdk.OnGameArchiveResult(msg);
+        case FromAndroid::getGameArchive: LogInfo("msg::::::::::存档{}", msg); return sdk.OnGameArchiveResult(msg);
         case FromAndroid::OnSelectResult: return DeliverBlockedWords(msg);
         case FromAndroid::onAdResult: return sdk.Report(ParseAdReport(Message::Parse(msg)));
         case FromAndroid::ThirdResult: return sdk.OnThirdPartyResult(msg);

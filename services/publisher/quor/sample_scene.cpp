@@ -41,7 +41,8 @@ private:
 /// Shows its child "Panel" on one event, and hides it on another or by its close button.
 class SimulatorPanel : public EventListener {
 public:
-    explicit SimulatorPanel(ClientEventType show, std::optional<ClientEventType> hide = {}) : m_Show(show), m_Hide(hide) {}
+    explicit SimulatorPanel(ClientEventType show, std::optional<ClientEventType> hide = {})
+        : m_Show(show), m_Hide(hide) {}
 
     void Check(DataCheck& check) const override { check.Require(CloseButton(), "needs a button at Panel/AD/Close"); }
 
@@ -52,7 +53,9 @@ public:
         CloseButton()->onClick.Add([this] { Close(); });
     }
 
-    void OnClientEventHandler(ClientEventType type, const ClientEventParams&) override { Panel()->SetActive(type == m_Show); }
+    void OnClientEventHandler(ClientEventType type, const ClientEventParams&) override {
+        Panel()->SetActive(type == m_Show);
+    }
 
 protected:
     virtual void Close() { Panel()->SetActive(false); }
@@ -106,12 +109,15 @@ public:
         type.Field("Index", &BtnPage::Index).Field("ObjSelected", &BtnPage::ObjSelected);
     }
 
-    void Check(DataCheck& check) const override { check.Require(Get<Button>() && ObjSelected, "needs a button and ObjSelected"); }
+    void Check(DataCheck& check) const override {
+        check.Require(Get<Button>() && ObjSelected, "needs a button and ObjSelected");
+    }
 
     void OnCreate() override {
         if (HasBadData()) return;
         Listen(ClientEventType::ShowPagePanel);
-        Get<Button>()->onClick.Add([this] { EventManager::Instance().DispatchClientEvent(ClientEventType::ShowPagePanel, {Index}); });
+        Get<Button>()->onClick.Add(
+            [this] { EventManager::Instance().DispatchClientEvent(ClientEventType::ShowPagePanel, {Index}); });
     }
 
     void OnClientEventHandler(ClientEventType, const ClientEventParams& param) override {

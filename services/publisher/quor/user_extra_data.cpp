@@ -21,7 +21,9 @@ QUORUserExtraData QUORUserExtraData::Fixed() {
         .builder();
 }
 
-std::string QUORUserExtraData::ToJson() const { return Velmora::Core::JsonUtil::ToJson(*this); }
+std::string QUORUserExtraData::ToJson() const {
+    return Velmora::Core::JsonUtil::ToJson(*this);
+}
 
 QUORUserExtraData QUORUserExtraDataBuilder::builder() {
     // The publisher counts from 1970 on the local clock, not in UTC.

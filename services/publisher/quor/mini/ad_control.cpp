@@ -4,10 +4,10 @@
 #include "core/sdk/shuffle.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/time/routine.h"
 #include "services/publisher/quor/game_setting.h"
 #include "services/publisher/quor/manager.h"
 #include "services/publisher/quor/mini/analytics.h"
+#include "services/publisher/quor/mini/http_request.h"
 
 namespace QuorSDK {
 namespace {
@@ -17,13 +17,6 @@ using namespace Engine;
 constexpr std::string_view TAG = "QUORSDK-Mini-AD:";
 constexpr float kReloadSeconds = 5;
 constexpr int kMaxFailures = 10;
-
-Routine KeepLoading(std::weak_ptr<MggAdInterface> unit, MggAdType type) {
-    while (!unit.expired()) {
-        unit.lock()->loadAD(type);
-        co_await Wait::Seconds(kReloadSeconds);
-    }
-}
 
 const char* PlatformName() {
     const GameSetting& setting = *GameSetting::Instance();
@@ -64,7 +57,10 @@ void MggControl::TakeIds(MggAdType type, const std::string& ids) {
 void MggAdInterface::Init(MggAdType type) {
     adtype = type;
     advertIds = MggControl::Instance().advertIds;
-    StartRoutine(nullptr, KeepLoading(shared_from_this(), type));
+    loadAD(type);
+    HttpRequest::DelayTime(kReloadSeconds, -1, [unit = weak_from_this(), type] {
+        if (!unit.expired()) unit.lock()->loadAD(type);
+    });
 }
 
 void MggAdInterface::loadAD(MggAdType type) {
@@ -99,8 +95,12 @@ void MggAdInterface::OnClose() {
     AdCallback(AdParams::AD_CLOSE);
 }
 
-void MggAdInterface::OnClick() { AdCallback(AdParams::AD_CLICK); }
-void MggAdInterface::RewardCallBack(const std::string& code) { QuorSDKManager::Interface().OnRewardVideo(code); }
+void MggAdInterface::OnClick() {
+    AdCallback(AdParams::AD_CLICK);
+}
+void MggAdInterface::RewardCallBack(const std::string& code) {
+    QuorSDKManager::Interface().OnRewardVideo(code);
+}
 
 void MggAdInterface::AdCallback(int adStatus) try {
     const int kind = static_cast<int>(adtype);

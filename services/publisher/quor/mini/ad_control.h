@@ -12,8 +12,18 @@ namespace QuorSDK {
 
 /// These numbers go out as `AdParams::adType`, although they are not that field's own.
 enum class MggAdType {
-    Splash, Banner, Interst, Reward, HiddenVideo, NativeBig, FloatIcon, NativeLucency, NativeBanner, NativeInterst,
-    NativeSplash, InterstVideo,
+    Splash,
+    Banner,
+    Interst,
+    Reward,
+    HiddenVideo,
+    NativeBig,
+    FloatIcon,
+    NativeLucency,
+    NativeBanner,
+    NativeInterst,
+    NativeSplash,
+    InterstVideo,
 };
 
 /// Which adverts a mini-game may show, how often, and under which ids.

@@ -31,7 +31,10 @@ struct AdSwitch : AdRecord {
     bool nativeLucencyAdvertSwitch = false;
     bool nativeSplashSwitch = false;
     bool customSwitch = false;
-    JSON_FIELDS(id, channelId, configType, configTypeValue, bannerSwitch, intersSwitch, splashSwitch, videoSwitch, nativeBannerSwitch, nativeIntersSwitch, nativeBigSwitch, intersVideoSwitch, floatSwitch, disableRealnameSwitch, jumpRealnameSwitch, rebootSkipLoginSwitch, nativeLucencyAdvertSwitch, nativeSplashSwitch, customSwitch)
+    JSON_FIELDS(id, channelId, configType, configTypeValue, bannerSwitch, intersSwitch, splashSwitch, videoSwitch,
+                nativeBannerSwitch, nativeIntersSwitch, nativeBigSwitch, intersVideoSwitch, floatSwitch,
+                disableRealnameSwitch, jumpRealnameSwitch, rebootSkipLoginSwitch, nativeLucencyAdvertSwitch,
+                nativeSplashSwitch, customSwitch)
 };
 
 struct AdBannerControl : AdRecord {
@@ -56,7 +59,8 @@ struct AdCombineControl : AdRecord {
     int intersVideoRatio = 0;
     int splashAdvertRatio = 0;
     int incentiveVideoRatio = 0;
-    JSON_FIELDS(id, channelId, configType, configTypeValue, enableSwitch, intersRatio, nativeIntersRatio, intersVideoRatio, splashAdvertRatio, incentiveVideoRatio)
+    JSON_FIELDS(id, channelId, configType, configTypeValue, enableSwitch, intersRatio, nativeIntersRatio,
+                intersVideoRatio, splashAdvertRatio, incentiveVideoRatio)
 };
 
 struct AdCombineDelayed : AdRecord {
@@ -64,7 +68,8 @@ struct AdCombineDelayed : AdRecord {
     int ejectionTime = 0;
     int ejectionInterval = 0;
     int ejectionEndTime = 0;
-    JSON_FIELDS(id, channelId, configType, configTypeValue, delayedSwitch, ejectionTime, ejectionInterval, ejectionEndTime)
+    JSON_FIELDS(id, channelId, configType, configTypeValue, delayedSwitch, ejectionTime, ejectionInterval,
+                ejectionEndTime)
 };
 
 struct AdIncentiveVideoControl : AdRecord {
@@ -83,15 +88,18 @@ struct AdDynamicNativeInters : AdRecord {
     int intervalTime = 0;
     int nativeIntersRatio = 0;
     int pasterRatio = 0;
-    JSON_FIELDS(id, channelId, configType, configTypeValue, enableSwitch, pasterSwitch, startNum, intervalNum, intervalTime, nativeIntersRatio, pasterRatio)
+    JSON_FIELDS(id, channelId, configType, configTypeValue, enableSwitch, pasterSwitch, startNum, intervalNum,
+                intervalTime, nativeIntersRatio, pasterRatio)
 };
 
 /// Each text holds advert ids, parted by ";".
 struct AdvertIdMini {
     int channelId = 0;
     bool enableSwitch = false;
-    std::string bannerAdvertId, intersAdvertId, incentiveVideoAdvertId, nativeBannerAdvertId, nativeIntersAdvertId, nativeBigPictureAdvertId, floatIconAdvertId;
-    JSON_FIELDS(channelId, enableSwitch, bannerAdvertId, intersAdvertId, incentiveVideoAdvertId, nativeBannerAdvertId, nativeIntersAdvertId, nativeBigPictureAdvertId, floatIconAdvertId)
+    std::string bannerAdvertId, intersAdvertId, incentiveVideoAdvertId, nativeBannerAdvertId, nativeIntersAdvertId,
+        nativeBigPictureAdvertId, floatIconAdvertId;
+    JSON_FIELDS(channelId, enableSwitch, bannerAdvertId, intersAdvertId, incentiveVideoAdvertId, nativeBannerAdvertId,
+                nativeIntersAdvertId, nativeBigPictureAdvertId, floatIconAdvertId)
 };
 
 struct AdInoutControlEntity {
@@ -104,7 +112,8 @@ struct AdInoutControlEntity {
     int nativeIntersRatio = 0;
     int nativeSplashRatio = 0;
     int splashAdvertRatio = 0;
-    JSON_FIELDS(channelId, enableSwitch, popupType, intervalNum, intervalTime, intersRatio, nativeIntersRatio, nativeSplashRatio, splashAdvertRatio)
+    JSON_FIELDS(channelId, enableSwitch, popupType, intervalNum, intervalTime, intersRatio, nativeIntersRatio,
+                nativeSplashRatio, splashAdvertRatio)
 };
 
 struct AdVirtualKeyControl {
@@ -134,7 +143,9 @@ struct AdvertParams {
     std::optional<AdIncentiveVideoControl> adIncentiveVideoControl;
     std::optional<AdReturnKeyControl> adReturnKeyControl;
     std::optional<AdvertIdMini> advertIdMini;
-    JSON_FIELDS(adIntersControl, adInoutControlEntity, advertSwitch, adDynamicNativeInters, adCombineControl, adCombineDelayed, adVirtualKeyControl, adSwitch, ip, adBannerControl, adIncentiveVideoControl, adReturnKeyControl, advertIdMini)
+    JSON_FIELDS(adIntersControl, adInoutControlEntity, advertSwitch, adDynamicNativeInters, adCombineControl,
+                adCombineDelayed, adVirtualKeyControl, adSwitch, ip, adBannerControl, adIncentiveVideoControl,
+                adReturnKeyControl, advertIdMini)
 };
 
 }  // namespace QuorSDK

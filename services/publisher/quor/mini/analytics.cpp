@@ -6,12 +6,15 @@
 
 namespace QuorSDK {
 
-AnalyticsManager& AnalyticsManager::Instance() { return Engine::Global<AnalyticsManager>(); }
+AnalyticsManager& AnalyticsManager::Instance() {
+    return Engine::Global<AnalyticsManager>();
+}
 
 AnalyticsManager::AnalyticsManager() {
     if (!GameSetting::Instance()->isGravityEngine()) return;
     m_Service = NamedClasses<AnalyticsInterface>::Make("QuorGravityEngine");
-    if (!m_Service) Engine::LogError("QUORSDK AnalyticsManager _analyticsInterface Exception:no class QuorGravityEngine");
+    if (!m_Service)
+        Engine::LogError("QUORSDK AnalyticsManager _analyticsInterface Exception:no class QuorGravityEngine");
 }
 
 }  // namespace QuorSDK

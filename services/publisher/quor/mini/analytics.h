@@ -41,7 +41,9 @@ public:
     void Init() override { Forward(&AnalyticsInterface::Init); }
     void setRegister(Text msg) override { Forward(&AnalyticsInterface::setRegister, msg); }
     void Login(Text msg) override { Forward(&AnalyticsInterface::Login, msg); }
-    void setCustom(Text eventId, Text eventData) override { Forward(&AnalyticsInterface::setCustom, eventId, eventData); }
+    void setCustom(Text eventId, Text eventData) override {
+        Forward(&AnalyticsInterface::setCustom, eventId, eventData);
+    }
     void TrackAdEvent(const AdParams& report) override { Forward(&AnalyticsInterface::TrackAdEvent, report); }
     void setUserProperty(Text user) override { Forward(&AnalyticsInterface::setUserProperty, user); }
     void setUserSetOnce(Text user) override { Forward(&AnalyticsInterface::setUserSetOnce, user); }

@@ -25,7 +25,9 @@ std::string_view PlatformClassName(GameSetting::ChannelType channel) {
     }
 }
 
-AnalyticsManager& Analytics() { return AnalyticsManager::Instance(); }
+AnalyticsManager& Analytics() {
+    return AnalyticsManager::Instance();
+}
 
 /// Wraps the interface of one mini-game platform. In a build without that platform's class, requests do nothing.
 class MiniGameManager final : public QUORSDKInterfaceManager {
@@ -52,7 +54,9 @@ public:
     void Login() override { Forward(&QuorSDKInterface::Login); }
     void Logout() override { Forward(&QuorSDKInterface::Logout); }
     void switchAccount() override { Forward(&QuorSDKInterface::switchAccount); }
-    void submitExtraData(const QUORUserExtraData& userExtraData) override { Forward(&QuorSDKInterface::submitExtraData, userExtraData); }
+    void submitExtraData(const QUORUserExtraData& userExtraData) override {
+        Forward(&QuorSDKInterface::submitExtraData, userExtraData);
+    }
     void Exit() override { Forward(&QuorSDKInterface::Exit); }
     void Gift(Text msg) override { Forward(&QuorSDKInterface::Gift, msg); }
     void ShowSplash(Text data) override { Forward(&QuorSDKInterface::ShowSplash, data); }
@@ -67,10 +71,14 @@ public:
     void showBigNative(Text data) override { Forward(&QuorSDKInterface::showBigNative, data); }
     void hideBigNative() override { Forward(&QuorSDKInterface::hideBigNative); }
     bool getFloatIconFlag() override { return m_Platform && m_Platform->getFloatIconFlag(); }
-    void ShowFloatIcon(float posx, float posy, Text data) override { Forward(&QuorSDKInterface::ShowFloatIcon, posx, posy, data); }
+    void ShowFloatIcon(float posx, float posy, Text data) override {
+        Forward(&QuorSDKInterface::ShowFloatIcon, posx, posy, data);
+    }
     void HideFloatIcon() override { Forward(&QuorSDKInterface::HideFloatIcon); }
     bool getNativeLucencyFlag() override { return m_Platform && m_Platform->getNativeLucencyFlag(); }
-    void ShowNativeLucency(float posx, float posy, Text data) override { Forward(&QuorSDKInterface::ShowNativeLucency, posx, posy, data); }
+    void ShowNativeLucency(float posx, float posy, Text data) override {
+        Forward(&QuorSDKInterface::ShowNativeLucency, posx, posy, data);
+    }
     void HideNativeLucency() override { Forward(&QuorSDKInterface::HideNativeLucency); }
     void CentermutualPush(int valueType) override { Forward(&QuorSDKInterface::CentermutualPush, valueType); }
     void CrossPushAction(int type) override { Forward(&QuorSDKInterface::CrossPushAction, type); }
@@ -84,12 +92,23 @@ public:
     void Openforum() override { Forward(&QuorSDKInterface::Openforum); }
     void CreateShortcut(FlagCallback done) override { Forward(&QuorSDKInterface::CreateShortcut, done); }
     void FollowUserProfile(FlagCallback done) override { Forward(&QuorSDKInterface::FollowUserProfile, done); }
-    void showGridGame(int type, int sizeType, int top, int left, Action show, Action close, TextCallback error, Action click) override { Forward(&QuorSDKInterface::showGridGame, type, sizeType, top, left, show, close, error, click); }
+    void showGridGame(int type, int sizeType, int top, int left, Action show, Action close, TextCallback error,
+                      Action click) override {
+        Forward(&QuorSDKInterface::showGridGame, type, sizeType, top, left, show, close, error, click);
+    }
     void hideGridGame(int type) override { Forward(&QuorSDKInterface::hideGridGame, type); }
-    void startVRecorder(int maxtime, TextCallback onSuccess, FailureCallback onFail) override { Forward(&QuorSDKInterface::startVRecorder, maxtime, onSuccess, onFail); }
-    void stopVRecorder(TextCallback onSuccess, FailureCallback onFail) override { Forward(&QuorSDKInterface::stopVRecorder, onSuccess, onFail); }
-    void shareVRecorder(ShareCallback onSuccess, TextCallback onFail) override { Forward(&QuorSDKInterface::shareVRecorder, onSuccess, onFail); }
-    void showSideBar(Action onSuccess, FailureCallback onFail) override { Forward(&QuorSDKInterface::showSideBar, onSuccess, onFail); }
+    void startVRecorder(int maxtime, TextCallback onSuccess, FailureCallback onFail) override {
+        Forward(&QuorSDKInterface::startVRecorder, maxtime, onSuccess, onFail);
+    }
+    void stopVRecorder(TextCallback onSuccess, FailureCallback onFail) override {
+        Forward(&QuorSDKInterface::stopVRecorder, onSuccess, onFail);
+    }
+    void shareVRecorder(ShareCallback onSuccess, TextCallback onFail) override {
+        Forward(&QuorSDKInterface::shareVRecorder, onSuccess, onFail);
+    }
+    void showSideBar(Action onSuccess, FailureCallback onFail) override {
+        Forward(&QuorSDKInterface::showSideBar, onSuccess, onFail);
+    }
 
 private:
     template <class Method, class... Args>
@@ -102,6 +121,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<QuorSDKInterface> MakeMiniGameInterface() { return std::make_unique<MiniGameManager>(); }
+std::unique_ptr<QuorSDKInterface> MakeMiniGameInterface() {
+    return std::make_unique<MiniGameManager>();
+}
 
 }  // namespace QuorSDK

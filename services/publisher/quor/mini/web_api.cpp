@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/http/transport.h"
-#include "core/sdk/text_tools.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/prefs.h"
@@ -11,8 +9,8 @@
 #include "services/publisher/quor/message.h"
 #include "services/publisher/quor/mini/ad_control.h"
 #include "services/publisher/quor/mini/analytics.h"
+#include "services/publisher/quor/mini/http_request.h"
 #include "services/publisher/quor/mini/mini_config.h"
-#include "services/web_address.h"
 
 namespace QuorSDK::QuorSDKMiniManager {
 namespace {
@@ -23,16 +21,12 @@ using Fields = std::initializer_list<std::pair<std::string, std::string>>;
 
 constexpr std::string_view TAG = "QUORSDK-Mini-SDK:";
 constexpr std::string_view AdKey = "AdConfigData";
-constexpr float kTimeoutSeconds = 5000;
 constexpr int kGameTypeWithoutAdverts = 2;
 constexpr const char* kOsType = "3";
 
-std::string ApiUrl(std::string_view path) { return ServiceUrl("publisher.apiHost", path); }
-std::string TrackUrl(std::string_view path) { return ServiceUrl("publisher.trackHost", path); }
-
-/// `done` also runs after a failure. What it throws is logged under the name of the step.
-void Send(std::string_view step, WebRequest request, WebCallback done) {
-    const auto finish = [step, done](const WebResponse& response) {
+/// Logs a failed request, and what `done` throws, under the name of the step.
+WebCallback Logged(std::string_view step, WebCallback done) {
+    return [step, done](const WebResponse& response) {
         if (!response.Succeeded()) LogWarning("{}{} failed: {}", TAG, step, response.error);
         try {
             done(response);
@@ -40,16 +34,12 @@ void Send(std::string_view step, WebRequest request, WebCallback done) {
             LogError("Exception-{}:{}", step, error.what());
         }
     };
-    if (request.url.empty()) return finish({.error = "no host is set"});
-    request.timeout = kTimeoutSeconds;
-    if (!MiniSDKConfig::Get().token.empty()) request.headers["Authorization"] = MiniSDKConfig::Get().token;
-    Velmora::Core::SendRequest(std::move(request), finish);
 }
 
 void Post(std::string_view step, std::string url, Fields fields, WebCallback done) {
     WebForm form;
     for (const auto& [name, value] : fields) form.AddField(name, value);
-    Send(step, {"POST", std::move(url), {{"Content-Type", std::string(WebForm::kContentType)}}, form.Encode()}, std::move(done));
+    HttpRequest::HttpRequestPost(std::move(url), form, Logged(step, std::move(done)));
 }
 
 /// The "data" of a reply whose "status" is 200.
@@ -86,6 +76,11 @@ void FinishLogin(const WebResponse& response) {
     if (track.trackSwitch) track.trackParams.empty() ? ascribeTrackActive() : ascribeTrackLink();
 }
 
+void TakeAdConfig(const WebResponse& response) {
+    if (const std::optional<Json> data = DataOf(response)) Prefs::SetString(AdKey, data->dump());
+    MggControl::Instance().analysisMggControlData(Prefs::GetString(AdKey));
+}
+
 void FinishActivation(const WebResponse& response) {
     const std::optional<Json> data = DataOf(response);
     if (!data) return;
@@ -97,43 +92,46 @@ void FinishActivation(const WebResponse& response) {
     reportUserAscribeTrack();
 }
 
-void Skip(std::string_view step) { LogInfo("sdkConfig is null , can not do {}", step); }
+void Skip(std::string_view step) {
+    LogInfo("sdkConfig is null , can not do {}", step);
+}
 
 }  // namespace
 
 void login(const std::string& json) {
     const MiniSDKConfig& config = MiniSDKConfig::Get();
     LogInfo("{}login", TAG);
-    Post("login", ApiUrl("/api/zorvane-quorsdk-server/mobile/login/getMiniToken"),
-         {{"channelId", std::to_string(config.channelId)}, {"extension", json}, {"gameVersion", config.gameVersion}, {"sdkVersionCode", config.sdkVersionCode}},
+    Post("login", HttpRequest::loginApi.Url(),
+         {{"channelId", std::to_string(config.channelId)},
+          {"extension", json},
+          {"gameVersion", config.gameVersion},
+          {"sdkVersionCode", config.sdkVersionCode}},
          FinishLogin);
 }
 
 void getAdConfigToApp() {
     const MiniSDKConfig& config = MiniSDKConfig::Get();
-    const std::string url = ApiUrl(fmt::format("/api/zorvane-quorsdk-advert/mobile/advert/downAdConfigure?channelId={}&gameVersion={}",
-                                               config.channelId, UrlEscape(config.gameVersion)));
-    Send("getAdConfigToApp", {.url = url}, [](const WebResponse& response) {
-        if (const std::optional<Json> data = DataOf(response)) Prefs::SetString(AdKey, data->dump());
-        MggControl::Instance().analysisMggControlData(Prefs::GetString(AdKey));
-    });
+    const std::string query =
+        fmt::format("?channelId={}&gameVersion={}", config.channelId, UrlEscape(config.gameVersion));
+    HttpRequest::HttpRequestGet(HttpRequest::adConfig.Url(query), Logged("getAdConfigToApp", TakeAdConfig));
 }
 
 void ascribeTrackLink() {
     const MiniTtrackConfig& track = MiniTtrackConfig::Get();
     if (track.trackParams.empty() || track.trackOpenId.empty()) return Skip("ascribeTrackLink");
-    Post("ascribeTrackLink", TrackUrl("/track/link/" + UrlEscape(track.trackChannelId)),
-         {{"trackParams", track.trackParams}, {"openId", track.trackOpenId}}, [](const WebResponse&) { ascribeTrackActive(); });
+    Post("ascribeTrackLink", HttpRequest::trackLinkApi.Url(UrlEscape(track.trackChannelId)),
+         {{"trackParams", track.trackParams}, {"openId", track.trackOpenId}},
+         [](const WebResponse&) { ascribeTrackActive(); });
 }
 
 void ascribeTrackActive() {
     const MiniTtrackConfig& track = MiniTtrackConfig::Get();
     if (track.trackChannelId.empty() || track.trackAppKey.empty()) return Skip("ascribeTrackActive");
-    Post("ascribeTrackActive", TrackUrl("/track/mobile/activateMulti"),
+    Post("ascribeTrackActive", HttpRequest::trackActivateMultiApi.Url(),
          {{"trackChannelId", track.trackChannelId},
           {"gameAppId", CharRange(track.trackChannelId, 0, 4)},
           {"osType", kOsType},
-          {"sign", ToUpper(V_SDK::Tools::md5(track.trackChannelId + kOsType + track.trackAppKey))}},
+          {"sign", QuorSDKMD5::EncryptMD5_32(track.trackChannelId + kOsType + track.trackAppKey)}},
          FinishActivation);
 }
 
@@ -141,7 +139,7 @@ void reportUserAscribeTrack() {
     const MiniSDKConfig& config = MiniSDKConfig::Get();
     const MiniTtrackConfig& track = MiniTtrackConfig::Get();
     if (config.channelId == 0 || track.trackAppKey.empty()) return Skip("login report");
-    Post("reportUserAscribeTrack", ApiUrl("/api/zorvane-quorsdk-server/mobile/reportUserAscribeTrack"),
+    Post("reportUserAscribeTrack", HttpRequest::reportUser.Url(),
          {{"channelId", std::to_string(config.channelId)},
           {"deviceSource", track.deviceSource},
           {"trackChannelId", track.trackChannelId},
