@@ -298,14 +298,15 @@ void Window_Bag::OnClickSetting() {
 }
 
 void Window_Bag::ShowTop(std::string_view textId) {
-    const auto show = [this](bool shown) {
-        m_TopText->SetEnabled(shown);
-        m_TopMaskBg->SetEnabled(shown);
-    };
     Extension::SetText(m_TopText, textId);
-    show(true);
+    SetTopShown(true);
+    CallLater(this, kMessageTimer, kMessageSeconds, [this] { SetTopShown(false); });
+}
+
+void Window_Bag::SetTopShown(bool shown) {
     CancelCalls(this, kMessageTimer);
-    CallLater(this, kMessageTimer, kMessageSeconds, [show] { show(false); });
+    m_TopText->SetEnabled(shown);
+    m_TopMaskBg->SetEnabled(shown);
 }
 
 }  // namespace Hollowmere

@@ -109,6 +109,7 @@ private:
     void Clear();
     static void Spin(Image* light);
     void Select(BagItem* item);
+    void SetTopShown(bool shown);
 
     bool IsBigShown() const;
     void OpenBig(const ItemInfo& info);

@@ -26,11 +26,14 @@ constexpr char kCombinedKeyPrefix[] = "Combine_";
 constexpr int kPlaces = 2;
 constexpr float kPlaceFadeSeconds = 0.5f;
 
-Image* IconOf(const Node* place) { return place->Find<Image>("icon"); }
+Image* IconOf(const Node* place) {
+    return place->Find<Image>("icon");
+}
 
 /// Logs the first name that the bag table lacks.
 bool AreKnownItems(const Strings& names) {
-    const auto unknown = std::ranges::find_if(names, [](const std::string& name) { return !GameDataManager::GetItemInfo(name); });
+    const auto unknown =
+        std::ranges::find_if(names, [](const std::string& name) { return !GameDataManager::GetItemInfo(name); });
     if (unknown != names.end()) LogError("===没有此道具:{}", *unknown);
     return unknown == names.end();
 }
@@ -38,8 +41,11 @@ bool AreKnownItems(const Strings& names) {
 }  // namespace
 
 void CSInfo::Describe(Type<CSInfo>& type) {
-    type.Field("m_Part1Name", &CSInfo::m_Part1Name).Field("m_Destroy1", &CSInfo::m_Destroy1).Field("m_Part2Name", &CSInfo::m_Part2Name)
-        .Field("m_Destroy2", &CSInfo::m_Destroy2).Field("m_CombiName", &CSInfo::m_CombiName);
+    type.Field("m_Part1Name", &CSInfo::m_Part1Name)
+        .Field("m_Destroy1", &CSInfo::m_Destroy1)
+        .Field("m_Part2Name", &CSInfo::m_Part2Name)
+        .Field("m_Destroy2", &CSInfo::m_Destroy2)
+        .Field("m_CombiName", &CSInfo::m_CombiName);
 }
 
 void Window_Bag::RestLanguage() {
@@ -143,6 +149,7 @@ void Window_Bag::CompoundButton() {
 
 void Window_Bag::PlayCompound(const ItemInfo& host) {
     m_Joined = host;
+    SetTopShown(false);  // an earlier refusal
     PlayEffect("Combine0");
     MPanelBase::SetCanClick(true);
     Sequence::Create(this)
@@ -174,7 +181,9 @@ void Window_Bag::OpenCompoundComplete() {
     m_compoundOverMaskImage->SetActive(true);
     m_compoundCompleteObject->SetActive(true);
     Tweens::Scale(m_compoundCompleteObject, 1.f, 0.3f);
-    Tweens::Scale(m_compoundLightImage, 0.f, 0.1f).OnComplete([this] { Tweens::Kill(m_compoundLightImage->GetNode()); });
+    Tweens::Scale(m_compoundLightImage, 0.f, 0.1f).OnComplete([this] {
+        Tweens::Kill(m_compoundLightImage->GetNode());
+    });
 }
 
 void Window_Bag::HideCompoundComplete() {
@@ -221,13 +230,15 @@ void Window_Bag::Btn_BigIconClick() {
         const auto found = std::ranges::find(m_SplitInfos, selected->m_Info->m_ItemName, &CSInfo::m_Part1Name);
         if (found != m_SplitInfos.end()) recipe = &*found;
     }
-    if (!recipe || recipe->m_CombiName.empty()) return LogWarning("不存在组合／拆解道具：{}", selected->m_Info->m_ItemName);
+    if (!recipe || recipe->m_CombiName.empty())
+        return LogWarning("不存在组合／拆解道具：{}", selected->m_Info->m_ItemName);
     if (!AreKnownItems(recipe->m_CombiName)) return;
 
     if (recipe->m_Part2Name.empty()) {
         RemoveItem(selected);
     } else {
-        const auto [first, second] = selected->Holds(recipe->m_Part1Name) ? std::pair{selected, host} : std::pair{host, selected};
+        const auto [first, second] =
+            selected->Holds(recipe->m_Part1Name) ? std::pair{selected, host} : std::pair{host, selected};
         if (recipe->m_Destroy1) RemoveItem(first);
         if (recipe->m_Destroy2 && second->m_Info) RemoveItem(second);
     }

@@ -24,7 +24,9 @@ constexpr float kStageSeconds = 0.5f;
 constexpr Vec2 kAnswerSize{610, 80};
 constexpr float kDissolvePerFrame = 0.03f;
 
-std::string UnlockKey(const ChatAnswer& answer) { return answer.textId + "_Unlock"; }
+std::string UnlockKey(const ChatAnswer& answer) {
+    return answer.textId + "_Unlock";
+}
 
 void StepTo(Node* figure, Vec2 scale, Vec2 point) {
     if (!figure) return;
@@ -38,28 +40,51 @@ REGISTER_COMPONENT(AnswerItem);
 REGISTER_COMPONENT(Window_Negotiate);
 
 void AnswerItem::Describe(Type<AnswerItem>& type) {
-    type.Field("m_GoldText", &AnswerItem::m_GoldText).Field("m_TitleText", &AnswerItem::m_TitleText).Field("m_PiceGroup", &AnswerItem::m_PiceGroup)
-        .Field("m_BuyCall", &AnswerItem::m_BuyCall).Operation("OnClickBuy", &AnswerItem::OnClickBuy);
+    type.Field("m_GoldText", &AnswerItem::m_GoldText)
+        .Field("m_TitleText", &AnswerItem::m_TitleText)
+        .Field("m_PiceGroup", &AnswerItem::m_PiceGroup)
+        .Field("m_BuyCall", &AnswerItem::m_BuyCall)
+        .Operation("OnClickBuy", &AnswerItem::OnClickBuy);
 }
 
-void AnswerItem::SetGoldText(std::string_view text) { m_GoldText->SetText(text); }
-void AnswerItem::SetTitleText(std::string_view text) { m_TitleText->SetText(text); }
-void AnswerItem::SetPiceGroup(float alpha) { m_PiceGroup->SetAlpha(alpha); }
-void AnswerItem::SetState(std::string_view name, bool value) { Get<AnimationPlayer>()->SetBool(name, value); }
+void AnswerItem::SetGoldText(std::string_view text) {
+    m_GoldText->SetText(text);
+}
+void AnswerItem::SetTitleText(std::string_view text) {
+    m_TitleText->SetText(text);
+}
+void AnswerItem::SetPiceGroup(float alpha) {
+    m_PiceGroup->SetAlpha(alpha);
+}
+void AnswerItem::SetState(std::string_view name, bool value) {
+    Get<AnimationPlayer>()->SetBool(name, value);
+}
 
 void Window_Negotiate::Describe(Type<Window_Negotiate>& type) {
     using Talk = Window_Negotiate;
     type.Extends<DialogueWindow>()
-        .Field("m_RoleId", &Talk::m_RoleId).Field("m_LeftScale", &Talk::m_LeftScale).Field("m_LeftBigScale", &Talk::m_LeftBigScale)
-        .Field("m_RightScale", &Talk::m_RightScale).Field("m_RightBigScale", &Talk::m_RightBigScale).Field("m_LeftPoint", &Talk::m_LeftPoint)
-        .Field("m_LeftBigPoint", &Talk::m_LeftBigPoint).Field("m_RightPoint", &Talk::m_RightPoint).Field("m_RightBigPoint", &Talk::m_RightBigPoint)
-        .Field("m_ChNameText", &Talk::m_ChNameText).Field("m_ChNameBgTrans", &Talk::m_ChNameBgTrans).Field("m_ChatBgImage", &Talk::m_ChatBgImage)
-        .Field("m_LeftRoleParent", &Talk::m_LeftRoleParent).Field("m_RightRoleParent", &Talk::m_RightRoleParent).Field("m_AnswerItem", &Talk::m_AnswerItem)
-        .Operation("BuyUnlockBtn", &Talk::BuyUnlockBtn).Operation("OnClickQuestionMark", &Talk::OnClickQuestionMark)
+        .Field("m_RoleId", &Talk::m_RoleId)
+        .Field("m_LeftScale", &Talk::m_LeftScale)
+        .Field("m_LeftBigScale", &Talk::m_LeftBigScale)
+        .Field("m_RightScale", &Talk::m_RightScale)
+        .Field("m_RightBigScale", &Talk::m_RightBigScale)
+        .Field("m_LeftPoint", &Talk::m_LeftPoint)
+        .Field("m_LeftBigPoint", &Talk::m_LeftBigPoint)
+        .Field("m_RightPoint", &Talk::m_RightPoint)
+        .Field("m_RightBigPoint", &Talk::m_RightBigPoint)
+        .Field("m_ChNameText", &Talk::m_ChNameText)
+        .Field("m_ChNameBgTrans", &Talk::m_ChNameBgTrans)
+        .Field("m_ChatBgImage", &Talk::m_ChatBgImage)
+        .Field("m_LeftRoleParent", &Talk::m_LeftRoleParent)
+        .Field("m_RightRoleParent", &Talk::m_RightRoleParent)
+        .Field("m_AnswerItem", &Talk::m_AnswerItem)
+        .Operation("BuyUnlockBtn", &Talk::BuyUnlockBtn)
+        .Operation("OnClickQuestionMark", &Talk::OnClickQuestionMark)
         .Operation("UnlockActionEnd", &Talk::UnlockActionEnd);
 }
 
-Window_Negotiate* Window_Negotiate::StartChat(std::string_view ParagraphId, ChatCallback FinishedCallBack, bool IsSave) {
+Window_Negotiate* Window_Negotiate::StartChat(std::string_view ParagraphId, ChatCallback FinishedCallBack,
+                                              bool IsSave) {
     const ChatDataInfo* paragraph = FindParagraph(ParagraphId);
     Window_Negotiate* window = FindWindow();
     if (paragraph && !(window && window->IsOpen)) window = OpenWindow();
@@ -97,11 +122,14 @@ void Window_Negotiate::SetDissolve(float factor) {
     if (const MaterialRef& material = m_ChatBgImage->GetMaterial()) material->SetFloat("_Factor", m_Dissolve);
 }
 
-void Window_Negotiate::OnParagraphBegun() { m_CursorTrans->SetActive(true); }
+void Window_Negotiate::OnParagraphBegun() {
+    m_CursorTrans->SetActive(true);
+}
 
 void Window_Negotiate::OnContinue(bool byBreak) {
     nowChID.clear();
     m_IsOne |= byBreak;
+    if (byBreak) LogInfo("下个对话");
 }
 
 void Window_Negotiate::StageLine(const ChatText& line) {
@@ -148,7 +176,8 @@ void Window_Negotiate::AwaitFigures(Action arrived) {
 }
 
 void Window_Negotiate::BringForward(Node* holder) {
-    for (Node* node : {holder == m_LeftRoleParent ? m_RightRoleParent : m_LeftRoleParent, answerMask, holder}) node->MoveToFront();
+    for (Node* node : {holder == m_LeftRoleParent ? m_RightRoleParent : m_LeftRoleParent, answerMask, holder})
+        node->MoveToFront();
 }
 
 void Window_Negotiate::ShowLeftChat() {
@@ -244,6 +273,7 @@ void Window_Negotiate::UnlockActionEnd(int index) {
 }
 
 void Window_Negotiate::BuyUnlockBtn(int index) {
+    LogInfo("BuyUnlockBtn{}", m_IsUnlockAnim);
     if (m_IsUnlockAnim || !DataMgr::IsGuide2() || !PayFor(index)) return;
     m_IsUnlockAnim = true;
     UnlockAction(index);
@@ -251,7 +281,8 @@ void Window_Negotiate::BuyUnlockBtn(int index) {
 
 void Window_Negotiate::OnClickQuestionMark(int index) {
     if (!InRange(m_Answers, index) || !m_Answers[index].hasPrice) return;
-    if (Window_CW* dialog = Window_CW::OpenWindow()) dialog->ShowUnlockCondition(AnswerCondition(m_Answers[index].condition).Question());
+    if (Window_CW* dialog = Window_CW::OpenWindow())
+        dialog->ShowUnlockCondition(AnswerCondition(m_Answers[index].condition).Question());
 }
 
 void Window_Negotiate::OnAnswer(const ChatAnswer& answer) {

@@ -3,6 +3,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/windows/chat/window_chat.h"
+#include "game/windows/chat/window_consciousness.h"
 #include "game/windows/chat/window_negotiate.h"
 #include "tests/support/game_talk.h"
 
@@ -71,6 +72,22 @@ TEST_F(Dialogue, AnEmptyStartLeavesItRunningAndItsCallbackMayStartTheNext) {
     EXPECT_THAT(reports, ElementsAre(">", "Shed_Bye>."));
 }
 
+TEST_F(Dialogue, SkippingWhileAnAnswerUnlocksLeavesNothingForTheNext) {
+    game.AddRows("ChatData", R"([{"ID": "Unlocks", "ChatIDS": ["Shed_Bye_1", "Shed_Bye_1"],
+        "OverChoose": ["Shed_AskKey:0"], "UnlockCondition": ["T_1"]}])");
+    Open();
+    Window_Chat::StartChat("Unlocks", Note());
+    ReadOn(game);
+    ASSERT_TRUE(game.IsInputBlocked());
+    game.Tap("BreakButton");
+    EXPECT_FALSE(game.IsInputBlocked());
+
+    Window_Chat::StartChat("Shed_Bye", Note());
+    EXPECT_FALSE(game.IsShown("Window_Chat/Answers") || game.IsShown("AnswerMask"));
+    ReadOn(game);
+    EXPECT_THAT(reports, ElementsAre("Unlocks>.", "Shed_Bye>."));
+}
+
 TEST_F(Dialogue, BadRowsEndItNormally) {
     game.AddRows("ChatData", R"([
         {"ID": "LostLine", "ChatIDS": ["Nowhere", "Shed_Bye_1"]},
@@ -128,6 +145,19 @@ TEST_F(Dialogue, ABoughtAnswerOfANegotiationStaysOpen) {
     game.Wait(3s);
     EXPECT_EQ(game.TextOf("Gauge/Score"), "35");
     EXPECT_EQ(GameDataManager::Gold(), 1);
+}
+
+TEST_F(Dialogue, ATapOnTheGaugeDismissesOneCountAndTheNextFollows) {
+    Open();
+    Window_Consciousness* gauge = Window_Consciousness::OpenWindow();
+    gauge->ShowConsciousness(60);
+    gauge->ShowConsciousness(45);
+    game.Wait(1.2s);
+    game.Tap("Gauge");
+    game.Wait(1s);
+    EXPECT_EQ(game.TextOf("Gauge/Score"), "60");
+    game.Wait(2s);
+    EXPECT_EQ(game.TextOf("Gauge/Score"), "45");
 }
 
 }  // namespace
