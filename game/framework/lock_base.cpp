@@ -18,6 +18,15 @@ namespace {
 constexpr float kSolvedLookDelay = 1;
 constexpr float kBlinkSeconds = 0.3f;
 
+/// Unlike a hotspot's, a lock's lists may have gaps.
+void DropLookGaps(LookChange& look) {
+    for (auto* images : {&look.m_ShowImages, &look.m_HideImages, &look.m_VisiableImages, &look.m_InVisiableImages,
+                         &look.m_RayCastTrueImages, &look.m_RayCastFalseImages}) {
+        std::erase(*images, nullptr);
+    }
+    for (auto* nodes : {&look.m_ObjActiveTrue, &look.m_ObjActiveFalse}) std::erase(*nodes, nullptr);
+}
+
 void HideLockButtons() {
     if (Window_Common* hud = Window_Common::FindWindow()) {
         hud->HideSkipBtn();
@@ -60,6 +69,7 @@ void LockBase::Describe(Type<LockBase>& type) {
 
 void LockBase::Init(const Strings& itemName) {
     if (std::exchange(m_IsSetUp, true)) return;
+    DropLookGaps(*this);
     m_AnimCom = Get<AnimationComponent>();
     if (m_AnimCom) m_AnimCom->InitSequence(m_OpreationName);
     if (!HasBadData()) Value() ? OpenInit() : CloseInit();

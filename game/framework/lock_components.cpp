@@ -43,7 +43,7 @@ void LockOffer::Describe(Type<LockOffer>& type) {
 bool LockOffer::IsReady() const { return IsKeyListDone(m_NeedPreOperation); }
 
 void LockOffer::OnEnable() {
-    m_IsWaiting = true;
+    m_IsWaiting = m_Lock != nullptr;
     OnUpdate();
 }
 

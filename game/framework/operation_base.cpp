@@ -8,6 +8,7 @@
 #include "game/framework/animation/animation_component.h"
 #include "game/framework/animation/anim_base.h"
 #include "game/windows/bag/window_bag.h"
+#include "game/windows/chat/window_chat.h"
 
 namespace Hollowmere {
 namespace {
@@ -20,6 +21,17 @@ void WriteKeys(const Strings& toClear, const Strings& toSave) {
             if (!key.empty()) DataMgr::SaveDo(key, value);
         }
     }
+}
+
+/// Animations keep their end callback. A replay must not take the completion up again, with its items.
+Action Once(Action action) {
+    return [pending = std::make_shared<Action>(std::move(action))] { Run(std::exchange(*pending, {})); };
+}
+
+void RunAfterChat(const Component& owner, Action next) {
+    const Window_Chat* chat = Window_Chat::FindWindow();
+    if (!chat || !chat->IsPlaying()) return next();
+    owner.Delay(0, [&owner, next] { RunAfterChat(owner, next); });
 }
 
 /// Tries the exchange on paper, and logs the first item that would fail.
@@ -146,17 +158,20 @@ void OperationBase::CompleteTween(Action callBack) {
 
 void OperationBase::RunChatOnce(const std::string& chatId, Action next) {
     if (chatId.empty() || IsDo(chatId)) return next();
+    // A paragraph that is already showing calls back only whoever started it.
+    const Window_Chat* chat = Window_Chat::FindWindow();
+    if (chat && chat->IsPlaying() && chat->m_ParagraphId == chatId) return RunAfterChat(*this, std::move(next));
     StartChat(chatId, std::move(next), true);
 }
 
 void OperationBase::RunClip(Action next) {
     if (!m_EngineAnimCom) return next();
-    m_EngineAnimCom->PlayAnim(std::move(next));
+    m_EngineAnimCom->PlayAnim(Once(std::move(next)));
 }
 
 void OperationBase::RunSequence(Action next) {
     if (!m_AnimCom) return next();
-    m_AnimCom->OnEndCall = std::move(next);
+    m_AnimCom->OnEndCall = Once(std::move(next));
     m_AnimCom->PlayTweener();
 }
 

@@ -72,6 +72,7 @@ void MPanelBase::SetCanClick(bool value) { UIRoot::Instance().m_LoadingBg->SetTa
 
 void MPanelBase::Init() {
     PanelBase::Init();
+    for (auto* nodes : {&m_ObjActiveTrue, &m_ObjActiveFalse}) std::erase(*nodes, nullptr);
     if (Value() == "1") Complete();
 }
 

@@ -1,5 +1,6 @@
 #include "game/framework/hotspots/operation_transformation.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/time/delay.h"
 #include "engine/ui/image.h"
@@ -35,12 +36,14 @@ void OperationTransformation::Init() {
         m_TransformationTime = static_cast<float>(info->TransformationTime);
         m_TransformationComeTime = static_cast<float>(info->TransformationComeTime);
     }
-    m_HasCycle = Value() == 0 && !HasBadData();
+    const bool hasTimes = m_TransformationTime + m_TransformationComeTime > 0;
+    if (!hasTimes) LogWarning("'{}' does not change by itself: TransformationData has no times for it", m_OperationName);
+    m_HasCycle = hasTimes && Value() == 0 && !HasBadData();
     if (IsRunning()) OnEnable();
 }
 
 void OperationTransformation::OnEnable() {
-    if (m_HasCycle && Value() == 0) Cycle(false);
+    if (m_HasCycle && Value() == 0 && !IsCompleting()) Cycle(false);
 }
 
 void OperationTransformation::Cycle(bool transformed) {

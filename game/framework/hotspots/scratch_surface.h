@@ -46,13 +46,12 @@ protected:
 
     bool m_isEnter = false;
     bool m_isInitedTex = false;
+    std::shared_ptr<Texture> m_regionTex, m_nowTex;  ///< the picture, and its working copy
+    float m_maxAlpha = 0;
+    Vec2 m_startPos{0};
 
 private:
     void Dab(Vec2 position, DrawShape shape);
-
-    std::shared_ptr<Texture> m_regionTex, m_nowTex;
-    float m_maxAlpha = 0;
-    Vec2 m_startPos{0};
 };
 
 }  // namespace Hollowmere

@@ -11,7 +11,7 @@ public:
     static void Describe(Type<CodeLock>& type);
 
     void Btn_Delete();
-    void Btn_Clear();
+    virtual void Btn_Clear();
     void ClearEntry();
 
     std::string m_Key;

@@ -47,13 +47,14 @@ protected:
     void CheckGrid(DataCheck& check) const;
     void OpenInit() override;
     void CloseInit() override;
+    /// At once.
+    void PutMarker(int cell);
 
     Node* m_ItemTrans = nullptr;
     int m_NowIndex = 0;
 
 private:
     std::string PlacedKey() const { return m_OpreationName + "SetItem"; }
-    void PutMarker(int cell);
 };
 
 }  // namespace Hollowmere

@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/global.h"
+#include "engine/render/screen_filters.h"
 #include "engine/ui/image.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/pop_mgr.h"
+#include "game/framework/animation/anim_base.h"
+#include "game/framework/animation/animation_component.h"
+#include "game/framework/hotspots/scratch_surface.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/panel_base.h"
 #include "game/windows/bag/window_bag.h"
@@ -73,6 +79,53 @@ TEST_F(Shed, AFailedExchangeMovesNothing) {
     EXPECT_FALSE(game.IsDone("UseKey") || game.IsInputBlocked());
 }
 
+TEST_F(Shed, AToolGoesWithItsLastUseWhichAlsoMeetsTheCondition) {
+    Open(R"({"name": "Hinge", "size": 80, "pos": [-200, 0], "grid": {"each": ["1", "0"], "step": [200, 0]},
+             "OperationItem": {"m_OperationName": "Oiled$i", "m_SelectItem": {"m_ItemName": "Shed_Oil", "m_IsUseDelete": false},
+              "m_DeleteItems": {"m_ItemName": "Shed_Oil", "m_KeyCompletes": "Oiled$value"}, "m_CompleteConditionItem": {
+                "m_NeedCompletesName": ["Oiled0", "Oiled1"], "m_SaveOperationName": "Swings", "m_DeleteOperationName": "Stuck"}}})");
+    DataMgr::SaveDo("Stuck");
+    Give({"Shed_Oil"});
+    Use("Shed_Oil", "Hinge1");
+    EXPECT_THAT(game.BagItems(), ElementsAre("Shed_Oil"));
+    EXPECT_FALSE(GameBase::Bag()->IsSelectItem() || game.IsDone("Swings"));
+    Use("Shed_Oil", "Hinge0");
+    EXPECT_THAT(game.BagItems(), IsEmpty());
+    EXPECT_TRUE(game.IsDone("Swings"));
+    EXPECT_FALSE(game.IsDone("Stuck"));
+}
+
+constexpr char kJackInTheBox[] = R"({"name": "Jack", "size": 80, "Image": {},
+    "OperationItem": {"m_OperationName": "Sprung", "m_GetItemNames": "Shed_Key"},
+    "EngineAnimComponent": {"m_Anim": "."}, "AnimBase": {"m_anim": "."},
+    "AnimationPlayer": {"clips": {"Wind": {"length": 0.5, "events": {"0.5": "AnimEnd"}}}},
+    "AnimationComponent": {"m_AnimInfos": {"m_AnimType": "Rotate", "m_Image": ".", "m_Value": 90, "m_Time": 0.5}}})";
+
+TEST_F(Shed, TheClipPlaysBeforeTheSequenceAndAReplayOfEitherGrantsNothingAgain) {
+    Open(kJackInTheBox);
+    Touch("Jack");
+    EXPECT_EQ(game.Find("Jack")->Rotation(), 0);
+    game.Wait(1.2s);
+    EXPECT_EQ(game.Find("Jack")->Rotation(), 90);
+
+    game.Get<AnimationComponent>("Jack")->PlayTweener();
+    game.Get<AnimBase>("Jack")->Play();
+    game.Wait(2s);
+    EXPECT_THAT(game.BagItems(), ElementsAre("Shed_Key"));
+}
+
+TEST_F(Shed, ACompletionOutlivesTheBagCloseUpThatItBeganIn) {
+    game.SetTemplate("Shed_Tin", fmt::format(R"({{"size": 300, "BagPopBase": {{"m_Operations": "Jack"}}, "children": [{}]}})", kJackInTheBox));
+    Open("");
+    PopMgr::Instance().OpenBagPop("Shed_Tin");
+    game.Wait(1s);
+    Touch("Jack");
+    PopMgr::Instance().ClosePop();
+    game.Wait(2s);
+    EXPECT_THAT(game.BagItems(), ElementsAre("Shed_Key"));
+    EXPECT_FALSE(game.IsInputBlocked());
+}
+
 constexpr char kSlowDrawer[] = R"({"name": "Drawer", "size": 80, "Image": {},
     "AnimationComponent": {"m_AnimInfos": {"m_AnimType": "Rotate", "m_Image": ".", "m_Value": 90, "m_Time": 0.5}},
     "OperationItem": {"m_OperationName": "Pulled", "m_GetItemNames": "Shed_Key", "m_BeforChat": "Shed_Hello", "m_EndChat": "Shed_Bye"}})";
@@ -99,6 +152,18 @@ TEST_F(Shed, TheEntryDialogueCuttingInDoesNotStrandAHotspot) {
     EXPECT_FALSE(game.IsInputBlocked());
 }
 
+TEST_F(Shed, TwoHotspotsThatEndOnTheSameDialogueBothComplete) {
+    Open(R"({"name": "Rack", "size": 80, "OperationMoreSame": {"m_OperationName": "Racked", "m_UseItemAnim": "Peg", "m_EndChat": "Shed_Bye"}},
+            {"name": "Peg", "OperationItem": {"m_OperationName": "Hung", "m_SelectItem": {"m_ItemName": "Shed_Key"}, "m_EndChat": "Shed_Bye"}})");
+    Give({"Shed_Key"});
+    Use("Shed_Key", "Rack");
+    game.Wait(1.5s);
+    ReadOn(game);
+    game.Wait(0.2s);
+    EXPECT_TRUE(game.IsDone("Racked"));
+    EXPECT_FALSE(game.IsInputBlocked() || IsTalking(game));
+}
+
 TEST(LeavingAChapter, IsCleanAtAnyMomentOfACompletion) {
     for (int taps = 0; taps < 100; taps += 7) {
         GameHarness game;
@@ -112,6 +177,68 @@ TEST(LeavingAChapter, IsCleanAtAnyMomentOfACompletion) {
         EXPECT_EQ(game.IsDone("Pulled"), wasDone) << taps;
         EXPECT_FALSE(game.IsInputBlocked() || IsTalking(game)) << taps;
     }
+}
+
+TEST(LeavingAChapter, IsCleanInAClipAFlickerATurnOverAndUnderTheHand) {
+    const std::string room = std::string(R"({"MissionBase": {}, "children": [{"name": "Shed", "MPanelBase": {"m_OverturnBase": "TurnOver"}, "children": [
+        {"name": "Room", "stretch": true, "Image": {}}, {"name": "TurnOver", "use": "common/turn_over", "pos": [0, 200]},
+        {"name": "Slate", "sprite": "marks/slate", "pos": [-300, 0], "UIDETB": {"m_OperationName": "Wiped"}},
+        {"name": "Pad", "pos": [200, 0], "Text": {}, "LockTextPassWordBase": {"m_OpreationName": "Pad", "m_IsHide": false,
+           "m_Triggers": ["Right", "Wrong"], "m_Key": "0", "m_MaxKey": 1, "m_IsFlicker": true, "m_CorrentText": ".", "m_CompleteClose": true},
+         "children": [{"name": "Right", "size": 80, "pos": [0, 100], "Image": {}, "Button": {}}, {"name": "Wrong", "size": 80, "Image": {}, "Button": {}}]},)") +
+        kJackInTheBox + "]}]}";
+    for (const std::string target : {"Jack", "Right", "Wrong", "TurnOver", "Slate"}) {
+        SCOPED_TRACE(target);
+        GameHarness game;
+        game.OpenFixture(room);
+        game.Find("TurnOver")->SetActive(true);
+        game.Press(target);
+        if (target != "Slate") game.Release();
+        game.Wait(0.4s);
+        ASSERT_TRUE(game.IsInputBlocked() || game.IsDone("Pad") || game.Get<UIDETB>("Slate")->ShownShare() < 1);
+        GameManager::Instance().BackToStart();
+        game.Wait(3s);
+        EXPECT_FALSE(game.IsInputBlocked() || Global<ScreenFilters>().wobble.enabled);
+        EXPECT_THAT(game.Errors(), IsEmpty());
+    }
+}
+
+TEST_F(Shed, ARemarkIsMadeOnceAndThenLetsTapsThrough) {
+    Open(R"({"name": "Web", "size": 80, "ComponentChat": {"m_NextTopTipId": "Dusty", "m_lastOperationName": "Swept"}},
+            {"name": "Rake", "size": 80, "ComponentChat": {"m_FirstChatId": "Shed_Bye"}})");
+    Touch("Rake");
+    ReadOn(game);
+    game.TapWhenReady("Rake");
+    EXPECT_FALSE(IsTalking(game));
+    Touch("Web");
+    ExpectTopText("Dusty");
+    DataMgr::SaveDo("Swept");
+    game.Wait(5s);
+    Touch("Web");
+    EXPECT_EQ(game.TopText(), "");
+}
+
+TEST_F(Shed, ACloseUpSavesItsKeysTalksOnceAndClosesForGoodWhenAllIsDone) {
+    Open(R"json({"use": "common/opener", "name": "Box", "size": 80, "with": {"opens": "BoxPop"}},
+            {"name": "BoxPop", "size": 300, "PopBase": {"m_Precondition": ["Seen", "Emptied"], "m_OpenOperation": "Seen", "m_OpenChatID": "Shed_Bye",
+              "m_CompletePopBase": {"m_CompletesName": "Seen,Oiled", "m_CompletesCall": "BoxPop.SaveDo('Gleams')"}}})json");
+    Touch("Box");
+    game.WaitUntil([&] { return IsTalking(game); });
+    ReadOn(game);
+    game.TapWhenReady("PopClose");
+    EXPECT_FALSE(game.IsDone("Gleams"));
+
+    DataMgr::SaveDo("Oiled");
+    game.TapWhenReady("Box");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsDone("Gleams"));
+    EXPECT_FALSE(IsTalking(game));
+    game.Tap("PopClose");
+
+    DataMgr::SaveDo("Emptied");
+    game.TapWhenReady("Box");
+    ExpectTopText("535");
+    EXPECT_FALSE(game.IsShown("BoxPop"));
 }
 
 TEST_F(Shed, OneSpotTakesSeveralItemsAndAGateAndAMeltingSpotFollowIt) {
@@ -223,6 +350,27 @@ TEST_F(Shed, ALockLimitsItsTapsAndSellsASkipOnlyWhenItCouldOpen) {
     EXPECT_THAT(game.BagItems(), ElementsAre("Shed_Key"));
     EXPECT_EQ(GameDataManager::Gold(), 0);
     EXPECT_FALSE(game.IsShown("BoxLock"));
+}
+
+TEST_F(Shed, ALockExplainsItselfOnceItsGateIsOpenAndIsRemarkedOnWhenSolved) {
+    Open(R"({"use": "common/opener", "name": "Box", "size": 80, "with": {"opens": "BoxLock"}},
+            {"name": "BoxLock", "size": 300, "ComponentGamesPlayed": {"m_infoStr": "Rules", "m_NeedPreOperation": "Oiled"},
+             "ComponentLockChat": {"m_ParagraphId": "Shed_Bye"}, "children": [{"name": "Knob", "size": 80, "Image": {}, "Button": {}}],
+             "LockSequenceBase": {"m_OpreationName": "Box", "m_Triggers": "Knob", "m_Key": "0", "m_ShowImages": [null],
+               "m_completeLastOpreationNameTouch": "Oiled", "m_TouchFailTipsId": "603"}})");
+    Touch("Box");
+    game.TapWhenReady("Knob");
+    ExpectTopText("603");
+    EXPECT_FALSE(game.IsDone("Box") || game.IsShown("HowToPlay"));
+
+    DataMgr::SaveDo("Oiled");
+    game.Wait(0.2s);
+    EXPECT_TRUE(game.IsShown("HowToPlay"));
+    Touch("Knob");
+    EXPECT_TRUE(IsTalking(game));
+    EXPECT_FALSE(game.IsShown("HowToPlay"));
+    game.Wait(2s);
+    EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 }  // namespace
