@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "core/sdk/channel.h"
+#include "engine/ui/image.h"
+#include "game/chapters/ch0/pipe_grid.h"
+#include "game/chapters/ch1/dosage_lock.h"
+#include "game/chapters/ch1/lift_lock.h"
+#include "game/chapters/ch1/tooth_board.h"
+#include "game/chapters/ch1/ward.h"
+#include "game/chapters/ch1/work_box_lock.h"
+#include "game/flow/game_manager.h"
+#include "game/framework/animation/anim_base.h"
+#include "game/windows/bag/window_bag.h"
+#include "tests/support/game_talk.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+TEST(ToothBoard, AThirdToothPushesOutTheEarliestOfItsOwnRow) {
+    ToothBoard board({1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 5, 0});
+    board.Raise(11);
+    board.Raise(3);
+    EXPECT_FALSE(board.IsBalanced()) << "nothing against nothing";
+    board.Raise(1);
+    EXPECT_EQ(board.Raise(2), 3);
+    EXPECT_EQ(board.Raise(10), std::nullopt);
+    EXPECT_TRUE(board.IsBalanced());
+    EXPECT_EQ(board.LockRaised(), (std::vector{11, 1, 2, 10}));
+}
+
+TEST(PipeGrid, AnOpenEndIsIncompleteAndARingFillsFromBothSides) {
+    std::array<PipeTile, kPipeColumns * kPipeRows> grid;
+    grid[1].sides = {1, 0, 1, 0};  // leaks at the top edge
+    grid[6].sides = {1, 1, 0, 1};  // with 7, 12 and 13, a ring
+    grid[7].sides = {0, 1, 1, 0};
+    grid[12].sides = {1, 0, 0, 1};
+    grid[13].sides = {1, 0, 1, 0};
+    std::vector<PipeTile*> tiles;
+    for (PipeTile& tile : grid) tiles.push_back(&tile);
+
+    EXPECT_FALSE(TraceWater(tiles));
+    EXPECT_TRUE(grid[1].IsWet() && !grid[1].IsComplete());
+    for (const int cell : {6, 7, 12, 13}) EXPECT_TRUE(grid[cell].IsComplete()) << cell;
+}
+
+class Chapter1Part1 : public testing::Test {
+protected:
+    /// Resumes the shipped chapter in a room, past its opening, and taps a thing there.
+    void Enter(const std::string& room, const Strings& keys = {}, const char* thing = nullptr) {
+        GameHarness::Values save{{"ExitPanelName1", room}, {"Corridorx", "-452"}};
+        for (const char* key : {"M1CWardCG", "D1_002", "D1_103", "D1_105", "D1_107", "D1_114"}) save.emplace_back(key, "1");
+        for (const std::string& key : keys) save.emplace_back(key, "1");
+        game.PrepareSave("Hollowmere_Mission1", save);
+        game.OpenChapter(1);
+        if (thing) Go(thing);
+    }
+
+    void Go(const char* path) {
+        game.TapWhenReady(path);
+        game.Wait(1.2s);
+    }
+
+    template <class Lock>
+    Lock* Watch(const char* path) {
+        Lock* lock = game.Get<Lock>(path);
+        lock->m_CompleteCall.Add([this] { ++openings; });
+        return lock;
+    }
+
+    void TearDown() override { EXPECT_EQ(game.Errors(), Strings{}); }
+
+    GameHarness game{{.withFixtures = false}};
+    int openings = 0;
+};
+
+TEST_F(Chapter1Part1, ThePublishersChannelSkipsTheOpeningScene) {
+    game.Boot();
+    V_SDK::Tools::SetChannelID(V_SDK::ChannelID::KWZ);
+    game.OpenChapter(1);
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("StormNight"));
+    EXPECT_TRUE(game.IsDone("M1CWardCG"));
+    EXPECT_TRUE(IsTalking(game));
+}
+
+TEST_F(Chapter1Part1, LightningHasOneLoopWhichEndsWithTheChapter) {
+    Enter("Ward");
+    auto* ward = game.Get<M1CWardPanel>("Ward");
+    ward->m_LightningAnim->m_CompleteCall.Add([this] { ++openings; });
+    for (int visit = 0; visit < 4; ++visit) {
+        game.Wait(2.5s);
+        ward->Open();
+    }
+    openings = 0;
+    game.Wait(9.5s);
+    EXPECT_EQ(openings, 1);
+    game.Wait(9s);
+    EXPECT_EQ(openings, 2);
+
+    GameManager::Instance().BackToStart();
+    game.Wait(20s);
+    EXPECT_EQ(openings, 2);
+}
+
+TEST_F(Chapter1Part1, AResetStopsARisingTooth) {
+    Enter("TreatmentRoom", {"C1FilmRead"}, "Jaw");
+    const Node* tooth = game.Find("JawLock/Tooth0");
+    const Vec2 rest = tooth->AnchoredPosition();
+    game.Tap("JawLock/Tooth0");
+    game.Tap("RootReset");
+    game.Wait(1s);
+    EXPECT_EQ(tooth->AnchoredPosition(), rest);
+}
+
+TEST_F(Chapter1Part1, TheWorkBoxResetsDuringAMoveAndOpensOnce) {
+    Enter("Corridor", {}, "WorkBox");
+    auto* box = Watch<M1CCWorkBoxLock>("WorkBoxLock");
+    game.DragBy("Stud4", {60, 0}, 2);
+    game.Tap("RootReset");
+    game.Wait(1s);
+    EXPECT_EQ(game.Find("Stud4")->AnchoredPosition(), box->m_PointTrans[0]->AnchoredPosition());
+
+    box->m_Key = box->m_MyKey;
+    box->m_Key[4] = 1;
+    game.Press("Stud4");
+    for (const float way : {30.f, -30.f, 30.f}) {
+        game.MoveBy({way, 0});
+        game.Wait(0.6s);
+    }
+    game.Release();
+    EXPECT_EQ(box->m_MyKey, box->m_Key);
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(Chapter1Part1, RustyWheelsSpringBackAtTheFifthTap) {
+    Enter("Corridor", {}, "LiftPanel");
+    const auto* lift = game.Get<M1CCElevatorPassWrodLock>("LiftLock");
+    for (int tap = 0; tap < 4; ++tap) game.Tap("LiftLock/Wheel0");
+    EXPECT_EQ(lift->m_MyKey, (std::vector{4, 0, 0, 0}));
+    game.Tap("LiftLock/Wheel1");
+    EXPECT_EQ(lift->m_MyKey, (std::vector{0, 0, 0, 0}));
+    EXPECT_NE(game.TopText(), "");
+}
+
+TEST_F(Chapter1Part1, TheCabinetCountsLightsLeftLitAndKeepsWholeGroups) {
+    Enter("Dispensary", {}, "Cabinet");
+    for (const char* star : {"Star5", "Star15", "Star0", "Star1"}) game.Tap(star);
+    Go("PopClose");
+    Go("Cabinet");
+    EXPECT_EQ(game.TextOf("CabinetLock/Number0") + game.TextOf("CabinetLock/Number1"), "35");
+
+    for (const char* star : {"Star2", "Star3", "Star4", "Star5"}) game.Tap(star);
+    game.Reload();
+    Go("Cabinet");
+    EXPECT_EQ(game.TextOf("CabinetLock/Number0") + game.TextOf("CabinetLock/Number1"), "05");
+}
+
+TEST_F(Chapter1Part1, OverlappingPoursOpenTheTrayOnceAndUseUpTheSyrups) {
+    Enter("Dispensary", {}, "Glasses");
+    auto* tray = Watch<M1L2DosageLock>("DosageLock");
+    for (const std::string& syrup : tray->m_itemName) GameBase::Bag()->GetItem(syrup, nullptr);
+    GameBase::Bag()->GetItem("QNW_1SYSA_Prescription", nullptr);
+    game.Wait(2s);
+    for (int glass = 0; glass < 5; ++glass) tray->ChangeColor(glass, tray->m_key[glass]);
+    game.Wait(3s);
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(game.BagItems(), Strings{});
+}
+
+TEST_F(Chapter1Part1, ACordLetGoEarlyLowersTheBlindAgain) {
+    Enter("Dispensary", {}, "Hatch");
+    const Node* blind = game.Find("HatchPop/Blind");
+    game.DragBy("HatchPop/Ring", {0, -110});
+    EXPECT_NEAR(blind->Size().y, 180, 40);
+    game.Wait(1s);
+    EXPECT_FLOAT_EQ(blind->Size().y, 360);
+    EXPECT_FALSE(game.IsDone("TouchC1Blind"));
+}
+
+}  // namespace
+}  // namespace Hollowmere
