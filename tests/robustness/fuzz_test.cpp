@@ -8,12 +8,15 @@
 #include "core/sdk/user_data.h"
 #include "core/time/time_sources.h"
 #include "engine/assets/assets.h"
+#include "engine/base/strings.h"
 #include "engine/bridge.h"
 #include "engine/prefs.h"
 #include "game/data/content/tip_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/save_stores.h"
+#include "services/maker/archive/zip_helper.h"
 #include "tests/robustness/mutator.h"
+#include "tests/services/save_files.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -94,6 +97,42 @@ TEST_F(Fuzz, TimeReplies) {
             V_SDK::ServerNTPTimeClient::ParseAnswer(reply);
             game.ClearLog();
         });
+}
+
+TEST_F(Fuzz, ZipArchives) {
+    const std::string cache = game.host.folders.cache, root = cache + "/root", target = "1/2/3/target/";
+    const std::string name = "folder/to/a/save";
+    const Files files = {{name, std::string(5000, 'a') + Noise(40)}, {"Android", ""}};
+    WriteFiles(cache + "/saves", files);
+    V_SDK::ZipHelper::AsyncZip(cache + "/saves", cache + "/deflated.zip", nullptr);
+    const std::string deflated = ReadWholeFile(cache + "/deflated.zip").value();
+
+    int unpacked = 0, refused = 0;
+    const auto unpack = [&](const std::string& bytes) {
+        WriteFiles(cache, {{"damaged.zip", bytes}});
+        V_SDK::ZipHelper::UnZip(cache + "/damaged.zip", root + "/" + target,
+                                [&](bool ok, const std::string&) { ++(ok ? unpacked : refused); });
+        EXPECT_THAT(ReadFiles(root), testing::Each(testing::Key(testing::StartsWith(target))))
+            << testing::PrintToString(bytes);
+        std::filesystem::remove_all(root);
+        game.ClearLog();
+    };
+
+    Mutator mutator({deflated, Zipped(game, {{name, "stored"}})});
+    mutator.Feed([&](const std::string& bytes) {
+        unpack(bytes);
+        // Damage that moves nothing gets past the archive's directory, to the entries.
+        std::string inPlace = deflated;
+        inPlace[mutator.Below(inPlace.size())] = static_cast<char>(mutator.Below(256));
+        unpack(inPlace);
+    });
+    // No checksum covers the names.
+    Mutator({name, "../save", "a/../../save"}).Feed([&](std::string hostile) {
+        hostile.resize(name.size(), 'x');
+        if (hostile.front() != '/') unpack(ReplaceAll(deflated, name, hostile));
+    });
+    EXPECT_GT(unpacked, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace
