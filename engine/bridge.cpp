@@ -15,9 +15,13 @@ struct Classes : std::map<std::string, Handler, std::less<>> {};
 
 }  // namespace
 
-void Provide(std::string_view className, Handler handler) { Global<Classes>()[std::string(className)] = std::move(handler); }
+void Provide(std::string_view className, Handler handler) {
+    Global<Classes>()[std::string(className)] = std::move(handler);
+}
 
-bool HasClass(std::string_view className) { return Global<Classes>().contains(className); }
+bool HasClass(std::string_view className) {
+    return Global<Classes>().contains(className);
+}
 
 std::optional<Value> Call(std::string_view className, std::string_view method, const Args& args) {
     const auto found = Global<Classes>().find(className);

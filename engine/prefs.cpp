@@ -49,13 +49,27 @@ void Set(std::string_view key, const Json& value) {
 
 }  // namespace
 
-bool Has(std::string_view key) { return Global<Store>().values.contains(std::string(key)); }
-int GetInt(std::string_view key, int fallback) { return Get(key, fallback, &Json::is_number_integer); }
-float GetFloat(std::string_view key, float fallback) { return Get(key, fallback, &Json::is_number_float); }
-std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback), &Json::is_string); }
-void SetInt(std::string_view key, int value) { Set(key, value); }
-void SetFloat(std::string_view key, float value) { Set(key, value); }
-void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+bool Has(std::string_view key) {
+    return Global<Store>().values.contains(std::string(key));
+}
+int GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback, &Json::is_number_integer);
+}
+float GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback, &Json::is_number_float);
+}
+std::string GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback), &Json::is_string);
+}
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
 
 void Delete(std::string_view key) {
     if (Global<Store>().values.erase(std::string(key))) Global<Store>().Save();

@@ -65,10 +65,18 @@ Runtime::~Runtime() {
     g_State = nullptr;
 }
 
-Runtime& Runtime::Current() { return Running().runtime; }
-bool Runtime::Exists() { return g_State != nullptr; }
-bool Runtime::IsStopping() const { return m_State->isStopping; }
-bool Runtime::TakeRedrawRequest() { return std::exchange(m_State->needsRedraw, false); }
+Runtime& Runtime::Current() {
+    return Running().runtime;
+}
+bool Runtime::Exists() {
+    return g_State != nullptr;
+}
+bool Runtime::IsStopping() const {
+    return m_State->isStopping;
+}
+bool Runtime::TakeRedrawRequest() {
+    return std::exchange(m_State->needsRedraw, false);
+}
 
 void Runtime::Tick() {
     State& state = *m_State;
@@ -101,15 +109,21 @@ void Runtime::SetPaused(bool paused) {
     }
 }
 
-Host& GetHost() { return Running().host; }
+Host& GetHost() {
+    return Running().host;
+}
 
-void AddSystem(Phase phase, Action tick) { Running().systems[static_cast<int>(phase)].push_back(std::move(tick)); }
+void AddSystem(Phase phase, Action tick) {
+    Running().systems[static_cast<int>(phase)].push_back(std::move(tick));
+}
 
 void Invalidate() {
     if (g_State) g_State->needsRedraw = true;
 }
 
-Vec2 Screen::Size() { return Running().screenSize; }
+Vec2 Screen::Size() {
+    return Running().screenSize;
+}
 
 void Screen::SetSize(Vec2 pixels) {
     Running().screenSize = pixels;

@@ -31,10 +31,10 @@ void Require(bool condition, const char* problem) {
 const EVP_CIPHER* AesFor(Mode mode, size_t keySize) {
     const bool ecb = mode == Mode::Ecb;
     switch (keySize) {
-    case 16: return ecb ? EVP_aes_128_ecb() : EVP_aes_128_gcm();
-    case 24: return ecb ? EVP_aes_192_ecb() : EVP_aes_192_gcm();
-    case 32: return ecb ? EVP_aes_256_ecb() : EVP_aes_256_gcm();
-    default: throw CipherError("an AES key has 16, 24 or 32 bytes");
+        case 16: return ecb ? EVP_aes_128_ecb() : EVP_aes_128_gcm();
+        case 24: return ecb ? EVP_aes_192_ecb() : EVP_aes_192_gcm();
+        case 32: return ecb ? EVP_aes_256_ecb() : EVP_aes_256_gcm();
+        default: throw CipherError("an AES key has 16, 24 or 32 bytes");
     }
 }
 
@@ -44,7 +44,8 @@ public:
         EVP_CIPHER_CTX* context = m_Context.get();
         const int way = static_cast<int>(direction);
         Require(context && EVP_CipherInit_ex(context, AesFor(mode, key.size()), nullptr, nullptr, nullptr, way) &&
-                    (mode == Mode::Ecb || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(nonce.size()), nullptr) > 0) &&
+                    (mode == Mode::Ecb || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_IVLEN,
+                                                              static_cast<int>(nonce.size()), nullptr) > 0) &&
                     EVP_CipherInit_ex(context, nullptr, nullptr, Raw(key), Raw(nonce), way),
                 "the cipher is not available");
     }
@@ -53,10 +54,10 @@ public:
         std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
         int size = 0;
         int rest = 0;
-        Require(EVP_CipherUpdate(m_Context.get(), Writable(output), &size, Raw(input),
-                                 static_cast<int>(input.size())) &&
-                    EVP_CipherFinal_ex(m_Context.get(), Writable(output) + size, &rest),
-                "the text is damaged or the key is wrong");
+        Require(
+            EVP_CipherUpdate(m_Context.get(), Writable(output), &size, Raw(input), static_cast<int>(input.size())) &&
+                EVP_CipherFinal_ex(m_Context.get(), Writable(output) + size, &rest),
+            "the text is damaged or the key is wrong");
         output.resize(size + rest);
         return output;
     }
@@ -90,7 +91,7 @@ std::string KeyBytes(std::string_view hex) {
     return std::move(*bytes);
 }
 
-} // namespace
+}  // namespace
 
 std::string EncryptEcb(std::string_view plain, std::string_view key) {
     return ToBase64(Cipher(Mode::Ecb, Direction::Encrypt, key).Run(plain));
@@ -107,7 +108,7 @@ std::string DecryptGcm(std::string_view sealed, std::string_view nonce, std::str
     return cipher.Run(sealed.substr(0, sealed.size() - kTagSize));
 }
 
-} // namespace Velmora::Crypto
+}  // namespace Velmora::Crypto
 
 namespace Velmora::Core::AesGcm {
 
@@ -127,4 +128,4 @@ std::string Decrypt(std::string_view cipherText, std::string_view secretKey) {
     return DecryptGcm(bytes.substr(kNonceSize), bytes.substr(0, kNonceSize), KeyBytes(secretKey));
 }
 
-} // namespace Velmora::Core::AesGcm
+}  // namespace Velmora::Core::AesGcm

@@ -19,7 +19,7 @@ std::string DecryptEcb(std::string_view base64, std::string_view key);
 /// AES-GCM over raw bytes; `sealed` ends in its 16-byte tag. Throws `CipherError`.
 std::string DecryptGcm(std::string_view sealed, std::string_view nonce, std::string_view key);
 
-} // namespace Velmora::Crypto
+}  // namespace Velmora::Crypto
 
 /// AES-GCM over texts. The key is hexadecimal; the cipher text is the Base64 of a fresh 12-byte
 /// nonce, the encrypted bytes and the 16-byte tag. Both operations throw `Crypto::CipherError`.
@@ -28,4 +28,4 @@ namespace Velmora::Core::AesGcm {
 std::string Encrypt(std::string_view plainText, std::string_view secretKey);
 std::string Decrypt(std::string_view cipherText, std::string_view secretKey);
 
-} // namespace Velmora::Core::AesGcm
+}  // namespace Velmora::Core::AesGcm

@@ -25,11 +25,17 @@ std::string Hmac(const EVP_MD* kind, std::string_view key, std::string_view byte
     return {digest.begin(), digest.begin() + size};
 }
 
-} // namespace
+}  // namespace
 
-std::string Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
-std::string Sha1(std::string_view bytes) { return Digest(EVP_sha1(), bytes); }
-std::string Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
+std::string Md5(std::string_view bytes) {
+    return Digest(EVP_md5(), bytes);
+}
+std::string Sha1(std::string_view bytes) {
+    return Digest(EVP_sha1(), bytes);
+}
+std::string Sha256(std::string_view bytes) {
+    return Digest(EVP_sha256(), bytes);
+}
 
 std::string HmacSha1(std::string_view key, std::string_view bytes) {
     return Hmac(EVP_sha1(), key, bytes);
@@ -39,4 +45,4 @@ std::string HmacSha256(std::string_view key, std::string_view bytes) {
     return Hmac(EVP_sha256(), key, bytes);
 }
 
-} // namespace Velmora::Crypto
+}  // namespace Velmora::Crypto

@@ -12,4 +12,4 @@ std::string Sha256(std::string_view bytes);
 std::string HmacSha1(std::string_view key, std::string_view bytes);
 std::string HmacSha256(std::string_view key, std::string_view bytes);
 
-} // namespace Velmora::Crypto
+}  // namespace Velmora::Crypto

@@ -10,8 +10,7 @@ namespace Velmora::Crypto {
 
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                    reinterpret_cast<const unsigned char*>(bytes.data()),
+    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
                     static_cast<int>(bytes.size()));
     return text;
 }
@@ -27,9 +26,9 @@ std::optional<std::string> FromBase64(std::string_view text) {
     if (digits.size() % 4 != 0 || padding > 2 || digits.find('=') < end) return std::nullopt;
 
     std::string bytes(digits.size() / 4 * 3, '\0');
-    const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                     reinterpret_cast<const unsigned char*>(digits.data()),
-                                     static_cast<int>(digits.size()));
+    const int size =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(digits.data()), static_cast<int>(digits.size()));
     if (size != static_cast<int>(bytes.size())) return std::nullopt;
     bytes.resize(bytes.size() - padding);
     return bytes;
@@ -58,4 +57,4 @@ std::optional<std::string> FromHex(std::string_view text) {
     return bytes;
 }
 
-} // namespace Velmora::Crypto
+}  // namespace Velmora::Crypto

@@ -17,4 +17,4 @@ std::string ToHex(std::string_view bytes);
 /// Accepts digits of either case.
 std::optional<std::string> FromHex(std::string_view text);
 
-} // namespace Velmora::Crypto
+}  // namespace Velmora::Crypto

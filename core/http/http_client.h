@@ -7,7 +7,8 @@ namespace Velmora::Core::HttpClient {
 
 void Get(std::string url, HttpCallback callBack, HttpHeaders headers = {});
 void Get(std::string url, int timeout, HttpCallback callBack, HttpHeaders headers = {});
-void Post(std::string url, std::string postData, HttpCallback callBack, HttpHeaders headers = {}, int retry = 2, int timeOut = 10);
+void Post(std::string url, std::string postData, HttpCallback callBack, HttpHeaders headers = {}, int retry = 2,
+          int timeOut = 10);
 void Post(std::string url, Engine::WebForm form, HttpCallback callBack, HttpHeaders headers = {});
 void Put(std::string url, std::string bodyData, HttpCallback callBack, HttpHeaders headers = {});
 void Head(std::string url, HttpCallback callBack, HttpHeaders headers = {});
@@ -19,10 +20,14 @@ namespace Velmora::Core::HttpTools {
 
 HttpBase* Get(std::string url, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
 HttpBase* Head(std::string url, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
-HttpBase* Post(std::string url, std::string postData, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
-HttpBase* Post(std::string url, Engine::WebForm form, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
-HttpBase* Put(std::string url, std::string bodyData, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
+HttpBase* Post(std::string url, std::string postData, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1,
+               int timeOut = 10);
+HttpBase* Post(std::string url, Engine::WebForm form, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1,
+               int timeOut = 10);
+HttpBase* Put(std::string url, std::string bodyData, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1,
+              int timeOut = 10);
 /// Makes one attempt, whatever `retry` says.
-SystemNetHttp_Post* PostNetHttp(std::string url, std::string postData, HttpCallback callBack, HttpHeaders headers = {}, std::string host = {}, int retry = 1, int timeOut = 10);
+SystemNetHttp_Post* PostNetHttp(std::string url, std::string postData, HttpCallback callBack, HttpHeaders headers = {},
+                                std::string host = {}, int retry = 1, int timeOut = 10);
 
 }  // namespace Velmora::Core::HttpTools

@@ -17,8 +17,9 @@ using Engine::WebResult;
 
 constexpr float kNoNetworkPause = 1;
 constexpr float kPausePerAttempt = 2;
-constexpr int kTransientStatuses[] = {HttpErrorType::RequestTimeout, HttpErrorType::InternalServerError, HttpErrorType::BadGateway,
-                                      HttpErrorType::ServiceUnavailable, HttpErrorType::GatewayTimeout};
+constexpr int kTransientStatuses[] = {HttpErrorType::RequestTimeout, HttpErrorType::InternalServerError,
+                                      HttpErrorType::BadGateway, HttpErrorType::ServiceUnavailable,
+                                      HttpErrorType::GatewayTimeout};
 
 bool IsTransient(const Engine::WebResponse& response) {
     if (response.result == WebResult::StatusError) return Engine::Has(kTransientStatuses, response.status);
@@ -68,7 +69,8 @@ void HttpJob::Report(const HttpRet& ret) {
     IgnoreFailureOf([&] { Engine::Run(callBack, ret); });
 }
 
-void HttpBase::InitBase(std::string requestUrl, HttpCallback callback, HttpHeaders requestHeaders, int attempts, int seconds) {
+void HttpBase::InitBase(std::string requestUrl, HttpCallback callback, HttpHeaders requestHeaders, int attempts,
+                        int seconds) {
     url = std::move(requestUrl);
     callBack = std::move(callback);
     headers = std::move(requestHeaders);
@@ -88,7 +90,8 @@ Routine HttpBase::Run() {
         co_await answer;
         if (!IsTransient(m_Transfer->Response())) break;
         ++nowReTry;
-        const Wait pause = attempt < retry ? Wait::Seconds(kPausePerAttempt * static_cast<float>(attempt)) : Wait::NextFrame();
+        const Wait pause =
+            attempt < retry ? Wait::Seconds(kPausePerAttempt * static_cast<float>(attempt)) : Wait::NextFrame();
         co_await pause;
     }
 
@@ -97,7 +100,9 @@ Routine HttpBase::Run() {
 }
 
 void HttpBase::Send() {
-    if (!headers) headers = Engine::WebHeaders{{"Content-Type", "application/json;charset=utf-8"}, {"Accept", "application/json"}};
+    if (!headers)
+        headers =
+            Engine::WebHeaders{{"Content-Type", "application/json;charset=utf-8"}, {"Accept", "application/json"}};
     Engine::WebRequest request = BuildRequest();
     request.url = url;
     request.timeout = static_cast<float>(timeOut);
@@ -105,7 +110,9 @@ void HttpBase::Send() {
     m_Transfer = SendRequest(std::move(request));
 }
 
-void HttpBase::OnTimeOut() { SendHttpError(HttpErrorType::RequestTimeout); }
+void HttpBase::OnTimeOut() {
+    SendHttpError(HttpErrorType::RequestTimeout);
+}
 
 void HttpBase::SendHttpSuccess() {
     HttpRet ret(url, m_Transfer);
@@ -129,29 +136,35 @@ HttpHead* HttpHead::Head(std::string url, HttpCallback callBack, HttpHeaders hea
     return Create<HttpHead>(std::move(url), std::move(callBack), std::move(headers), retry, timeOut);
 }
 
-HttpPost_ByteData* HttpPost_ByteData::Post(std::string url, std::string postData, HttpCallback callBack, HttpHeaders headers, int retry, int timeOut) {
+HttpPost_ByteData* HttpPost_ByteData::Post(std::string url, std::string postData, HttpCallback callBack,
+                                           HttpHeaders headers, int retry, int timeOut) {
     auto* request = Create<HttpPost_ByteData>(std::move(url), std::move(callBack), std::move(headers), retry, timeOut);
     request->postData = std::move(postData);
     return request;
 }
 
-HttpPost_WWWForm* HttpPost_WWWForm::Post(std::string url, Engine::WebForm form, HttpCallback callBack, HttpHeaders headers, int retry, int timeOut) {
+HttpPost_WWWForm* HttpPost_WWWForm::Post(std::string url, Engine::WebForm form, HttpCallback callBack,
+                                         HttpHeaders headers, int retry, int timeOut) {
     auto* request = Create<HttpPost_WWWForm>(std::move(url), std::move(callBack), std::move(headers), retry, timeOut);
     request->postData = std::move(form);
     return request;
 }
 
 Engine::WebRequest HttpPost_WWWForm::BuildRequest() const {
-    return {.method = "POST", .headers = {{"Content-Type", std::string(Engine::WebForm::kContentType)}}, .body = postData.Encode()};
+    return {.method = "POST",
+            .headers = {{"Content-Type", std::string(Engine::WebForm::kContentType)}},
+            .body = postData.Encode()};
 }
 
-HttpPut_ByteData* HttpPut_ByteData::Put(std::string url, std::string bodyData, HttpCallback callBack, HttpHeaders headers, int retry, int timeOut) {
+HttpPut_ByteData* HttpPut_ByteData::Put(std::string url, std::string bodyData, HttpCallback callBack,
+                                        HttpHeaders headers, int retry, int timeOut) {
     auto* request = Create<HttpPut_ByteData>(std::move(url), std::move(callBack), std::move(headers), retry, timeOut);
     request->bodyData = std::move(bodyData);
     return request;
 }
 
-void SystemNetHttp_Post::Init(std::string requestUrl, std::string body, HttpHeaders requestHeaders, HttpCallback callback, std::string host, int /*retry*/, int seconds) {
+void SystemNetHttp_Post::Init(std::string requestUrl, std::string body, HttpHeaders requestHeaders,
+                              HttpCallback callback, std::string host, int /*retry*/, int seconds) {
     url = std::move(requestUrl);
     postData = std::move(body);
     headers = std::move(requestHeaders);
@@ -162,7 +175,8 @@ void SystemNetHttp_Post::Init(std::string requestUrl, std::string body, HttpHead
 
 Routine SystemNetHttp_Post::Run() {
     Engine::LogInfo("开启请求");
-    Engine::WebRequest request{.method = "POST", .url = url, .headers = headers.value_or(Engine::WebHeaders{}), .body = postData};
+    Engine::WebRequest request{
+        .method = "POST", .url = url, .headers = headers.value_or(Engine::WebHeaders{}), .body = postData};
     if (!Host.empty()) SetHeader(request.headers, "Host", Host);
     Engine::LogInfo("发送请求");
     m_Transfer = SendRequest(std::move(request));
@@ -172,13 +186,16 @@ Routine SystemNetHttp_Post::Run() {
     ReportOutcome(m_Transfer->Response());
 }
 
-void SystemNetHttp_Post::OnTimeOut() { Report(HttpRet(url, HttpErrorType::RequestTimeout)); }
+void SystemNetHttp_Post::OnTimeOut() {
+    Report(HttpRet(url, HttpErrorType::RequestTimeout));
+}
 
 void SystemNetHttp_Post::ReportOutcome(const Engine::WebResponse& response) {
     if (response.result == WebResult::ProcessingError) return ReportException(response.error);
     if (response.status != 0) Engine::LogInfo("等待结果");
     if (response.status / 100 != 2) {
-        const std::string message = response.error.empty() ? fmt::format("HTTP status {}", response.status) : response.error;
+        const std::string message =
+            response.error.empty() ? fmt::format("HTTP status {}", response.status) : response.error;
         Engine::LogInfo("HTTP 请求失败: {}", message);
         return Report(HttpRet(url, HttpErrorType::UnknownError, message));
     }

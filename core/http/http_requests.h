@@ -62,7 +62,8 @@ private:
 
 class HttpGet : public HttpBase {
 public:
-    static HttpGet* Get(std::string url, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
+    static HttpGet* Get(std::string url, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1,
+                        int timeOut = 10);
 
 private:
     Engine::WebRequest BuildRequest() const override { return {.method = "GET"}; }
@@ -70,7 +71,8 @@ private:
 
 class HttpHead : public HttpBase {
 public:
-    static HttpHead* Head(std::string url, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
+    static HttpHead* Head(std::string url, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1,
+                          int timeOut = 10);
 
 private:
     Engine::WebRequest BuildRequest() const override { return {.method = "HEAD"}; }
@@ -78,7 +80,8 @@ private:
 
 class HttpPost_ByteData : public HttpBase {
 public:
-    static HttpPost_ByteData* Post(std::string url, std::string postData, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
+    static HttpPost_ByteData* Post(std::string url, std::string postData, HttpCallback callBack,
+                                   HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
 
 private:
     Engine::WebRequest BuildRequest() const override { return {.method = "POST", .body = postData}; }
@@ -88,7 +91,8 @@ private:
 
 class HttpPost_WWWForm : public HttpBase {
 public:
-    static HttpPost_WWWForm* Post(std::string url, Engine::WebForm form, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
+    static HttpPost_WWWForm* Post(std::string url, Engine::WebForm form, HttpCallback callBack,
+                                  HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
 
 private:
     Engine::WebRequest BuildRequest() const override;
@@ -98,7 +102,8 @@ private:
 
 class HttpPut_ByteData : public HttpBase {
 public:
-    static HttpPut_ByteData* Put(std::string url, std::string bodyData, HttpCallback callBack, HttpHeaders headers = {}, int retry = 1, int timeOut = 10);
+    static HttpPut_ByteData* Put(std::string url, std::string bodyData, HttpCallback callBack, HttpHeaders headers = {},
+                                 int retry = 1, int timeOut = 10);
 
 private:
     Engine::WebRequest BuildRequest() const override { return {.method = "PUT", .body = bodyData}; }
@@ -110,7 +115,8 @@ private:
 /// other outcome as `UnknownError`, `UnknownException` or the time-out.
 class SystemNetHttp_Post : public HttpJob {
 public:
-    void Init(std::string requestUrl, std::string body, HttpHeaders requestHeaders, HttpCallback callback, std::string host, int retry, int seconds);
+    void Init(std::string requestUrl, std::string body, HttpHeaders requestHeaders, HttpCallback callback,
+              std::string host, int retry, int seconds);
 
 private:
     Engine::Routine Run() override;

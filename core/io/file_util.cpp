@@ -42,10 +42,14 @@ void RemoveFile(const std::string& path, LogLevel failureLevel) {
     if (!fs::remove(path, error)) Engine::WriteLog(failureLevel, Describe("delete", path, error));
 }
 
-std::vector<fs::directory_entry> Entries(const fs::path& folder) { return {fs::directory_iterator(folder), {}}; }
+std::vector<fs::directory_entry> Entries(const fs::path& folder) {
+    return {fs::directory_iterator(folder), {}};
+}
 
 /// A link to a folder counts as a file, so that deleting never leaves the tree.
-bool IsFolder(const fs::directory_entry& entry) { return entry.is_directory() && !entry.is_symlink(); }
+bool IsFolder(const fs::directory_entry& entry) {
+    return entry.is_directory() && !entry.is_symlink();
+}
 
 bool IsSpared(const fs::path& folder) {
     const fs::path path = folder.lexically_normal();
@@ -56,7 +60,9 @@ bool IsSpared(const fs::path& folder) {
 
 namespace Velmora::Core::FileUtil {
 
-std::string PersistentPath(std::string_view FileName) { return Engine::GetHost().GetFolders().saves + "/" + std::string(FileName); }
+std::string PersistentPath(std::string_view FileName) {
+    return Engine::GetHost().GetFolders().saves + "/" + std::string(FileName);
+}
 
 bool StaysInFolder(std::string_view name) {
     const fs::path path(name);
@@ -66,7 +72,8 @@ bool StaysInFolder(std::string_view name) {
 
 bool WriteFileByPath(const std::string& FilePath, std::string_view Text, std::string* excMsg) {
     const bool hasFolder = Engine::Has(FilePath, '/');
-    const std::error_code error = hasFolder ? Engine::ReplaceFile(FilePath, Text) : make_error_code(std::errc::invalid_argument);
+    const std::error_code error =
+        hasFolder ? Engine::ReplaceFile(FilePath, Text) : make_error_code(std::errc::invalid_argument);
     if (!error) return true;
 
     const std::string description = Describe("write", FilePath, error);
@@ -75,18 +82,38 @@ bool WriteFileByPath(const std::string& FilePath, std::string_view Text, std::st
     return false;
 }
 
-bool WriteFile(const std::string& FilePath, const std::string& FileName, std::string_view Text) { return WriteFileByPath(FilePath + FileName, Text); }
-bool WriteFile(const std::string& FileName, std::string_view Text) { return WriteFileByPath(PersistentPath(FileName), Text); }
-void WriteFileInProject(const std::string& fielName, std::string_view Text) { WriteFileByPath(WorkingPath(fielName), Text); }
-bool WriteFileToByte(const std::string& FilePath, std::string_view data) { return WriteFileByPath(FilePath, data); }
+bool WriteFile(const std::string& FilePath, const std::string& FileName, std::string_view Text) {
+    return WriteFileByPath(FilePath + FileName, Text);
+}
+bool WriteFile(const std::string& FileName, std::string_view Text) {
+    return WriteFileByPath(PersistentPath(FileName), Text);
+}
+void WriteFileInProject(const std::string& fielName, std::string_view Text) {
+    WriteFileByPath(WorkingPath(fielName), Text);
+}
+bool WriteFileToByte(const std::string& FilePath, std::string_view data) {
+    return WriteFileByPath(FilePath, data);
+}
 
-std::string ReadFileByPath(const std::string& FilePath) { return ReadText(FilePath, LogLevel::Warning); }
-std::string ReadFile(const std::string& FileName) { return ReadFileByPath(PersistentPath(FileName)); }
-std::string ReadFileInProject(const std::string& fielName) { return ReadFileByPath(WorkingPath(fielName)); }
-std::optional<std::string> ReadFileByPathToByte(const std::string& FilePath) { return Engine::ReadWholeFile(FilePath); }
+std::string ReadFileByPath(const std::string& FilePath) {
+    return ReadText(FilePath, LogLevel::Warning);
+}
+std::string ReadFile(const std::string& FileName) {
+    return ReadFileByPath(PersistentPath(FileName));
+}
+std::string ReadFileInProject(const std::string& fielName) {
+    return ReadFileByPath(WorkingPath(fielName));
+}
+std::optional<std::string> ReadFileByPathToByte(const std::string& FilePath) {
+    return Engine::ReadWholeFile(FilePath);
+}
 
-void DeleteFileByPath(const std::string& path) { RemoveFile(path, LogLevel::Warning); }
-void DeleteFile(const std::string& FileName) { DeleteFileByPath(PersistentPath(FileName)); }
+void DeleteFileByPath(const std::string& path) {
+    RemoveFile(path, LogLevel::Warning);
+}
+void DeleteFile(const std::string& FileName) {
+    DeleteFileByPath(PersistentPath(FileName));
+}
 
 void DeleteDirectory(const std::string& directoryPath, bool isDeleteRoot) {
     if (!isDeleteRoot) return DeleteDirAllFiles(directoryPath);
@@ -163,7 +190,9 @@ bool WriteFile(const std::string& FilePath, const std::string& FileName, std::st
     return !error;
 }
 
-bool WriteFile(const std::string& FileName, std::string_view Text) { return WriteFile(PersistentPath(""), FileName, Text); }
+bool WriteFile(const std::string& FileName, std::string_view Text) {
+    return WriteFile(PersistentPath(""), FileName, Text);
+}
 
 std::string ReadFile(const std::string& FileName) {
     const std::string path = PersistentPath(FileName);
@@ -171,9 +200,13 @@ std::string ReadFile(const std::string& FileName) {
     return ReadText(path, LogLevel::Error);
 }
 
-void DeleteFile(const std::string& FileName) { RemoveFile(PersistentPath(FileName), LogLevel::Error); }
+void DeleteFile(const std::string& FileName) {
+    RemoveFile(PersistentPath(FileName), LogLevel::Error);
+}
 
-void DeleteDirectory(const std::string& path) { Velmora::Core::FileUtil::DeleteDirectory(path, true); }
+void DeleteDirectory(const std::string& path) {
+    Velmora::Core::FileUtil::DeleteDirectory(path, true);
+}
 
 void DeleteAllFile(const std::string& folder) {
     for (const fs::directory_entry& entry : Entries(folder)) fs::remove_all(entry);

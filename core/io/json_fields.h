@@ -11,12 +11,12 @@
 ///
 /// A field is a text, number, boolean, enumeration, record or `Json` value, or an optional, vector or text-keyed map
 /// of those.
-#define JSON_FIELDS(...)                      \
-    template <class Visitor>                  \
-    void VisitJsonFields(Visitor&& visit) {   \
-        visit(#__VA_ARGS__, __VA_ARGS__);     \
-    }                                         \
-    template <class Visitor>                  \
+#define JSON_FIELDS(...)                          \
+    template <class Visitor>                      \
+    void VisitJsonFields(Visitor&& visit) {       \
+        visit(#__VA_ARGS__, __VA_ARGS__);         \
+    }                                             \
+    template <class Visitor>                      \
     void VisitJsonFields(Visitor&& visit) const { \
-        visit(#__VA_ARGS__, __VA_ARGS__);     \
+        visit(#__VA_ARGS__, __VA_ARGS__);         \
     }

@@ -20,13 +20,19 @@ using Engine::Json;
 namespace Detail {
 
 template <class T>
-concept Record = requires(T& record) { record.VisitJsonFields([](const char*, auto&...) {}); };
+concept Record = requires(T& record) {
+    record.VisitJsonFields([](const char*, auto&...) {});
+};
 template <class T>
 concept Nullable = std::is_same_v<T, std::optional<typename T::value_type>>;
 template <class T>
-concept Map = requires { typename T::mapped_type; };
+concept Map = requires {
+    typename T::mapped_type;
+};
 template <class T>
-concept List = !std::is_same_v<T, std::string> && !std::is_same_v<T, Json> && requires(T& list) { list.emplace_back(); };
+concept List = !std::is_same_v<T, std::string> && !std::is_same_v<T, Json> && requires(T & list) {
+    list.emplace_back();
+};
 
 /// Takes the first name off a list such as "code, msg".
 std::string NextName(std::string_view& names);

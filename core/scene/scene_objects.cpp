@@ -45,7 +45,9 @@ Node* KeepAcrossSceneLoads(Node* node) {
     return node;
 }
 
-bool SurvivesSceneLoads(const Node* node) { return node->GetInParents<Persistent>() != nullptr; }
+bool SurvivesSceneLoads(const Node* node) {
+    return node->GetInParents<Persistent>() != nullptr;
+}
 
 Node* GameRoot() {
     Engine::Ref<Node>& root = Engine::Global<Roots>().game;
@@ -53,6 +55,8 @@ Node* GameRoot() {
     return root;
 }
 
-void SetGameRoot(Node* node) { Engine::Global<Roots>().game = node; }
+void SetGameRoot(Node* node) {
+    Engine::Global<Roots>().game = node;
+}
 
 }  // namespace SceneObjects

@@ -41,8 +41,10 @@ public:
     void ShowLoading(const std::string& title, const std::string& msg) const;
     void HideLoading() const;
     /// The pressed button comes back to the facade as "1" or "2".
-    void ShowAlert(const std::string& sTitle, const std::string& sMsg, const std::string& sOneBtn, const std::string& sTwoBtn) const;
-    void ShowPrivacy(const std::string& sTitle, const std::string& sContent, const std::string& sProtocol, const std::string& sBtnText) const;
+    void ShowAlert(const std::string& sTitle, const std::string& sMsg, const std::string& sOneBtn,
+                   const std::string& sTwoBtn) const;
+    void ShowPrivacy(const std::string& sTitle, const std::string& sContent, const std::string& sProtocol,
+                     const std::string& sBtnText) const;
     void ShowPrivacyWeb(const std::string& sUrl) const;
     void CopyTextToClipboard(const std::string& str) const;
 

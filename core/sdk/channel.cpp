@@ -6,9 +6,9 @@
 #include "core/config/build_setting.h"
 #include "core/config/settings.h"
 #include "core/sdk/android_java_class_mgr.h"
-#include "engine/global.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/global.h"
 
 namespace V_SDK {
 namespace {
@@ -53,10 +53,28 @@ constexpr std::pair<ChannelID, std::string_view> kNames[] = {
 
 /// The first token found anywhere in the package name wins, so ".mi" also claims ".mission".
 constexpr std::pair<std::string_view, ChannelID> kPackageTokens[] = {
-    {".nearme.gamecenter", Oppo}, {".vivo", Vivo}, {".huawei", HuaWei}, {".mi", Xiaomi}, {".tx", TX}, {".uc", UC},
-    {".mz", MZ}, {".m4399", M4399}, {".m3839", HYKB}, {".samsung", Samsung}, {".baidu", Baidu}, {".nubia", Nubia},
-    {".qihoo", Qihoo360}, {".yyh", YYH}, {".ylh", YLH}, {".meta", M233}, {".honor", Honor}, {".aibei", TapTap},
-    {".tt", TapTap}, {".quick", TapTap}, {".ggplay", GooglePlay}, {".gpglobal", GooglePlay},
+    {".nearme.gamecenter", Oppo},
+    {".vivo", Vivo},
+    {".huawei", HuaWei},
+    {".mi", Xiaomi},
+    {".tx", TX},
+    {".uc", UC},
+    {".mz", MZ},
+    {".m4399", M4399},
+    {".m3839", HYKB},
+    {".samsung", Samsung},
+    {".baidu", Baidu},
+    {".nubia", Nubia},
+    {".qihoo", Qihoo360},
+    {".yyh", YYH},
+    {".ylh", YLH},
+    {".meta", M233},
+    {".honor", Honor},
+    {".aibei", TapTap},
+    {".tt", TapTap},
+    {".quick", TapTap},
+    {".ggplay", GooglePlay},
+    {".gpglobal", GooglePlay},
 };
 
 struct ChannelCache {
@@ -108,24 +126,36 @@ ChannelID Channel() {
     return cached;
 }
 
-std::string ChannelName() { return ToString(Channel()); }
+std::string ChannelName() {
+    return ToString(Channel());
+}
 
 void SetChannelID(ChannelID ID) {
     Engine::Global<ChannelCache>().channelID = ID;
     Engine::LogInfo("-------Set渠道ID:{}", static_cast<int>(ID));
 }
 
-ChannelID GetChannel() { return ChannelIsOneOf({GooglePlay, TapTap}) ? Channel() : ChannelOfPackage(); }
+ChannelID GetChannel() {
+    return ChannelIsOneOf({GooglePlay, TapTap}) ? Channel() : ChannelOfPackage();
+}
 
-std::string GetKWZChannel() { return ToString(GetChannel()); }
+std::string GetKWZChannel() {
+    return ToString(GetChannel());
+}
 
 bool IsHardCore() {
     return ChannelIsOneOf({Honor, Oppo, Vivo, HuaWei, Xiaomi, ByteMini, WxMini, VivoMini, QQMini, HuaWeiMini, KWZ});
 }
 
-bool IsMiniGame() { return ChannelIsOneOf({ByteMini, WxMini, VivoMini, QQMini, OppoMini, HuaWeiMini}); }
-bool IsGooglePlayOrIOS() { return ChannelIsOneOf({IOS_EN, GooglePlay, IOS_CN}); }
-bool IsShowLuckyBtn() { return !ChannelIsOneOf({HuaWei, Xiaomi}); }
+bool IsMiniGame() {
+    return ChannelIsOneOf({ByteMini, WxMini, VivoMini, QQMini, OppoMini, HuaWeiMini});
+}
+bool IsGooglePlayOrIOS() {
+    return ChannelIsOneOf({IOS_EN, GooglePlay, IOS_CN});
+}
+bool IsShowLuckyBtn() {
+    return !ChannelIsOneOf({HuaWei, Xiaomi});
+}
 
 }  // namespace Tools
 }  // namespace V_SDK

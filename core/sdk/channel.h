@@ -48,9 +48,13 @@ namespace Tools {
 
 /// The channel that the build settings name. Where they name none that is known, the package name decides.
 ChannelID Channel();
-inline ChannelID GetChannelID() { return Channel(); }
+inline ChannelID GetChannelID() {
+    return Channel();
+}
 std::string ChannelName();
-inline std::string GetChannelStr() { return ChannelName(); }
+inline std::string GetChannelStr() {
+    return ChannelName();
+}
 void SetChannelID(ChannelID ID);
 
 /// The channel that the app's package name points to.

@@ -15,8 +15,12 @@ bool IsChinese();
 /// The name of this platform's resource folders.
 std::string GetPlatformName();
 /// The developer switch, which nothing turns on.
-constexpr bool IsDev() { return false; }
-inline std::string GetEngineBuildVersion() { return {}; }
+constexpr bool IsDev() {
+    return false;
+}
+inline std::string GetEngineBuildVersion() {
+    return {};
+}
 /// "R." (downloaded) or "L." (shipped) and the date of the newer configuration; empty when none is shipped.
 std::string GetConfigVersion(bool update = false);
 

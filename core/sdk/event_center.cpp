@@ -20,7 +20,9 @@ struct EventStruct {
 
 using Registry = std::map<std::string, std::vector<EventStruct>>;
 
-Registry& NotifyDic() { return Engine::Global<Registry>(); }
+Registry& NotifyDic() {
+    return Engine::Global<Registry>();
+}
 
 }  // namespace
 

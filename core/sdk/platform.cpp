@@ -19,15 +19,31 @@ struct Flags {
 
 }  // namespace
 
-bool IsRuntimeAndroid() { return Engine::Bridge::HasClass(AndroidJavaClassMgr::kPluginClass); }
-bool IsGooglePlay() { return Tools::GetChannelID() == ChannelID::GooglePlay; }
-bool IsDebug() { return Tools::IsDev(); }
+bool IsRuntimeAndroid() {
+    return Engine::Bridge::HasClass(AndroidJavaClassMgr::kPluginClass);
+}
+bool IsGooglePlay() {
+    return Tools::GetChannelID() == ChannelID::GooglePlay;
+}
+bool IsDebug() {
+    return Tools::IsDev();
+}
 
-bool IsKwz() { return Engine::Global<Flags>().isKwz; }
-void SetIsKwz(bool value) { Engine::Global<Flags>().isKwz = value; }
-bool IsZudi_overseas() { return Engine::Global<Flags>().isZudiOverseas; }
-void SetIsZudi_overseas(bool value) { Engine::Global<Flags>().isZudiOverseas = value; }
-PlatformEnum GetPlatformEnum() { return Engine::Global<Flags>().platform; }
+bool IsKwz() {
+    return Engine::Global<Flags>().isKwz;
+}
+void SetIsKwz(bool value) {
+    Engine::Global<Flags>().isKwz = value;
+}
+bool IsZudi_overseas() {
+    return Engine::Global<Flags>().isZudiOverseas;
+}
+void SetIsZudi_overseas(bool value) {
+    Engine::Global<Flags>().isZudiOverseas = value;
+}
+PlatformEnum GetPlatformEnum() {
+    return Engine::Global<Flags>().platform;
+}
 
 void SetPlatformEnum(PlatformEnum value) {
     Engine::LogInfo("===设置PlatformEnum:{}", Engine::EnumName(value));

@@ -8,16 +8,36 @@ enum class PlatformEnum { KWZ, IOS_cn, IOS_GP, Zudi_cn, Other };
 namespace Platform {
 
 // The services follow the rules of the Android build everywhere; the desktop answers for the phone's side.
-constexpr bool IsAndroid() { return true; }
-constexpr bool IsiOS() { return false; }
-constexpr bool IsWebGL() { return false; }
-constexpr bool IsEditor() { return false; }
-constexpr bool IsKWZQuick() { return false; }
-constexpr bool IsBugly() { return false; }
-constexpr bool IsTalkingData() { return false; }
-constexpr bool IsUmeng() { return false; }
-constexpr bool IsBeacon() { return false; }
-constexpr bool IsZudi() { return false; }
+constexpr bool IsAndroid() {
+    return true;
+}
+constexpr bool IsiOS() {
+    return false;
+}
+constexpr bool IsWebGL() {
+    return false;
+}
+constexpr bool IsEditor() {
+    return false;
+}
+constexpr bool IsKWZQuick() {
+    return false;
+}
+constexpr bool IsBugly() {
+    return false;
+}
+constexpr bool IsTalkingData() {
+    return false;
+}
+constexpr bool IsUmeng() {
+    return false;
+}
+constexpr bool IsBeacon() {
+    return false;
+}
+constexpr bool IsZudi() {
+    return false;
+}
 
 /// Whether something answers for the phone's plugin.
 bool IsRuntimeAndroid();

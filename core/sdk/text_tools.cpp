@@ -16,11 +16,12 @@ namespace {
 namespace Crypto = Velmora::Crypto;
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"aqua", "#00ffff"}, {"black", "#000000"}, {"blue", "#0000ff"}, {"brown", "#a52a2a"}, {"cyan", "#00ffff"},
-    {"darkblue", "#00008b"}, {"fuchsia", "#ff00ff"}, {"gray", "#808080"}, {"green", "#008000"}, {"grey", "#808080"},
-    {"lightblue", "#add8e6"}, {"lime", "#00ff00"}, {"magenta", "#ff00ff"}, {"maroon", "#800000"}, {"navy", "#000080"},
-    {"olive", "#808000"}, {"orange", "#ffa500"}, {"purple", "#800080"}, {"red", "#ff0000"}, {"silver", "#c0c0c0"},
-    {"teal", "#008080"}, {"white", "#ffffff"}, {"yellow", "#ffff00"},
+    {"aqua", "#00ffff"},    {"black", "#000000"},    {"blue", "#0000ff"},      {"brown", "#a52a2a"},
+    {"cyan", "#00ffff"},    {"darkblue", "#00008b"}, {"fuchsia", "#ff00ff"},   {"gray", "#808080"},
+    {"green", "#008000"},   {"grey", "#808080"},     {"lightblue", "#add8e6"}, {"lime", "#00ff00"},
+    {"magenta", "#ff00ff"}, {"maroon", "#800000"},   {"navy", "#000080"},      {"olive", "#808000"},
+    {"orange", "#ffa500"},  {"purple", "#800080"},   {"red", "#ff0000"},       {"silver", "#c0c0c0"},
+    {"teal", "#008080"},    {"white", "#ffffff"},    {"yellow", "#ffff00"},
 };
 
 bool IsUsable(CipherMode mode) {
@@ -30,7 +31,9 @@ bool IsUsable(CipherMode mode) {
 
 }  // namespace
 
-int Str2Int(std::string_view str) { return Engine::ParseInt(str).value_or(0); }
+int Str2Int(std::string_view str) {
+    return Engine::ParseInt(str).value_or(0);
+}
 
 std::string RandomString(int size, bool lowerCase) {
     std::string text;
@@ -51,7 +54,9 @@ std::string md5file(const std::string& file) {
     return Crypto::ToHex(Crypto::Md5(*bytes));
 }
 
-std::string Base64Encode(std::string_view message) { return Crypto::ToBase64(message); }
+std::string Base64Encode(std::string_view message) {
+    return Crypto::ToBase64(message);
+}
 
 std::string Base64Decode(std::string_view message) {
     std::optional<std::string> text = Crypto::FromBase64(message);

@@ -28,8 +28,12 @@ enum class CipherMode { CBC = 1, ECB, OFB, CFB, CTS };
 std::optional<std::string> AesEncrypt(std::string_view str, std::string_view key, CipherMode mode = CipherMode::ECB);
 std::optional<std::string> AesDecrypt(std::string_view str, std::string_view key, CipherMode mode = CipherMode::ECB);
 
-inline Engine::Color GetColorFloat(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
-inline Engine::Color GetColor255(int r, int g, int b, int a = 255) { return Engine::Color::FromBytes(r, g, b, a); }
+inline Engine::Color GetColorFloat(float r, float g, float b, float a = 1) {
+    return {r, g, b, a};
+}
+inline Engine::Color GetColor255(int r, int g, int b, int a = 255) {
+    return Engine::Color::FromBytes(r, g, b, a);
+}
 /// Reads "#" with 3, 4, 6 or 8 digits, or a common colour name; anything else gives all channels 0.
 Engine::Color GetColorHex(std::string_view strHexColor);
 

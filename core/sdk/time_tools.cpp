@@ -31,16 +31,26 @@ std::string WallClockText(std::int64_t offset, std::string_view format) {
 
 }  // namespace
 
-std::int64_t GetNowTimeStamp() { return Trusted::NTPServerTime() + Trusted::SecondsSinceStartUp(); }
-bool IsGetServerTime() { return IsHardCore() || Trusted::IsGetServerTime(); }
-std::int64_t GetLocalTimestamp() { return Engine::UnixNow(); }
-std::int64_t GetAfterTime(int hour) { return GetNowTimeStamp() + hour * kHour; }
+std::int64_t GetNowTimeStamp() {
+    return Trusted::NTPServerTime() + Trusted::SecondsSinceStartUp();
+}
+bool IsGetServerTime() {
+    return IsHardCore() || Trusted::IsGetServerTime();
+}
+std::int64_t GetLocalTimestamp() {
+    return Engine::UnixNow();
+}
+std::int64_t GetAfterTime(int hour) {
+    return GetNowTimeStamp() + hour * kHour;
+}
 
 ZonedDateTime GetDateTime(std::int64_t timeStamp, bool toLocal) {
     return DateTimeExtension::ToDateTime(timeStamp, toLocal).value_or(ZonedDateTime{});
 }
 
-std::int64_t GetTimeStamp(const ZonedDateTime& dt) { return DateTimeExtension::ToTimestamp(dt); }
+std::int64_t GetTimeStamp(const ZonedDateTime& dt) {
+    return DateTimeExtension::ToTimestamp(dt);
+}
 
 std::int64_t GetNow24TimeStamp(bool isUTC_Offset) {
     const std::int64_t now = GetNowTimeStamp();
@@ -50,7 +60,9 @@ std::int64_t GetNow24TimeStamp(bool isUTC_Offset) {
     return LocalMidnightOf(tomorrow) + 1;
 }
 
-int GetNow24OverTimeStamp() { return static_cast<int>(GetNow24TimeStamp(true) - GetNowTimeStamp()); }
+int GetNow24OverTimeStamp() {
+    return static_cast<int>(GetNow24TimeStamp(true) - GetNowTimeStamp());
+}
 
 std::int64_t GetNextWeekMondayTime() {
     const std::int64_t wallClock = GetNowTimeStamp() + Trusted::UTC_Offset();
@@ -58,8 +70,12 @@ std::int64_t GetNextWeekMondayTime() {
     return LocalMidnightOf(wallClock + (7 - daysSinceMonday) * kDay);
 }
 
-int GetDayFormTimeStamp(std::int64_t timestamp) { return static_cast<int>(std::abs(timestamp / kDay)); }
-int GetTotalDay(bool isLocal) { return GetDayFormTimeStamp(GetNowTimeStamp() + (isLocal ? Trusted::UTC_Offset() : 0)); }
+int GetDayFormTimeStamp(std::int64_t timestamp) {
+    return static_cast<int>(std::abs(timestamp / kDay));
+}
+int GetTotalDay(bool isLocal) {
+    return GetDayFormTimeStamp(GetNowTimeStamp() + (isLocal ? Trusted::UTC_Offset() : 0));
+}
 
 int InstallDay() {
     const int today = GetTotalDay(true);
@@ -68,8 +84,12 @@ int InstallDay() {
     return 0;
 }
 
-std::string GetStringTime(std::int64_t offsetTime) { return WallClockText(offsetTime, DataTimeExtensionConst::DateTimeFormatString); }
-std::string GetStringTime(std::string_view format) { return WallClockText(0, format); }
+std::string GetStringTime(std::int64_t offsetTime) {
+    return WallClockText(offsetTime, DataTimeExtensionConst::DateTimeFormatString);
+}
+std::string GetStringTime(std::string_view format) {
+    return WallClockText(0, format);
+}
 
 std::string FormatTime(std::int64_t time, bool isShow0) {
     const auto field = [&](std::int64_t value) { return fmt::format("{:0{}}", value, isShow0 ? 2 : 1); };

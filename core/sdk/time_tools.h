@@ -11,7 +11,9 @@ namespace V_SDK::Tools {
 
 /// The device's clock at start-up, or the server's once that is known, advanced by the engine's own clock.
 std::int64_t GetNowTimeStamp();
-inline std::int64_t GetServerTime() { return GetNowTimeStamp(); }
+inline std::int64_t GetServerTime() {
+    return GetNowTimeStamp();
+}
 /// Whether `GetNowTimeStamp` may be trusted; always so on the hard-core channels.
 bool IsGetServerTime();
 /// The device's clock as it is now.

@@ -22,12 +22,20 @@ using V_SDK::Tools::RandomSort;
 using V_SDK::Tools::RandomString;
 using V_SDK::Tools::Str2Int;
 
-inline Engine::Color GetColor(int r, int g, int b, int a = 255) { return V_SDK::Tools::GetColor255(r, g, b, a); }
-inline Engine::Color GetColor(float r, float g, float b, float a = 1) { return {r, g, b, a}; }
-inline std::int64_t Timestamp() { return V_SDK::Tools::GetLocalTimestamp(); }
+inline Engine::Color GetColor(int r, int g, int b, int a = 255) {
+    return V_SDK::Tools::GetColor255(r, g, b, a);
+}
+inline Engine::Color GetColor(float r, float g, float b, float a = 1) {
+    return {r, g, b, a};
+}
+inline std::int64_t Timestamp() {
+    return V_SDK::Tools::GetLocalTimestamp();
+}
 
 /// Records are values, so a copy shares nothing with its source.
 template <class T>
-T DeepCopy(const T& value) { return value; }
+T DeepCopy(const T& value) {
+    return value;
+}
 
 }  // namespace Velmora::SDK::Tools

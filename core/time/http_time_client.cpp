@@ -71,7 +71,9 @@ Engine::Routine RequestHttpTime(std::vector<std::string> sortUrls) {
 
 }  // namespace
 
-Engine::Wait PauseBetweenSources() { return Engine::Wait::Seconds(static_cast<float>(Engine::Random::Range(100, 300)) / 1000); }
+Engine::Wait PauseBetweenSources() {
+    return Engine::Wait::Seconds(static_cast<float>(Engine::Random::Range(100, 300)) / 1000);
+}
 
 void ServerHttpTimeClient::GetHttpTimeAsync() {
     using List = std::span<const Source>;

@@ -26,10 +26,11 @@ constexpr auto kAnswerTimeout = 4s;
 constexpr auto kRetryPause = 1s;
 constexpr auto kNextAddressPause = 100ms;
 
-constexpr std::string_view kInternationalList[] = {"systemMaker1", "systemMaker2", "search", "cdn", "social", "pool",
-                                                   "university", "chinaCloud1", "chinaCloud2", "nationalCentre"};
-constexpr std::string_view kChineseList[] = {"chinaCloud1", "chinaCloud2", "systemMaker1", "systemMaker2", "cdn",
-                                             "nationalCentre", "pool", "university"};
+constexpr std::string_view kInternationalList[] = {"systemMaker1", "systemMaker2",  "search",     "cdn",
+                                                   "social",       "pool",          "university", "chinaCloud1",
+                                                   "chinaCloud2",  "nationalCentre"};
+constexpr std::string_view kChineseList[] = {"chinaCloud1", "chinaCloud2",    "systemMaker1", "systemMaker2",
+                                             "cdn",         "nationalCentre", "pool",         "university"};
 
 struct Workers {
     std::vector<std::jthread> threads;
@@ -71,7 +72,8 @@ struct RequestNtp {
 Engine::Routine Launch(std::vector<std::string> hosts) {
     for (const std::string& host : hosts) {
         if (GetServerTime::IsGetServerTime()) break;
-        Engine::Global<Workers>().threads.emplace_back(RequestNtp{host, Settings::Int("time.ntp.port"), Engine::Dispatcher::Main()});
+        Engine::Global<Workers>().threads.emplace_back(
+            RequestNtp{host, Settings::Int("time.ntp.port"), Engine::Dispatcher::Main()});
         co_await PauseBetweenSources();
     }
 }
@@ -82,13 +84,16 @@ void GetTimeAsync() {
     using List = std::span<const std::string_view>;
     std::vector<std::string> hosts;
     for (const std::string_view name : Tools::IsChinese() ? List(kChineseList) : List(kInternationalList)) {
-        if (std::string host = Settings::Text("time.ntp." + std::string(name)); !host.empty()) hosts.push_back(std::move(host));
+        if (std::string host = Settings::Text("time.ntp." + std::string(name)); !host.empty())
+            hosts.push_back(std::move(host));
     }
     EngineExtensions::RandomSortList(hosts);
     DelayCallAction::StartCoroutine(Launch(std::move(hosts)));
 }
 
-void StopWorkers() { Engine::Global<Workers>().threads.clear(); }
+void StopWorkers() {
+    Engine::Global<Workers>().threads.clear();
+}
 
 std::optional<std::int64_t> ParseAnswer(std::string_view packet) {
     if (packet.size() < kPacketSize) return std::nullopt;

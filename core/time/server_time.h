@@ -10,9 +10,12 @@ namespace V_SDK::GetServerTime {
 
 inline constexpr std::string_view kUtcOffsetKey = "utcOffset";
 
-/// Takes the device's clock and zone and, except on the mini-game channels, starts the lookup. Only the first call counts.
+/// Takes the device's clock and zone and, except on the mini-game channels, starts the lookup. Only the first call
+/// counts.
 void DataStandardTime();
-inline void OnBeforeSceneLoadRuntimeMethod() { DataStandardTime(); }
+inline void OnBeforeSceneLoadRuntimeMethod() {
+    DataStandardTime();
+}
 
 /// The base: the Unix time at which the program started. 0 before `DataStandardTime`.
 std::int64_t NTPServerTime();

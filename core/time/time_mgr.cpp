@@ -26,10 +26,13 @@ void TimeMgr::AddTask(std::shared_ptr<TimeTask> taskToAdd) {
     if (taskToAdd && !Engine::Has(taskList, taskToAdd)) taskList.push_back(std::move(taskToAdd));
 }
 
-void TimeMgr::ActionUpdate(TimeTask::Body action) { NormalUpdateList.push_back(std::make_shared<TimeTask>(std::move(action), nullptr)); }
+void TimeMgr::ActionUpdate(TimeTask::Body action) {
+    NormalUpdateList.push_back(std::make_shared<TimeTask>(std::move(action), nullptr));
+}
 
 bool TimeMgr::RemoveTask(const TimeCallback& taskToRemove) {
-    const auto found = std::ranges::find_if(taskList, [&](const auto& task) { return task->timeTaskCallBack == taskToRemove; });
+    const auto found =
+        std::ranges::find_if(taskList, [&](const auto& task) { return task->timeTaskCallBack == taskToRemove; });
     if (!taskToRemove || found == taskList.end()) return false;
     if (static_cast<size_t>(found - taskList.begin()) < m_NextTask) --m_NextTask;
     taskList.erase(found);

@@ -16,17 +16,21 @@ public:
     TimeCallback() = default;
 
     template <std::invocable Closure>
-    TimeCallback(Closure closure) : m_Action(std::make_shared<Engine::Action>(std::move(closure))), m_Target(m_Action.get()) {}
+    TimeCallback(Closure closure)
+        : m_Action(std::make_shared<Engine::Action>(std::move(closure))), m_Target(m_Action.get()) {}
 
     template <class T, class Class>
-    TimeCallback(T* target, void (Class::*method)()) : m_Target(target), m_Method(reinterpret_cast<const char*>(&method), sizeof method) {
+    TimeCallback(T* target, void (Class::*method)())
+        : m_Target(target), m_Method(reinterpret_cast<const char*>(&method), sizeof method) {
         Engine::Action call = [target, method] { (target->*method)(); };
         if constexpr (std::is_base_of_v<Engine::Object, T>) call = target->Guard(std::move(call));
         m_Action = std::make_shared<Engine::Action>(std::move(call));
     }
 
     explicit operator bool() const { return m_Action && *m_Action; }
-    bool operator==(const TimeCallback& other) const { return m_Target == other.m_Target && m_Method == other.m_Method; }
+    bool operator==(const TimeCallback& other) const {
+        return m_Target == other.m_Target && m_Method == other.m_Method;
+    }
     void Invoke() const {
         if (m_Action) Engine::Run(*m_Action);
     }

@@ -10,7 +10,9 @@
 namespace EngineExtensions {
 
 template <class List>
-bool IsNullOrEmpty(const List& list) { return std::empty(list); }
+bool IsNullOrEmpty(const List& list) {
+    return std::empty(list);
+}
 
 /// All of the first map, and those entries of the second whose keys are new.
 template <class Map>
@@ -23,7 +25,8 @@ Map Merge(Map first, const Map& second) {
 template <class List>
 void RandomSortList(List& list) {
     const int count = Engine::Count(list);
-    for (int i = 0; i < count; ++i) std::iter_swap(std::begin(list) + i, std::begin(list) + Engine::Random::Range(0, count));
+    for (int i = 0; i < count; ++i)
+        std::iter_swap(std::begin(list) + i, std::begin(list) + Engine::Random::Range(0, count));
 }
 
 /// A whole number between two bounds, both included. Any other count of bounds gives 0 and an error line.

@@ -28,6 +28,8 @@ std::string ToMinSecond(std::int64_t seconds);
 
 namespace ExtendClass {
 
-inline bool IsNull(std::string_view text) { return text.empty(); }
+inline bool IsNull(std::string_view text) {
+    return text.empty();
+}
 
 }  // namespace ExtendClass

@@ -47,7 +47,9 @@ class NotificationCenter : public NotificationRegistry<NotificationName> {
 public:
     static NotificationCenter& Instance() { return Engine::Global<NotificationCenter>(); }
 
-    void add(Listener action, const void* regTaget, NotificationName enumName) { Add(std::move(action), regTaget, enumName); }
+    void add(Listener action, const void* regTaget, NotificationName enumName) {
+        Add(std::move(action), regTaget, enumName);
+    }
     void Remove(const void* regTaget) { RemoveAllOf(regTaget); }
     void Do(NotificationName enumName, const std::any& args = {}) const { Notify(enumName, args); }
 };
@@ -62,7 +64,9 @@ class NotificationCenter : public NotificationRegistry<NotificationName> {
 public:
     static NotificationCenter& Instance() { return Engine::Global<NotificationCenter>(); }
 
-    void addObserver(Listener action, const void* regTaget, NotificationName enumName) { Add(std::move(action), regTaget, enumName); }
+    void addObserver(Listener action, const void* regTaget, NotificationName enumName) {
+        Add(std::move(action), regTaget, enumName);
+    }
     void RemoveObserver(const void* regTaget) { RemoveAllOf(regTaget); }
     void DoNotificationCenter(NotificationName enumName, const std::any& args = {}) const { Notify(enumName, args); }
 };

@@ -73,7 +73,8 @@ using ::ISingleton;
 struct SingletonCreator {
     template <class T>
     static std::unique_ptr<T> CreateSingleton() {
-        static_assert(requires { new T(); }, "缺少构造函数");
+        static_assert(
+            requires { new T(); }, "缺少构造函数");
         std::unique_ptr<T> made(new T());
         static_cast<ISingleton&>(*made).OnSingletonInit();
         return made;

@@ -8,7 +8,8 @@
 #include "engine/base/strings.h"
 
 std::string FullTypeName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           std::free);
     return Engine::ReplaceAll(name ? name.get() : type.name(), "::", ".");
 }
 

@@ -23,7 +23,9 @@ using TextRef = std::shared_ptr<const TextAsset>;
 /// An asset of any kind, or none.
 using AnyAsset = std::variant<std::monostate, TextRef, SpriteRef, SceneRef, ClipRef>;
 
-inline bool IsNone(const AnyAsset& asset) { return std::holds_alternative<std::monostate>(asset); }
+inline bool IsNone(const AnyAsset& asset) {
+    return std::holds_alternative<std::monostate>(asset);
+}
 
 /// Null unless the asset is a `T`.
 template <class T>

@@ -5,7 +5,6 @@
 #include <future>
 #include <nlohmann/json.hpp>
 
-
 #include "engine/runtime.h"
 
 namespace Engine {
@@ -47,7 +46,9 @@ std::string Assets::PathOf(std::string_view archiveName) {
     return fmt::format("{}/{}/{}", GetHost().GetFolders().data, ArchiveFormat::kPlatform, archiveName);
 }
 
-ArchiveRef Assets::LoadArchive(const std::string& path) { return Global<State>().Keep(Archive::Open(path)); }
+ArchiveRef Assets::LoadArchive(const std::string& path) {
+    return Global<State>().Keep(Archive::Open(path));
+}
 
 ArchiveRef Assets::LoadArchiveFromBytes(std::string name, std::string bytes) {
     return Global<State>().Keep(Archive::Open(std::move(name), std::move(bytes)));
@@ -67,7 +68,9 @@ void Assets::Unload(const ArchiveRef& archive) {
     std::erase(Global<State>().loaded, ArchiveRef(archive));
 }
 
-std::vector<ArchiveRef> Assets::LoadedArchives() { return Global<State>().loaded; }
+std::vector<ArchiveRef> Assets::LoadedArchives() {
+    return Global<State>().loaded;
+}
 
 AnyAsset Assets::Find(AssetKind kind, std::string_view name) {
     if (auto asset = FindOverride(kind, name)) return *asset;
@@ -78,13 +81,17 @@ AnyAsset Assets::Find(AssetKind kind, std::string_view name) {
     return Resource(kind, name);
 }
 
-SpriteRef Assets::FindSprite(std::string_view name) { return AssetAs<Sprite>(Find(AssetKind::Sprite, name)); }
+SpriteRef Assets::FindSprite(std::string_view name) {
+    return AssetAs<Sprite>(Find(AssetKind::Sprite, name));
+}
 
 SceneRef Assets::FindScene(std::string_view idOrTemplateName) {
     return AssetAs<SceneData>(Find(AssetKind::Scene, idOrTemplateName));
 }
 
-ClipRef Assets::FindClip(std::string_view name) { return AssetAs<AudioClip>(Find(AssetKind::Clip, name)); }
+ClipRef Assets::FindClip(std::string_view name) {
+    return AssetAs<AudioClip>(Find(AssetKind::Clip, name));
+}
 
 AnyAsset Assets::Resource(AssetKind kind, std::string_view name) {
     if (auto asset = FindOverride(kind, name)) return *asset;
@@ -102,11 +109,17 @@ std::optional<std::string> Assets::ResourceText(std::string_view name) {
     return asset->text;
 }
 
-SceneRef Assets::ResourceScene(std::string_view name) { return AssetAs<SceneData>(Resource(AssetKind::Scene, name)); }
+SceneRef Assets::ResourceScene(std::string_view name) {
+    return AssetAs<SceneData>(Resource(AssetKind::Scene, name));
+}
 
-SpriteRef Assets::ResourceSprite(std::string_view name) { return AssetAs<Sprite>(Resource(AssetKind::Sprite, name)); }
+SpriteRef Assets::ResourceSprite(std::string_view name) {
+    return AssetAs<Sprite>(Resource(AssetKind::Sprite, name));
+}
 
-ArchiveRef Assets::Resources() { return Global<State>().resources; }
+ArchiveRef Assets::Resources() {
+    return Global<State>().resources;
+}
 
 void Assets::Override(AssetKind kind, std::string_view name, AnyAsset asset) {
     Global<State>().overrides[ArchiveFormat::EntryName(kind, name)] = std::move(asset);
@@ -118,7 +131,9 @@ void Assets::OverrideText(std::string_view name, std::optional<std::string> text
     Override(AssetKind::Text, name, std::move(asset));
 }
 
-void Assets::OverrideWith(ArchiveRef archive) { Global<State>().overridingArchive = std::move(archive); }
+void Assets::OverrideWith(ArchiveRef archive) {
+    Global<State>().overridingArchive = std::move(archive);
+}
 
 std::optional<AnyAsset> Assets::FindOverride(AssetKind kind, std::string_view name) {
     const State& state = Global<State>();

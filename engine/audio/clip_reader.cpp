@@ -44,11 +44,17 @@ ClipReader::~ClipReader() {
     if (IsOpen()) ov_clear(&m_Stream->file);
 }
 
-bool ClipReader::IsOpen() const { return m_Stream->isOpen; }
+bool ClipReader::IsOpen() const {
+    return m_Stream->isOpen;
+}
 
-int ClipReader::FramesPerSecond() const { return IsOpen() ? static_cast<int>(ov_info(&m_Stream->file, 0)->rate) : 0; }
+int ClipReader::FramesPerSecond() const {
+    return IsOpen() ? static_cast<int>(ov_info(&m_Stream->file, 0)->rate) : 0;
+}
 
-double ClipReader::Seconds() const { return IsOpen() ? ov_time_total(&m_Stream->file, -1) : 0; }
+double ClipReader::Seconds() const {
+    return IsOpen() ? ov_time_total(&m_Stream->file, -1) : 0;
+}
 
 bool ClipReader::Next(StereoFrame& frame) {
     Stream& stream = *m_Stream;

@@ -41,7 +41,9 @@ std::vector<std::string> Mixer::Sounding() const {
     return names;
 }
 
-std::vector<std::string> Mixer::TakePlayed() { return std::exchange(m_Played, {}); }
+std::vector<std::string> Mixer::TakePlayed() {
+    return std::exchange(m_Played, {});
+}
 
 void Mixer::Tick() {
     for (auto& [id, voice] : m_Voices) {

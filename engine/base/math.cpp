@@ -37,7 +37,8 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 Rect Rect::Intersection(const Rect& other) const {
-    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)}, {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
 }
 
 Rect Rect::Including(Vec2 point) const {
@@ -46,7 +47,8 @@ Rect Rect::Including(Vec2 point) const {
 
 Rect Affine::Bounds(const Rect& rect) const {
     const Vec2 size = rect.Size();
-    return Rect::Around(Point(rect.Center()), {std::abs(x.x * size.x) + std::abs(y.x * size.y), std::abs(x.y * size.x) + std::abs(y.y * size.y)});
+    return Rect::Around(Point(rect.Center()), {std::abs(x.x * size.x) + std::abs(y.x * size.y),
+                                               std::abs(x.y * size.x) + std::abs(y.y * size.y)});
 }
 
 Affine Affine::Inverse() const {

@@ -23,8 +23,12 @@ int Range(int first, int end) {
     return static_cast<int>(first + static_cast<std::int64_t>(Global<Source>().next() % span));
 }
 
-float Range(float min, float max) { return min + (max - min) * Value(); }
+float Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
-float Value() { return static_cast<float>(Global<Source>().next() >> 40) / (1 << 24); }
+float Value() {
+    return static_cast<float>(Global<Source>().next() >> 40) / (1 << 24);
+}
 
 }  // namespace Engine::Random

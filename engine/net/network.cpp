@@ -36,8 +36,12 @@ bool ReachabilityProbe::IsReachable() const {
 
 namespace Network {
 
-void SetConnectionLimitPerHost(int limit) { Global<WebClient>().SetConnectionLimitPerHost(limit); }
-int TransfersInFlight() { return Global<WebClient>().InFlight(); }
+void SetConnectionLimitPerHost(int limit) {
+    Global<WebClient>().SetConnectionLimitPerHost(limit);
+}
+int TransfersInFlight() {
+    return Global<WebClient>().InFlight();
+}
 
 }  // namespace Network
 }  // namespace Engine

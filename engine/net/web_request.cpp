@@ -2,8 +2,8 @@
 
 #include <curl/curl.h>
 
-#include "engine/global.h"
 #include "engine/base/strings.h"
+#include "engine/global.h"
 #include "engine/net/web_client.h"
 
 namespace Engine {
@@ -23,7 +23,9 @@ std::shared_ptr<WebTransfer> SendWebRequest(WebRequest request, WebCallback done
     return Global<WebClient>().Send(std::move(request), std::move(done));
 }
 
-void WebForm::AddField(std::string name, std::string value) { m_Fields.emplace_back(std::move(name), std::move(value)); }
+void WebForm::AddField(std::string name, std::string value) {
+    m_Fields.emplace_back(std::move(name), std::move(value));
+}
 
 std::string WebForm::Encode() const {
     std::string body;

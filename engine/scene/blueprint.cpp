@@ -17,15 +17,26 @@ constexpr int kMaxDepth = 64;
 /// A node's own keys, as written.
 struct NodeKeys {
     static void Describe(Type<NodeKeys>& type) {
-        type.Field("name", &NodeKeys::name).Field("tag", &NodeKeys::tag).Field("active", &NodeKeys::active)
-            .Field("art", &NodeKeys::art).Field("sprite", &NodeKeys::sprite).Field("zone", &NodeKeys::zone)
-            .Field("pos", &NodeKeys::position).Field("offset", &NodeKeys::offset).Field("size", &NodeKeys::size)
-            .Field("anchor", &NodeKeys::anchor).Field("pivot", &NodeKeys::pivot).Field("rot", &NodeKeys::rotation)
-            .Field("tilt", &NodeKeys::tilt).Field("scale", &NodeKeys::scale).Field("template", &NodeKeys::templateName)
-            .Field("stretch", +[](NodeKeys& keys, const SceneValue& value) {
-                const std::string axes = value.IsText() ? value.AsText() : value.AsBool() ? "xy" : "";
-                keys.stretch = {axes.find('x') != axes.npos, axes.find('y') != axes.npos};
-            });
+        type.Field("name", &NodeKeys::name)
+            .Field("tag", &NodeKeys::tag)
+            .Field("active", &NodeKeys::active)
+            .Field("art", &NodeKeys::art)
+            .Field("sprite", &NodeKeys::sprite)
+            .Field("zone", &NodeKeys::zone)
+            .Field("pos", &NodeKeys::position)
+            .Field("offset", &NodeKeys::offset)
+            .Field("size", &NodeKeys::size)
+            .Field("anchor", &NodeKeys::anchor)
+            .Field("pivot", &NodeKeys::pivot)
+            .Field("rot", &NodeKeys::rotation)
+            .Field("tilt", &NodeKeys::tilt)
+            .Field("scale", &NodeKeys::scale)
+            .Field("template", &NodeKeys::templateName)
+            .Field(
+                "stretch", +[](NodeKeys& keys, const SceneValue& value) {
+                    const std::string axes = value.IsText() ? value.AsText() : value.AsBool() ? "xy" : "";
+                    keys.stretch = {axes.find('x') != axes.npos, axes.find('y') != axes.npos};
+                });
     }
 
     std::string name, tag, art, sprite, zone, templateName;
@@ -45,7 +56,9 @@ struct Context {
     int depth = 0;
 };
 
-bool IsComponentKey(std::string_view key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key.front())); }
+bool IsComponentKey(std::string_view key) {
+    return !key.empty() && std::isupper(static_cast<unsigned char>(key.front()));
+}
 
 std::string_view Stem(std::string_view file) {
     file.remove_prefix(file.rfind('/') + 1);
@@ -75,7 +88,10 @@ void Place(const NodeKeys& keys, Context& context, Pose& pose) {
     context.size = pose.size + parentSize * keys.stretch;
     const Vec2 anchorFromCenter = parentSize * (pose.anchorMin + keys.stretch * pose.pivot - .5f);
     const Vec2 pivotFromCenter = context.size * (pose.pivot - .5f);
-    const Vec2 drawnPosition = isDrawnHere ? (shape->place - context.centerInDrawing + pivotFromCenter - anchorFromCenter) * (1.f - keys.stretch) : Vec2(0);
+    const Vec2 drawnPosition =
+        isDrawnHere
+            ? (shape->place - context.centerInDrawing + pivotFromCenter - anchorFromCenter) * (1.f - keys.stretch)
+            : Vec2(0);
     const Vec2 position = keys.position.value_or(drawnPosition);
     pose.position = position + keys.offset;
 
@@ -138,7 +154,8 @@ void PlanNodes(Json node, const Context& parent, std::vector<std::shared_ptr<con
         if (!node.contains("grid")) return out.push_back(PlanNode(node, parent));
         for (Json& cell : ExpandGrid(node)) out.push_back(PlanNode(cell, parent));
     } catch (const std::exception& error) {
-        LogError("{}: {}/{}: {}", parent.file, parent.path, name.is_string() ? name.get<std::string>() : name.dump(), error.what());
+        LogError("{}: {}/{}: {}", parent.file, parent.path, name.is_string() ? name.get<std::string>() : name.dump(),
+                 error.what());
     }
 }
 
@@ -163,7 +180,8 @@ std::shared_ptr<const Blueprint> PlanScene(const SceneData& scene) {
 
 SpriteRef RequireSprite(std::string_view drawing, std::string_view name) {
     SpriteRef sprite;
-    if (!drawing.empty() && name.find('/') == name.npos) sprite = Assets::FindSprite(fmt::format("{}/{}", drawing, name));
+    if (!drawing.empty() && name.find('/') == name.npos)
+        sprite = Assets::FindSprite(fmt::format("{}/{}", drawing, name));
     if (!sprite) sprite = Assets::FindSprite(name);
     if (!sprite) throw SceneError(fmt::format("no sprite '{}'{}{}", name, drawing.empty() ? "" : " in ", drawing));
     return sprite;

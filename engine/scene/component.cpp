@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-const std::shared_ptr<Lifetime>& Object::GetLifetime() const { return m_Node->m_Life; }
+const std::shared_ptr<Lifetime>& Object::GetLifetime() const {
+    return m_Node->m_Life;
+}
 
 Lease::Lease(const Object* owner) : m_Owner(owner), m_Life(owner ? owner->GetLifetime() : nullptr) {
     if (m_Life) ++m_Life->leases;
@@ -17,7 +19,9 @@ void Component::Describe(Type<Component>& type) {
     type.Field("enabled", &Component::m_IsEnabled).Operation("SetEnabled", &Component::SetEnabled);
 }
 
-const std::string& Component::Name() const { return GetNode()->Name(); }
+const std::string& Component::Name() const {
+    return GetNode()->Name();
+}
 
 std::string_view Component::TypeName() const {
     const ComponentClass* entry = ComponentClass::Of(*this);
@@ -30,10 +34,16 @@ void Component::SetEnabled(bool enabled) {
     Global<Tree>().RefreshRunning(this);
 }
 
-void Component::SetActive(bool active) const { GetNode()->SetActive(active); }
+void Component::SetActive(bool active) const {
+    GetNode()->SetActive(active);
+}
 
-void Component::Delay(float seconds, Action action, Clock clock) const { Engine::Delay(this, seconds, std::move(action), clock); }
+void Component::Delay(float seconds, Action action, Clock clock) const {
+    Engine::Delay(this, seconds, std::move(action), clock);
+}
 
-void Component::DelayFrames(int frames, Action action) const { Engine::DelayFrames(this, frames, std::move(action)); }
+void Component::DelayFrames(int frames, Action action) const {
+    Engine::DelayFrames(this, frames, std::move(action));
+}
 
 }  // namespace Engine

@@ -37,7 +37,8 @@ struct CallText {
 Component* FindTarget(const Node* node, std::string_view className, std::string_view operation) {
     for (Component* component : node->Components()) {
         const TypeInfo* type = component->GetTypeInfo();
-        if (type && type->HasOperation(operation) && (className.empty() || component->TypeName() == className)) return component;
+        if (type && type->HasOperation(operation) && (className.empty() || component->TypeName() == className))
+            return component;
     }
     return nullptr;
 }

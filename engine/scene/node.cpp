@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-Node::Node() { m_Node = this; }
+Node::Node() {
+    m_Node = this;
+}
 Node::~Node() = default;
 
 Node* Node::Create(std::string_view name, Node* parent) {
@@ -16,16 +18,24 @@ Node* Node::Create(std::string_view name, Node* parent) {
     return node;
 }
 
-Node* Node::Root() { return Global<Tree>().Root(); }
+Node* Node::Root() {
+    return Global<Tree>().Root();
+}
 
-std::string Node::Path() const { return m_Parent && m_Parent != Root() ? m_Parent->Path() + "/" + m_Name : m_Name; }
+std::string Node::Path() const {
+    return m_Parent && m_Parent != Root() ? m_Parent->Path() + "/" + m_Name : m_Name;
+}
 
-Node* Node::Child(int index) const { return InRange(m_Children, index) ? m_Children[index] : nullptr; }
+Node* Node::Child(int index) const {
+    return InRange(m_Children, index) ? m_Children[index] : nullptr;
+}
 
 Node* Node::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view step = path.substr(0, slash);
-    const auto rest = [&](Node* node) { return node && slash != path.npos ? node->Find(path.substr(slash + 1)) : node; };
+    const auto rest = [&](Node* node) {
+        return node && slash != path.npos ? node->Find(path.substr(slash + 1)) : node;
+    };
     if (step == ".") return rest(m_Node);
     if (step == "..") return rest(m_Parent);
     for (Node* child : m_Children) {
@@ -43,7 +53,9 @@ Node* Node::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
-bool Node::IsWithin(const Node* ancestor) const { return this == ancestor || (m_Parent && m_Parent->IsWithin(ancestor)); }
+bool Node::IsWithin(const Node* ancestor) const {
+    return this == ancestor || (m_Parent && m_Parent->IsWithin(ancestor));
+}
 
 void Node::SetParent(Node* parent, Keep keep) {
     if (!parent) parent = Root();
@@ -67,7 +79,9 @@ void Node::SetParent(Node* parent, Keep keep) {
     Global<Tree>().RefreshActive(this);
 }
 
-int Node::SiblingIndex() const { return m_Parent ? IndexOf(m_Parent->m_Children, this) : 0; }
+int Node::SiblingIndex() const {
+    return m_Parent ? IndexOf(m_Parent->m_Children, this) : 0;
+}
 
 void Node::SetSiblingIndex(int index) {
     if (!m_Parent) return;

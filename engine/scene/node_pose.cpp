@@ -71,17 +71,37 @@ Vec2 Node::AnchorPoint() const {
     return m_Parent->Size() * (anchor - m_Parent->m_Pose.pivot);
 }
 
-Vec2 Node::LocalPosition() const { return AnchorPoint() + m_Pose.position; }
-void Node::SetAnchoredPosition(Vec2 position) { Change(this, &Pose::position, position); }
-void Node::SetLocalPosition(Vec2 position) { SetAnchoredPosition(position - AnchorPoint()); }
-void Node::SetCanvasPosition(Vec2 position) { SetLocalPosition(m_Parent ? m_Parent->CanvasToLocal(position) : position); }
+Vec2 Node::LocalPosition() const {
+    return AnchorPoint() + m_Pose.position;
+}
+void Node::SetAnchoredPosition(Vec2 position) {
+    Change(this, &Pose::position, position);
+}
+void Node::SetLocalPosition(Vec2 position) {
+    SetAnchoredPosition(position - AnchorPoint());
+}
+void Node::SetCanvasPosition(Vec2 position) {
+    SetLocalPosition(m_Parent ? m_Parent->CanvasToLocal(position) : position);
+}
 
-void Node::SetRotation(float degrees) { Change(this, &Pose::rotation, degrees); }
-float Node::WorldRotation() const { return m_Pose.rotation + (m_Parent ? m_Parent->WorldRotation() : 0.f); }
-void Node::SetWorldRotation(float degrees) { SetRotation(degrees - (m_Parent ? m_Parent->WorldRotation() : 0.f)); }
-void Node::SetTilt(Vec2 degrees) { Change(this, &Pose::tilt, degrees); }
-void Node::SetScale(Vec2 scale) { Change(this, &Pose::scale, scale); }
-Vec2 Node::WorldScale() const { return m_Pose.scale * (m_Parent ? m_Parent->WorldScale() : Vec2(1)); }
+void Node::SetRotation(float degrees) {
+    Change(this, &Pose::rotation, degrees);
+}
+float Node::WorldRotation() const {
+    return m_Pose.rotation + (m_Parent ? m_Parent->WorldRotation() : 0.f);
+}
+void Node::SetWorldRotation(float degrees) {
+    SetRotation(degrees - (m_Parent ? m_Parent->WorldRotation() : 0.f));
+}
+void Node::SetTilt(Vec2 degrees) {
+    Change(this, &Pose::tilt, degrees);
+}
+void Node::SetScale(Vec2 scale) {
+    Change(this, &Pose::scale, scale);
+}
+Vec2 Node::WorldScale() const {
+    return m_Pose.scale * (m_Parent ? m_Parent->WorldScale() : Vec2(1));
+}
 
 Vec2 Node::Size() const {
     UpdateCache();
@@ -93,7 +113,9 @@ void Node::SetSize(Vec2 size) {
     Change(this, &Pose::size, size - spanned);
 }
 
-void Node::SetPivot(Vec2 pivot) { Change(this, &Pose::pivot, pivot); }
+void Node::SetPivot(Vec2 pivot) {
+    Change(this, &Pose::pivot, pivot);
+}
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     Change(this, &Pose::anchorMin, min);

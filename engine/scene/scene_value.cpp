@@ -31,7 +31,8 @@ std::vector<Node*> ChildrenNamed(const Node* node, const Node* scope, std::strin
         for (std::size_t i = 0; i < queue.size(); ++i) {
             const std::vector<Node*>& children = queue[i]->Children();
             std::vector<Node*> matches;
-            std::ranges::copy_if(children, std::back_inserter(matches), [&](const Node* child) { return child->Name().starts_with(prefix); });
+            std::ranges::copy_if(children, std::back_inserter(matches),
+                                 [&](const Node* child) { return child->Name().starts_with(prefix); });
             if (!matches.empty()) return matches;
             queue.insert(queue.end(), children.begin(), children.end());
         }
@@ -42,20 +43,32 @@ std::vector<Node*> ChildrenNamed(const Node* node, const Node* scope, std::strin
 template <class Vector>
 void ReadVector(const SceneValue& value, Vector& out) {
     const std::vector<SceneValue> parts = value.AsList();
-    if (!value.IsNumber() && std::ssize(parts) != Vector::length()) value.Expected(fmt::format("{} numbers", Vector::length()));
+    if (!value.IsNumber() && std::ssize(parts) != Vector::length())
+        value.Expected(fmt::format("{} numbers", Vector::length()));
     for (int i = 0; i < Vector::length(); ++i) Read(parts[value.IsNumber() ? 0 : i], out[i]);
 }
 
 }  // namespace
 
-bool SceneValue::IsNull() const { return m_Json->is_null(); }
-bool SceneValue::IsText() const { return m_Json->is_string(); }
-bool SceneValue::IsNumber() const { return m_Json->is_number(); }
-bool SceneValue::IsList() const { return m_Json->is_array(); }
-bool SceneValue::IsRecord() const { return m_Json->is_object(); }
+bool SceneValue::IsNull() const {
+    return m_Json->is_null();
+}
+bool SceneValue::IsText() const {
+    return m_Json->is_string();
+}
+bool SceneValue::IsNumber() const {
+    return m_Json->is_number();
+}
+bool SceneValue::IsList() const {
+    return m_Json->is_array();
+}
+bool SceneValue::IsRecord() const {
+    return m_Json->is_object();
+}
 
 void SceneValue::Expected(std::string_view what) const {
-    throw SceneError(fmt::format("expected {}, found {:.80}", what, m_Json->dump(-1, ' ', false, Json::error_handler_t::replace)));
+    throw SceneError(
+        fmt::format("expected {}, found {:.80}", what, m_Json->dump(-1, ' ', false, Json::error_handler_t::replace)));
 }
 
 bool SceneValue::AsBool() const {
@@ -105,7 +118,8 @@ Node* SceneValue::FindNode(std::string_view path) const {
         const std::size_t slash = path.find('/');
         for (const Node *node = m_Node, *searched = nullptr; !found; searched = std::exchange(node, node->Parent())) {
             found = FindBelow(node, searched, path);
-            if (!found && node->Name() == path.substr(0, slash)) found = node->Find(slash == path.npos ? "." : path.substr(slash + 1));
+            if (!found && node->Name() == path.substr(0, slash))
+                found = node->Find(slash == path.npos ? "." : path.substr(slash + 1));
             if (node == m_Scope) break;
         }
     }
@@ -122,27 +136,53 @@ std::vector<Node*> SceneValue::AsNodes() const {
         }
         const std::string_view pattern(entry.AsText().data(), entry.AsText().size() - 1);
         const std::size_t slash = pattern.rfind('/');
-        const Node* folder = slash == pattern.npos ? nullptr : FindNode(pattern.substr(0, std::max<std::size_t>(slash, 1)));
-        const std::vector<Node*> matches = ChildrenNamed(folder ? folder : m_Node, folder ? folder : m_Scope, pattern.substr(slash + 1));
+        const Node* folder =
+            slash == pattern.npos ? nullptr : FindNode(pattern.substr(0, std::max<std::size_t>(slash, 1)));
+        const std::vector<Node*> matches =
+            ChildrenNamed(folder ? folder : m_Node, folder ? folder : m_Scope, pattern.substr(slash + 1));
         if (matches.empty()) throw SceneError(fmt::format("no node matches '{}'", entry.AsText()));
         nodes.insert(nodes.end(), matches.begin(), matches.end());
     }
     return nodes;
 }
 
-SpriteRef SceneValue::AsSprite() const { return IsNull() ? nullptr : RequireSprite(m_Drawing, AsText()); }
+SpriteRef SceneValue::AsSprite() const {
+    return IsNull() ? nullptr : RequireSprite(m_Drawing, AsText());
+}
 
-void Read(const SceneValue& value, bool& out) { out = value.AsBool(); }
-void Read(const SceneValue& value, int& out) { out = static_cast<int>(value.AsInteger()); }
-void Read(const SceneValue& value, std::int64_t& out) { out = value.AsInteger(); }
-void Read(const SceneValue& value, float& out) { out = static_cast<float>(value.AsNumber()); }
-void Read(const SceneValue& value, double& out) { out = value.AsNumber(); }
-void Read(const SceneValue& value, std::string& out) { out = value.AsText(); }
-void Read(const SceneValue& value, Vec2& out) { ReadVector(value, out); }
-void Read(const SceneValue& value, Int2& out) { ReadVector(value, out); }
-void Read(const SceneValue& value, Vec3& out) { ReadVector(value, out); }
-void Read(const SceneValue& value, Vec4& out) { ReadVector(value, out); }
-void Read(const SceneValue& value, SpriteRef& out) { out = value.AsSprite(); }
+void Read(const SceneValue& value, bool& out) {
+    out = value.AsBool();
+}
+void Read(const SceneValue& value, int& out) {
+    out = static_cast<int>(value.AsInteger());
+}
+void Read(const SceneValue& value, std::int64_t& out) {
+    out = value.AsInteger();
+}
+void Read(const SceneValue& value, float& out) {
+    out = static_cast<float>(value.AsNumber());
+}
+void Read(const SceneValue& value, double& out) {
+    out = value.AsNumber();
+}
+void Read(const SceneValue& value, std::string& out) {
+    out = value.AsText();
+}
+void Read(const SceneValue& value, Vec2& out) {
+    ReadVector(value, out);
+}
+void Read(const SceneValue& value, Int2& out) {
+    ReadVector(value, out);
+}
+void Read(const SceneValue& value, Vec3& out) {
+    ReadVector(value, out);
+}
+void Read(const SceneValue& value, Vec4& out) {
+    ReadVector(value, out);
+}
+void Read(const SceneValue& value, SpriteRef& out) {
+    out = value.AsSprite();
+}
 
 void Read(const SceneValue& value, Color& out) {
     const std::optional<Color> color = Color::Parse(value.IsText() ? value.AsText() : "");
@@ -150,10 +190,13 @@ void Read(const SceneValue& value, Color& out) {
     out = *color;
 }
 
-void Read(const SceneValue& value, SceneRef& out) { out = value.IsNull() ? nullptr : RequireScene(value.AsText()); }
+void Read(const SceneValue& value, SceneRef& out) {
+    out = value.IsNull() ? nullptr : RequireScene(value.AsText());
+}
 
 void Detail::ThrowMissingComponent(const Node* node, const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     throw SceneError(fmt::format("node '{}' has no {}", node->Name(), name ? name.get() : type.name()));
 }
 

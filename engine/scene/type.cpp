@@ -21,9 +21,13 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-void TypeInfo::AddField(std::string_view name, FieldReader read) { m_Fields.push_back({name, std::move(read)}); }
+void TypeInfo::AddField(std::string_view name, FieldReader read) {
+    m_Fields.push_back({name, std::move(read)});
+}
 
-void TypeInfo::AddOperation(std::string_view name, std::size_t arity, Binder bind) { m_Operations.push_back({name, arity, std::move(bind)}); }
+void TypeInfo::AddOperation(std::string_view name, std::size_t arity, Binder bind) {
+    m_Operations.push_back({name, arity, std::move(bind)});
+}
 
 void TypeInfo::ReadField(void* object, std::string_view name, const SceneValue& value) const {
     for (const TypeInfo* type = this; type; type = type->m_Base) {

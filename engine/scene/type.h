@@ -155,7 +155,9 @@ private:
 template <class... Params>
 struct OverloadPicker {
     template <class Result, class Owner>
-    constexpr auto operator()(Result (Owner::*method)(Params...) const) const { return method; }
+    constexpr auto operator()(Result (Owner::*method)(Params...) const) const {
+        return method;
+    }
     template <class Result, class Owner>
     constexpr auto operator()(Result (Owner::*method)(Params...)) const {
         return method;

@@ -9,7 +9,9 @@ namespace {
 
 namespace chrono = std::chrono;
 
-chrono::year_month_day DateOf(const DateTime& time) { return chrono::year(time.year) / time.month / time.day; }
+chrono::year_month_day DateOf(const DateTime& time) {
+    return chrono::year(time.year) / time.month / time.day;
+}
 
 }  // namespace
 
@@ -18,12 +20,20 @@ DateTime DateTime::FromUnix(std::int64_t unixSeconds, int utcOffsetSeconds) {
     const auto midnight = chrono::floor<chrono::days>(moment);
     const chrono::year_month_day date(midnight);
     const int seconds = static_cast<int>((moment - midnight).count());
-    return {static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}), static_cast<int>(unsigned{date.day()}),
-            seconds / 3600, seconds / 60 % 60, seconds % 60};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(unsigned{date.month()}),
+            static_cast<int>(unsigned{date.day()}),
+            seconds / 3600,
+            seconds / 60 % 60,
+            seconds % 60};
 }
 
-DateTime DateTime::Local(std::int64_t unixSeconds) { return FromUnix(unixSeconds, GetHost().UtcOffset(unixSeconds)); }
-DateTime DateTime::LocalNow() { return Local(UnixNow()); }
+DateTime DateTime::Local(std::int64_t unixSeconds) {
+    return FromUnix(unixSeconds, GetHost().UtcOffset(unixSeconds));
+}
+DateTime DateTime::LocalNow() {
+    return Local(UnixNow());
+}
 
 std::int64_t DateTime::ToUnix(int utcOffsetSeconds) const {
     const chrono::sys_seconds midnight = chrono::sys_days(DateOf(*this));
@@ -36,13 +46,18 @@ std::int64_t DateTime::LocalToUnix() const {
     return ToUnix(GetHost().UtcOffset(guess));
 }
 
-int DateTime::Weekday() const { return static_cast<int>(chrono::weekday(chrono::sys_days(DateOf(*this))).c_encoding()); }
+int DateTime::Weekday() const {
+    return static_cast<int>(chrono::weekday(chrono::sys_days(DateOf(*this))).c_encoding());
+}
 
 bool DateTime::IsValid() const {
     const auto within = [](int value, int first, int last) { return value >= first && value <= last; };
-    return within(year, 1, 9999) && within(month, 1, 12) && within(day, 1, 31) && DateOf(*this).ok() && within(hour, 0, 23) && within(minute, 0, 59) && within(second, 0, 59);
+    return within(year, 1, 9999) && within(month, 1, 12) && within(day, 1, 31) && DateOf(*this).ok() &&
+           within(hour, 0, 23) && within(minute, 0, 59) && within(second, 0, 59);
 }
 
-std::int64_t UnixNow() { return GetHost().UnixMillis() / 1000; }
+std::int64_t UnixNow() {
+    return GetHost().UnixMillis() / 1000;
+}
 
 }  // namespace Engine

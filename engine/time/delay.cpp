@@ -27,11 +27,15 @@ struct Call {
 };
 
 struct Calls {
-    Calls() { AddSystem(Phase::Timers, [this] { RunDue(); }); }
+    Calls() {
+        AddSystem(Phase::Timers, [this] { RunDue(); });
+    }
 
     void RunDue() {
         for (Call& call : pending) {
-            if (call.IsDropped() || Time::Frame() < call.firstFrame || Time::Now(call.clock) + Time::kTolerance < call.due) continue;
+            if (call.IsDropped() || Time::Frame() < call.firstFrame ||
+                Time::Now(call.clock) + Time::kTolerance < call.due)
+                continue;
             call.isDone = !call.interval;
             call.due += call.interval.value_or(0);
             if (call.action) call.action();
@@ -44,12 +48,15 @@ struct Calls {
 };
 
 Call& Add(const Object* owner, Action action, float seconds, Clock clock) {
-    return Global<Calls>().pending.emplace_back(Call{.owner = Lease(owner), .action = std::move(action), .clock = clock, .due = Time::Now(clock) + seconds});
+    return Global<Calls>().pending.emplace_back(
+        Call{.owner = Lease(owner), .action = std::move(action), .clock = clock, .due = Time::Now(clock) + seconds});
 }
 
 }  // namespace
 
-void Delay(const Object* owner, float seconds, Action action, Clock clock) { Add(owner, std::move(action), seconds, clock); }
+void Delay(const Object* owner, float seconds, Action action, Clock clock) {
+    Add(owner, std::move(action), seconds, clock);
+}
 
 void DelayFrames(const Object* owner, int frames, Action action) {
     Add(owner, std::move(action), 0, Clock::Real).firstFrame = Time::Frame() + std::max(frames, 1);

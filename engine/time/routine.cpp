@@ -31,7 +31,9 @@ struct Running {
 };
 
 struct Routines {
-    Routines() { AddSystem(Phase::Timers, [this] { StepAll(); }); }
+    Routines() {
+        AddSystem(Phase::Timers, [this] { StepAll(); });
+    }
 
     void StepAll() {
         for (Running& running : all) {
@@ -46,7 +48,9 @@ struct Routines {
 
 }  // namespace
 
-Wait Wait::NextFrame() { return {}; }
+Wait Wait::NextFrame() {
+    return {};
+}
 
 Wait Wait::Seconds(float seconds, Clock clock) {
     return {[clock, due = Time::Now(clock) + seconds] { return Time::Now(clock) + Time::kTolerance >= due; }};
@@ -80,7 +84,9 @@ Routine::promise_type::Pause Routine::promise_type::await_transform(Routine&& in
 void StartRoutine(const Object* host, Routine routine, std::string_view name) {
     if (host && (host->IsDestroyed() || !host->GetNode()->IsActiveInTree())) return;
     const int timesHidden = host ? host->GetNode()->TimesHidden() : 0;
-    Global<Routines>().all.emplace_back(Running{Lease(host), std::move(routine), std::string(name), timesHidden}).Step();
+    Global<Routines>()
+        .all.emplace_back(Running{Lease(host), std::move(routine), std::string(name), timesHidden})
+        .Step();
 }
 
 void StopRoutines(const Object* host, std::string_view name) {
@@ -90,7 +96,8 @@ void StopRoutines(const Object* host, std::string_view name) {
 }
 
 bool IsRoutineRunning(const Object* host, std::string_view name) {
-    return std::ranges::any_of(Global<Routines>().all, [&](const Running& running) { return running.Matches(host, name); });
+    return std::ranges::any_of(Global<Routines>().all,
+                               [&](const Running& running) { return running.Matches(host, name); });
 }
 
 }  // namespace Engine

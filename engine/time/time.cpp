@@ -21,10 +21,18 @@ double Now(Clock clock) {
     return (clock == Clock::Game ? clocks.gameFrames : static_cast<double>(clocks.frame)) / kFramesPerSecond;
 }
 
-float Delta(Clock clock) { return kFrameSeconds * (clock == Clock::Game ? Global<Clocks>().scaleOfThisFrame : 1.f); }
-std::int64_t Frame() { return Global<Clocks>().frame; }
-float Scale() { return Global<Clocks>().scale; }
-void SetScale(float scale) { Global<Clocks>().scale = std::max(scale, 0.f); }
+float Delta(Clock clock) {
+    return kFrameSeconds * (clock == Clock::Game ? Global<Clocks>().scaleOfThisFrame : 1.f);
+}
+std::int64_t Frame() {
+    return Global<Clocks>().frame;
+}
+float Scale() {
+    return Global<Clocks>().scale;
+}
+void SetScale(float scale) {
+    Global<Clocks>().scale = std::max(scale, 0.f);
+}
 
 void Advance() {
     Clocks& clocks = Global<Clocks>();

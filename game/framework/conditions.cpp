@@ -16,15 +16,20 @@ constexpr float kEntryChatDelay = 0.3f;
 
 }  // namespace
 
-bool AreAllDone(std::span<const std::string> keys) { return std::ranges::all_of(keys, DataMgr::IsDo); }
+bool AreAllDone(std::span<const std::string> keys) {
+    return std::ranges::all_of(keys, DataMgr::IsDo);
+}
 
 bool IsKeyListDone(std::string_view keys) {
-    return std::ranges::all_of(Split(keys, ','), [](const std::string& key) { return key.empty() || DataMgr::IsDo(key); });
+    return std::ranges::all_of(Split(keys, ','),
+                               [](const std::string& key) { return key.empty() || DataMgr::IsDo(key); });
 }
 
 bool CheckOrientation(OpenType openType) {
     const MPanelBase* panel = MPanelBase::Current();
-    if (!panel || openType == OpenType::OpenTypeNone || panel->IsHandstand() == (openType == OpenType::OpenTypeHandstand)) return true;
+    if (!panel || openType == OpenType::OpenTypeNone ||
+        panel->IsHandstand() == (openType == OpenType::OpenTypeHandstand))
+        return true;
     ShowTopIfAny(kWrongWayUp);
     return false;
 }
@@ -44,8 +49,10 @@ void MakeTouchable(Node* node) {
 }
 
 void CompletionIncident::Describe(Type<CompletionIncident>& type) {
-    type.Field("m_CompletesName", &CompletionIncident::m_CompletesName).Field("m_CompletesChatId", &CompletionIncident::m_CompletesChatId)
-        .Field("m_CompletesChatIsSave", &CompletionIncident::m_CompletesChatIsSave).Field("m_CompletesCall", &CompletionIncident::m_CompletesCall);
+    type.Field("m_CompletesName", &CompletionIncident::m_CompletesName)
+        .Field("m_CompletesChatId", &CompletionIncident::m_CompletesChatId)
+        .Field("m_CompletesChatIsSave", &CompletionIncident::m_CompletesChatIsSave)
+        .Field("m_CompletesCall", &CompletionIncident::m_CompletesCall);
 }
 
 void CompletionIncident::RunIfDue(const GameBase& owner) const {
@@ -56,7 +63,9 @@ void CompletionIncident::RunIfDue(const GameBase& owner) const {
 
 void StartEntryChat(const Component& owner, std::span<const std::string> chatIds, Action finished) {
     if (chatIds.empty() || DataMgr::IsDo(chatIds.back())) return Run(finished);
-    owner.Delay(kEntryChatDelay, [id = chatIds.front(), finished] { finished ? Window_Chat::StartChat1(id, finished) : Window_Chat::StartChat(id); });
+    owner.Delay(kEntryChatDelay, [id = chatIds.front(), finished] {
+        finished ? Window_Chat::StartChat1(id, finished) : Window_Chat::StartChat(id);
+    });
 }
 
 }  // namespace Hollowmere

@@ -43,27 +43,39 @@ REGISTER_COMPONENT(LockBase);
 
 void TouchNumberRestriction::Describe(Type<TouchNumberRestriction>& type) {
     using Limit = TouchNumberRestriction;
-    type.Field("m_RestrictionName", &Limit::m_RestrictionName).Field("m_TouchCount", &Limit::m_TouchCount)
-        .Field("m_MaxTouchCount", &Limit::m_MaxTouchCount).Field("m_TouchFailChatId", &Limit::m_TouchFailChatId)
-        .Field("m_TouchFailTipsId", &Limit::m_TouchFailTipsId).Field("m_TouchFailedChatIsSave", &Limit::m_TouchFailedChatIsSave);
+    type.Field("m_RestrictionName", &Limit::m_RestrictionName)
+        .Field("m_TouchCount", &Limit::m_TouchCount)
+        .Field("m_MaxTouchCount", &Limit::m_MaxTouchCount)
+        .Field("m_TouchFailChatId", &Limit::m_TouchFailChatId)
+        .Field("m_TouchFailTipsId", &Limit::m_TouchFailTipsId)
+        .Field("m_TouchFailedChatIsSave", &Limit::m_TouchFailedChatIsSave);
 }
 
 void LockBase::Describe(Type<LockBase>& type) {
     DescribeLook(type);
     type.Extends<BagPopBase>()
-        .Field("m_OpreationName", &LockBase::m_OpreationName).Field("m_OpreationCompleteName", &LockBase::m_OpreationCompleteName)
-        .Field("m_CompleteClose", &LockBase::m_CompleteClose).Field("m_GetItemNames", &LockBase::m_GetItemNames)
-        .Field("m_DeleteItemNames", &LockBase::m_DeleteItemNames).Field("m_Triggers", &LockBase::m_Triggers)
-        .Field("m_TriggersSound", &LockBase::m_TriggersSound).Field("m_LockSound", &LockBase::m_LockSound)
-        .Field("m_LockOpenSound", &LockBase::m_LockOpenSound).Field("m_LockOpenSoundTimes", &LockBase::m_LockOpenSoundTimes)
-        .Field("m_CompleteBeforeCall", &LockBase::m_CompleteBeforeCall).Field("m_CompleteCall", &LockBase::m_CompleteCall)
+        .Field("m_OpreationName", &LockBase::m_OpreationName)
+        .Field("m_OpreationCompleteName", &LockBase::m_OpreationCompleteName)
+        .Field("m_CompleteClose", &LockBase::m_CompleteClose)
+        .Field("m_GetItemNames", &LockBase::m_GetItemNames)
+        .Field("m_DeleteItemNames", &LockBase::m_DeleteItemNames)
+        .Field("m_Triggers", &LockBase::m_Triggers)
+        .Field("m_TriggersSound", &LockBase::m_TriggersSound)
+        .Field("m_LockSound", &LockBase::m_LockSound)
+        .Field("m_LockOpenSound", &LockBase::m_LockOpenSound)
+        .Field("m_LockOpenSoundTimes", &LockBase::m_LockOpenSoundTimes)
+        .Field("m_CompleteBeforeCall", &LockBase::m_CompleteBeforeCall)
+        .Field("m_CompleteCall", &LockBase::m_CompleteCall)
         .Field("m_completeLastOpreationNameTouch", &LockBase::m_completeLastOpreationNameTouch)
-        .Field("m_TouchFailChatId", &LockBase::m_TouchFailChatId).Field("m_TouchFailTipsId", &LockBase::m_TouchFailTipsId)
+        .Field("m_TouchFailChatId", &LockBase::m_TouchFailChatId)
+        .Field("m_TouchFailTipsId", &LockBase::m_TouchFailTipsId)
         .Field("m_TouchFailedChatIsSave", &LockBase::m_TouchFailedChatIsSave)
         .Field("m_completeLastOpreationNameComplete", &LockBase::m_completeLastOpreationNameComplete)
-        .Field("m_TouchNumber", &LockBase::m_TouchNumber).Field("m_GetItemInitPoint", &LockBase::m_GetItemInitPoint)
+        .Field("m_TouchNumber", &LockBase::m_TouchNumber)
+        .Field("m_GetItemInitPoint", &LockBase::m_GetItemInitPoint)
         .Field("m_FailFlickerSoundName", &LockBase::m_FailFlickerSoundName)
-        .Operation("Btn_TouchTriggerClick", &LockBase::Btn_TouchTriggerClick).Operation("LockOpen", &LockBase::LockOpen)
+        .Operation("Btn_TouchTriggerClick", &LockBase::Btn_TouchTriggerClick)
+        .Operation("LockOpen", &LockBase::LockOpen)
         .Operation("LockReset", &LockBase::LockReset);
 }
 
@@ -121,7 +133,9 @@ bool LockBase::IsTouch() const {
 
 bool LockBase::IsShowTouchNumber() const {
     const TouchNumberRestriction& limit = m_TouchNumber;
-    if (IsNeedComplete(limit.m_RestrictionName) || limit.m_MaxTouchCount == 0 || limit.m_TouchCount < limit.m_MaxTouchCount) return false;
+    if (IsNeedComplete(limit.m_RestrictionName) || limit.m_MaxTouchCount == 0 ||
+        limit.m_TouchCount < limit.m_MaxTouchCount)
+        return false;
     Refuse(limit.m_TouchFailChatId, limit.m_TouchFailedChatIsSave, limit.m_TouchFailTipsId);
     return true;
 }

@@ -27,9 +27,13 @@ REGISTER_COMPONENT(ComponentReset);
 REGISTER_COMPONENT(ComponentGamesPlayed);
 REGISTER_COMPONENT(ComponentLockChat);
 
-void LockComponent::Describe(Type<LockComponent>& type) { type.Field("m_Lock", &LockComponent::m_Lock); }
+void LockComponent::Describe(Type<LockComponent>& type) {
+    type.Field("m_Lock", &LockComponent::m_Lock);
+}
 
-void LockComponent::Check(DataCheck& check) const { check.Require(m_Lock || GetNode()->GetInParents<LockBase>(), "m_Lock names no lock"); }
+void LockComponent::Check(DataCheck& check) const {
+    check.Require(m_Lock || GetNode()->GetInParents<LockBase>(), "m_Lock names no lock");
+}
 
 void LockComponent::OnLoaded() {
     if (!m_Lock) m_Lock = GetNode()->GetInParents<LockBase>();
@@ -40,7 +44,9 @@ void LockOffer::Describe(Type<LockOffer>& type) {
     type.Extends<LockComponent>().Field("m_NeedPreOperation", &LockOffer::m_NeedPreOperation);
 }
 
-bool LockOffer::IsReady() const { return IsKeyListDone(m_NeedPreOperation); }
+bool LockOffer::IsReady() const {
+    return IsKeyListDone(m_NeedPreOperation);
+}
 
 void LockOffer::OnEnable() {
     m_IsWaiting = m_Lock != nullptr;
@@ -62,7 +68,9 @@ void ComponentSkip::Describe(Type<ComponentSkip>& type) {
 }
 
 // A skip that the lock would refuse must not be sold.
-bool ComponentSkip::IsReady() const { return LockOffer::IsReady() && (m_Lock->CanOpen() || m_Lock->Value()); }
+bool ComponentSkip::IsReady() const {
+    return LockOffer::IsReady() && (m_Lock->CanOpen() || m_Lock->Value());
+}
 
 void ComponentSkip::Offer() {
     m_Num = SkipManager::Instance().GetSkipInfoByNameForGold(m_Lock->m_OpreationName);
@@ -78,7 +86,9 @@ void ComponentSkip::OnDisable() {
     WithButtons(isPop, [](auto& owner) { owner.HideSkipBtn(); });
 }
 
-void ComponentReset::Describe(Type<ComponentReset>& type) { type.Extends<LockOffer>().Field("isPop", &ComponentReset::isPop); }
+void ComponentReset::Describe(Type<ComponentReset>& type) {
+    type.Extends<LockOffer>().Field("isPop", &ComponentReset::isPop);
+}
 
 void ComponentReset::Offer() {
     const Action reset = Guard([this] {

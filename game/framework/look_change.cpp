@@ -14,8 +14,8 @@ void LookChange::ApplyLook(const GameBase& owner, bool atOnce) const {
 }
 
 void LookChange::UndoLook(const GameBase& owner) const {
-    const LookChange opposite{m_HideImages, m_ShowImages, m_InVisiableImages, m_VisiableImages,
-                              m_RayCastFalseImages, m_RayCastTrueImages, m_ObjActiveFalse, m_ObjActiveTrue};
+    const LookChange opposite{m_HideImages,         m_ShowImages,        m_InVisiableImages, m_VisiableImages,
+                              m_RayCastFalseImages, m_RayCastTrueImages, m_ObjActiveFalse,   m_ObjActiveTrue};
     opposite.ApplyLook(owner, false);
 }
 

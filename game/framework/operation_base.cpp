@@ -5,8 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
-#include "game/framework/animation/animation_component.h"
 #include "game/framework/animation/anim_base.h"
+#include "game/framework/animation/animation_component.h"
 #include "game/windows/bag/window_bag.h"
 #include "game/windows/chat/window_chat.h"
 
@@ -58,19 +58,39 @@ void OperationBase::Describe(Type<OperationBase>& type) {
     using Spot = OperationBase;
     DescribeLook(type);
     type.Extends<GameBase>()
-        .Field("m_AfterInit", &Spot::m_AfterInit).Field("m_OperationName", &Spot::m_OperationName).Field("m_GetItemNames", &Spot::m_GetItemNames)
-        .Field("m_DeleteItemNames", &Spot::m_DeleteItemNames).Field("m_SelectItem", &Spot::m_SelectItem)
-        .Field("m_LastCompleteItem", &Spot::m_LastCompleteItem).Field("m_ErrorTips", &Spot::m_ErrorTips).Field("m_DeleteItems", &Spot::m_DeleteItems)
-        .Field("m_ShowText", &Spot::m_ShowText).Field("m_HideText", &Spot::m_HideText).Field("m_VisiableText", &Spot::m_VisiableText)
-        .Field("m_InVisiableText", &Spot::m_InVisiableText).Field("m_BehaviourTrue", &Spot::m_BehaviourTrue).Field("m_BehaviourFalse", &Spot::m_BehaviourFalse)
-        .Field("isTweenFirstRun", &Spot::isTweenFirstRun).Field("m_BeforChat", &Spot::m_BeforChat).Field("m_EndChat", &Spot::m_EndChat)
-        .Field("m_BeginCall", &Spot::m_BeginCall).Field("m_NoSaveDataCompleteCall", &Spot::m_NoSaveDataCompleteCall)
-        .Field("m_CompleteCall", &Spot::m_CompleteCall).Field("m_CompleteConditionItem", &Spot::m_CompleteConditionItem)
-        .Field("m_DeleteOperationName", &Spot::m_DeleteOperationName).Field("m_SaveOperationName", &Spot::m_SaveOperationName)
-        .Field("m_IsSave", &Spot::m_IsSave).Field("m_GetItemInitPoint", &Spot::m_GetItemInitPoint).Field("m_BeginSoundName", &Spot::m_BeginSoundName)
-        .Field("m_BeginSoundDelayed", &Spot::m_BeginSoundDelayed).Field("m_PlaySoundName", &Spot::m_PlaySoundName)
-        .Field("m_PlaySoundDelayed", &Spot::m_PlaySoundDelayed).Field("m_OpenType", &Spot::m_OpenType)
-        .Operation("DoCompleteTween", &Spot::DoCompleteTween).Operation("Complete", &Spot::Complete).Operation("FlipTween", &Spot::FlipTween);
+        .Field("m_AfterInit", &Spot::m_AfterInit)
+        .Field("m_OperationName", &Spot::m_OperationName)
+        .Field("m_GetItemNames", &Spot::m_GetItemNames)
+        .Field("m_DeleteItemNames", &Spot::m_DeleteItemNames)
+        .Field("m_SelectItem", &Spot::m_SelectItem)
+        .Field("m_LastCompleteItem", &Spot::m_LastCompleteItem)
+        .Field("m_ErrorTips", &Spot::m_ErrorTips)
+        .Field("m_DeleteItems", &Spot::m_DeleteItems)
+        .Field("m_ShowText", &Spot::m_ShowText)
+        .Field("m_HideText", &Spot::m_HideText)
+        .Field("m_VisiableText", &Spot::m_VisiableText)
+        .Field("m_InVisiableText", &Spot::m_InVisiableText)
+        .Field("m_BehaviourTrue", &Spot::m_BehaviourTrue)
+        .Field("m_BehaviourFalse", &Spot::m_BehaviourFalse)
+        .Field("isTweenFirstRun", &Spot::isTweenFirstRun)
+        .Field("m_BeforChat", &Spot::m_BeforChat)
+        .Field("m_EndChat", &Spot::m_EndChat)
+        .Field("m_BeginCall", &Spot::m_BeginCall)
+        .Field("m_NoSaveDataCompleteCall", &Spot::m_NoSaveDataCompleteCall)
+        .Field("m_CompleteCall", &Spot::m_CompleteCall)
+        .Field("m_CompleteConditionItem", &Spot::m_CompleteConditionItem)
+        .Field("m_DeleteOperationName", &Spot::m_DeleteOperationName)
+        .Field("m_SaveOperationName", &Spot::m_SaveOperationName)
+        .Field("m_IsSave", &Spot::m_IsSave)
+        .Field("m_GetItemInitPoint", &Spot::m_GetItemInitPoint)
+        .Field("m_BeginSoundName", &Spot::m_BeginSoundName)
+        .Field("m_BeginSoundDelayed", &Spot::m_BeginSoundDelayed)
+        .Field("m_PlaySoundName", &Spot::m_PlaySoundName)
+        .Field("m_PlaySoundDelayed", &Spot::m_PlaySoundDelayed)
+        .Field("m_OpenType", &Spot::m_OpenType)
+        .Operation("DoCompleteTween", &Spot::DoCompleteTween)
+        .Operation("Complete", &Spot::Complete)
+        .Operation("FlipTween", &Spot::FlipTween);
 }
 
 void OperationBase::Init() {
@@ -106,12 +126,15 @@ void OperationBase::Refuse(const std::string& chatId, bool isSave, std::string_v
     }
 }
 
-bool OperationBase::IsItemSelect(bool showTip) const { return !IsSelectFailedItem(showTip) && IsLastCompleteItem() && IsSelectItem(showTip); }
+bool OperationBase::IsItemSelect(bool showTip) const {
+    return !IsSelectFailedItem(showTip) && IsLastCompleteItem() && IsSelectItem(showTip);
+}
 
 bool OperationBase::IsSelectFailedItem(bool showTip) const {
     const Window_Bag* bag = Bag();
     if (!showTip || !bag) return false;
-    const auto wrong = std::ranges::find_if(m_ErrorTips, [bag](const SelectErrorTips& tip) { return bag->IsSelect(tip.m_ItemName); });
+    const auto wrong =
+        std::ranges::find_if(m_ErrorTips, [bag](const SelectErrorTips& tip) { return bag->IsSelect(tip.m_ItemName); });
     if (wrong == m_ErrorTips.end()) return false;
     Refuse(wrong->m_FailedChatID, wrong->m_FailedChatIsSave, wrong->m_FailedTopTextId);
     return true;
@@ -122,7 +145,8 @@ bool OperationBase::IsLastCompleteItem() const {
         return !step.m_LastCompletesName.empty() && !IsDo(step.m_LastCompletesName);
     });
     if (open == m_LastCompleteItem.end()) return true;
-    Refuse(open->m_LastCompletesFailedChatID, open->m_LastCompletesFailedChatIsSave, open->m_LastCompletesFailedTopTextId);
+    Refuse(open->m_LastCompletesFailedChatID, open->m_LastCompletesFailedChatIsSave,
+           open->m_LastCompletesFailedTopTextId);
     open->m_LastCompletesFailCall.Invoke();
     return false;
 }
@@ -131,7 +155,9 @@ bool OperationBase::IsSelectItem(bool showTip) const {
     const Window_Bag* bag = Bag();
     const OperSelectItem& need = m_SelectItem;
     if (!bag || need.m_ItemName.empty() || bag->IsSelect(need.m_ItemName)) return true;
-    if (showTip) Refuse(need.m_FailedChatID, need.m_FailedChatIsSave, bag->IsSelectItem() ? need.m_FailedTopTextId : need.m_NoSelectItemTextID);
+    if (showTip)
+        Refuse(need.m_FailedChatID, need.m_FailedChatIsSave,
+               bag->IsSelectItem() ? need.m_FailedTopTextId : need.m_NoSelectItemTextID);
     return false;
 }
 

@@ -17,23 +17,36 @@ REGISTER_COMPONENT(MPanelBase);
 
 void PanelBase::Describe(Type<PanelBase>& type) {
     type.Extends<GameBase>()
-        .Field("m_IsDrakOpenClose", &PanelBase::m_IsDrakOpenClose).Field("m_Precondition", &PanelBase::m_Precondition)
+        .Field("m_IsDrakOpenClose", &PanelBase::m_IsDrakOpenClose)
+        .Field("m_Precondition", &PanelBase::m_Precondition)
         .Field("m_IsMoveScene", &PanelBase::m_IsMoveScene)
-        .Operation("Btn_Open", Overload<>(&PanelBase::Btn_Open)).Operation("Btn_Close", Overload<>(&PanelBase::Btn_Close))
-        .Operation("SetActiveTrue", &PanelBase::SetActiveTrue).Operation("ShowTopTip", &PanelBase::ShowTopTip);
+        .Operation("Btn_Open", Overload<>(&PanelBase::Btn_Open))
+        .Operation("Btn_Close", Overload<>(&PanelBase::Btn_Close))
+        .Operation("SetActiveTrue", &PanelBase::SetActiveTrue)
+        .Operation("ShowTopTip", &PanelBase::ShowTopTip);
 }
 
-void PanelBase::OnLoaded() { m_IsDrakOpenClose.resize(2); }
+void PanelBase::OnLoaded() {
+    m_IsDrakOpenClose.resize(2);
+}
 
 void PanelBase::Init() {
     GameBase::Init();
     m_InitTransform = GetNode()->Parent();
 }
 
-void PanelBase::Btn_OpenNoAnim(Action action) { PanelMgr::Instance().OpenPanelNoAnim(this, std::move(action)); }
-void PanelBase::Btn_Open(Action action) { PanelMgr::Instance().OpenPanel(this, std::move(action)); }
-void PanelBase::Btn_Close(Action action) { PanelMgr::Instance().ClosePanel(this, std::move(action)); }
-void PanelBase::Btn_Close() { PanelMgr::Instance().ClosePanel(this); }
+void PanelBase::Btn_OpenNoAnim(Action action) {
+    PanelMgr::Instance().OpenPanelNoAnim(this, std::move(action));
+}
+void PanelBase::Btn_Open(Action action) {
+    PanelMgr::Instance().OpenPanel(this, std::move(action));
+}
+void PanelBase::Btn_Close(Action action) {
+    PanelMgr::Instance().ClosePanel(this, std::move(action));
+}
+void PanelBase::Btn_Close() {
+    PanelMgr::Instance().ClosePanel(this);
+}
 
 void PanelBase::Btn_Open() {
     if (!CheckNotFinished(m_Precondition)) return;
@@ -55,20 +68,33 @@ void PanelBase::Close() {
 
 void MPanelBase::Describe(Type<MPanelBase>& type) {
     type.Extends<PanelBase>()
-        .Field("m_ShowPanelName", &MPanelBase::m_ShowPanelName).Field("m_OperationName", &MPanelBase::m_OperationName)
-        .Field("m_ObjActiveTrue", &MPanelBase::m_ObjActiveTrue).Field("m_ObjActiveFalse", &MPanelBase::m_ObjActiveFalse)
-        .Field("m_OpenChatID", &MPanelBase::m_OpenChatID).Field("isSaveChat", &MPanelBase::isSaveChat).Field("isExitSave", &MPanelBase::isExitSave)
-        .Field("m_BgImage", &MPanelBase::m_BgImage).Field("m_IsShowHandstand", &MPanelBase::m_IsShowHandstand)
-        .Field("m_OverturnBase", &MPanelBase::m_OverturnBase).Field("m_EnterSound", &MPanelBase::m_EnterSound)
+        .Field("m_ShowPanelName", &MPanelBase::m_ShowPanelName)
+        .Field("m_OperationName", &MPanelBase::m_OperationName)
+        .Field("m_ObjActiveTrue", &MPanelBase::m_ObjActiveTrue)
+        .Field("m_ObjActiveFalse", &MPanelBase::m_ObjActiveFalse)
+        .Field("m_OpenChatID", &MPanelBase::m_OpenChatID)
+        .Field("isSaveChat", &MPanelBase::isSaveChat)
+        .Field("isExitSave", &MPanelBase::isExitSave)
+        .Field("m_BgImage", &MPanelBase::m_BgImage)
+        .Field("m_IsShowHandstand", &MPanelBase::m_IsShowHandstand)
+        .Field("m_OverturnBase", &MPanelBase::m_OverturnBase)
+        .Field("m_EnterSound", &MPanelBase::m_EnterSound)
         .Field("m_CompleteMPanelBase", &MPanelBase::m_CompleteMPanelBase)
-        .Operation("ShowChat", &MPanelBase::ShowChat).Operation("ShowTopTipOnce", &MPanelBase::ShowTopTipOnce)
+        .Operation("ShowChat", &MPanelBase::ShowChat)
+        .Operation("ShowTopTipOnce", &MPanelBase::ShowTopTipOnce)
         .Operation("AddOperation", &MPanelBase::AddOperation);
 }
 
-MPanelBase* MPanelBase::Current() { return dynamic_cast<MPanelBase*>(PanelMgr::Instance().GetCurrentPanel()); }
+MPanelBase* MPanelBase::Current() {
+    return dynamic_cast<MPanelBase*>(PanelMgr::Instance().GetCurrentPanel());
+}
 
-bool MPanelBase::CanClick() { return UIRoot::Instance().m_LoadingBg->TakesTouches(); }
-void MPanelBase::SetCanClick(bool value) { UIRoot::Instance().m_LoadingBg->SetTakesTouches(value); }
+bool MPanelBase::CanClick() {
+    return UIRoot::Instance().m_LoadingBg->TakesTouches();
+}
+void MPanelBase::SetCanClick(bool value) {
+    UIRoot::Instance().m_LoadingBg->SetTakesTouches(value);
+}
 
 void MPanelBase::Init() {
     PanelBase::Init();
@@ -107,7 +133,9 @@ void MPanelBase::ChatEnd() {
     Complete();
 }
 
-void MPanelBase::ShowChat(const std::string& chatId) { Window_Chat::StartChatNoSave(chatId); }
+void MPanelBase::ShowChat(const std::string& chatId) {
+    Window_Chat::StartChatNoSave(chatId);
+}
 
 void MPanelBase::ShowTopTipOnce(const std::string& textId) {
     if (IsDo(textId)) return;

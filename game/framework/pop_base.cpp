@@ -20,15 +20,27 @@ REGISTER_COMPONENT(PopComponent);
 
 void PopBase::Describe(Type<PopBase>& type) {
     type.Extends<GameBase>()
-        .Field("m_ShowFg", &PopBase::m_ShowFg).Field("m_IsMask", &PopBase::m_IsMask).Field("OpenSoundName", &PopBase::OpenSoundName)
-        .Field("m_Precondition", &PopBase::m_Precondition).Field("m_OpenOperation", &PopBase::m_OpenOperation)
-        .Field("m_OpenChatID", &PopBase::m_OpenChatID).Field("m_OpenType", &PopBase::m_OpenType).Field("m_IsBagPop", &PopBase::m_IsBagPop)
-        .Field("m_IsMoveScene", &PopBase::m_IsMoveScene).Field("m_PlaySoundName", &PopBase::m_PlaySoundName)
-        .Field("m_PlaySoundDelayed", &PopBase::m_PlaySoundDelayed).Field("m_IsHide", &PopBase::m_IsHide).Field("IsOpenAmin", &PopBase::IsOpenAmin)
-        .Field("m_PopScaleTrans", &PopBase::m_PopScaleTrans).Field("m_Mask2dImage", &PopBase::m_Mask2dImage)
+        .Field("m_ShowFg", &PopBase::m_ShowFg)
+        .Field("m_IsMask", &PopBase::m_IsMask)
+        .Field("OpenSoundName", &PopBase::OpenSoundName)
+        .Field("m_Precondition", &PopBase::m_Precondition)
+        .Field("m_OpenOperation", &PopBase::m_OpenOperation)
+        .Field("m_OpenChatID", &PopBase::m_OpenChatID)
+        .Field("m_OpenType", &PopBase::m_OpenType)
+        .Field("m_IsBagPop", &PopBase::m_IsBagPop)
+        .Field("m_IsMoveScene", &PopBase::m_IsMoveScene)
+        .Field("m_PlaySoundName", &PopBase::m_PlaySoundName)
+        .Field("m_PlaySoundDelayed", &PopBase::m_PlaySoundDelayed)
+        .Field("m_IsHide", &PopBase::m_IsHide)
+        .Field("IsOpenAmin", &PopBase::IsOpenAmin)
+        .Field("m_PopScaleTrans", &PopBase::m_PopScaleTrans)
+        .Field("m_Mask2dImage", &PopBase::m_Mask2dImage)
         .Field("m_CompletePopBase", &PopBase::m_CompletePopBase)
-        .Operation("Btn_Open", &PopBase::Btn_Open).Operation("Btn_Close", &PopBase::Btn_Close).Operation("ShowTopTip", &PopBase::ShowTopTip)
-        .Operation("ShowChat", Overload<const std::string&>(&PopBase::ShowChat)).Operation("ShowChatOnce", &PopBase::ShowChatOnce)
+        .Operation("Btn_Open", &PopBase::Btn_Open)
+        .Operation("Btn_Close", &PopBase::Btn_Close)
+        .Operation("ShowTopTip", &PopBase::ShowTopTip)
+        .Operation("ShowChat", Overload<const std::string&>(&PopBase::ShowChat))
+        .Operation("ShowChatOnce", &PopBase::ShowChatOnce)
         .Operation("ShowChatNoSave", &PopBase::ShowChatNoSave);
 }
 
@@ -97,16 +109,22 @@ void PopBase::Close() {
     if (PopComponent* hook = Get<PopComponent>()) hook->Close();
 }
 
-void PopBase::ShowChat(const std::string& chatId) { Window_Chat::StartChat(chatId); }
+void PopBase::ShowChat(const std::string& chatId) {
+    Window_Chat::StartChat(chatId);
+}
 
 void PopBase::ShowChat(const std::string& chatId, Action finished) {
     Window_Chat::StartChat(chatId, [finished = std::move(finished)](const ChatEndItem&) { Run(finished); });
 }
 
-void PopBase::ShowChatNoSave(const std::string& chatId) { Window_Chat::StartChatNoSave(chatId); }
+void PopBase::ShowChatNoSave(const std::string& chatId) {
+    Window_Chat::StartChatNoSave(chatId);
+}
 
 void BagPopBase::Describe(Type<BagPopBase>& type) {
-    type.Extends<PopBase>().Field("m_Operations", &BagPopBase::m_Operations).Field("isCheckDelete", &BagPopBase::isCheckDelete);
+    type.Extends<PopBase>()
+        .Field("m_Operations", &BagPopBase::m_Operations)
+        .Field("isCheckDelete", &BagPopBase::isCheckDelete);
 }
 
 void BagPopBase::Init(const Strings& paramters) {
@@ -131,9 +149,13 @@ void BagPopBase::ChargeDelete() {
 }
 
 void ShowTextPop::Describe(Type<ShowTextPop>& type) {
-    type.Extends<PopBase>().Field("m_LanguageKey", &ShowTextPop::m_LanguageKey).Operation("Btn_ShowText", &ShowTextPop::Btn_ShowText);
+    type.Extends<PopBase>()
+        .Field("m_LanguageKey", &ShowTextPop::m_LanguageKey)
+        .Operation("Btn_ShowText", &ShowTextPop::Btn_ShowText);
 }
 
-void ShowTextPop::Btn_ShowText() { UIRoot::Instance().ShowGameText(LanguageManager::GetText(m_LanguageKey)); }
+void ShowTextPop::Btn_ShowText() {
+    UIRoot::Instance().ShowGameText(LanguageManager::GetText(m_LanguageKey));
+}
 
 }  // namespace Hollowmere

@@ -38,33 +38,65 @@ T* Touchable(T* graphic, bool takesTouches) {
 
 }  // namespace
 
-std::string ToLanguage(std::string_view textId) { return LanguageManager::GetText(textId); }
-void SetText(Text* text, std::string_view textId) { text->SetText(ToLanguage(textId)); }
+std::string ToLanguage(std::string_view textId) {
+    return LanguageManager::GetText(textId);
+}
+void SetText(Text* text, std::string_view textId) {
+    text->SetText(ToLanguage(textId));
+}
 
 Tween ShowAlpha(Image* image, float time, float alpha) {
     CanvasGroup* group = image->Get<CanvasGroup>();
     return group ? FadeAfresh(group, alpha, time) : FadeAfresh(image, alpha, time);
 }
 
-Tween Show(Image* image, float time) { return ShowAlpha(image, time, 1); }
-Tween Hide(Image* image, float time) { return ShowAlpha(image, time, 0); }
-Tween Show(Image* image, bool takesTouches) { return Show(Touchable(image, takesTouches)); }
-Tween Hide(Image* image, bool takesTouches) { return Hide(Touchable(image, takesTouches)); }
-void SetAlpha(Image* image, float alpha) { SetOwnAlpha(image, alpha); }
-void Visiable(Image* image) { SetShownAlpha(image, 1); }
-void Visiable(Image* image, bool takesTouches) { Visiable(Touchable(image, takesTouches)); }
-void InVisiable(Image* image, bool takesTouches) { InVisiable(Touchable(image, takesTouches)); }
+Tween Show(Image* image, float time) {
+    return ShowAlpha(image, time, 1);
+}
+Tween Hide(Image* image, float time) {
+    return ShowAlpha(image, time, 0);
+}
+Tween Show(Image* image, bool takesTouches) {
+    return Show(Touchable(image, takesTouches));
+}
+Tween Hide(Image* image, bool takesTouches) {
+    return Hide(Touchable(image, takesTouches));
+}
+void SetAlpha(Image* image, float alpha) {
+    SetOwnAlpha(image, alpha);
+}
+void Visiable(Image* image) {
+    SetShownAlpha(image, 1);
+}
+void Visiable(Image* image, bool takesTouches) {
+    Visiable(Touchable(image, takesTouches));
+}
+void InVisiable(Image* image, bool takesTouches) {
+    InVisiable(Touchable(image, takesTouches));
+}
 
 void InVisiable(Image* image) {
     if (image) SetShownAlpha(image, 0);
 }
 
-Tween Show(Text* text) { return FadeAfresh(text, 1, 1); }
-Tween Hide(Text* text) { return FadeAfresh(text, 0, 1); }
-Tween Show(Text* text, bool takesTouches) { return Show(Touchable(text, takesTouches)); }
-Tween Hide(Text* text, bool takesTouches) { return Hide(Touchable(text, takesTouches)); }
-void Visiable(Text* text) { SetOwnAlpha(text, 1); }
-void InVisiable(Text* text) { SetOwnAlpha(text, 0); }
+Tween Show(Text* text) {
+    return FadeAfresh(text, 1, 1);
+}
+Tween Hide(Text* text) {
+    return FadeAfresh(text, 0, 1);
+}
+Tween Show(Text* text, bool takesTouches) {
+    return Show(Touchable(text, takesTouches));
+}
+Tween Hide(Text* text, bool takesTouches) {
+    return Hide(Touchable(text, takesTouches));
+}
+void Visiable(Text* text) {
+    SetOwnAlpha(text, 1);
+}
+void InVisiable(Text* text) {
+    SetOwnAlpha(text, 0);
+}
 
 Tween PasswordRight(Text* text) {
     Tweens::Complete(text);

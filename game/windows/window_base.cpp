@@ -9,9 +9,12 @@ REGISTER_COMPONENT(WindowBase);
 
 void WindowBase::Describe(Type<WindowBase>& type) {
     type.Extends<GameBase>()
-        .Field("m_Depth", &WindowBase::m_Depth).Field("OpenWindowSoundName", &WindowBase::OpenWindowSoundName)
-        .Field("CloseWindowSoundName", &WindowBase::CloseWindowSoundName).Field("m_PopScaleTrans", &WindowBase::m_PopScaleTrans)
-        .Field("m_MaskImage", &WindowBase::m_MaskImage).Operation("Btn_CloseWindow", &WindowBase::Btn_CloseWindow);
+        .Field("m_Depth", &WindowBase::m_Depth)
+        .Field("OpenWindowSoundName", &WindowBase::OpenWindowSoundName)
+        .Field("CloseWindowSoundName", &WindowBase::CloseWindowSoundName)
+        .Field("m_PopScaleTrans", &WindowBase::m_PopScaleTrans)
+        .Field("m_MaskImage", &WindowBase::m_MaskImage)
+        .Operation("Btn_CloseWindow", &WindowBase::Btn_CloseWindow);
 }
 
 void WindowBase::Init(WindowName name) {

@@ -41,7 +41,9 @@ std::string Name(std::string_view text) {
     return std::string(text);
 }
 
-std::string BagChange(const Note& note) { return (note.name == "give" ? "G_" : "S_") + Name(note.value); }
+std::string BagChange(const Note& note) {
+    return (note.name == "give" ? "G_" : "S_") + Name(note.value);
+}
 
 std::string Condition(std::string_view text) {
     static const std::map<std::string, std::string> kAttributes = {

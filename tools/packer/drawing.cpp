@@ -13,8 +13,9 @@ using Element = pugi::xml_node;
 using Names = std::set<std::string>;
 
 bool IsDrawn(Element element) {
-    static const Names kNotDrawn = {"defs", "style",    "title",  "desc",   "metadata",       "filter",        "pattern",
-                                    "mask", "clipPath", "symbol", "marker", "linearGradient", "radialGradient"};
+    static const Names kNotDrawn = {"defs",   "style",          "title",         "desc",     "metadata",
+                                    "filter", "pattern",        "mask",          "clipPath", "symbol",
+                                    "marker", "linearGradient", "radialGradient"};
     return element.type() == pugi::node_element && !kNotDrawn.contains(element.name());
 }
 

@@ -120,7 +120,9 @@ ArchivePlan PlanArchives(const fs::path& data, const fs::path& fixtures) {
     return plan;
 }
 
-bool HoldsTables(std::string_view archive) { return archive == kTables || archive == Format::kTests; }
+bool HoldsTables(std::string_view archive) {
+    return archive == kTables || archive == Format::kTests;
+}
 
 std::string DescribeDependencies(const ArchivePlan& plan) {
     std::vector<std::string> members;

@@ -18,8 +18,12 @@ struct Source {
 /// The sources of each archive, in the order they are read.
 using ArchivePlan = std::map<std::string, std::vector<Source>>;
 
-inline fs::path SchemaIn(const fs::path& data) { return data / "tables.json"; }
-inline fs::path SharedDrawingIn(const fs::path& data) { return data / "common/art/shared.svg"; }
+inline fs::path SchemaIn(const fs::path& data) {
+    return data / "tables.json";
+}
+inline fs::path SharedDrawingIn(const fs::path& data) {
+    return data / "common/art/shared.svg";
+}
 
 /// Sorts the files of the game's data folder and of the tests' (which need not exist) into archives.
 ArchivePlan PlanArchives(const fs::path& data, const fs::path& fixtures);

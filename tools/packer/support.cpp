@@ -100,7 +100,9 @@ TemporaryFolder::~TemporaryFolder() {
     fs::remove_all(m_Path, ignored);
 }
 
-Cache Cache::OfUser() { return Cache(fs::path(g_get_user_cache_dir()) / "hollowmere" / "assets"); }
+Cache Cache::OfUser() {
+    return Cache(fs::path(g_get_user_cache_dir()) / "hollowmere" / "assets");
+}
 
 std::string Cache::Get(std::string_view recipe, const std::function<std::string()>& make) const {
     const std::string digest = Digest(recipe);

@@ -8,7 +8,9 @@
 namespace Packer {
 namespace {
 
-std::string AsText(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string AsText(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 Json Converted(const Json& value, const Json& model, const Json& choices) {
     if (model.is_array()) {

@@ -60,7 +60,9 @@ Wave Wave::Synthesised(const std::vector<std::string>& effects) {
     return Read(folder / "out", 1);
 }
 
-std::size_t Wave::IndexAt(double seconds) const { return static_cast<std::size_t>(seconds * kRate + .5) * channels; }
+std::size_t Wave::IndexAt(double seconds) const {
+    return static_cast<std::size_t>(seconds * kRate + .5) * channels;
+}
 
 Wave Wave::Processed(const std::vector<std::string>& soxEffects) const {
     if (soxEffects.empty()) return *this;

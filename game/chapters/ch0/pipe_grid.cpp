@@ -7,8 +7,12 @@ namespace {
 
 using enum LaserType;
 
-constexpr int Side(LaserType direction) { return static_cast<int>(direction); }
-constexpr int EntrySide(LaserType direction) { return Side(direction) ^ 1; }
+constexpr int Side(LaserType direction) {
+    return static_cast<int>(direction);
+}
+constexpr int EntrySide(LaserType direction) {
+    return Side(direction) ^ 1;
+}
 
 class Flow {
 public:
@@ -36,7 +40,9 @@ private:
 
 }  // namespace
 
-void PipeTile::TurnClockwise() { sides = {sides[Side(Left)], sides[Side(Right)], sides[Side(Bottom)], sides[Side(Top)]}; }
+void PipeTile::TurnClockwise() {
+    sides = {sides[Side(Left)], sides[Side(Right)], sides[Side(Bottom)], sides[Side(Top)]};
+}
 
 bool PipeTile::Enter(LaserType direction) {
     if (sides[EntrySide(direction)] != 1) return false;

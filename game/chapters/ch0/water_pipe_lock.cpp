@@ -19,11 +19,16 @@ REGISTER_COMPONENT(QNWBathroomWaterpipeBlock);
 REGISTER_COMPONENT(QNWBathroomWaterpipeLock);
 
 void QNWBathroomWaterpipeBlock::Describe(Type<Block>& type) {
-    type.Field("m_DirTop", &Block::m_DirTop).Field("m_DirBottom", &Block::m_DirBottom).Field("m_DirLeft", &Block::m_DirLeft)
-        .Field("m_DirRight", &Block::m_DirRight).Field("m_Trans", &Block::m_Trans);
+    type.Field("m_DirTop", &Block::m_DirTop)
+        .Field("m_DirBottom", &Block::m_DirBottom)
+        .Field("m_DirLeft", &Block::m_DirLeft)
+        .Field("m_DirRight", &Block::m_DirRight)
+        .Field("m_Trans", &Block::m_Trans);
 }
 
-void QNWBathroomWaterpipeBlock::Check(DataCheck& check) const { check.Require(m_Trans && m_Trans->Get<Image>(), "m_Trans names no picture"); }
+void QNWBathroomWaterpipeBlock::Check(DataCheck& check) const {
+    check.Require(m_Trans && m_Trans->Get<Image>(), "m_Trans names no picture");
+}
 
 void QNWBathroomWaterpipeBlock::Init(const std::vector<Color>& colors) {
     m_color = colors;
@@ -45,16 +50,22 @@ void QNWBathroomWaterpipeBlock::BlockRotate(int power) {
     Tweens::RotateBy(m_Trans, static_cast<float>(power), kTurnSeconds);
 }
 
-void QNWBathroomWaterpipeBlock::SetBlockColor() const { Paint(m_Tile.IsWet() ? m_color[m_Tile.IsComplete() ? kComplete : kWet] : kWhite); }
+void QNWBathroomWaterpipeBlock::SetBlockColor() const {
+    Paint(m_Tile.IsWet() ? m_color[m_Tile.IsComplete() ? kComplete : kWet] : kWhite);
+}
 
 void QNWBathroomWaterpipeBlock::SetCompleteRotate(int power) const {
     Paint(m_color[kComplete]);
     m_Trans->SetRotation(m_Trans->Rotation() + static_cast<float>(power));
 }
 
-void QNWBathroomWaterpipeBlock::LightRed() const { Paint(m_color[kWet]); }
+void QNWBathroomWaterpipeBlock::LightRed() const {
+    Paint(m_color[kWet]);
+}
 
-bool QNWBathroomWaterpipeBlock::CanRotate() const { return !Has(m_Tile.sides, 2) && !Has(m_Tile.sides, 3); }
+bool QNWBathroomWaterpipeBlock::CanRotate() const {
+    return !Has(m_Tile.sides, 2) && !Has(m_Tile.sides, 3);
+}
 
 void QNWBathroomWaterpipeBlock::Paint(Color color) const {
     Image* pipe = m_Trans->Get<Image>();
@@ -63,8 +74,11 @@ void QNWBathroomWaterpipeBlock::Paint(Color color) const {
 
 void QNWBathroomWaterpipeLock::Describe(Type<QNWBathroomWaterpipeLock>& type) {
     using Lock = QNWBathroomWaterpipeLock;
-    type.Extends<LockBase>().Field("m_MaxKey", &Lock::m_MaxKey).Field("m_BlockColor", &Lock::m_BlockColor)
-        .Field("m_CompObject", &Lock::m_CompObject).Operation("PlayerSound", &Lock::PlayerSound);
+    type.Extends<LockBase>()
+        .Field("m_MaxKey", &Lock::m_MaxKey)
+        .Field("m_BlockColor", &Lock::m_BlockColor)
+        .Field("m_CompObject", &Lock::m_CompObject)
+        .Operation("PlayerSound", &Lock::PlayerSound);
 }
 
 void QNWBathroomWaterpipeLock::Check(DataCheck& check) const {
@@ -72,7 +86,8 @@ void QNWBathroomWaterpipeLock::Check(DataCheck& check) const {
         const Block* block = trigger ? trigger->Get<Block>() : nullptr;
         return block && block->m_Trans && block->m_Trans->Get<Image>();
     };
-    check.Require(Count(m_Triggers) == kPipeColumns * kPipeRows && std::ranges::all_of(m_Triggers, isTile), "needs 24 triggers, each with a block");
+    check.Require(Count(m_Triggers) == kPipeColumns * kPipeRows && std::ranges::all_of(m_Triggers, isTile),
+                  "needs 24 triggers, each with a block");
     check.Require(Count(m_BlockColor) > kComplete && m_CompObject, "needs two colours and its solved look");
 }
 

@@ -21,17 +21,24 @@ REGISTER_COMPONENT(M1L2CabinetDownLock);
 
 void M1L2CabinetDownLock::Describe(Type<M1L2CabinetDownLock>& type) {
     using Cabinet = M1L2CabinetDownLock;
-    type.Extends<LockBase>().Field("m_lightImage", &Cabinet::m_lightImage).Field("m_MyKey", &Cabinet::m_MyKey)
-        .Field("m_numberText", &Cabinet::m_numberText).Field("m_dropItem", &Cabinet::m_dropItem);
+    type.Extends<LockBase>()
+        .Field("m_lightImage", &Cabinet::m_lightImage)
+        .Field("m_MyKey", &Cabinet::m_MyKey)
+        .Field("m_numberText", &Cabinet::m_numberText)
+        .Field("m_dropItem", &Cabinet::m_dropItem);
 }
 
 void M1L2CabinetDownLock::Check(DataCheck& check) const {
     FieldCheck fields(check);
-    fields.AtLeast("m_MyKey", m_MyKey, kGroups * kGroupSize).Length("m_lightImage", m_lightImage, Count(m_MyKey))
-        .Length("m_Triggers", m_Triggers, Count(m_MyKey)).Length("m_numberText", m_numberText, kGroups).Set("m_dropItem", m_dropItem);
+    fields.AtLeast("m_MyKey", m_MyKey, kGroups * kGroupSize)
+        .Length("m_lightImage", m_lightImage, Count(m_MyKey))
+        .Length("m_Triggers", m_Triggers, Count(m_MyKey))
+        .Length("m_numberText", m_numberText, kGroups)
+        .Set("m_dropItem", m_dropItem);
     for (int i = 0; fields && i < Count(m_MyKey); ++i) {
         const int group = m_MyKey[i];
-        fields.That(i < kGroups * kGroupSize ? group == i / kGroupSize + 1 : group > kGroups && std::ranges::count(m_MyKey, group) < kGroupSize,
+        fields.That(i < kGroups * kGroupSize ? group == i / kGroupSize + 1
+                                             : group > kGroups && std::ranges::count(m_MyKey, group) < kGroupSize,
                     "m_MyKey must be five each of 1, 2 and 3, then decoys in higher groups of fewer than five");
     }
 }
@@ -95,7 +102,8 @@ void M1L2CabinetDownLock::ClearLight(int group) {
 }
 
 void M1L2CabinetDownLock::ShowNumbers() const {
-    for (int group = 1; group <= kGroups; ++group) m_numberText[group - 1]->SetText(std::to_string(kGroupSize - GetLight(group)));
+    for (int group = 1; group <= kGroups; ++group)
+        m_numberText[group - 1]->SetText(std::to_string(kGroupSize - GetLight(group)));
 }
 
 }  // namespace Hollowmere

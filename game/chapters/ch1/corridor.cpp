@@ -21,26 +21,40 @@ REGISTER_COMPONENT(M1CCorridorPanel);
 
 void M1CCorridorPanel::Describe(Type<M1CCorridorPanel>& type) {
     using Corridor = M1CCorridorPanel;
-    type.Extends<MSlidePanelBase>().Field("m_LightImage", &Corridor::m_LightImage).Field("m_CgAnim", &Corridor::m_CgAnim)
-        .Field("m_BooksBase", &Corridor::m_BooksBase).Operation("InP2", &Corridor::InP2).Operation("CGEnd", &Corridor::CGEnd)
+    type.Extends<MSlidePanelBase>()
+        .Field("m_LightImage", &Corridor::m_LightImage)
+        .Field("m_CgAnim", &Corridor::m_CgAnim)
+        .Field("m_BooksBase", &Corridor::m_BooksBase)
+        .Operation("InP2", &Corridor::InP2)
+        .Operation("CGEnd", &Corridor::CGEnd)
         .Operation("InBooksBase", &Corridor::InBooksBase);
 }
 
-void M1CCorridorPanel::Check(DataCheck& check) const { check.Require(m_CgAnim && m_BooksBase, "needs its cut scene and the room it leads to"); }
+void M1CCorridorPanel::Check(DataCheck& check) const {
+    check.Require(m_CgAnim && m_BooksBase, "needs its cut scene and the room it leads to");
+}
 
 void M1CCorridorPanel::Init() {
     MSlidePanelBase::Init();
     const Action middle = [this] { Flicker(true); };
     const Action outer = [this] { Flicker(false); };
     Sequence::Create(this)
-        .AppendInterval(6.1f).AppendCallback(middle).AppendInterval(0.1f).AppendCallback(outer)
-        .AppendInterval(0.2f).AppendCallback(middle).AppendInterval(0.1f).AppendCallback(outer)
-        .AppendInterval(1).SetLoops(kEndless);
+        .AppendInterval(6.1f)
+        .AppendCallback(middle)
+        .AppendInterval(0.1f)
+        .AppendCallback(outer)
+        .AppendInterval(0.2f)
+        .AppendCallback(middle)
+        .AppendInterval(0.1f)
+        .AppendCallback(outer)
+        .AppendInterval(1)
+        .SetLoops(kEndless);
 }
 
 void M1CCorridorPanel::Flicker(bool isMiddleLit) const {
     if (Count(m_LightImage) < kLights || Has(m_LightImage, nullptr)) return;
-    for (int i = 0; i < kLights; ++i) Extension::ShowAlpha(m_LightImage[i], kFlickerSeconds, (i == 1) == isMiddleLit ? 1 : 0);
+    for (int i = 0; i < kLights; ++i)
+        Extension::ShowAlpha(m_LightImage[i], kFlickerSeconds, (i == 1) == isMiddleLit ? 1 : 0);
 }
 
 void M1CCorridorPanel::InP2() {

@@ -18,7 +18,10 @@ REGISTER_COMPONENT(M1L2ChildBagPop);
 
 void M1L2CurtainTongue::Describe(Type<M1L2CurtainTongue>& type) {
     using Pull = M1L2CurtainTongue;
-    type.Field("m_drawstringTrans", &Pull::m_drawstringTrans).Field("minY", &Pull::minY).Field("maxY", &Pull::maxY).Field("m_shadowItem", &Pull::m_shadowItem);
+    type.Field("m_drawstringTrans", &Pull::m_drawstringTrans)
+        .Field("minY", &Pull::minY)
+        .Field("maxY", &Pull::maxY)
+        .Field("m_shadowItem", &Pull::m_shadowItem);
 }
 
 void M1L2CurtainTongue::Check(DataCheck& check) const {
@@ -56,7 +59,10 @@ void M1L2CurtainTongue::OnEndDrag(const PointerEvent&) {
 
 void M1L2CurtainDrawstring::Describe(Type<M1L2CurtainDrawstring>& type) {
     using Cord = M1L2CurtainDrawstring;
-    type.Extends<M1L2CurtainTongue>().Field("m_curtainTran", &Cord::m_curtainTran).Field("m_minH", &Cord::m_minH).Field("m_maxH", &Cord::m_maxH);
+    type.Extends<M1L2CurtainTongue>()
+        .Field("m_curtainTran", &Cord::m_curtainTran)
+        .Field("m_minH", &Cord::m_minH)
+        .Field("m_maxH", &Cord::m_maxH);
 }
 
 void M1L2CurtainDrawstring::Check(DataCheck& check) const {
@@ -64,17 +70,23 @@ void M1L2CurtainDrawstring::Check(DataCheck& check) const {
     check.Require(m_curtainTran != nullptr, "m_curtainTran names no blind");
 }
 
-void M1L2CurtainDrawstring::OnGrabbed() { Tweens::Kill(m_curtainTran); }
+void M1L2CurtainDrawstring::OnGrabbed() {
+    Tweens::Kill(m_curtainTran);
+}
 
 // A pulled cord rolls the blind up to nothing, not to `m_minH`.
-void M1L2CurtainDrawstring::OnPulled(float left) { m_curtainTran->SetSize({m_curtainTran->Size().x, (m_maxH - m_minH) * left}); }
+void M1L2CurtainDrawstring::OnPulled(float left) {
+    m_curtainTran->SetSize({m_curtainTran->Size().x, (m_maxH - m_minH) * left});
+}
 
 void M1L2CurtainDrawstring::OnSlideBack(float seconds) {
     SoundManager::Instance().PlayEffect("Curtain2");
     Tweens::Size(m_curtainTran, {m_curtainTran->Size().x, m_maxH}, seconds);
 }
 
-void M1L2ChildBagPop::Describe(Type<M1L2ChildBagPop>& type) { type.Extends<BagPopBase>().Operation("ChildMove", &M1L2ChildBagPop::ChildMove); }
+void M1L2ChildBagPop::Describe(Type<M1L2ChildBagPop>& type) {
+    type.Extends<BagPopBase>().Operation("ChildMove", &M1L2ChildBagPop::ChildMove);
+}
 
 void M1L2ChildBagPop::ChildMove() {
     if (const MPanelBase* room = MPanelBase::Current(); room && room->m_OverturnBase) {

@@ -13,9 +13,15 @@ constexpr int kMostRaisedInRow = 2;
 
 ToothBoard::ToothBoard(std::vector<int> numbers) : m_Numbers(std::move(numbers)), m_Locked(m_Numbers.size()) {}
 
-bool ToothBoard::IsRaised(int tooth) const { return Engine::Has(m_Raised, tooth); }
-bool ToothBoard::IsSolved() const { return !Engine::Has(m_Locked, false); }
-void ToothBoard::Lower(int tooth) { std::erase(m_Raised, tooth); }
+bool ToothBoard::IsRaised(int tooth) const {
+    return Engine::Has(m_Raised, tooth);
+}
+bool ToothBoard::IsSolved() const {
+    return !Engine::Has(m_Locked, false);
+}
+void ToothBoard::Lower(int tooth) {
+    std::erase(m_Raised, tooth);
+}
 
 std::optional<int> ToothBoard::Raise(int tooth) {
     const auto isInRow = [tooth](int other) { return IsUpper(other) == IsUpper(tooth); };

@@ -20,12 +20,17 @@ constexpr float kGapeSeconds = 1;
 REGISTER_COMPONENT(M1CToothPop);
 
 void M1CToothPop::Describe(Type<M1CToothPop>& type) {
-    type.Extends<LockBase>().Field("m_Key", &M1CToothPop::m_Key).Field("m_ToothImage", &M1CToothPop::m_ToothImage)
-        .Field("m_Move", &M1CToothPop::m_Move).Operation("Complete", &M1CToothPop::Complete);
+    type.Extends<LockBase>()
+        .Field("m_Key", &M1CToothPop::m_Key)
+        .Field("m_ToothImage", &M1CToothPop::m_ToothImage)
+        .Field("m_Move", &M1CToothPop::m_Move)
+        .Operation("Complete", &M1CToothPop::Complete);
 }
 
 void M1CToothPop::Check(DataCheck& check) const {
-    FieldCheck(check).AtLeast("m_Key", m_Key, ToothBoard::kUpperTeeth + 1).Length("m_ToothImage", m_ToothImage, Count(m_Key))
+    FieldCheck(check)
+        .AtLeast("m_Key", m_Key, ToothBoard::kUpperTeeth + 1)
+        .Length("m_ToothImage", m_ToothImage, Count(m_Key))
         .Length("m_Triggers", m_Triggers, Count(m_Key));
 }
 
@@ -48,9 +53,13 @@ void M1CToothPop::OpenInit() {
     }
 }
 
-float M1CToothPop::RaisedHeight(int tooth) const { return m_TouchPoint[tooth].y + static_cast<float>(ToothBoard::IsUpper(tooth) ? m_Move : -m_Move); }
+float M1CToothPop::RaisedHeight(int tooth) const {
+    return m_TouchPoint[tooth].y + static_cast<float>(ToothBoard::IsUpper(tooth) ? m_Move : -m_Move);
+}
 
-void M1CToothPop::Lower(int tooth) const { Tweens::MoveY(m_ToothImage[tooth], m_TouchPoint[tooth].y, kMoveSeconds); }
+void M1CToothPop::Lower(int tooth) const {
+    Tweens::MoveY(m_ToothImage[tooth], m_TouchPoint[tooth].y, kMoveSeconds);
+}
 
 // The sums are compared only when a tooth has risen, never when one is let down.
 void M1CToothPop::Btn_TriggerClick(int index) {
@@ -61,7 +70,8 @@ void M1CToothPop::Btn_TriggerClick(int index) {
         return Lower(index);
     }
     if (const std::optional<int> displaced = m_Board.Raise(index)) Lower(*displaced);
-    LogInfo("Tooth {} rests at {} and moves by {}", index, m_TouchPoint[index].y, RaisedHeight(index) - m_TouchPoint[index].y);
+    LogInfo("Tooth {} rests at {} and moves by {}", index, m_TouchPoint[index].y,
+            RaisedHeight(index) - m_TouchPoint[index].y);
     Tweens::MoveY(m_ToothImage[index], RaisedHeight(index), kMoveSeconds).OnComplete([this] {
         if (m_Board.IsBalanced()) SetComplete();
     });

@@ -32,12 +32,17 @@ REGISTER_COMPONENT(M1CWardFramePop);
 
 void M1CWardPanel::Describe(Type<M1CWardPanel>& type) {
     using Ward = M1CWardPanel;
-    type.Extends<MPanelBase>().Field("m_LightningAnim", &Ward::m_LightningAnim).Field("m_LightningAnim2", &Ward::m_LightningAnim2)
-        .Field("m_CgAnim", &Ward::m_CgAnim).Field("m_FanImage", &Ward::m_FanImage).Operation("CGEnd", &Ward::CGEnd);
+    type.Extends<MPanelBase>()
+        .Field("m_LightningAnim", &Ward::m_LightningAnim)
+        .Field("m_LightningAnim2", &Ward::m_LightningAnim2)
+        .Field("m_CgAnim", &Ward::m_CgAnim)
+        .Field("m_FanImage", &Ward::m_FanImage)
+        .Operation("CGEnd", &Ward::CGEnd);
 }
 
 void M1CWardPanel::Check(DataCheck& check) const {
-    check.Require(m_LightningAnim && m_LightningAnim2 && m_CgAnim && m_FanImage, "needs two lightnings, its cut scene and its fan");
+    check.Require(m_LightningAnim && m_LightningAnim2 && m_CgAnim && m_FanImage,
+                  "needs two lightnings, its cut scene and its fan");
 }
 
 void M1CWardPanel::Init() {
@@ -86,7 +91,9 @@ void M1CWardPanel::Strike(AnimBase* lightning) {
 }
 
 void M1CWardFramePop::Describe(Type<M1CWardFramePop>& type) {
-    type.Extends<BagPopBase>().Field("m_UseItemAnim", &M1CWardFramePop::m_UseItemAnim).Operation("OnClickFragment", &M1CWardFramePop::OnClickFragment);
+    type.Extends<BagPopBase>()
+        .Field("m_UseItemAnim", &M1CWardFramePop::m_UseItemAnim)
+        .Operation("OnClickFragment", &M1CWardFramePop::OnClickFragment);
 }
 
 void M1CWardFramePop::OnClickFragment() {

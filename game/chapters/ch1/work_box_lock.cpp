@@ -20,22 +20,33 @@ constexpr float kMoveSeconds = 0.5f;
 REGISTER_COMPONENT(M1CCWorkBoxLock);
 REGISTER_COMPONENT(M1CCWorkBoxItem);
 
-void MoveWorkBoxInfo::Describe(Type<MoveWorkBoxInfo>& type) { type.Field("m_CanMove", &MoveWorkBoxInfo::m_CanMove); }
+void MoveWorkBoxInfo::Describe(Type<MoveWorkBoxInfo>& type) {
+    type.Field("m_CanMove", &MoveWorkBoxInfo::m_CanMove);
+}
 
 void M1CCWorkBoxLock::Describe(Type<M1CCWorkBoxLock>& type) {
     using Box = M1CCWorkBoxLock;
-    type.Extends<LockBase>().Field("m_MyKey", &Box::m_MyKey).Field("m_Key", &Box::m_Key).Field("M_BoxInfo", &Box::M_BoxInfo)
-        .Field("m_PointTrans", &Box::m_PointTrans).Field("m_Row", &Box::m_Row);
+    type.Extends<LockBase>()
+        .Field("m_MyKey", &Box::m_MyKey)
+        .Field("m_Key", &Box::m_Key)
+        .Field("M_BoxInfo", &Box::M_BoxInfo)
+        .Field("m_PointTrans", &Box::m_PointTrans)
+        .Field("m_Row", &Box::m_Row);
 }
 
 void M1CCWorkBoxLock::Check(DataCheck& check) const {
     const int cells = Count(M_BoxInfo);
     FieldCheck fields(check);
-    fields.Length("m_PointTrans", m_PointTrans, cells).Length("m_MyKey", m_MyKey, Count(m_Key)).Length("m_Triggers", m_Triggers, Count(m_Key))
-        .Below("m_MyKey", m_MyKey, cells).Below("m_Key", m_Key, cells).Unsolved("m_Key", m_Key, m_MyKey);
+    fields.Length("m_PointTrans", m_PointTrans, cells)
+        .Length("m_MyKey", m_MyKey, Count(m_Key))
+        .Length("m_Triggers", m_Triggers, Count(m_Key))
+        .Below("m_MyKey", m_MyKey, cells)
+        .Below("m_Key", m_Key, cells)
+        .Unsolved("m_Key", m_Key, m_MyKey);
     for (int cell = 0; fields && cell < cells; ++cell) {
         if (!fields.Length("m_CanMove", M_BoxInfo[cell].m_CanMove, kWays)) return;
-        fields.That(Neighbour(cell, kDown) < cells && Neighbour(cell, kRight) < cells, "M_BoxInfo has a move past the last cell");
+        fields.That(Neighbour(cell, kDown) < cells && Neighbour(cell, kRight) < cells,
+                    "M_BoxInfo has a move past the last cell");
     }
 }
 
@@ -65,7 +76,9 @@ void M1CCWorkBoxLock::SetHeld(int index, bool isHeld) const {
     if (!HasBadData()) m_Triggers[index]->SetColor(isHeld && IsPlayable() ? kHeldTint : kWhite);
 }
 
-bool M1CCWorkBoxLock::IsHaveKey(int cell) const { return Has(m_MyKey, cell); }
+bool M1CCWorkBoxLock::IsHaveKey(int cell) const {
+    return Has(m_MyKey, cell);
+}
 
 int M1CCWorkBoxLock::Neighbour(int cell, MoveWorkBoxInfo::Way way) const {
     const int steps[] = {-m_Row, m_Row, -1, 1};
@@ -96,7 +109,9 @@ void M1CCWorkBoxItem::Describe(Type<M1CCWorkBoxItem>& type) {
     type.Field("m_Index", &M1CCWorkBoxItem::m_Index).Field("m_Lock", &M1CCWorkBoxItem::m_Lock);
 }
 
-void M1CCWorkBoxItem::Check(DataCheck& check) const { check.Require(m_Lock && InRange(m_Lock->m_Key, m_Index), "names no block of a box"); }
+void M1CCWorkBoxItem::Check(DataCheck& check) const {
+    check.Require(m_Lock && InRange(m_Lock->m_Key, m_Index), "names no block of a box");
+}
 
 void M1CCWorkBoxItem::SetHeld(bool isHeld) const {
     if (!HasBadData()) m_Lock->SetHeld(m_Index, isHeld);

@@ -10,7 +10,9 @@ REGISTER_COMPONENT(OperationItem);
 REGISTER_COMPONENT(OperationMoreSame);
 REGISTER_COMPONENT(OperationMeltConditions);
 
-void TouchOperation::Describe(Type<TouchOperation>& type) { type.Extends<OperationBase>().Field("m_FailCall", &TouchOperation::m_FailCall); }
+void TouchOperation::Describe(Type<TouchOperation>& type) {
+    type.Extends<OperationBase>().Field("m_FailCall", &TouchOperation::m_FailCall);
+}
 
 bool TouchOperation::CompleteIf(bool allowed) {
     allowed ? CompleteTween() : m_FailCall.Invoke();
@@ -18,8 +20,10 @@ bool TouchOperation::CompleteIf(bool allowed) {
 }
 
 void OperationItem::Describe(Type<OperationItem>& type) {
-    type.Extends<TouchOperation>().Operation("OnPointerClick", Overload<bool>(&OperationItem::OnPointerClick))
-        .Operation("OnPointerClickOne", &OperationItem::OnPointerClickOne).Operation("OnPointerClickSave", &OperationItem::OnPointerClickSave);
+    type.Extends<TouchOperation>()
+        .Operation("OnPointerClick", Overload<bool>(&OperationItem::OnPointerClick))
+        .Operation("OnPointerClickOne", &OperationItem::OnPointerClickOne)
+        .Operation("OnPointerClickSave", &OperationItem::OnPointerClickSave);
 }
 
 void OperationItem::OnPointerClick(const PointerEvent&) {
@@ -66,7 +70,8 @@ void OperationMoreSame::OnPointerClick(const PointerEvent&) {
 }
 
 void OperationMeltConditions::Describe(Type<OperationMeltConditions>& type) {
-    type.Extends<OperationBase>().Field("m_NeedCompleteOperation", &OperationMeltConditions::m_NeedCompleteOperation)
+    type.Extends<OperationBase>()
+        .Field("m_NeedCompleteOperation", &OperationMeltConditions::m_NeedCompleteOperation)
         .Operation("MeltOperation", &OperationMeltConditions::MeltOperation);
 }
 

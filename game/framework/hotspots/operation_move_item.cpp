@@ -10,17 +10,28 @@ REGISTER_COMPONENT(OperationMoveItem);
 void OperationMoveItem::Describe(Type<OperationMoveItem>& type) {
     using Piece = OperationMoveItem;
     type.Extends<TouchOperation>()
-        .Field("m_Trans", &Piece::m_Trans).Field("m_MoveTrans", &Piece::m_MoveTrans).Field("m_Excursion", &Piece::m_Excursion)
-        .Field("minX", &Piece::minX).Field("minY", &Piece::minY).Field("maxX", &Piece::maxX).Field("maxY", &Piece::maxY)
-        .Field("m_SoundName", &Piece::m_SoundName).Field("m_TouchBeginCall", &Piece::m_TouchBeginCall)
-        .Operation("OnPointerClick", Overload<>(&Piece::OnPointerClick)).Operation("OnPointerClick", Overload<bool>(&Piece::OnPointerClick))
-        .Operation("OnPointerClickSave", &Piece::OnPointerClickSave).Operation("SetAsLastSibling", &Piece::SetAsLastSibling);
+        .Field("m_Trans", &Piece::m_Trans)
+        .Field("m_MoveTrans", &Piece::m_MoveTrans)
+        .Field("m_Excursion", &Piece::m_Excursion)
+        .Field("minX", &Piece::minX)
+        .Field("minY", &Piece::minY)
+        .Field("maxX", &Piece::maxX)
+        .Field("maxY", &Piece::maxY)
+        .Field("m_SoundName", &Piece::m_SoundName)
+        .Field("m_TouchBeginCall", &Piece::m_TouchBeginCall)
+        .Operation("OnPointerClick", Overload<>(&Piece::OnPointerClick))
+        .Operation("OnPointerClick", Overload<bool>(&Piece::OnPointerClick))
+        .Operation("OnPointerClickSave", &Piece::OnPointerClickSave)
+        .Operation("SetAsLastSibling", &Piece::SetAsLastSibling);
 }
 
 void OperationMoveItem::Check(DataCheck& check) const {
-    if (!check.Require(m_MoveTrans, "m_MoveTrans names no target") || !check.Require(minX <= maxX && minY <= maxY, "the drag bounds are empty")) return;
+    if (!check.Require(m_MoveTrans, "m_MoveTrans names no target") ||
+        !check.Require(minX <= maxX && minY <= maxY, "the drag bounds are empty"))
+        return;
     const Rect reach{Vec2(minX, minY) - m_Excursion, Vec2(maxX, maxY) + m_Excursion};
-    check.Require(m_Excursion > 0 && reach.Contains(m_MoveTrans->AnchoredPosition()), "the target cannot be reached within the bounds and m_Excursion");
+    check.Require(m_Excursion > 0 && reach.Contains(m_MoveTrans->AnchoredPosition()),
+                  "the target cannot be reached within the bounds and m_Excursion");
 }
 
 void OperationMoveItem::OnLoaded() {
@@ -42,7 +53,8 @@ void OperationMoveItem::OnBeginDrag(const PointerEvent&) {
 
 void OperationMoveItem::OnDrag(const PointerEvent& event) {
     if (!m_IsBeginTouch) return;
-    const Vec2 moved = m_Trans->AnchoredPosition() + m_Trans->Parent()->ToCanvas().Inverse().Vector(event.CanvasDelta());
+    const Vec2 moved =
+        m_Trans->AnchoredPosition() + m_Trans->Parent()->ToCanvas().Inverse().Vector(event.CanvasDelta());
     m_Trans->SetAnchoredPosition({std::clamp<float>(moved.x, minX, maxX), std::clamp<float>(moved.y, minY, maxY)});
     if (!m_SoundName.empty()) PlayEffectNoSuccession(m_SoundName);
 }

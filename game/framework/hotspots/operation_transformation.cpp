@@ -20,8 +20,10 @@ REGISTER_COMPONENT(OperationTransformation);
 void OperationTransformation::Describe(Type<OperationTransformation>& type) {
     using Spot = OperationTransformation;
     type.Extends<TouchOperation>()
-        .Field("m_TransformationImage", &Spot::m_TransformationImage).Field("m_LaterTransformationImage", &Spot::m_LaterTransformationImage)
-        .Operation("OnPointerClick", Overload<>(&Spot::OnPointerClick)).Operation("SetTouchTransformation", &Spot::SetTouchTransformation)
+        .Field("m_TransformationImage", &Spot::m_TransformationImage)
+        .Field("m_LaterTransformationImage", &Spot::m_LaterTransformationImage)
+        .Operation("OnPointerClick", Overload<>(&Spot::OnPointerClick))
+        .Operation("SetTouchTransformation", &Spot::SetTouchTransformation)
         .Operation("ShowTransformationTips", &Spot::ShowTransformationTips);
 }
 
@@ -32,12 +34,14 @@ void OperationTransformation::Check(DataCheck& check) const {
 void OperationTransformation::Init() {
     if (IsInitialised()) return;
     TouchOperation::Init();
-    if (const TransformationInfo* info = TransformationManager::Instance().GetTransformationInfoForName(m_OperationName)) {
+    if (const TransformationInfo* info =
+            TransformationManager::Instance().GetTransformationInfoForName(m_OperationName)) {
         m_TransformationTime = static_cast<float>(info->TransformationTime);
         m_TransformationComeTime = static_cast<float>(info->TransformationComeTime);
     }
     const bool hasTimes = m_TransformationTime + m_TransformationComeTime > 0;
-    if (!hasTimes) LogWarning("'{}' does not change by itself: TransformationData has no times for it", m_OperationName);
+    if (!hasTimes)
+        LogWarning("'{}' does not change by itself: TransformationData has no times for it", m_OperationName);
     m_HasCycle = hasTimes && Value() == 0 && !HasBadData();
     if (IsRunning()) OnEnable();
 }
@@ -48,10 +52,13 @@ void OperationTransformation::OnEnable() {
 
 void OperationTransformation::Cycle(bool transformed) {
     ShowForm(transformed);
-    CallLater(this, kCycle, transformed ? m_TransformationComeTime : m_TransformationTime, [this, transformed] { Cycle(!transformed); });
+    CallLater(this, kCycle, transformed ? m_TransformationComeTime : m_TransformationTime,
+              [this, transformed] { Cycle(!transformed); });
 }
 
-void OperationTransformation::StopCycle() { CancelCalls(this, kCycle); }
+void OperationTransformation::StopCycle() {
+    CancelCalls(this, kCycle);
+}
 
 void OperationTransformation::ShowForm(bool transformed) {
     m_IsTouch = transformed;
@@ -70,6 +77,8 @@ void OperationTransformation::SetTouchTransformation() {
     if (!HasBadData()) ShowForm(true);
 }
 
-void OperationTransformation::ShowTransformationTips() { AchievementManager::Instance().ShowAchievementComplete(m_OperationName); }
+void OperationTransformation::ShowTransformationTips() {
+    AchievementManager::Instance().ShowAchievementComplete(m_OperationName);
+}
 
 }  // namespace Hollowmere

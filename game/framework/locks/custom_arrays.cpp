@@ -5,7 +5,11 @@
 
 namespace Hollowmere {
 
-void Read(const SceneValue& value, CustomArrays& out) { Read(value, out.Array); }
-void Read(const SceneValue& value, CustomImageArrays& out) { Read(value, out.ImageArray); }
+void Read(const SceneValue& value, CustomArrays& out) {
+    Read(value, out.Array);
+}
+void Read(const SceneValue& value, CustomImageArrays& out) {
+    Read(value, out.ImageArray);
+}
 
 }  // namespace Hollowmere

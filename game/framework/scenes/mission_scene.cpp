@@ -10,14 +10,24 @@ REGISTER_COMPONENT(MissionSceneBase);
 REGISTER_COMPONENT(UISceneBase);
 
 void MissionSceneBase::Describe(Type<MissionSceneBase>& type) {
-    type.Field("m_IsDrakOpen", &MissionSceneBase::m_IsDrakOpen).Operation("Btn_Open", Overload<>(&MissionSceneBase::Btn_Open))
-        .Operation("Btn_Close", &MissionSceneBase::Btn_Close).Operation("SetActiveTrue", &MissionSceneBase::SetActiveTrue);
+    type.Field("m_IsDrakOpen", &MissionSceneBase::m_IsDrakOpen)
+        .Operation("Btn_Open", Overload<>(&MissionSceneBase::Btn_Open))
+        .Operation("Btn_Close", &MissionSceneBase::Btn_Close)
+        .Operation("SetActiveTrue", &MissionSceneBase::SetActiveTrue);
 }
 
-void MissionSceneBase::Btn_OpenNoAnim(Action action) { MissionManager::Instance().OpenMissionSceneNoAnim(this, std::move(action)); }
-void MissionSceneBase::Btn_Open(Action action) { MissionManager::Instance().OpenMissionScene(this, std::move(action)); }
-void MissionSceneBase::Btn_Open() { MissionManager::Instance().OpenMissionScene(this); }
-void MissionSceneBase::Btn_Close(const std::string& openSceneName) { MissionManager::Instance().OpenMissionSceneByName(openSceneName, true); }
+void MissionSceneBase::Btn_OpenNoAnim(Action action) {
+    MissionManager::Instance().OpenMissionSceneNoAnim(this, std::move(action));
+}
+void MissionSceneBase::Btn_Open(Action action) {
+    MissionManager::Instance().OpenMissionScene(this, std::move(action));
+}
+void MissionSceneBase::Btn_Open() {
+    MissionManager::Instance().OpenMissionScene(this);
+}
+void MissionSceneBase::Btn_Close(const std::string& openSceneName) {
+    MissionManager::Instance().OpenMissionSceneByName(openSceneName, true);
+}
 
 void MissionSceneBase::Open() {
     IsOpen = true;
@@ -30,8 +40,11 @@ void MissionSceneBase::Close() {
 }
 
 void UISceneBase::Describe(Type<UISceneBase>& type) {
-    type.Extends<MissionSceneBase>().Field("m_OperationName", &UISceneBase::m_OperationName).Field("m_ObjActiveTrue", &UISceneBase::m_ObjActiveTrue)
-        .Field("m_ObjActiveFalse", &UISceneBase::m_ObjActiveFalse).Field("m_OpenChatID", &UISceneBase::m_OpenChatID);
+    type.Extends<MissionSceneBase>()
+        .Field("m_OperationName", &UISceneBase::m_OperationName)
+        .Field("m_ObjActiveTrue", &UISceneBase::m_ObjActiveTrue)
+        .Field("m_ObjActiveFalse", &UISceneBase::m_ObjActiveFalse)
+        .Field("m_OpenChatID", &UISceneBase::m_OpenChatID);
 }
 
 void UISceneBase::SetValue(std::string_view value) const {

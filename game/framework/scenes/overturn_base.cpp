@@ -16,7 +16,9 @@ constexpr float kWobbleSeconds = 1;
 constexpr float kTurnSeconds = 1;
 constexpr char kFirstTurnChat[] = "D1_018";
 
-Vec2 ScaleOf(const MPanelBase& panel) { return {1, panel.IsHandstand() ? -1 : 1}; }
+Vec2 ScaleOf(const MPanelBase& panel) {
+    return {1, panel.IsHandstand() ? -1 : 1};
+}
 
 void FinishTurn() {
     MPanelBase::SetCanClick(false);
@@ -29,12 +31,15 @@ void FinishTurn() {
 REGISTER_COMPONENT(OverturnBase);
 
 void OverturnBase::Describe(Type<OverturnBase>& type) {
-    type.Field("m_BgImage", &OverturnBase::m_BgImage).Operation("OnClickHandstand", &OverturnBase::OnClickHandstand)
-        .Operation("SetHandstand", &OverturnBase::SetHandstand).Operation("ResetHandstand", &OverturnBase::ResetHandstand);
+    type.Field("m_BgImage", &OverturnBase::m_BgImage)
+        .Operation("OnClickHandstand", &OverturnBase::OnClickHandstand)
+        .Operation("SetHandstand", &OverturnBase::SetHandstand)
+        .Operation("ResetHandstand", &OverturnBase::ResetHandstand);
 }
 
 void OverturnBase::SetHandstand() {
-    if (const MPanelBase* panel = MPanelBase::Current()) SetActive(DataMgr::IsDo(GameDataManager::GetQnWChild) && panel->m_OverturnBase);
+    if (const MPanelBase* panel = MPanelBase::Current())
+        SetActive(DataMgr::IsDo(GameDataManager::GetQnWChild) && panel->m_OverturnBase);
 }
 
 void OverturnBase::ResetHandstand(bool isHide) {
@@ -52,7 +57,9 @@ void OverturnBase::AnimHandstand() {
     MPanelBase::SetCanClick(true);
     panel->SetIsHandstand(!panel->IsHandstand());
     UIRoot::Instance().ShowDrunk();
-    Delay(kWobbleSeconds, [this, scale = ScaleOf(*panel)] { Tweens::Scale(m_BgImage->GetNode(), scale, kTurnSeconds).OnComplete(FinishTurn); });
+    Delay(kWobbleSeconds, [this, scale = ScaleOf(*panel)] {
+        Tweens::Scale(m_BgImage->GetNode(), scale, kTurnSeconds).OnComplete(FinishTurn);
+    });
 }
 
 }  // namespace Hollowmere

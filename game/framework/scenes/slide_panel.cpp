@@ -17,10 +17,14 @@ REGISTER_COMPONENT(MSlidePanelBase);
 REGISTER_COMPONENT(CorridorScrollView);
 
 void MSlidePanelBase::Describe(Type<MSlidePanelBase>& type) {
-    type.Extends<MPanelBase>().Field("m_handeItem", &MSlidePanelBase::m_handeItem).Field("m_ScrollRect", &MSlidePanelBase::m_ScrollRect);
+    type.Extends<MPanelBase>()
+        .Field("m_handeItem", &MSlidePanelBase::m_handeItem)
+        .Field("m_ScrollRect", &MSlidePanelBase::m_ScrollRect);
 }
 
-Node* MSlidePanelBase::Content() const { return m_ScrollRect && m_ScrollRect->scrollRect ? m_ScrollRect->scrollRect->Content() : nullptr; }
+Node* MSlidePanelBase::Content() const {
+    return m_ScrollRect && m_ScrollRect->scrollRect ? m_ScrollRect->scrollRect->Content() : nullptr;
+}
 
 void MSlidePanelBase::Open() {
     MPanelBase::Open();
@@ -40,7 +44,9 @@ void MSlidePanelBase::OnValueChanged(Vec2 position) {
 }
 
 void CorridorScrollView::Describe(Type<CorridorScrollView>& type) {
-    type.Extends<GameBase>().Field("scrollRect", &CorridorScrollView::scrollRect).Field("m_FgGroup", &CorridorScrollView::m_FgGroup)
+    type.Extends<GameBase>()
+        .Field("scrollRect", &CorridorScrollView::scrollRect)
+        .Field("m_FgGroup", &CorridorScrollView::m_FgGroup)
         .Field("m_Base", &CorridorScrollView::m_Base);
 }
 
@@ -49,7 +55,8 @@ void CorridorScrollView::OnLoaded() {
 }
 
 void CorridorScrollView::OnValueChanged(Vec2 position) {
-    if (scrollRect && scrollRect->Content()) Extension::SetX(m_FgGroup, scrollRect->Content()->AnchoredPosition().x * kParallax);
+    if (scrollRect && scrollRect->Content())
+        Extension::SetX(m_FgGroup, scrollRect->Content()->AnchoredPosition().x * kParallax);
     if (m_Base) m_Base->OnValueChanged(position);
 }
 

@@ -21,8 +21,11 @@ constexpr float kCursorParkedX = 110;
 REGISTER_COMPONENT(BagItem);
 
 void BagItem::Describe(Type<BagItem>& type) {
-    type.Field("m_Trigger", &BagItem::m_Trigger).Field("m_Icon", &BagItem::m_Icon).Field("m_compoundIcon", &BagItem::m_compoundIcon)
-        .Field("m_chooseCompoundItem", &BagItem::m_chooseCompoundItem).Field("m_ChooseCursorImage", &BagItem::m_ChooseCursorImage)
+    type.Field("m_Trigger", &BagItem::m_Trigger)
+        .Field("m_Icon", &BagItem::m_Icon)
+        .Field("m_compoundIcon", &BagItem::m_compoundIcon)
+        .Field("m_chooseCompoundItem", &BagItem::m_chooseCompoundItem)
+        .Field("m_ChooseCursorImage", &BagItem::m_ChooseCursorImage)
         .Operation("Btn_ItemClick", &BagItem::Btn_ItemClick);
 }
 
@@ -68,8 +71,12 @@ void BagItem::SetOutlined(bool outlined) {
     if (Outline* outline = m_Icon->Get<Outline>()) outline->SetEnabled(outlined);
 }
 
-void BagItem::ChooseChooseCompound() { Extension::Show(m_chooseCompoundItem, true); }
-void BagItem::CancelChooseCompound() { Extension::Hide(m_chooseCompoundItem, false); }
+void BagItem::ChooseChooseCompound() {
+    Extension::Show(m_chooseCompoundItem, true);
+}
+void BagItem::CancelChooseCompound() {
+    Extension::Hide(m_chooseCompoundItem, false);
+}
 
 void BagItem::Btn_ItemClick() {
     SoundManager::Instance().PlayButtonEffect();

@@ -21,7 +21,9 @@ namespace Data = GameDataManager;
 
 constexpr int kDaysInWeek = 7, kWeekendDays = 2, kDaysInCase = 3;
 
-const RoleInfo* CurrentPatient() { return Data::ConfigRoleData().GetRoleByChapter(Data::LastMaxMission()); }
+const RoleInfo* CurrentPatient() {
+    return Data::ConfigRoleData().GetRoleByChapter(Data::LastMaxMission());
+}
 
 std::string WithYear(std::string_view textId) {
     return ReplaceAll(Extension::ToLanguage(textId), "[num]", fmt::format("{:03}", DateTime::LocalNow().year));
@@ -33,8 +35,12 @@ REGISTER_COMPONENT(Window_Calendar);
 
 void Window_Calendar::Describe(Type<Window_Calendar>& type) {
     using Self = Window_Calendar;
-    type.Extends<WindowBase>().Field("m_DateImage", &Self::m_DateImage).Field("m_Color", &Self::m_Color)
-        .Field("m_NumberColor", &Self::m_NumberColor).Field("m_YearText", &Self::m_YearText).Field("m_EndImage", &Self::m_EndImage);
+    type.Extends<WindowBase>()
+        .Field("m_DateImage", &Self::m_DateImage)
+        .Field("m_Color", &Self::m_Color)
+        .Field("m_NumberColor", &Self::m_NumberColor)
+        .Field("m_YearText", &Self::m_YearText)
+        .Field("m_EndImage", &Self::m_EndImage);
 }
 
 void Window_Calendar::Check(DataCheck& check) const {
@@ -45,7 +51,8 @@ void Window_Calendar::Check(DataCheck& check) const {
 void Window_Calendar::Init(WindowName name) {
     WindowBase::Init(name);
     for (int i = 0; i < Count(m_DateImage); ++i) {
-        if (Button* button = m_DateImage[i]->Get<Button>()) button->onClick.Add([this, i] { Btn_TouchTriggerClick(i); });
+        if (Button* button = m_DateImage[i]->Get<Button>())
+            button->onClick.Add([this, i] { Btn_TouchTriggerClick(i); });
     }
 }
 

@@ -39,13 +39,13 @@ void Window_CharacterAttribute::Describe(Type<Window_CharacterAttribute>& type) 
         .Operation("OpenEnd", &Self::OpenEnd)
         .Operation("CloseEnd", &Self::CloseEnd)
         .Operation("OnClickPlayer", &Self::OnClickPlayer)
-        .Operation("CloseChat", &Self::CloseChat)
-    ;
+        .Operation("CloseChat", &Self::CloseChat);
 }
 
 void Window_CharacterAttribute::Check(DataCheck& check) const {
     check.Require(Count(m_AttributeText) == Count(kAttributes), "needs a text for each attribute");
-    check.Require(m_Animator && m_Animator->HasClip("Open") && m_Animator->HasClip("Close"), "needs the clips Open and Close");
+    check.Require(m_Animator && m_Animator->HasClip("Open") && m_Animator->HasClip("Close"),
+                  "needs the clips Open and Close");
     check.Require(m_ChatBg && m_ChatText && !m_ChatId.empty(), "needs a bubble and remarks");
 }
 
@@ -60,7 +60,8 @@ void Window_CharacterAttribute::OpenEnd() {
     SetCanUITouch(true);
     if (DataMgr::IsGuide2()) return;
     Window_Chat::StartChat1("D0_034", [this] {
-        Guide::Instance().InitClick("0_028", m_CloseButton, kGuideRadius, "PickUpCloseCharacterAttribute", {}, Data::NoviceGuide2, true);
+        Guide::Instance().InitClick("0_028", m_CloseButton, kGuideRadius, "PickUpCloseCharacterAttribute", {},
+                                    Data::NoviceGuide2, true);
     });
 }
 

@@ -8,7 +8,8 @@
 
 namespace Hollowmere {
 
-AnswerCondition::AnswerCondition(std::string_view text) : m_Prefix(text.substr(0, 2)), m_Number(text.substr(m_Prefix.size())) {}
+AnswerCondition::AnswerCondition(std::string_view text)
+    : m_Prefix(text.substr(0, 2)), m_Number(text.substr(m_Prefix.size())) {}
 
 const ClueInfo* AnswerCondition::Clue() const {
     const std::optional<int> id = ParseInt(m_Number);
@@ -32,7 +33,9 @@ bool AnswerCondition::IsMet() const {
 std::string AnswerCondition::Question() const {
     if (m_Prefix == "S_") {
         const ClueInfo* clue = Clue();
-        return clue ? ReplaceAll(LanguageManager::GetText("621"), "[num]", ClueManager::Instance().GetClueWord(clue->Name)) : "";
+        return clue ? ReplaceAll(LanguageManager::GetText("621"), "[num]",
+                                 ClueManager::Instance().GetClueWord(clue->Name))
+                    : "";
     }
     const std::string attribute = AttributeValue() ? LanguageManager::GetText("Stats_" + m_Prefix.substr(0, 1)) : "";
     return ReplaceAll(ReplaceAll(LanguageManager::GetText("622"), "[num]", attribute), "[number]", m_Number);

@@ -11,8 +11,11 @@ namespace Hollowmere {
 REGISTER_COMPONENT(ChatRole);
 
 void ChatRole::Describe(Type<ChatRole>& type) {
-    type.Field("m_RoleImage", &ChatRole::m_RoleImage).Field("m_RoleName", &ChatRole::m_RoleName).Field("m_NameBgTrans", &ChatRole::m_NameBgTrans)
-        .Operation("ShowRole", &ChatRole::ShowRole).Operation("ClearObj", &ChatRole::ClearObj);
+    type.Field("m_RoleImage", &ChatRole::m_RoleImage)
+        .Field("m_RoleName", &ChatRole::m_RoleName)
+        .Field("m_NameBgTrans", &ChatRole::m_NameBgTrans)
+        .Operation("ShowRole", &ChatRole::ShowRole)
+        .Operation("ClearObj", &ChatRole::ClearObj);
 }
 
 void ChatRole::StopTweens() const {

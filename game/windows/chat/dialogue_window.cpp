@@ -41,8 +41,13 @@ std::vector<ChatAnswer> ChatAnswer::Of(const ChatDataInfo& paragraph) {
         }
         const std::string lock = EntryOf(paragraph.UnlockCondition, i).value_or("");
         const Strings terms = Split(lock, ':');
-        ChatAnswer answer{.textId = parts[0], .nextId = parts[1], .condition = terms[0], .hasLock = !lock.empty(), .hasPrice = terms.size() > 1,
-                          .scoreChange = EntryOf(paragraph.SuccessRate, i), .bagChange = EntryOf(paragraph.ChooseGetSetItem, i).value_or(""),
+        ChatAnswer answer{.textId = parts[0],
+                          .nextId = parts[1],
+                          .condition = terms[0],
+                          .hasLock = !lock.empty(),
+                          .hasPrice = terms.size() > 1,
+                          .scoreChange = EntryOf(paragraph.SuccessRate, i),
+                          .bagChange = EntryOf(paragraph.ChooseGetSetItem, i).value_or(""),
                           .tipId = EntryOf(paragraph.ChooseLeftTipText, i)};
         if (answer.hasPrice) {
             if (const auto price = ParseInt(terms[1]); price && *price >= 0) answer.price = price;
@@ -56,10 +61,17 @@ std::vector<ChatAnswer> ChatAnswer::Of(const ChatDataInfo& paragraph) {
 void DialogueWindow::Describe(Type<DialogueWindow>& type) {
     using Talk = DialogueWindow;
     type.Extends<WindowBase>()
-        .Field("m_PerWordSpeed", &Talk::m_PerWordSpeed).Field("m_ContentText", &Talk::m_ContentText).Field("m_CursorTrans", &Talk::m_CursorTrans)
-        .Field("m_AnswerObj", &Talk::m_AnswerObj).Field("answerMask", &Talk::answerMask).Field("m_AnswerBtns", &Talk::m_AnswerBtns)
-        .Field("m_AnswerUnlockBtns", &Talk::m_AnswerUnlockBtns).Field("m_BuyUnlockBtns", &Talk::m_BuyUnlockBtns).Field("m_LeftTopText", &Talk::m_LeftTopText)
-        .Operation("Btn_ContentClick", &Talk::Btn_ContentClick).Operation("Btn_Answer", &Talk::Btn_Answer);
+        .Field("m_PerWordSpeed", &Talk::m_PerWordSpeed)
+        .Field("m_ContentText", &Talk::m_ContentText)
+        .Field("m_CursorTrans", &Talk::m_CursorTrans)
+        .Field("m_AnswerObj", &Talk::m_AnswerObj)
+        .Field("answerMask", &Talk::answerMask)
+        .Field("m_AnswerBtns", &Talk::m_AnswerBtns)
+        .Field("m_AnswerUnlockBtns", &Talk::m_AnswerUnlockBtns)
+        .Field("m_BuyUnlockBtns", &Talk::m_BuyUnlockBtns)
+        .Field("m_LeftTopText", &Talk::m_LeftTopText)
+        .Operation("Btn_ContentClick", &Talk::Btn_ContentClick)
+        .Operation("Btn_Answer", &Talk::Btn_Answer);
 }
 
 void DialogueWindow::Check(DataCheck& check) const {
@@ -110,7 +122,8 @@ void DialogueWindow::GetSetItem(std::string_view changes) {
 }
 
 void DialogueWindow::SetFinishCallBack(ChatCallback FinishedCallBack) {
-    m_FinishedCallBack = [first = std::move(m_FinishedCallBack), second = std::move(FinishedCallBack)](const ChatEndItem& report) {
+    m_FinishedCallBack = [first = std::move(m_FinishedCallBack),
+                          second = std::move(FinishedCallBack)](const ChatEndItem& report) {
         Run(first, report);
         Run(second, report);
     };
@@ -143,7 +156,9 @@ bool DialogueWindow::SetContentText() {
     Tweens::Kill(m_ContentText);
     m_ContentText->SetText("");
     m_IsTypeWord = true;
-    Tweens::TypeText(m_ContentText, line->GetText(), m_PerWordSpeed * CharCount(line->GetText())).OnComplete([this] { m_IsTypeWord = false; });
+    Tweens::TypeText(m_ContentText, line->GetText(), m_PerWordSpeed * CharCount(line->GetText())).OnComplete([this] {
+        m_IsTypeWord = false;
+    });
     if (line->Shake > 0) DoShake();
     if (line->SoundName.size() > 1) PlayEffect(line->SoundName);
     return true;
@@ -175,7 +190,9 @@ void DialogueWindow::ContinueWith(const std::string& paragraphId, bool byBreak) 
     Begin(*next);
 }
 
-void DialogueWindow::HideAnswers() { m_AnswerObj->SetActive(false); }
+void DialogueWindow::HideAnswers() {
+    m_AnswerObj->SetActive(false);
+}
 
 void DialogueWindow::Btn_Answer(int index) {
     SoundManager::Instance().PlayButtonEffect();

@@ -21,7 +21,9 @@ constexpr std::string_view kFacelessRole = "Role07";
 constexpr float kLineBackingY = -200;
 constexpr float kUnlockStepSeconds = 0.5f;
 
-bool AreTutorialsDone() { return DataMgr::IsGuide() && DataMgr::IsGuide2(); }
+bool AreTutorialsDone() {
+    return DataMgr::IsGuide() && DataMgr::IsGuide2();
+}
 
 void ClosePlate(Node* plate) {
     Tweens::Kill(plate);
@@ -35,23 +37,36 @@ REGISTER_COMPONENT(Window_Chat);
 void Window_Chat::Describe(Type<Window_Chat>& type) {
     using Chat = Window_Chat;
     type.Extends<DialogueWindow>()
-        .Field("m_MainRoleID", &Chat::m_MainRoleID).Field("m_LeftImage", &Chat::m_LeftImage).Field("m_RightImage", &Chat::m_RightImage)
-        .Field("m_ShadowImage", &Chat::m_ShadowImage).Field("m_ChNameLeftText", &Chat::m_ChNameLeftText).Field("m_ChNameRightText", &Chat::m_ChNameRightText)
-        .Field("m_ChNameBgLeftTrans", &Chat::m_ChNameBgLeftTrans).Field("m_ChNameBgRightTrans", &Chat::m_ChNameBgRightTrans)
-        .Field("m_ContentBg", &Chat::m_ContentBg).Field("m_TextColor", &Chat::m_TextColor).Field("m_ManObject", &Chat::m_ManObject)
-        .Field("m_NameObject", &Chat::m_NameObject).Field("m_AnswerTexts", &Chat::m_AnswerTexts).Field("m_ChatTopCanvas", &Chat::m_ChatTopCanvas)
+        .Field("m_MainRoleID", &Chat::m_MainRoleID)
+        .Field("m_LeftImage", &Chat::m_LeftImage)
+        .Field("m_RightImage", &Chat::m_RightImage)
+        .Field("m_ShadowImage", &Chat::m_ShadowImage)
+        .Field("m_ChNameLeftText", &Chat::m_ChNameLeftText)
+        .Field("m_ChNameRightText", &Chat::m_ChNameRightText)
+        .Field("m_ChNameBgLeftTrans", &Chat::m_ChNameBgLeftTrans)
+        .Field("m_ChNameBgRightTrans", &Chat::m_ChNameBgRightTrans)
+        .Field("m_ContentBg", &Chat::m_ContentBg)
+        .Field("m_TextColor", &Chat::m_TextColor)
+        .Field("m_ManObject", &Chat::m_ManObject)
+        .Field("m_NameObject", &Chat::m_NameObject)
+        .Field("m_AnswerTexts", &Chat::m_AnswerTexts)
+        .Field("m_ChatTopCanvas", &Chat::m_ChatTopCanvas)
         .Operation("BuyUnlockBtn", &Chat::BuyUnlockBtn);
 }
 
-Window_Chat* Window_Chat::StartChat(std::string_view ParagraphId, ChatCallback FinishedCallBack, bool IsSave, bool IsPureText) {
-    return IsSave && IsChat(ParagraphId) ? nullptr : Start(ParagraphId, std::move(FinishedCallBack), {}, IsSave, IsPureText);
+Window_Chat* Window_Chat::StartChat(std::string_view ParagraphId, ChatCallback FinishedCallBack, bool IsSave,
+                                    bool IsPureText) {
+    return IsSave && IsChat(ParagraphId) ? nullptr
+                                         : Start(ParagraphId, std::move(FinishedCallBack), {}, IsSave, IsPureText);
 }
 
-Window_Chat* Window_Chat::StartChatNoSave(std::string_view ParagraphId, ChatCallback FinishedCallBack, bool IsPureText) {
+Window_Chat* Window_Chat::StartChatNoSave(std::string_view ParagraphId, ChatCallback FinishedCallBack,
+                                          bool IsPureText) {
     return StartChat(ParagraphId, std::move(FinishedCallBack), false, IsPureText);
 }
 
-Window_Chat* Window_Chat::StartChat1(std::string_view ParagraphId, Action FinishedCallBack, bool IsSave, bool IsPureText) {
+Window_Chat* Window_Chat::StartChat1(std::string_view ParagraphId, Action FinishedCallBack, bool IsSave,
+                                     bool IsPureText) {
     if (IsSave && IsChat(ParagraphId) && ParagraphId != kAlwaysPlays) return nullptr;
     return Start(ParagraphId, {}, std::move(FinishedCallBack), IsSave, IsPureText);
 }
@@ -60,7 +75,8 @@ Window_Chat* Window_Chat::CanStart(std::string_view ParagraphId, ChatCallback Fi
     return IsChat(ParagraphId) ? nullptr : StartChat(ParagraphId, std::move(FinishedCallBack), IsSave);
 }
 
-Window_Chat* Window_Chat::Start(std::string_view paragraphId, ChatCallback report, Action finished, bool isSave, bool isPureText) {
+Window_Chat* Window_Chat::Start(std::string_view paragraphId, ChatCallback report, Action finished, bool isSave,
+                                bool isPureText) {
     const ChatDataInfo* paragraph = FindParagraph(paragraphId);
     Window_Chat* window = FindWindow();
     if (paragraph && !(window && window->IsOpen)) window = OpenWindow();
@@ -96,7 +112,8 @@ void Window_Chat::SetPureText(bool isPureText) {
 void Window_Chat::OnParagraphBegun() {
     if (m_ChatTopCanvas) m_ChatTopCanvas->SetEnabled(true);
     m_CursorTrans->SetActive(!m_IsPureText);
-    if (AreTutorialsDone() && m_Paragraph->ChatIDS.size() >= 2) UIRoot::Instance().ShowChatBreak(Guard([this] { ChatClose(); }));
+    if (AreTutorialsDone() && m_Paragraph->ChatIDS.size() >= 2)
+        UIRoot::Instance().ShowChatBreak(Guard([this] { ChatClose(); }));
 }
 
 Window_Chat::Side Window_Chat::GetSide(bool left) {
@@ -117,7 +134,8 @@ void Window_Chat::StageLine(const ChatText& line) {
     ClosePlate(listener.plate);
     if (CharCount(name) > 1) {
         Tweens::Kill(speaker.plate);
-        Tweens::Size(speaker.plate, {speaker.name->PreferredWidth() + (isLeft ? 100 : 120), speaker.plate->Size().y}, 0.25f);
+        Tweens::Size(speaker.plate, {speaker.name->PreferredWidth() + (isLeft ? 100 : 120), speaker.plate->Size().y},
+                     0.25f);
     } else {
         ClosePlate(speaker.plate);
     }
@@ -185,9 +203,13 @@ void Window_Chat::HideAnswers() {
     StopUnlocking();
 }
 
-void Window_Chat::OnLockedAnswer() { LogInfo("未解锁===="); }
+void Window_Chat::OnLockedAnswer() {
+    LogInfo("未解锁====");
+}
 
-void Window_Chat::OnAnswer(const ChatAnswer& answer) { m_SaveChatIDs.push_back(answer.textId); }
+void Window_Chat::OnAnswer(const ChatAnswer& answer) {
+    m_SaveChatIDs.push_back(answer.textId);
+}
 
 void Window_Chat::SaveSeen(const std::string& id) const {
     if (!m_IsSave) return;

@@ -37,7 +37,8 @@ private:
         Ref<Node>& figure;
     };
 
-    static Window_Chat* Start(std::string_view paragraphId, ChatCallback report, Action finished, bool isSave, bool isPureText);
+    static Window_Chat* Start(std::string_view paragraphId, ChatCallback report, Action finished, bool isSave,
+                              bool isPureText);
     void SetPureText(bool isPureText);
     Side GetSide(bool left);
     void ClearStage();

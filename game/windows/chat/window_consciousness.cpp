@@ -19,8 +19,12 @@ REGISTER_COMPONENT(Window_Consciousness);
 
 void Window_Consciousness::Describe(Type<Window_Consciousness>& type) {
     using Score = Window_Consciousness;
-    type.Extends<WindowBase>().Field("m_ConsciousnessImage", &Score::m_ConsciousnessImage).Field("m_ConsciousnessText", &Score::m_ConsciousnessText)
-        .Field("m_ArrowTrans", &Score::m_ArrowTrans).Field("m_Color", &Score::m_Color).Field("m_bg", &Score::m_bg)
+    type.Extends<WindowBase>()
+        .Field("m_ConsciousnessImage", &Score::m_ConsciousnessImage)
+        .Field("m_ConsciousnessText", &Score::m_ConsciousnessText)
+        .Field("m_ArrowTrans", &Score::m_ArrowTrans)
+        .Field("m_Color", &Score::m_Color)
+        .Field("m_bg", &Score::m_bg)
         .Operation("Btn_Consciousness", &Score::Btn_Consciousness);
 }
 
@@ -56,7 +60,8 @@ Routine Window_Consciousness::CountUp() {
     co_await Wait::Seconds(kFadeSeconds);
 
     PlayEffect("Number");
-    Tweens::Value(m_ConsciousnessText, from, to, 1, [this](float value) { ShowNumber(static_cast<int>(std::lround(value))); });
+    Tweens::Value(m_ConsciousnessText, from, to, 1,
+                  [this](float value) { ShowNumber(static_cast<int>(std::lround(value))); });
     Tweens::MoveY(m_ArrowTrans, -36, 0.5f).OnComplete([this] {
         Tweens::MoveY(m_ArrowTrans, -40, 0.5f).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Yoyo);
     });
@@ -90,13 +95,17 @@ void Window_Consciousness::Btn_Consciousness() {
 
 void Window_Consciousness::Close() {
     m_ConsciousnessList.clear();
-    for (const Object* target : std::initializer_list<const Object*>{m_ConsciousnessImage, m_ConsciousnessText, m_bg, m_ArrowTrans->GetNode()}) Tweens::Kill(target);
+    for (const Object* target :
+         std::initializer_list<const Object*>{m_ConsciousnessImage, m_ConsciousnessText, m_bg, m_ArrowTrans->GetNode()})
+        Tweens::Kill(target);
     SetEffect(1);
     m_bg->SetAlpha(0);
     WindowBase::Close();
 }
 
-void Window_Consciousness::ShowNumber(int score) { m_ConsciousnessText->SetText(std::to_string(score)); }
+void Window_Consciousness::ShowNumber(int score) {
+    m_ConsciousnessText->SetText(std::to_string(score));
+}
 
 void Window_Consciousness::Dissolve(float to, float seconds) {
     Tweens::Kill(m_ConsciousnessImage);

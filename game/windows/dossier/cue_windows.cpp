@@ -22,7 +22,8 @@ void Window_Cue::Describe(Type<Window_Cue>& type) {
 
 void Window_Cue::ShowCue(const ClueInfo& info, int mission) {
     DestroyChildren(m_ShowClueParent);
-    const SceneRef scene = AssetBundleManager::Instance().LoadAsset<SceneData>(ChapterTemplateArchive(mission), info.CloseUp);
+    const SceneRef scene =
+        AssetBundleManager::Instance().LoadAsset<SceneData>(ChapterTemplateArchive(mission), info.CloseUp);
     Node* node = Instantiate(scene, m_ShowClueParent);
     BagPopBase* closeUp = node ? node->Get<BagPopBase>() : nullptr;
     if (!closeUp) {
@@ -36,7 +37,9 @@ void Window_Cue::ShowCue(const ClueInfo& info, int mission) {
 }
 
 void Window_CueTips::Describe(Type<Window_CueTips>& type) {
-    type.Extends<WindowBase>().Field("m_TipsText", &Window_CueTips::m_TipsText).Field("m_TipsImage", &Window_CueTips::m_TipsImage);
+    type.Extends<WindowBase>()
+        .Field("m_TipsText", &Window_CueTips::m_TipsText)
+        .Field("m_TipsImage", &Window_CueTips::m_TipsImage);
 }
 
 void Window_CueTips::UpdateClue(const ClueInfo& info, int mission) {

@@ -38,7 +38,9 @@ Node* PlaceFigure(const SceneRef& figure, Node* parent) {
     return node;
 }
 
-std::string Progress(int done, int total) { return fmt::format("{}/{}", done, total); }
+std::string Progress(int done, int total) {
+    return fmt::format("{}/{}", done, total);
+}
 
 }  // namespace
 

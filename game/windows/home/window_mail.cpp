@@ -20,7 +20,8 @@ void Window_Mail::Describe(Type<Window_Mail>& type) {
 
 void Window_Mail::SetContent(const MailInfo& info) {
     const bool hasPicture = info.ImageType >= 1 && info.ImageType <= std::ssize(m_MailImageSprite);
-    if (!hasPicture && info.ImageType != 0) LogError("The mail {} asks for picture {}, which does not exist", info.Content, info.ImageType);
+    if (!hasPicture && info.ImageType != 0)
+        LogError("The mail {} asks for picture {}, which does not exist", info.Content, info.ImageType);
 
     m_ContentText->SetActive(!hasPicture);
     m_ImageContentText->SetActive(hasPicture);

@@ -29,7 +29,9 @@ constexpr float kDuskSeconds = 1;
 constexpr Color kLastDayColor{241 / 255.f, 73 / 255.f, 93 / 255.f, 1};
 constexpr Color kDaysLeftColor{50 / 255.f, 50 / 255.f, 50 / 255.f, 1};
 
-int CurrentCase() { return std::clamp(GameDataManager::LastMaxMission(), 0, kLastChapter); }
+int CurrentCase() {
+    return std::clamp(GameDataManager::LastMaxMission(), 0, kLastChapter);
+}
 
 void ShowTrailer() {
     LogInfo("显示预告");
@@ -85,7 +87,8 @@ void Window_Start::PassNight() {
     m_BgImage[kDay]->SetAlpha(1);
     PlayEffect("Sleeping");
     Delay(kSleepSeconds, [this] {
-        if (Window_CalendarAnim* page = Window_CalendarAnim::OpenWindow()) page->SetText(GameDataManager::GetCurrentDay() + 1);
+        if (Window_CalendarAnim* page = Window_CalendarAnim::OpenWindow())
+            page->SetText(GameDataManager::GetCurrentDay() + 1);
         UIRoot::Instance().HideBlack(1, [this] { BeginNextDay(); });
     });
 }
@@ -103,7 +106,8 @@ void Window_Start::BeginNextDay() {
 const RoleInfo* Window_Start::PatientOf(int chapter) const {
     const auto& cases = m_Window_Dossier->m_SectionData;
     const bool hasCase = chapter >= 0 && chapter < std::ssize(cases);
-    const RoleInfo* patient = hasCase ? GameDataManager::ConfigRoleData().GetRoleInfoById(cases[chapter].m_PatientName) : nullptr;
+    const RoleInfo* patient =
+        hasCase ? GameDataManager::ConfigRoleData().GetRoleInfoById(cases[chapter].m_PatientName) : nullptr;
     if (!patient) LogError("Chapter {} has no patient", chapter);
     return patient;
 }
@@ -147,6 +151,8 @@ void Window_Start::UpdateSurplusDay() {
     m_SurplusText->SetColor(daysLeft == 1 ? kLastDayColor : kDaysLeftColor);
 }
 
-void Window_Start::UpDateSurplus() { m_SurplusObject->SetActive(DataMgr::IsDoGame(kShowEndDayKey)); }
+void Window_Start::UpDateSurplus() {
+    m_SurplusObject->SetActive(DataMgr::IsDoGame(kShowEndDayKey));
+}
 
 }  // namespace Hollowmere

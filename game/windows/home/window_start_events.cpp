@@ -38,7 +38,9 @@ constexpr int kRatingGold = 2;
 
 // The tables count days from 1.
 
-const PhoneChatInfo* TodaysCall() { return PhoneChatManager::Instance().GetPhoneChatInfo(GameDataManager::GetCurrentDay() + 1); }
+const PhoneChatInfo* TodaysCall() {
+    return PhoneChatManager::Instance().GetPhoneChatInfo(GameDataManager::GetCurrentDay() + 1);
+}
 
 /// A row whose key is a single character marks a day without post.
 const MailInfo* TodaysMail() {
@@ -105,7 +107,8 @@ void Window_Start::AnswerPhone(const PhoneChatInfo& call) {
     Extension::Hide(m_PhoneImage[kOnHook]);
     Extension::Show(m_PhoneImage[kLifted]).OnComplete([this, call] {
         SetCanUITouch(true);
-        Window_Chat::StartChat1(call.ChatId, [this, call] { HangUp(call); }, false);
+        Window_Chat::StartChat1(
+            call.ChatId, [this, call] { HangUp(call); }, false);
     });
 }
 

@@ -42,25 +42,27 @@ void Window_Start::PlayEffects() {
     m_IsShowEffects = true;
     SetDissolve(FadeSpeed);
 
-    m_TitleEntrance =
-        Sequence::Create(this)
-            .Insert(0, Extension::Show(m_TitleImage, kAppearSeconds))
-            .Insert(0, Tweens::Recolor(m_TitleImage, kWhite, kRiseSeconds))
-            .Insert(0, Tweens::MoveLocalY(m_TitleImage, kTitleRestY, kRiseSeconds))
-            .Insert(0, Tweens::Scale(m_TitleImage, 1.f, kRiseSeconds))
-            .Insert(0, Tweens::Value(this, FadeSpeed, 0.f, kDissolveInSeconds, [this](float value) { FadeSpeed = value; }))
-            .InsertCallback(kAppearSeconds, [this] {
-                Extension::Show(m_SubTitle);
-                Extension::Show(m_counselText);
-                m_ContinueImage->SetActive(true);
-                m_TouchContinue->SetActive(true);
-                UIRoot::Instance().CloseEffect();
-                m_16Year->SetActive(true);
-                LogInfo("InstallDay {}", V_SDK::Tools::InstallDay());
-            });
+    m_TitleEntrance = Sequence::Create(this)
+                          .Insert(0, Extension::Show(m_TitleImage, kAppearSeconds))
+                          .Insert(0, Tweens::Recolor(m_TitleImage, kWhite, kRiseSeconds))
+                          .Insert(0, Tweens::MoveLocalY(m_TitleImage, kTitleRestY, kRiseSeconds))
+                          .Insert(0, Tweens::Scale(m_TitleImage, 1.f, kRiseSeconds))
+                          .Insert(0, Tweens::Value(this, FadeSpeed, 0.f, kDissolveInSeconds,
+                                                   [this](float value) { FadeSpeed = value; }))
+                          .InsertCallback(kAppearSeconds, [this] {
+                              Extension::Show(m_SubTitle);
+                              Extension::Show(m_counselText);
+                              m_ContinueImage->SetActive(true);
+                              m_TouchContinue->SetActive(true);
+                              UIRoot::Instance().CloseEffect();
+                              m_16Year->SetActive(true);
+                              LogInfo("InstallDay {}", V_SDK::Tools::InstallDay());
+                          });
 }
 
-void Window_Start::SetDissolve(float factor) { m_TitleImage->GetMaterial()->SetFloat("_Factor", factor); }
+void Window_Start::SetDissolve(float factor) {
+    m_TitleImage->GetMaterial()->SetFloat("_Factor", factor);
+}
 
 bool Window_Start::IsTouchClinic() {
     if (DataMgr::IsNegotiate(0)) return true;
@@ -101,7 +103,8 @@ Tween Window_Start::DissolveTitle() {
 }
 
 void Window_Start::CGEnd() {
-    Window_Chat::StartChat1("D0_028", [this] { BegingGameNoAnim(); }, false, true);
+    Window_Chat::StartChat1(
+        "D0_028", [this] { BegingGameNoAnim(); }, false, true);
 }
 
 void Window_Start::BegingGameNoAnim() {
@@ -117,9 +120,9 @@ void Window_Start::BeginClinic() {
     SetCanUITouch(false);
     m_DossierButton->SetActive(true);
     m_TouchContinue->SetActive(false);
-    Tweens::Value(this, m_GrainFade, 0.f, kDissolveOutSeconds, [this](float value) { m_GrainFade = value; }).OnComplete([] {
-        UIRoot::Instance().m_Grain.enabled = false;
-    });
+    Tweens::Value(this, m_GrainFade, 0.f, kDissolveOutSeconds, [this](float value) {
+        m_GrainFade = value;
+    }).OnComplete([] { UIRoot::Instance().m_Grain.enabled = false; });
     DissolveTitle().OnComplete([this] {
         Tweens::Move(m_DossierTrans, kDossierRest, kClinicSlideSeconds).SetEase(Ease::OutCirc);
         Tweens::MoveX(m_ClinicTrans, kClinicRestX, kClinicSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
@@ -142,17 +145,25 @@ void Window_Start::ResumeTutorial() {
     ShowPhoneRing();
 }
 
-void Window_Start::PickUpDossier() { PointAt(m_DossierButton, "0_032", "PickUpDossier"); }
-void Window_Start::PickUpProperty() { PointAt(m_PropertyTrans, "0_027", "PickUpProperty"); }
-void Window_Start::PickUpArrange() { PointAt(m_buttions[kPlanButton], "0_029", "PickUpArrange"); }
+void Window_Start::PickUpDossier() {
+    PointAt(m_DossierButton, "0_032", "PickUpDossier");
+}
+void Window_Start::PickUpProperty() {
+    PointAt(m_PropertyTrans, "0_027", "PickUpProperty");
+}
+void Window_Start::PickUpArrange() {
+    PointAt(m_buttions[kPlanButton], "0_029", "PickUpArrange");
+}
 
 void Window_Start::GuideArrange() {
     if (DataMgr::IsGuide2() || GameDataManager::IsArrange(0)) return;
-    Window_Chat::StartChat1("D0_035", [this] { PickUpArrange(); }, false);
+    Window_Chat::StartChat1(
+        "D0_035", [this] { PickUpArrange(); }, false);
 }
 
 void Window_Start::PickUpRest() {
-    Window_Chat::StartChat1("D0_037", [this] { PointAt(m_buttions[kSleepButton], "0_030", "PickUpRest"); }, false);
+    Window_Chat::StartChat1(
+        "D0_037", [this] { PointAt(m_buttions[kSleepButton], "0_030", "PickUpRest"); }, false);
 }
 
 }  // namespace Hollowmere

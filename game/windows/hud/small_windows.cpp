@@ -20,7 +20,9 @@ void FadeContentsIn(CanvasGroup* contents) {
 }
 
 void Window_GamesPlayed::Describe(Type<Window_GamesPlayed>& type) {
-    type.Extends<WindowBase>().Field("m_contentObject", &Window_GamesPlayed::m_contentObject).Field("m_contentText", &Window_GamesPlayed::m_contentText);
+    type.Extends<WindowBase>()
+        .Field("m_contentObject", &Window_GamesPlayed::m_contentObject)
+        .Field("m_contentText", &Window_GamesPlayed::m_contentText);
 }
 
 void Window_GamesPlayed::Open() {
@@ -28,7 +30,9 @@ void Window_GamesPlayed::Open() {
     FadeContentsIn(m_contentObject);
 }
 
-void Window_GamesPlayed::ShowContent(std::string_view textId) { Extension::SetText(m_contentText, textId); }
+void Window_GamesPlayed::ShowContent(std::string_view textId) {
+    Extension::SetText(m_contentText, textId);
+}
 
 void Window_Collect::Close() {
     WindowBase::Close();

@@ -31,18 +31,38 @@ REGISTER_COMPONENT(Window_Common);
 void Window_Common::Describe(Type<Window_Common>& type) {
     using Hud = Window_Common;
     type.Extends<WindowBase>()
-        .Field("m_SkipImage", &Hud::m_SkipImage).Field("m_SkipNumText", &Hud::m_SkipNumText).Field("m_ResetImage", &Hud::m_ResetImage)
-        .Field("m_GamePlayImage", &Hud::m_GamePlayImage).Field("m_GoldText", &Hud::m_GoldText).Field("m_MissionNameText", &Hud::m_MissionNameText)
-        .Field("m_SkipText", &Hud::m_SkipText).Field("m_ResetText", &Hud::m_ResetText).Field("m_GamePlayText", &Hud::m_GamePlayText)
-        .Field("m_TipText", &Hud::m_TipText).Field("m_FreeText", &Hud::m_FreeText).Field("m_ClickEffectTrans", &Hud::m_ClickEffectTrans)
-        .Field("m_magnifierImage", &Hud::m_magnifierImage).Field("m_Item", &Hud::m_Item).Field("m_Map", &Hud::m_Map)
-        .Operation("Btn_Skip", &Hud::Btn_Skip).Operation("Btn_Reset", &Hud::Btn_Reset).Operation("OnClickGamesArePlayed", &Hud::OnClickGamesArePlayed)
-        .Operation("Btn_Help", &Hud::Btn_Help).Operation("Btn_Lucky", &Hud::Btn_Lucky).Operation("Btn_BackToStart", &Hud::Btn_BackToStart)
-        .Operation("Btn_PanelClose", &Hud::Btn_PanelClose).Operation("Btn_PopClose", &Hud::Btn_PopClose).Operation("Btn_PlayPrompt", &Hud::Btn_PlayPrompt)
-        .Operation("Btn_Item", &Hud::Btn_Item).Operation("Btn_Map", &Hud::Btn_Map).Operation("Btn_Delete", &Hud::Btn_Delete);
+        .Field("m_SkipImage", &Hud::m_SkipImage)
+        .Field("m_SkipNumText", &Hud::m_SkipNumText)
+        .Field("m_ResetImage", &Hud::m_ResetImage)
+        .Field("m_GamePlayImage", &Hud::m_GamePlayImage)
+        .Field("m_GoldText", &Hud::m_GoldText)
+        .Field("m_MissionNameText", &Hud::m_MissionNameText)
+        .Field("m_SkipText", &Hud::m_SkipText)
+        .Field("m_ResetText", &Hud::m_ResetText)
+        .Field("m_GamePlayText", &Hud::m_GamePlayText)
+        .Field("m_TipText", &Hud::m_TipText)
+        .Field("m_FreeText", &Hud::m_FreeText)
+        .Field("m_ClickEffectTrans", &Hud::m_ClickEffectTrans)
+        .Field("m_magnifierImage", &Hud::m_magnifierImage)
+        .Field("m_Item", &Hud::m_Item)
+        .Field("m_Map", &Hud::m_Map)
+        .Operation("Btn_Skip", &Hud::Btn_Skip)
+        .Operation("Btn_Reset", &Hud::Btn_Reset)
+        .Operation("OnClickGamesArePlayed", &Hud::OnClickGamesArePlayed)
+        .Operation("Btn_Help", &Hud::Btn_Help)
+        .Operation("Btn_Lucky", &Hud::Btn_Lucky)
+        .Operation("Btn_BackToStart", &Hud::Btn_BackToStart)
+        .Operation("Btn_PanelClose", &Hud::Btn_PanelClose)
+        .Operation("Btn_PopClose", &Hud::Btn_PopClose)
+        .Operation("Btn_PlayPrompt", &Hud::Btn_PlayPrompt)
+        .Operation("Btn_Item", &Hud::Btn_Item)
+        .Operation("Btn_Map", &Hud::Btn_Map)
+        .Operation("Btn_Delete", &Hud::Btn_Delete);
 }
 
-Window_Common* Window_Common::OpenWindow() { return GameDataManager::IsHideUI() ? nullptr : Window::OpenWindow(); }
+Window_Common* Window_Common::OpenWindow() {
+    return GameDataManager::IsHideUI() ? nullptr : Window::OpenWindow();
+}
 
 void Window_Common::RestartHintTimer() {
     if (Window_Common* hud = FindWindow()) hud->PlayTipsAnimation();
@@ -86,7 +106,8 @@ void Window_Common::ShowTipAnimation() {
     const Sequence wiggle = Sequence::Create(m_magnifierImage);
     for (int pass = 0; pass < 3; ++pass) {
         wiggle.Append(Tweens::Scale(m_magnifierImage, 1.1f, 0.3f));
-        for (const float degrees : {20.f, -20.f, 20.f, -20.f, 0.f}) wiggle.Append(Tweens::RotateBy(m_magnifierImage, degrees, 0.1f));
+        for (const float degrees : {20.f, -20.f, 20.f, -20.f, 0.f})
+            wiggle.Append(Tweens::RotateBy(m_magnifierImage, degrees, 0.1f));
         wiggle.Append(Tweens::Scale(m_magnifierImage, kHintRestScale, 0.2f)).AppendInterval(0.5f);
     }
     wiggle.OnComplete([this] { PlayTipsAnimation(); });
@@ -105,7 +126,9 @@ void Window_Common::PlayTipsAnimation() {
     m_isShowTipAnimation = false;
 }
 
-void Window_Common::RestTipsInterstitialTime() { m_tipsAttackTimer = Time::Now() + kWiggleInterval; }
+void Window_Common::RestTipsInterstitialTime() {
+    m_tipsAttackTimer = Time::Now() + kWiggleInterval;
+}
 
 void Window_Common::ShowSkipBtn(int SkipNum, Action SkipCallBack) {
     m_SkipNum = SkipNum;
@@ -134,8 +157,12 @@ void Window_Common::ShowGamesArePlayed(std::string_view info) {
     m_GamePlayImage->SetActive(true);
 }
 
-void Window_Common::HideGamesArePlayed() { m_GamePlayImage->SetActive(false); }
-void Window_Common::RefreshTotalGold() { m_GoldText->SetText(std::to_string(GameDataManager::Gold())); }
+void Window_Common::HideGamesArePlayed() {
+    m_GamePlayImage->SetActive(false);
+}
+void Window_Common::RefreshTotalGold() {
+    m_GoldText->SetText(std::to_string(GameDataManager::Gold()));
+}
 
 void Window_Common::RefreshLanguageText() {
     Extension::SetText(m_SkipText, "208");
@@ -146,7 +173,8 @@ void Window_Common::RefreshLanguageText() {
 }
 
 void Window_Common::RefreshName(const MissionBase* Mission) {
-    Extension::SetText(m_MissionNameText, std::to_string(kFirstChapterNameId + static_cast<int>(Mission->m_MissionName)));
+    Extension::SetText(m_MissionNameText,
+                       std::to_string(kFirstChapterNameId + static_cast<int>(Mission->m_MissionName)));
 }
 
 void Window_Common::Btn_Skip() {
@@ -168,10 +196,18 @@ void Window_Common::OnClickGamesArePlayed() {
     if (Window_GamesPlayed* window = Window_GamesPlayed::OpenWindow()) window->ShowContent(m_gamePlayInfo);
 }
 
-void Window_Common::Btn_Help() { WindowManager::Instance().OpenWindow(WindowName::Window_AlreadyBuyTip); }
-void Window_Common::Btn_Lucky() { WindowManager::Instance().OpenWindow(WindowName::Window_Lucky); }
-void Window_Common::Btn_PlayPrompt() { PlayEffect(kTapSound); }
-void Window_Common::Btn_Delete() { GameDataManager::DeleteLastMissionData(); }
+void Window_Common::Btn_Help() {
+    WindowManager::Instance().OpenWindow(WindowName::Window_AlreadyBuyTip);
+}
+void Window_Common::Btn_Lucky() {
+    WindowManager::Instance().OpenWindow(WindowName::Window_Lucky);
+}
+void Window_Common::Btn_PlayPrompt() {
+    PlayEffect(kTapSound);
+}
+void Window_Common::Btn_Delete() {
+    GameDataManager::DeleteLastMissionData();
+}
 
 void Window_Common::Btn_BackToStart() {
     PlayEffect(kTapSound);

@@ -50,7 +50,8 @@ protected:
     /// Resumes the shipped chapter in a room, past its opening, and taps a thing there.
     void Enter(const std::string& room, const Strings& keys = {}, const char* thing = nullptr) {
         GameHarness::Values save{{"ExitPanelName1", room}, {"Corridorx", "-452"}};
-        for (const char* key : {"M1CWardCG", "D1_002", "D1_103", "D1_105", "D1_107", "D1_114"}) save.emplace_back(key, "1");
+        for (const char* key : {"M1CWardCG", "D1_002", "D1_103", "D1_105", "D1_107", "D1_114"})
+            save.emplace_back(key, "1");
         for (const std::string& key : keys) save.emplace_back(key, "1");
         game.PrepareSave("Hollowmere_Mission1", save);
         game.OpenChapter(1);

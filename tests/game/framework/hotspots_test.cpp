@@ -115,7 +115,9 @@ TEST_F(Shed, TheClipPlaysBeforeTheSequenceAndAReplayOfEitherGrantsNothingAgain) 
 }
 
 TEST_F(Shed, ACompletionOutlivesTheBagCloseUpThatItBeganIn) {
-    game.SetTemplate("Shed_Tin", fmt::format(R"({{"size": 300, "BagPopBase": {{"m_Operations": "Jack"}}, "children": [{}]}})", kJackInTheBox));
+    game.SetTemplate(
+        "Shed_Tin",
+        fmt::format(R"({{"size": 300, "BagPopBase": {{"m_Operations": "Jack"}}, "children": [{}]}})", kJackInTheBox));
     Open("");
     PopMgr::Instance().OpenBagPop("Shed_Tin");
     game.Wait(1s);
@@ -153,7 +155,8 @@ TEST_F(Shed, TheEntryDialogueCuttingInDoesNotStrandAHotspot) {
 }
 
 TEST_F(Shed, TwoHotspotsThatEndOnTheSameDialogueBothComplete) {
-    Open(R"({"name": "Rack", "size": 80, "OperationMoreSame": {"m_OperationName": "Racked", "m_UseItemAnim": "Peg", "m_EndChat": "Shed_Bye"}},
+    Open(
+        R"({"name": "Rack", "size": 80, "OperationMoreSame": {"m_OperationName": "Racked", "m_UseItemAnim": "Peg", "m_EndChat": "Shed_Bye"}},
             {"name": "Peg", "OperationItem": {"m_OperationName": "Hung", "m_SelectItem": {"m_ItemName": "Shed_Key"}, "m_EndChat": "Shed_Bye"}})");
     Give({"Shed_Key"});
     Use("Shed_Key", "Rack");
@@ -180,7 +183,9 @@ TEST(LeavingAChapter, IsCleanAtAnyMomentOfACompletion) {
 }
 
 TEST(LeavingAChapter, IsCleanInAClipAFlickerATurnOverAndUnderTheHand) {
-    const std::string room = std::string(R"({"MissionBase": {}, "children": [{"name": "Shed", "MPanelBase": {"m_OverturnBase": "TurnOver"}, "children": [
+    const std::string room =
+        std::string(
+            R"({"MissionBase": {}, "children": [{"name": "Shed", "MPanelBase": {"m_OverturnBase": "TurnOver"}, "children": [
         {"name": "Room", "stretch": true, "Image": {}}, {"name": "TurnOver", "use": "common/turn_over", "pos": [0, 200]},
         {"name": "Slate", "sprite": "marks/slate", "pos": [-300, 0], "UIDETB": {"m_OperationName": "Wiped"}},
         {"name": "Pad", "pos": [200, 0], "Text": {}, "LockTextPassWordBase": {"m_OpreationName": "Pad", "m_IsHide": false,

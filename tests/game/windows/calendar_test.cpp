@@ -31,7 +31,9 @@ TEST(CalendarTest, ItRingsThePatientsLastDayAndAnswersATapOnAnyDay) {
 
 TEST(CalendarTest, ALastDayBeyondTheMonthIsLoggedAndLeftUnmarked) {
     GameHarness game;
-    game.AddRows("RoleData", R"([{"ID": "Role04", "NameID": "Role04", "Gender": "Gender_Male", "Info": "Role04_Info", "EndDay": 99}])");
+    game.AddRows(
+        "RoleData",
+        R"([{"ID": "Role04", "NameID": "Role04", "Gender": "Gender_Male", "Info": "Role04_Info", "EndDay": 99}])");
     EnterClinic(game, 0, 0);
     game.Tap("Calendar");
     game.Wait(1s);
