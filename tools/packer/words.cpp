@@ -9,7 +9,7 @@ std::string ToTraditional(const std::string& simplified) {
     static const opencc::SimpleConverter kConverter("s2twp.json");
     // Where one simplified character stands for several, the converter picks the wrong one in these words.
     constexpr std::pair<std::string_view, std::string_view> kCorrections[] = {
-        {"裡德", "里德"}, {"排幹", "排乾"}, {"幹淨", "乾淨"}};
+        {"裡德", "里德"}, {"排幹", "排乾"}, {"幹淨", "乾淨"}, {"揹包", "背包"}};
     std::string traditional = kConverter.Convert(simplified);
     for (const auto& [wrong, right] : kCorrections) traditional = Engine::ReplaceAll(traditional, wrong, right);
     return traditional;
