@@ -209,6 +209,8 @@ void Bot::Tidy() {
             Touch("ResultClose");
         } else if (IsShown("Window_Bag/Compound")) {
             Touch("Compound/Close");
+        } else if (CanTap("Window_Bag/BigMask")) {
+            Touch("Window_Bag/BigMask");
         } else if (PopMgr::Instance().GetTopPop() || BagPopMgr::Instance().GetTopPop()) {
             Do("close");
         } else if (bag && bag->IsSelectItem()) {
