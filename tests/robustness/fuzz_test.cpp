@@ -1,6 +1,7 @@
 // Every reader of outside input takes damaged input without a crash, an escaping exception or a hang.
 
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 
@@ -109,7 +110,7 @@ TEST_F(Fuzz, ZipArchives) {
 
     int unpacked = 0, refused = 0;
     const auto unpack = [&](const std::string& bytes) {
-        WriteFiles(cache, {{"damaged.zip", bytes}});
+        std::ofstream(cache + "/damaged.zip", std::ios::binary) << bytes;
         V_SDK::ZipHelper::UnZip(cache + "/damaged.zip", root + "/" + target,
                                 [&](bool ok, const std::string&) { ++(ok ? unpacked : refused); });
         EXPECT_THAT(ReadFiles(root), testing::Each(testing::Key(testing::StartsWith(target))))

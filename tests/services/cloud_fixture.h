@@ -22,7 +22,8 @@ protected:
             Settings::SetText(host, peer.Host());
         Settings::SetText("cloud.storageHost", peer.Host() + "/store");
         Settings::SetText("cloud.storageDomain", "storage.example");
-        const std::string keyUrl = "https://" + peer.Host() + "/cos/tmpkey";
+        // With no scheme, which must mean HTTPS: the peer speaks nothing else.
+        const std::string keyUrl = peer.Host() + "/cos/tmpkey";
         Settings::SetText("cloud.main.keyUrl", keyUrl);
         for (const char* key : {"cloud.firstProject.keyUrlBase64", "cloud.bugData.keyUrlBase64"})
             Settings::SetText(key, Velmora::Crypto::ToBase64(keyUrl));

@@ -95,6 +95,14 @@ TEST_F(CloudSaves, TheKeyValueFolderTakesItsOwnPartOfADownload) {
     EXPECT_EQ(ReadFiles(saves), (Files{{"velmora/values/key", "1"}}));
 }
 
+TEST_F(CloudSaves, OverlappingRestoresTakeTurns) {
+    WriteFiles(saves, {{"cos_temp/get/cosdata.zip", Zipped(game, {{"Hollowmere_Setting", "gold 7"}})}});
+    CosZipUtil::UnZipData(nullptr, true);
+    EXPECT_TRUE(Unpack(false));
+    EXPECT_EQ(ReadFiles(saves), (Files{{"Hollowmere_Setting", "gold 7"}}));
+    EXPECT_TRUE(fs::exists(saves + "/cos_temp/get/temp/Hollowmere_Setting"));
+}
+
 TEST_F(CloudSaves, TheLoadingMarkGoesAfterHalfAMinute) {
     HttpTestServer stalling([](const auto&) { return HttpTestServer::Reply{.fault = HttpTestServer::Fault::Stall}; });
     Settings::SetText("cloud.storageHost", stalling.Url());

@@ -2,6 +2,7 @@
 
 #include "core/crypto/aes.h"
 #include "core/sdk/user_data.h"
+#include "services/maker/cloud/cos_zip_util.h"
 #include "services/maker/feedback/bug_feedback_pop.h"
 #include "tests/services/cloud_fixture.h"
 
@@ -15,7 +16,7 @@ using Velmora::Core::UserData;
 class Feedback : public CloudFixture {
 protected:
     Feedback() {
-        const std::string robots = "https://" + peer.Host() + "/robot/";
+        const std::string robots = peer.Host() + "/robot/";
         Engine::Assets::OverrideText(
             "FeedBackWebHookAsset",
             Json{{"dingtalkWebhookUrl", robots + "first"}, {"feishuWebhookUrl", robots + "second"}}.dump());
@@ -95,6 +96,15 @@ TEST_F(Feedback, TheSecondRobotFollowsAnyAnswerButZero) {
     EXPECT_EQ(lines[0].dump(), R"([{"tag":"at","user_id":"all"}])");
     EXPECT_EQ(lines[6].dump(), R"([{"tag":"text","text":"▪内容:门打不开"}])");
     EXPECT_THAT(lines[7][0]["href"].get<std::string>(), HasSubstr("/bugdata/dev1_"));
+}
+
+TEST_F(Feedback, SavesPackedMeanwhileNeverGoOutAsTheReport) {
+    peer.SetScript(R"({"/robot/first": {"errcode": 0}})");
+    EXPECT_TRUE(Await<bool>([](auto done) {
+        FeedBack::Send("QQ:12345", "门打不开", done);
+        CosZipUtil::ZipData(nullptr);
+    }));
+    ExpectAnonymous(store + "/velmora-reports/" + ReadFiles(store + "/velmora-reports").begin()->first);
 }
 
 TEST_F(Feedback, MailComesLastFromTheFirstAccountThatLogsIn) {

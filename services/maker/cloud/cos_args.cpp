@@ -57,17 +57,21 @@ bool CosArgs::CheckOwner() const {
 }
 
 void CosArgs::NameObject() {
-    using namespace CosConst;
     const std::string time = V_SDK::Tools::GetStringTime("yyyyMMddHHmmss");
     cosPath = GetAccessPath();
     switch (type) {
         case Type::Data: cosPath += "/clouddata.zip"; break;
         case Type::CrashLog: cosPath += "/logdata" + time + ".zip"; break;
-        case Type::User: cosPath += "/" + unionID + ".txt"; return;
+        case Type::User: cosPath += "/" + unionID + ".txt"; break;
         case Type::BugData: cosPath += "/" + unionID + "_" + time + ".zip"; break;
     }
-    updateFilePath =
-        type == Type::CrashLog ? putlogPath() + "/" + putlogFileName : putdataPath() + "/" + putdataFileName;
+    updateFilePath = UploadFile();
+}
+
+std::string CosArgs::UploadFile() const {
+    using namespace CosConst;
+    if (type == Type::User) return updateFilePath;
+    return type == Type::CrashLog ? putlogPath() + "/" + putlogFileName : putdataPath() + "/" + putdataFileName;
 }
 
 std::string COSPostData::GetBytes(std::int64_t time, const std::string& openid, const std::string& type) {

@@ -55,8 +55,10 @@ struct CosArgs {
 
     /// Whether the union id names an object of this player alone. Logs why not.
     bool CheckOwner() const;
-    /// Sets `cosPath` and, for the archives, `updateFilePath`.
+    /// Sets `cosPath` and `updateFilePath`.
     void NameObject();
+    /// Fixed for the archives; the caller's `updateFilePath` for the user record.
+    std::string UploadFile() const;
 
     std::string secretid, secretkey, token;
     std::string region = CosConst::kMainlandRegion;

@@ -98,9 +98,8 @@ void GetData_Xml(const CosXml& client, const CosArgs& args, const CosAction& get
                      [=](const CosResponse& response) { Run(getAction, SaveDownload(response, file)); });
 }
 
-void PutObject_Xml(const CosXml& client, const CosArgs& args, const CosAction& putAction) {
+void PutObject_Xml(const CosXml& client, const CosArgs& args, const std::string& bytes, const CosAction& putAction) {
     CosTips::ShowLoading("正在上传…", args.showLoading);
-    std::string bytes = FileUtil::ReadFileByPathToByte(args.updateFilePath).value_or("");
     if (bytes.empty()) {
         const CosRet failure(-1, "CosPutData Data is NULL");
         Log::e(failure.msg);
@@ -108,7 +107,7 @@ void PutObject_Xml(const CosXml& client, const CosArgs& args, const CosAction& p
     }
     LogInfo("开始上传数据:{},{},{}", args.bucket, args.cosPath, args.updateFilePath);
     const std::string url = client.PublicUrl(args.bucket, args.cosPath);
-    client.PutObject(args.bucket, args.cosPath, std::move(bytes),
+    client.PutObject(args.bucket, args.cosPath, bytes,
                      [=](const CosResponse& response) { FinishUpload(response, url, putAction); });
 }
 
@@ -132,8 +131,10 @@ void CosPutData::PutObject(const CosArgs& args, const CosAction& putAction) {
     std::error_code ignored;
     if (args.type == CosArgs::Type::User && !std::filesystem::exists(args.updateFilePath, ignored))
         UserData::GetData().SetTkId(V_SDK::Tools::GetTkID());
+    // Read now: during the key exchange a bug report, which is public, could be packed over by the private saves.
+    const std::string bytes = FileUtil::ReadFileByPathToByte(args.UploadFile()).value_or("");
     CosToken::GetToken(args, "put", [=](const std::optional<CosArgs>& keyed) {
         if (!keyed) return Run(putAction, CosRet(-1, kNoToken));
-        PutObject_Xml(CosXmlFactory::GetCosXml(*keyed), *keyed, putAction);
+        PutObject_Xml(CosXmlFactory::GetCosXml(*keyed), *keyed, bytes, putAction);
     });
 }

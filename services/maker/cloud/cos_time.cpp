@@ -26,6 +26,7 @@ int ReadJson(const std::string& text) {
     const std::optional<Json> reply = JsonUtil::Parse(text);
     if (!reply || !reply->contains("time")) return 0;
     const Json& time = reply->at("time");
+    if (time.is_structured()) return 0;
     return ReadDigits(time.is_string() ? time.get<std::string>() : time.dump());
 }
 

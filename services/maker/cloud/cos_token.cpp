@@ -8,6 +8,7 @@
 #include "core/time/server_time.h"
 #include "engine/base/log.h"
 #include "services/maker/cloud/cos_tips.h"
+#include "services/web_address.h"
 
 namespace CosToken {
 namespace {
@@ -58,7 +59,7 @@ void GetToken(const CosArgs& args, const std::string& cosBytesType, const Callba
 }
 
 void PostMsg(std::int64_t serverTime, const CosArgs& args, const std::string& cosBytesType, const Callback& onAction) {
-    const std::string url = args.url.empty() ? Settings::Text("cloud.main.keyUrl") : args.url;
+    const std::string url = WithScheme(args.url.empty() ? Settings::Text("cloud.main.keyUrl") : args.url);
     if (url.empty()) return Fail("no key endpoint is set", onAction);
     std::string body;
     try {

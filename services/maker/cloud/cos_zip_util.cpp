@@ -6,6 +6,7 @@
 #include "engine/host.h"
 #include "services/maker/archive/anonymize.h"
 #include "services/maker/archive/save_swap.h"
+#include "services/maker/archive/staging_turn.h"
 #include "services/maker/cloud/cos_mgr.h"
 #include "services/maker/cloud/cos_tips.h"
 
@@ -81,23 +82,14 @@ void PutInPlace(const fs::path& temp) {
     swap.Commit();
 }
 
-}  // namespace
-
-void ZipData(const ZipCallback& onUnZipCallBack, bool isLog) {
-    Pack(isLog ? Contents::CrashLogs : Contents::Saves, onUnZipCallBack);
-}
-void ZipBugData(const ZipCallback& onUnZipCallBack) {
-    Pack(Contents::BugReport, onUnZipCallBack);
-}
-
-void UnZipData(const UnZipCallback& onUnZipCallBack, bool moveData) {
+void Unpack(const UnZipCallback& done, bool moveData) {
     const std::string archive = CosConst::downlocalDir() + "/" + CosConst::localFileName;
     const std::string temp = CosConst::downlocalDir() + "/temp";
     DiscardFolder(temp);
     ZipHelper::AsyncUnZip(archive, temp, [=](bool isUnpacked, const std::string& message) {
         if (!isUnpacked) {
             CosAnalytics::CosExc("UnZipData", message);
-            return Run(onUnZipCallBack, false, message);
+            return Run(done, false, message);
         }
         Note("===解压完成!:" + archive);
         if (moveData) {
@@ -105,12 +97,33 @@ void UnZipData(const UnZipCallback& onUnZipCallBack, bool moveData) {
                 PutInPlace(temp);
             } catch (const fs::filesystem_error& error) {
                 Note(error.what());
-                return Run(onUnZipCallBack, false, error.what());
+                return Run(done, false, error.what());
             }
             DiscardFolder(temp);
         }
-        Run(onUnZipCallBack, true, "");
+        Run(done, true, "");
     });
+}
+
+template <class Callback>
+Callback EndingTurn(Callback done) {
+    return [done = std::move(done)](const auto&... outcome) {
+        StagingTurn::End();
+        Run(done, outcome...);
+    };
+}
+
+}  // namespace
+
+void ZipData(const ZipCallback& onUnZipCallBack, bool isLog) {
+    StagingTurn::Take([=] { Pack(isLog ? Contents::CrashLogs : Contents::Saves, EndingTurn(onUnZipCallBack)); });
+}
+void ZipBugData(const ZipCallback& onUnZipCallBack) {
+    StagingTurn::Take([=] { Pack(Contents::BugReport, EndingTurn(onUnZipCallBack)); });
+}
+
+void UnZipData(const UnZipCallback& onUnZipCallBack, bool moveData) {
+    StagingTurn::Take([=] { Unpack(EndingTurn(onUnZipCallBack), moveData); });
 }
 
 void TestZipFile(const std::string& zipPath, const ZipCallback& CallBack) {

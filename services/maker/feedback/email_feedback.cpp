@@ -3,6 +3,7 @@
 #include "engine/time/background.h"
 #include "services/maker/archive/anonymize.h"
 #include "services/maker/archive/save_swap.h"
+#include "services/maker/archive/staging_turn.h"
 #include "services/maker/archive/zip_helper.h"
 #include "services/maker/feedback/feedback.h"
 #include "services/maker/feedback/report.h"
@@ -66,10 +67,13 @@ void Send(const std::string& contact, const std::string& feedback) {
     const auto onPacked = [=, report = BugReport(contact, feedback)](bool isPacked) {
         LogInfo("== {}", isPacked ? "压缩成功" : "压缩失败");
         DiscardFolder(staging);
+        StagingTurn::End();
         if (isPacked) DoSendEmail(*asset, report, attachmentPath);
     };
-    if (!StageSaves(staging)) return onPacked(false);
-    V_SDK::ZipHelper::AsyncZip(staging, attachmentPath, onPacked);
+    StagingTurn::Take([=] {
+        if (!StageSaves(staging)) return onPacked(false);
+        V_SDK::ZipHelper::AsyncZip(staging, attachmentPath, onPacked);
+    });
 }
 
 }  // namespace EmailFeedback

@@ -8,6 +8,7 @@
 #include "services/maker/feedback/report.h"
 #include "services/publisher/config/load_asset.h"
 #include "services/publisher/config/service_assets.h"
+#include "services/web_address.h"
 
 using namespace Engine;
 using FeedBack::Callback;
@@ -63,7 +64,7 @@ bool WasTaken(const WebResponse& response, const char* codeMember) {
 void SendMarkDownMessage(const Robot& robot, const Json& message, const Callback& callBack) {
     WebRequest request;
     request.method = "POST";
-    request.url = robot.url;
+    request.url = WithScheme(robot.url);
     request.headers["Content-Type"] = "application/json";
     request.body = message.dump(-1, ' ', false, Json::error_handler_t::replace);
     request.timeout = kTimeoutSeconds;
