@@ -11,7 +11,7 @@
 
 namespace ContentCheck {
 
-enum class Kind { Text, Paragraph, Sound, Item };
+enum class Kind { Text, Paragraph, Sound, Item, Clue };
 
 /// A name that some file uses, and which must therefore exist.
 struct Mention {
@@ -66,7 +66,6 @@ private:
     Engine::Node* m_Shelf = nullptr;
     std::vector<Mention> m_Mentions;
     std::vector<LockEntry> m_Locks;
-    std::set<std::string> m_NamesInCode;
     std::set<std::string, std::less<>> m_PlacedClasses;
     std::set<std::string> m_Problems;
 };

@@ -8,6 +8,7 @@
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "game/data/config_tables.h"
+#include "game/data/content/clue_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/windows/chat/answer_condition.h"
@@ -29,6 +30,7 @@ bool Exists(Kind kind, const std::string& name) {
         case Kind::Paragraph: return GameDataManager::ConfigChatData().GetChatDataInfoById(name);
         case Kind::Sound: return Assets::FindClip(name) != nullptr;
         case Kind::Item: return GameDataManager::ConfigBagData().GetConfig_BagInfo(name);
+        case Kind::Clue: return ClueManager::Instance().GetClueInfoForCompleteName(name);
     }
     return false;
 }
@@ -133,13 +135,12 @@ void Content::CheckDialogues() {
 
 void Content::CheckItems() {
     const Strings kGrantingFields = {"m_GetItemNames", "CompoundName", "give"};
-    std::set<std::string> granted, used = m_NamesInCode;
+    std::set<std::string> granted, used;
     for (const Mention& mention : m_Mentions) {
         if (mention.kind == Kind::Item) (Has(kGrantingFields, mention.field) ? granted : used).insert(mention.name);
     }
     for (const Config_BagInfo& item : GameDataManager::ConfigBagData().bagItem) {
-        if (!granted.contains(item.Name) && !m_NamesInCode.contains(item.Name))
-            Report("BagItem", item.Name + " is never granted");
+        if (!granted.contains(item.Name)) Report("BagItem", item.Name + " is never granted");
         // An item of any other type is used in the bag itself.
         if (item.Type == "0" && !used.contains(item.Name)) Report("BagItem", item.Name + " is never used");
     }

@@ -28,7 +28,8 @@ std::optional<Kind> KindOfName(const std::string& name) {
         {std::regex("Chat(Id|ID)|^m_(Befor|End)Chat$|^m_ParagraphId$|^ShowChat"), Kind::Paragraph},
         {std::regex("(Text|Tips?)(Id|ID)$|^textId$|^m_(infoStr|ShowPanelName|LanguageKey)$|^ShowTop"), Kind::Text},
         {std::regex("SoundName$|^m_(Triggers|Lock|LockOpen)Sound$|^Play(Effect|BGM)"), Kind::Sound},
-        {std::regex("[Ii]temNames?$"), Kind::Item}};
+        {std::regex("[Ii]temNames?$"), Kind::Item},
+        {std::regex("^ShowClue$"), Kind::Clue}};
     static std::map<std::string, std::optional<Kind>> known;
     const auto [entry, isNew] = known.try_emplace(name);
     for (const auto& [pattern, kind] : kPatterns) {
@@ -189,7 +190,8 @@ void Content::NoteCode() {
     std::string chapters = "z";
     ForEachArchive([&](Archive&, int chapter) { chapters += chapter < 0 ? "" : std::to_string(chapter); });
     const std::regex paragraphId("D[" + chapters + R"(]_\d{3})"), textId(R"([\dC]_\d{3}|[1-9]\d\d)");
-    const std::regex sound(R"re((Play(Effect\w*|BGM)\(|Sound\w*(\[\])? = |Music\w*(\[\])? = )$)re");
+    const std::regex itemName("QNW_[" + chapters + R"(][A-Z]+_\w+)");
+    const std::regex sound(R"re((Play(Effect\w*|BGM)\((.* \? )?|Sound\w*(\[\])? = |Music\w*(\[\])? = )$)re");
 
     const std::filesystem::path root = Testing::SourceFolder();
     for (const std::filesystem::path& path : std::filesystem::recursive_directory_iterator(root / "game")) {
@@ -198,13 +200,15 @@ void Content::NoteCode() {
             const std::vector<std::string> pieces = Split(line.substr(0, line.find("//")), '"');
             for (std::size_t i = 1; i < pieces.size(); i += 2) {
                 const std::string& name = pieces[i];
-                m_NamesInCode.insert(name);
+                if (name.starts_with("QNW_") && std::regex_match(name, itemName))
+                    m_Mentions.push_back({Kind::Item, name, file, Contains(line, "GetItem") ? "give" : "take"});
                 if (name.empty() || name.size() > 24) continue;
                 if (std::regex_match(name, paragraphId)) m_Mentions.push_back({Kind::Paragraph, name, file});
                 if (std::regex_match(name, textId)) m_Mentions.push_back({Kind::Text, name, file});
-                if (Contains(pieces[i - 1], "Play") || Contains(pieces[i - 1], " = ")) {
-                    if (std::regex_search(pieces[i - 1], sound)) m_Mentions.push_back({Kind::Sound, name, file});
-                }
+                // The second of two choices is whatever the first is.
+                const std::string& lead = pieces[i > 2 && pieces[i - 1] == " : " ? i - 3 : i - 1];
+                if ((Contains(lead, "Play") || Contains(lead, " = ")) && std::regex_search(lead, sound))
+                    m_Mentions.push_back({Kind::Sound, name, file});
             }
         }
     }

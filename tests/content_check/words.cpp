@@ -27,6 +27,15 @@ constexpr std::pair<int, const char*> kLanguages[] = {{LanguageCode::SimplifiedC
 constexpr const char* kWordTables[] = {"LanguageText",    "ChatTexts", "Tipsword", "TransformationWord",
                                        "AchievementWord", "ClueWord",  "MailWord"};
 
+/// The box in which each row of a table is shown.
+struct Showing {
+    const char *table, *window, *box;
+};
+constexpr Showing kShowings[] = {{"Tipsword", "Window_AlreadyBuyTip", "HintText"},
+                                 {"ClueWord", "Window_CueTips", "Tip"},
+                                 {"TransformationWord", "Window_CueTips", "Tip"},
+                                 {"MailWord", "Window_Mail", "Words"}};
+
 }  // namespace
 
 void Content::CheckWords() {
@@ -89,6 +98,13 @@ void Content::CheckBoxes() {
         for (const Mention& mention : m_Mentions) {
             if (mention.field == "m_infoStr")
                 CheckFit(howToPlay->FindDescendant("Content"), LanguageManager::GetText(mention.name), mention.name);
+        }
+    }
+    for (const auto& [table, window, box] : kShowings) {
+        Node* place = Build(Assets::FindScene(window))->FindDescendant(box);
+        for (const auto& [code, column] : kLanguages) {
+            GameDataManager::SetLanguage(code);
+            for (const Json& row : Rows(table)) CheckFit(place, row.value(column, ""), row.at("ID"));
         }
     }
     TakeLoggedErrors();
