@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/text.h"
-#include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/achievement_banner.h"
 #include "game/flow/pop_mgr.h"
@@ -243,8 +242,7 @@ void UIRoot::HideSkipBtn() {
 
 void UIRoot::Btn_Skip() {
     Click();
-    if (!m_SkipCallBack || !Window_CW::CanAfford(m_SkipNum)) return;
-    GameDataManager::SetGold(GameDataManager::Gold() - m_SkipNum);
+    if (!m_SkipCallBack || !Window_CW::TryPay(m_SkipNum)) return;
     Run(m_SkipCallBack);
 }
 

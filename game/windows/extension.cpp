@@ -1,5 +1,6 @@
 #include "game/windows/extension.h"
 
+#include "core/scene/engine_extensions.h"
 #include "engine/assets/assets.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -114,7 +115,7 @@ Blink* RunBlink(Image* image, float duration, int blinks, Action onEndAction) {
 }
 
 void RemoveAllChild(Node* node) {
-    for (int i = node->ChildCount() - 1; i >= 0; --i) Destroy(node->Child(i));
+    EngineExtensions::RemoveAllChild(node);
 }
 
 void SetX(Node* node, float x) {

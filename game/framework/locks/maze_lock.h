@@ -29,7 +29,6 @@ public:
     void Btn_SetItem();
 
     Rules::Maze Maze() const;
-    int NowIndex() const { return m_NowIndex; }
     Vec2 PlaceOf(int cell) const;
 
     Image* m_ItemImage = nullptr;  ///< the marker

@@ -8,7 +8,6 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/data/content/achievement_manager.h"
-#include "game/data/game_data_manager.h"
 #include "game/flow/sound_manager.h"
 #include "game/windows/hud/window_cw.h"
 
@@ -45,8 +44,7 @@ void AchievementItem::UpdateAchievementInfo(const AchievementInfo& info) {
 
 void AchievementItem::OnClickBuy() {
     SoundManager::Instance().PlayButtonEffect();
-    if (!Window_CW::CanAfford(m_info->UseGold)) return;
-    GameDataManager::SetGold(GameDataManager::Gold() - m_info->UseGold);
+    if (!Window_CW::TryPay(m_info->UseGold)) return;
     DataMgr::SaveDoGame(m_info->Unlock);
     UpdateAchievementInfo(*m_info);
 }

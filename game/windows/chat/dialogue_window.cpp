@@ -219,9 +219,7 @@ void DialogueWindow::Btn_Answer(int index) {
 bool DialogueWindow::PayFor(int index) const {
     if (!InRange(m_Answers, index) || m_IsUnlockBtns[index]) return false;
     const std::optional<int> price = m_Answers[index].price;
-    if (!price || !Window_CW::CanAfford(*price)) return false;
-    GameDataManager::SetGold(GameDataManager::Gold() - *price);
-    return true;
+    return price && Window_CW::TryPay(*price);
 }
 
 void DialogueWindow::CloseChat(std::optional<ChatEndItem> endItem) {

@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/content/clue_manager.h"
-#include "game/data/game_data_manager.h"
 #include "game/data/mission_name.h"
 #include "game/windows/hud/window_cw.h"
 
@@ -77,8 +76,7 @@ void ClueItem::OnClickBuy() {
         m_callback(*m_info);
     } else if (Window_CW* dialog = Window_CW::OpenWindow()) {
         const auto buy = [this] {
-            if (!Window_CW::CanAfford(m_info->UseGold)) return;
-            GameDataManager::SetGold(GameDataManager::Gold() - m_info->UseGold);
+            if (!Window_CW::TryPay(m_info->UseGold)) return;
             DataMgr::SaveDo(m_info->UnlockName);
             UpdateClueInfo();
             m_callback(*m_info);

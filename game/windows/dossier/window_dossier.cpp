@@ -243,8 +243,7 @@ void Window_Dossier::OnClickTransformation() {
         ShowTransformationTip(*next);
     } else if (Window_CW* dialog = Window_CW::OpenWindow()) {
         const auto buy = [this, next] {
-            if (!Window_CW::CanAfford(next->UseGold)) return;
-            Data::SetGold(Data::Gold() - next->UseGold);
+            if (!Window_CW::TryPay(next->UseGold)) return;
             SaveDo(next->BeforeName + "Unlock");
             UpdateTransformation();
             ShowTransformationTip(*next);

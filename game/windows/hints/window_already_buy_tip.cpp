@@ -119,11 +119,10 @@ void Window_AlreadyBuyTip::OnBtnBuyPuzzles() {
 }
 
 bool Window_AlreadyBuyTip::Buy(const TipsInfo& hint) {
-    if (!Window_CW::CanAfford(hint.Gold())) {
+    if (!Window_CW::TryPay(hint.Gold())) {
         Close();
         return false;
     }
-    GameDataManager::SetGold(GameDataManager::Gold() - hint.Gold());
     const bool isBought = TipManager::AddUnLockTip(hint.ID, m_MissionId);
     GameDataManager::RefreshGold();
     return isBought;

@@ -86,6 +86,12 @@ bool Window_CW::CanAfford(int price) {
     return false;
 }
 
+bool Window_CW::TryPay(int price) {
+    if (!CanAfford(price)) return false;
+    GameDataManager::SetGold(GameDataManager::Gold() - price);
+    return true;
+}
+
 void Window_CW::Open() {
     WindowBase::Open();
     FadeContentsIn(m_contentObject);

@@ -15,6 +15,8 @@ public:
     static void Describe(Type<Window_CW>& type);
     /// Whether the player has that much gold. Shows the shortage notice when not.
     static bool CanAfford(int price);
+    /// Takes the gold if the player can afford it.
+    static bool TryPay(int price);
 
     void Open() override;
     void Close() override;

@@ -6,6 +6,7 @@
 #include "game/windows/bag/window_bag.h"
 #include "game/windows/chat/window_chat.h"
 #include "game/windows/guide/guide.h"
+#include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_talk.h"
 
 namespace Testing {
@@ -13,10 +14,8 @@ namespace {
 
 using namespace Hollowmere;
 
-class Chapter0 : public ::testing::Test {
+class Chapter0 : public ChapterFixture {
 protected:
-    void TearDown() override { EXPECT_EQ(game.Errors(), Strings{}); }
-
     /// Reads and waits until the player is asked for something.
     void Settle() {
         for (int i = 0; i < 2; ++i) {
@@ -56,8 +55,6 @@ protected:
         game.PrepareSave("Hollowmere_Mission0", keys);
         game.OpenChapter(0);
     }
-
-    GameHarness game{{.withFixtures = false}};
 };
 
 TEST_F(Chapter0, TheFirstTutorialLeadsToTheHandleAndKeepsThePlayerAtItsTwoTasks) {

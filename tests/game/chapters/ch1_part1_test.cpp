@@ -11,6 +11,7 @@
 #include "game/flow/game_manager.h"
 #include "game/framework/animation/anim_base.h"
 #include "game/windows/bag/window_bag.h"
+#include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_talk.h"
 
 namespace Hollowmere {
@@ -45,7 +46,7 @@ TEST(PipeGrid, AnOpenEndIsIncompleteAndARingFillsFromBothSides) {
     for (const int cell : {6, 7, 12, 13}) EXPECT_TRUE(grid[cell].IsComplete()) << cell;
 }
 
-class Chapter1Part1 : public testing::Test {
+class Chapter1Part1 : public ChapterFixture {
 protected:
     /// Resumes the shipped chapter in a room, past its opening, and taps a thing there.
     void Enter(const std::string& room, const Strings& keys = {}, const char* thing = nullptr) {
@@ -57,23 +58,6 @@ protected:
         game.OpenChapter(1);
         if (thing) Go(thing);
     }
-
-    void Go(const char* path) {
-        game.TapWhenReady(path);
-        game.Wait(1.2s);
-    }
-
-    template <class Lock>
-    Lock* Watch(const char* path) {
-        Lock* lock = game.Get<Lock>(path);
-        lock->m_CompleteCall.Add([this] { ++openings; });
-        return lock;
-    }
-
-    void TearDown() override { EXPECT_EQ(game.Errors(), Strings{}); }
-
-    GameHarness game{{.withFixtures = false}};
-    int openings = 0;
 };
 
 TEST_F(Chapter1Part1, ThePublishersChannelSkipsTheOpeningScene) {
@@ -117,7 +101,7 @@ TEST_F(Chapter1Part1, AResetStopsARisingTooth) {
 
 TEST_F(Chapter1Part1, TheWorkBoxResetsDuringAMoveAndOpensOnce) {
     Enter("Corridor", {}, "WorkBox");
-    auto* box = Watch<M1CCWorkBoxLock>("WorkBoxLock");
+    auto* box = CountOpenings<M1CCWorkBoxLock>("WorkBoxLock");
     game.DragBy("Stud4", {60, 0}, 2);
     game.Tap("RootReset");
     game.Wait(1s);
@@ -160,7 +144,7 @@ TEST_F(Chapter1Part1, TheCabinetCountsLightsLeftLitAndKeepsWholeGroups) {
 
 TEST_F(Chapter1Part1, OverlappingPoursOpenTheTrayOnceAndUseUpTheSyrups) {
     Enter("Dispensary", {}, "Glasses");
-    auto* tray = Watch<M1L2DosageLock>("DosageLock");
+    auto* tray = CountOpenings<M1L2DosageLock>("DosageLock");
     for (const std::string& syrup : tray->m_itemName) GameBase::Bag()->GetItem(syrup, nullptr);
     GameBase::Bag()->GetItem("QNW_1SYSA_Prescription", nullptr);
     game.Wait(2s);

@@ -4,6 +4,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/lock_base.h"
+#include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_talk.h"
 
 namespace Hollowmere {
@@ -11,7 +12,7 @@ namespace {
 
 using namespace Testing;
 
-class Chapter1Part2 : public testing::Test {
+class Chapter1Part2 : public ChapterFixture {
 protected:
     /// Resumes the shipped chapter in a room, with these keys done and these items in the bag.
     void Enter(const std::string& room, const Strings& keys = {}, const std::string& bag = "") {
@@ -27,17 +28,8 @@ protected:
         game.Wait(1s);
     }
 
-    void Go(const char* path) {
-        game.TapWhenReady(path);
-        game.Wait(1.2s);
-    }
-
     void TapEach(const std::string& prefix, std::string_view suffixes) {
         for (const char suffix : suffixes) game.Tap(prefix + suffix);
-    }
-
-    void CountOpenings(const char* lock) {
-        game.Get<LockBase>(lock)->m_CompleteCall.Add([this] { ++openings; });
     }
 
     void Skip(const char* path) {
@@ -45,11 +37,6 @@ protected:
         lock->SetIsSkip(true);
         lock->LockOpen();
     }
-
-    void TearDown() override { EXPECT_EQ(game.Errors(), Strings{}); }
-
-    GameHarness game{{.withFixtures = false}};
-    int openings = 0;
 };
 
 TEST_F(Chapter1Part2, DoorKeepsFoundCodesOverAResetAndOpensOnce) {

@@ -174,7 +174,6 @@ TEST(Chapters, TheFirstTutorialStartsOverUntilItIsFinished) {
 
 TEST(Chapters, LoggingOutDropsWhateverTheChapterHadSetGoing) {
     GameHarness game;
-    game.SetTemplate("Window_Cue", R"({"name": "Window_Cue", "WindowBase": {}})");
     game.OpenFixture(kHouse);
     game.Tap("LookAtDesk");
     bool hasRun = false;
