@@ -79,7 +79,7 @@ void Bot::Play() {
         if (!m_Options.shots.empty()) Screenshot(m_Options.shots + "/stuck.png");
         throw Failure(fmt::format("while {}: {}", m_Doing, failure.what()));
     }
-    fmt::print("Played {} steps and reached chapter {}.\n", m_StepsTaken, Chapter());
+    fmt::print("Played {} steps.\n", m_StepsTaken);
 }
 
 void Bot::OnFrame() {
