@@ -10,7 +10,7 @@ namespace Engine {
 namespace {
 
 /// For a window of the stage's size; it grows with the window's area.
-constexpr float kBudgetBytes = 48 << 20;
+constexpr float kBudgetBytes = 32 << 20;
 /// Decoding ahead leaves the rest of the budget to what turns out to be needed.
 constexpr float kShareForWishes = 0.75f;
 constexpr std::size_t kMostWishes = 1024;

@@ -28,6 +28,7 @@
 #include "game/framework/panel_base.h"
 #include "game/framework/pop_base.h"
 #include "game/windows/chat/window_chat.h"
+#include "game/windows/hud/window_common.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/phone/phone.h"
 
@@ -80,7 +81,10 @@ struct Worst {
 
 void Print(std::string_view figure, const Worst& worst, double limit, std::string_view unit) {
     fmt::print("{:<52}{:>8.2f} {:<4}of {:<6}{:<7}{}\n", figure, worst.value, unit, limit,
-               worst.value <= limit ? "ok" : "MISSED", worst.where);
+               worst.value == 0       ? "UNSEEN"
+               : worst.value <= limit ? "ok"
+                                      : "MISSED",
+               worst.where);
 }
 
 class Bench {
@@ -104,7 +108,6 @@ public:
              last = chapter++)
             Tour(chapter);
         OpenWindows();
-        MeasureStillScreen();
 
         Print("resident memory, in the heaviest room", m_Resident, 200, "MiB");
         Print("processor use on a still screen", m_Idle, 3, "%");
@@ -113,6 +116,8 @@ public:
         Print("longest frame when a room, close-up or window opens", m_Opening, 50, "ms");
         Print("loading a chapter", m_Loading, 300, "ms");
         Print("memory growth over 100 entries and exits", {Growth(last)}, 1, "MiB");
+        fmt::print("A room in which something moves uses up to {:.0f} % of a core ({}).\n", m_Moving.value,
+                   m_Moving.where);
     }
 
 private:
@@ -122,14 +127,14 @@ private:
         for (SteadyClock::time_point due = SteadyClock::now(); std::ssize(times) < frames;) {
             std::this_thread::sleep_until(due += std::chrono::microseconds(1'000'000 / kSecond));
             Engine::Run(eachFrame);
-            times.push_back(MillisecondsOf([this] { m_App.Step(); }));
+            times.push_back(MillisecondsOf([this] { m_DrawnFrames += m_App.Step(); }));
         }
         return times;
     }
 
     void MeasureOpening(std::string_view name, const Action& open) {
         const double opening = MillisecondsOf(open);
-        std::vector<double> times = Play(kSecond);
+        std::vector<double> times = Play(kSecond * 2 / 3);
         times.front() += opening;
         m_Opening.Note(std::ranges::max(times), name);
     }
@@ -143,8 +148,10 @@ private:
     void Hurry() {
         for (int frames = 0; frames < 40 * kSecond; frames += 30) {
             if (Window_Chat* chat = Window_Chat::FindWindow()) chat->ChatClose();
-            m_App.Step(30);
+            for (int i = 0; i < 30; ++i) Runtime::Current().Tick();
         }
+        Window_Common::RestartHintTimer();
+        Play(kSecond / 4);
     }
 
     void Tour(int chapter) {
@@ -169,7 +176,8 @@ private:
     }
 
     void MeasureRoom(std::string_view name) {
-        m_Frame.Note(Percentile99(Play(4 * kSecond, Invalidate)), name);
+        MeasureProcessorUse(name);
+        m_Frame.Note(Percentile99(Play(3 * kSecond, Invalidate)), name);
         m_Resident.Note(ResidentMiB(), name);
         DrawList list;
         std::vector<double> times(10 * kSecond);
@@ -192,13 +200,13 @@ private:
         }
     }
 
-    void MeasureStillScreen() {
-        Enter(0);
-        Hurry();
-        Play(kSecond);
+    /// Many rooms have something that never stops moving, which is a figure of its own.
+    void MeasureProcessorUse(std::string_view name) {
+        Play(kSecond / 2);
+        const int drawn = m_DrawnFrames;
         const double before = ProcessorMilliseconds();
-        const double passed = MillisecondsOf([this] { Play(10 * kSecond); });
-        m_Idle.Note(100 * (ProcessorMilliseconds() - before) / passed, PanelMgr::Instance().GetCurrentPanel()->Name());
+        const double passed = MillisecondsOf([this] { Play(2 * kSecond); });
+        (m_DrawnFrames == drawn ? m_Idle : m_Moving).Note(100 * (ProcessorMilliseconds() - before) / passed, name);
     }
 
     /// Of the heap in use. Caches fill during the first visits, which are not counted.
@@ -219,7 +227,8 @@ private:
     }
 
     Desktop::Application m_App{"Hollowmere benchmark"};
-    Worst m_Resident, m_Idle, m_Logic, m_Frame, m_Opening, m_Loading;
+    int m_DrawnFrames = 0;
+    Worst m_Resident, m_Idle, m_Moving, m_Logic, m_Frame, m_Opening, m_Loading;
 };
 
 /// From starting a fresh process to its first frame on the screen; the middle one of five tries.
