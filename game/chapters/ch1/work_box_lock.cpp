@@ -13,6 +13,7 @@ using enum MoveWorkBoxInfo::Way;
 
 constexpr Color kHeldTint{0.5f, 0.5f, 0.5f, 1};
 constexpr float kLeastDrag = 5;
+constexpr float kLeastLead = 20;
 constexpr float kMoveSeconds = 0.5f;
 
 }  // namespace
@@ -85,14 +86,16 @@ int M1CCWorkBoxLock::Neighbour(int cell, MoveWorkBoxInfo::Way way) const {
     return M_BoxInfo[cell].m_CanMove[way] ? std::max(cell + steps[way], -1) : -1;
 }
 
-void M1CCWorkBoxLock::OnDrag(int index, Vec2 delta) {
+void M1CCWorkBoxLock::OnDrag(int index, Vec2 delta, Vec2 lead) {
     if (m_IsMove || !IsPlayable()) return;
     const int cell = m_MyKey[index];
     const float pulls[] = {delta.y, -delta.y, -delta.x, delta.x};
+    const float leads[] = {lead.y, -lead.y, -lead.x, lead.x};
     int target = -1;
     // An open way sideways wins over one up or down.
     for (const MoveWorkBoxInfo::Way way : {kUp, kDown, kLeft, kRight}) {
-        if (pulls[way] >= kLeastDrag && M_BoxInfo[cell].m_CanMove[way]) target = Neighbour(cell, way);
+        if (pulls[way] < kLeastDrag || leads[way] < kLeastLead) continue;
+        if (M_BoxInfo[cell].m_CanMove[way]) target = Neighbour(cell, way);
     }
     if (target < 0 || IsHaveKey(target)) return;
 
@@ -117,8 +120,17 @@ void M1CCWorkBoxItem::SetHeld(bool isHeld) const {
     if (!HasBadData()) m_Lock->SetHeld(m_Index, isHeld);
 }
 
+void M1CCWorkBoxItem::OnPointerDown(const PointerEvent&) {
+    if (HasBadData()) return;
+    m_PressedCell = m_Lock->CellPosition(m_Index);
+    SetHeld(true);
+}
+
 void M1CCWorkBoxItem::OnDrag(const PointerEvent& event) {
-    if (!HasBadData()) m_Lock->OnDrag(m_Index, event.delta);
+    if (HasBadData()) return;
+    const Vec2 pointerTravel = event.CanvasPosition() - event.CanvasPressPosition();
+    const Vec2 blockTravel = m_Lock->CellPosition(m_Index) - m_PressedCell;
+    m_Lock->OnDrag(m_Index, event.delta, pointerTravel - blockTravel);
 }
 
 }  // namespace Hollowmere

@@ -24,8 +24,10 @@ public:
     void LockReset() override;
 
     void SetHeld(int index, bool isHeld) const;
-    /// `delta` is one drag event's, in screen pixels.
-    void OnDrag(int index, Vec2 delta);
+    /// `delta` is one drag event's, in screen pixels. `lead` is how far the pointer has drawn ahead of the block's
+    /// cell since the press, in canvas units: a block follows the pointer and never runs on before it.
+    void OnDrag(int index, Vec2 delta, Vec2 lead);
+    Vec2 CellPosition(int index) const { return m_PointTrans[m_MyKey[index]]->CanvasPosition(); }
     bool IsHaveKey(int cell) const;
     /// The cell to which that way leads, or -1 when it is shut.
     int Neighbour(int cell, MoveWorkBoxInfo::Way way) const;
@@ -51,7 +53,7 @@ public:
     static void Describe(Type<M1CCWorkBoxItem>& type);
 
     void Check(DataCheck& check) const override;
-    void OnPointerDown(const PointerEvent&) override { SetHeld(true); }
+    void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { SetHeld(false); }
     void OnBeginDrag(const PointerEvent&) override { SetHeld(true); }
     void OnEndDrag(const PointerEvent&) override { SetHeld(false); }
@@ -62,6 +64,8 @@ public:
 
 private:
     void SetHeld(bool isHeld) const;
+
+    Vec2 m_PressedCell{0};
 };
 
 }  // namespace Hollowmere

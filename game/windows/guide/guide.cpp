@@ -20,8 +20,10 @@ constexpr float kSpotRadius = 60;
 constexpr float kStepSeconds = 0.5f;
 constexpr Vec2 kFingerRest{40, -40};
 constexpr Vec2 kFingerBounce{50, -50};
-constexpr float kTitleAbove = 110;
-constexpr float kTitleBelow = 156;
+/// Further right or lower than this, the finger would hang off the stage, so it comes from the other side.
+constexpr Vec2 kFingerLimit{460, -210};
+constexpr float kTitleGap = 110;
+constexpr float kTitleGapPastFinger = 156;
 constexpr float kTitlePadding = 28;
 /// From the sides, and from the top, where the skip button is.
 constexpr Vec2 kTitleMargin{14, 68};
@@ -110,6 +112,8 @@ void Guide::AimAt(Vec2 point) {
     m_TargetPos = point;
     Get<Image>()->GetMaterial()->SetVector("_Center", {point, 0, 0});
     mPos->SetAnchoredPosition(point);
+    m_FingerTrans->SetScale(
+        {point.x > kFingerLimit.x ? -1 : m_FingerTrans->Scale().x, point.y < kFingerLimit.y ? -1 : 1});
     PlaceTitle();
     MoveFinger();
 }
@@ -118,7 +122,8 @@ void Guide::AimAt(Vec2 point) {
 void Guide::PlaceTitle() const {
     Node* plate = m_text->GetNode()->Parent();
     const Vec2 room = (kStageSize - plate->Size()) / 2.f - kTitleMargin;
-    const float y = m_TargetPos.y + kTitleAbove <= room.y ? m_TargetPos.y + kTitleAbove : m_TargetPos.y - kTitleBelow;
+    const float above = m_TargetPos.y + (m_FingerTrans->Scale().y < 0 ? kTitleGapPastFinger : kTitleGap);
+    const float y = above <= room.y ? above : m_TargetPos.y - kTitleGapPastFinger;
     plate->SetAnchoredPosition({std::max(std::min(m_TargetPos.x, room.x), -room.x), y});
 }
 

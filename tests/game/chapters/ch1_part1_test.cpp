@@ -119,6 +119,18 @@ TEST_F(Chapter1Part1, TheWorkBoxResetsDuringAMoveAndOpensOnce) {
     EXPECT_EQ(openings, 1);
 }
 
+TEST_F(Chapter1Part1, AStudDraggedSlowlyStopsUnderThePointer) {
+    Enter("Corridor", {}, "WorkBox");
+    const auto* box = game.Get<M1CCWorkBoxLock>("WorkBoxLock");
+    game.Press("Stud4");
+    for (const Vec2 step : {Vec2{65, 0}, Vec2{65, 0}, Vec2{0, -58}, Vec2{0, -58}, Vec2{65, 0}, Vec2{65, 0}}) {
+        game.MoveBy(step);
+        game.Wait(0.6s);
+    }
+    game.Release();
+    EXPECT_EQ(box->m_MyKey[4], 6);
+}
+
 TEST_F(Chapter1Part1, RustyWheelsSpringBackAtTheFifthTap) {
     Enter("Corridor", {}, "LiftPanel");
     const auto* lift = game.Get<M1CCElevatorPassWrodLock>("LiftLock");

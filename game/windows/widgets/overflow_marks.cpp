@@ -1,0 +1,34 @@
+#include "game/windows/widgets/overflow_marks.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/type.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kLeastHidden = 20;
+
+}  // namespace
+
+REGISTER_COMPONENT(OverflowMarks);
+
+void OverflowMarks::Describe(Type<OverflowMarks>& type) {
+    type.Field("m_View", &OverflowMarks::m_View)
+        .Field("m_Content", &OverflowMarks::m_Content)
+        .Field("m_Above", &OverflowMarks::m_Above)
+        .Field("m_Below", &OverflowMarks::m_Below);
+}
+
+void OverflowMarks::Check(DataCheck& check) const {
+    check.Require(m_View && m_Content && m_Above && m_Below, "needs a view, its content and two marks");
+}
+
+void OverflowMarks::OnUpdate() {
+    if (HasBadData()) return;
+    const Rect view = m_View->CanvasBounds(), content = m_Content->CanvasBounds();
+    const bool isLong = content.Size().y > view.Size().y + kLeastHidden;
+    m_Above->SetActive(isLong && content.max.y > view.max.y + kLeastHidden);
+    m_Below->SetActive(isLong && content.min.y < view.min.y - kLeastHidden);
+}
+
+}  // namespace Hollowmere
