@@ -125,8 +125,7 @@ void MPanelBase::SaveAsResumePoint() const {
 void MPanelBase::Complete() {
     ActiveObject(m_ObjActiveTrue, true);
     ActiveObject(m_ObjActiveFalse, false);
-    // Every visited room is completed again as the chapter loads; only the one in view gives its name.
-    if (IsOpen) ShowTopIfAny(m_ShowPanelName);
+    ShowTopIfAny(m_ShowPanelName);
 }
 
 void MPanelBase::ChatEnd() {

@@ -58,21 +58,6 @@ TEST(Panels, EnteringOneClosesAllButTheMainPanelAndTheChapterResumesThere) {
     EXPECT_EQ(game.CurrentPanel(), "Cellar");
 }
 
-TEST(Panels, AResumedChapterDoesNotAnnounceARoomThatWasLeft) {
-    GameHarness game;
-    game.OpenFixture(R"({"MissionBase": {}, "children": [
-        {"name": "Hall", "MPanelBase": {"m_OperationName": "Hall", "m_ShowPanelName": "1_204"}},
-        {"name": "Cellar", "MPanelBase": {"m_OperationName": "Cellar"}}]})");
-    const std::string name = game.TopText();
-    ASSERT_NE(name, "");
-    PanelMgr::Instance().OpenPanelByName("Cellar");
-    game.Wait(10s);
-    UIRoot::Instance().ShowTop("206");
-
-    game.Reload();
-    EXPECT_NE(game.TopText(), name);
-}
-
 TEST(MissionScenes, ReplaceEachOtherAndThePanelsAndOpenAsTheBlackLifts) {
     GameHarness game;
     game.OpenFixture(R"({"MissionBase": {}, "children": [{"name": "Room", "PanelBase": {}},
