@@ -15,6 +15,8 @@ constexpr float kBudgetBytes = 32 << 20;
 constexpr float kShareForWishes = 0.75f;
 constexpr std::size_t kMostWishes = 1024;
 constexpr int kMostJobsAhead = 6;
+/// Pictures that finish together are taken in over several frames, once this much has gone in one.
+constexpr std::size_t kMostUploadBytes = 1 << 20;
 
 /// A picture is kept at full resolution once it is enlarged this much. A backdrop costs too much to be so eager.
 constexpr float kZoomOfSmall = 1.15f, kZoomOfLarge = 1.6f;
@@ -104,9 +106,11 @@ GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
 void TextureCache::Update() {
     std::erase_if(m_Entries, [](const auto& item) { return item.second.texture.expired(); });
     std::size_t bytes = 0;
+    std::size_t uploaded = 0;
     int running = 0;
     for (auto& [texture, entry] : m_Entries) {
-        if (entry.job && entry.job->IsFinished()) {
+        if (entry.job && entry.job->IsFinished() && uploaded < kMostUploadBytes) {
+            uploaded += BytesOf(entry.job->Size());
             m_HasImproved |= entry.lastFrame == m_Frame;
             TakeResult(entry);
         }
