@@ -148,7 +148,8 @@ TEST_F(TrustedTime, ARealNtpServerCorrectsAWrongClock) {
     const std::string chronyd = SourceFolder() + "/build/chrony/usr/sbin/chronyd";
     ASSERT_EQ(access(chronyd.c_str(), X_OK), 0) << "test.sh unpacks it";
     const int port = FreePort(SOCK_DGRAM);
-    const ChildProcess chrony({chronyd, "-x", "-d", "-U", "-4", "local stratum 8", "allow 127.0.0.1",
+    // An unpacked chrony has no account of its own. Naming root keeps it running as whoever started it.
+    const ChildProcess chrony({chronyd, "-x", "-d", "-U", "-u", "root", "-4", "local stratum 8", "allow 127.0.0.1",
                                "bindaddress 127.0.0.1", "port " + std::to_string(port), "cmdport 0", "bindcmdaddress /",
                                "pidfile " + host.folders.cache + "/pid"});
     host.isOnline = true;
