@@ -119,6 +119,10 @@ bool FontFace::Has(char32_t character) const {
     return FT_Get_Char_Index(m_Handles->face, character) != 0;
 }
 
+bool FontFace::IsWide() const {
+    return m_Thickening > 0;
+}
+
 bool FontFace::IsItalic() const {
     return m_Handles->face->style_flags & FT_STYLE_FLAG_ITALIC;
 }
@@ -176,7 +180,8 @@ const FontFace& Fonts::FaceFor(char32_t character, TextLanguage textLanguage, bo
     const bool isEnglish = textLanguage == TextLanguage::English;
     const FontFace& latin = Face(TextLanguage::English, bold, italic);
     if ((isEnglish || character < kFirstSharedPunctuation) && latin.Has(character)) return latin;
-    const FontFace& wide = Face(isEnglish ? TextLanguage::SimplifiedChinese : textLanguage, bold, false);
+    // Ideographs and kana have no italic, and sheared they look cheap: their emphasis is the heavier weight.
+    const FontFace& wide = Face(isEnglish ? TextLanguage::SimplifiedChinese : textLanguage, bold || italic, false);
     return wide.Has(character) ? wide : latin;
 }
 

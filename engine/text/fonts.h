@@ -41,6 +41,8 @@ public:
 
     bool Has(char32_t character) const;
     bool IsItalic() const;
+    /// A face for Chinese and Japanese, which is never slanted.
+    bool IsWide() const;
     /// Shapes the characters from `first` up to `end`; the others are context.
     std::vector<ShapedGlyph> Shape(std::u32string_view text, int first, int end, TextLanguage language) const;
     GlyphImage Rasterize(const GlyphRequest& request) const;

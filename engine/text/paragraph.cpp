@@ -61,7 +61,7 @@ void Paragraph::Shape(const TextStyle& style, TextLanguage language) {
         if (!face) continue;
         while (end < Length() && MarkupOf(end) == MarkupOf(first) && faceOf(end) == face) ++end;
 
-        const bool isSlanted = (style.italic || MarkupOf(first).italic) && !face->IsItalic();
+        const bool isSlanted = (style.italic || MarkupOf(first).italic) && !face->IsItalic() && !face->IsWide();
         for (const FontFace::ShapedGlyph& glyph : face->Shape(text, first, end, language)) {
             const char32_t character = text[glyph.character];
             m_Advances[glyph.character] += glyph.advance + (character == U' ' ? kExtraWordSpace : 0);

@@ -5,6 +5,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/draw_list.h"
 #include "engine/runtime.h"
+#include "engine/text/fonts.h"
 #include "engine/text/rich_text.h"
 #include "tests/support/test_host.h"
 
@@ -88,6 +89,25 @@ TEST_F(TextLayoutTest, DrawsTheFirstCharactersInTheirColours) {
     ASSERT_EQ(list.Vertices().size(), 8u);
     EXPECT_EQ(list.Vertices().front().color, (Color{0, 0, 1, .5f}));
     EXPECT_EQ(list.Vertices().back().color, (Color{1, 0, 0, .5f}));
+}
+
+TEST_F(TextLayoutTest, ItalicSlantsLatinAndSetsChineseAndJapaneseUprightInTheHeavierWeight) {
+    for (TextLanguage language : {TextLanguage::English, TextLanguage::SimplifiedChinese, TextLanguage::Japanese}) {
+        SetTextLanguage(language);
+        const TextLayout plain("门かぎ", {}, Box(500));
+        const TextLayout italic("门かぎ", {.italic = true}, Box(500));
+        const TextLayout bold("门かぎ", {.bold = true}, Box(500));
+        ASSERT_EQ(italic.Glyphs().size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_FALSE(italic.Glyphs()[i].isSlanted);
+            EXPECT_EQ(italic.Glyphs()[i].face, bold.Glyphs()[i].face);
+            EXPECT_NE(italic.Glyphs()[i].face, plain.Glyphs()[i].face);
+        }
+    }
+    SetTextLanguage(TextLanguage::SimplifiedChinese);
+    const TextLayout mixed("<i>Reed 里德</i>", {.richText = true}, Box(500));
+    EXPECT_TRUE(mixed.Glyphs().front().face->IsItalic() || mixed.Glyphs().front().isSlanted);
+    EXPECT_FALSE(mixed.Glyphs().back().isSlanted);
 }
 
 TEST_F(TextLayoutTest, TagsNestAndWhatIsNoTagStays) {
