@@ -14,6 +14,7 @@
 #include "engine/time/time.h"
 #include "engine/time/uptime.h"
 #include "engine/ui/scene_walk.h"
+#include "platform/desktop/window_place.h"
 
 namespace Desktop {
 
@@ -27,6 +28,7 @@ constexpr SteadyClock::duration kFrame = std::chrono::nanoseconds(std::chrono::s
 /// After a longer stall the game goes on from where it was, and does not race to catch up.
 constexpr int kMostFramesAtOnce = 6;
 constexpr Int2 kSmallestWindow = Int2(kStageSize) / 2;
+constexpr std::string_view kPlaceFile = "window.txt";
 /// Blocks of this size go straight back to the system when freed, or decoded pictures would pile up in the heap.
 constexpr int kLargeBlockBytes = 256 << 10;
 
@@ -68,6 +70,7 @@ Application::Application(const std::string& title)
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     SDL_SetWindowMinimumSize(m_Window.Handle(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
+    WindowPlace::Load(std::filesystem::path(m_Host.GetFolders().saves) / kPlaceFile).ApplyTo(m_Window.Handle());
 }
 
 void Application::Run() {
@@ -80,6 +83,7 @@ void Application::Run() {
         due += frames * kFrame;
         Step(std::min(frames, kMostFramesAtOnce));
     }
+    WindowPlace::Of(m_Window.Handle()).Save(std::filesystem::path(m_Host.GetFolders().saves) / kPlaceFile);
 }
 
 bool Application::Step(int frames) {

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/render/gl_window.h"
 #include "engine/render/renderer.h"
+#include "platform/desktop/window_place.h"
 
 namespace Desktop {
 
@@ -32,7 +33,11 @@ constexpr Binding kBindings[] = {
     {SDLK_x, Key::Cut, true},         {SDLK_v, Key::Paste, true},
 };
 
-void HandleKey(const SDL_KeyboardEvent& event) {
+void HandleKey(const SDL_KeyboardEvent& event, SDL_Window* window) {
+    if (event.keysym.sym == SDLK_F11 || (event.keysym.sym == SDLK_RETURN && (event.keysym.mod & KMOD_ALT))) {
+        if (!event.repeat) ToggleFullScreen(window);
+        return;
+    }
     for (const Binding& binding : kBindings) {
         if (binding.code != event.keysym.sym || (binding.needsControl && !(event.keysym.mod & KMOD_CTRL))) continue;
         // A held key repeats only while typing; a held Escape would close window after window.
@@ -67,7 +72,7 @@ void WindowInput::Handle(const SDL_Event& event) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleFinger(event); break;
-        case SDL_KEYDOWN: HandleKey(event.key); break;
+        case SDL_KEYDOWN: HandleKey(event.key, m_Window.Handle()); break;
         case SDL_TEXTINPUT: RawInput::Type(event.text.text); break;
         case SDL_TEXTEDITING: RawInput::Compose(event.edit.text); break;
         case SDL_TEXTEDITING_EXT:
