@@ -163,5 +163,17 @@ TEST_F(PackerRun, OnlyArchivesThatAreOutOfDateOrDamagedAreWrittenAgain) {
     EXPECT_FALSE(fs::exists(folder / "out/Linux/hm_prefabchapter3"));
 }
 
+TEST_F(PackerRun, AChapterIsThereOnceItHasAScene) {
+    WriteFile(folder / "data/chapters/ch5/texts/a.txt", "5_200 = Door | 门 | ドア");
+    WriteFile(folder / "data/chapters/ch5/art/door.svg", Svg(R"(<rect id="door" width="10" height="20"/>)"));
+    ASSERT_THAT(Run(), IsEmpty());
+    EXPECT_TRUE(fs::exists(folder / "out/Linux/hm_textureschapter5"));
+    EXPECT_FALSE(fs::exists(folder / "out/Linux/hm_prefabchapter5"));
+
+    WriteFile(folder / "data/chapters/ch5/scenes/room.json", R"({"name": "Room"})");
+    ASSERT_THAT(Run(), IsEmpty());
+    EXPECT_TRUE(fs::exists(folder / "out/Linux/hm_prefabchapter5"));
+}
+
 }  // namespace
 }  // namespace Packer

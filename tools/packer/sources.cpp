@@ -103,11 +103,13 @@ ArchivePlan PlanArchives(const fs::path& data, const fs::path& fixtures) {
         Source source = Classify(data, file, "");
         const std::string archive = ArchiveFor(source.kind, file);
         if (archive == resources && source.kind == SourceKind::Text) source.name.erase(0, resources.size() + 1);
-        plan[archive].push_back(std::move(source));
-        if (const std::string chapter = ChapterOf(file); !chapter.empty()) {
+        // A chapter is there once it has a scene: until then the game says that its case is still to come, while its
+        // words, drawings and sounds may already be packed.
+        if (const std::string chapter = ChapterOf(file); !chapter.empty() && source.kind == SourceKind::Scene) {
             plan[kChapterTextures + chapter];
             plan[kChapterTemplates + chapter];
         }
+        plan[archive].push_back(std::move(source));
     }
 
     plan[tests] = plan[kTables];
