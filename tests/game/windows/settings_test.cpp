@@ -54,7 +54,8 @@ TEST_F(SettingsWindow, ASwitchRestsWhileItSlidesAndIsRemembered) {
     game.Tap("VibrationSwitch");
     game.Wait(1s);
     EXPECT_EQ(game.host.vibrations, 1);
-    EXPECT_LT(game.Find("VibrationSwitch/Knob")->AnchoredPosition().x, 0);
+    // On is to the right, as on every slide switch.
+    EXPECT_GT(game.Find("VibrationSwitch/Knob")->AnchoredPosition().x, 34);
     game.Tap("VibrationSwitch");
     EXPECT_FALSE(GameDataManager::IsOpenShake());
 }
