@@ -4,6 +4,9 @@
 #include <random>
 #include <set>
 
+#include "engine/ui/image.h"
+#include "game/framework/lock_base.h"
+#include "game/framework/locks/board_search.h"
 #include "tests/playthrough/chart.h"
 #include "tests/playthrough/progress.h"
 
@@ -28,9 +31,11 @@ struct Options {
 class Bot : public Testing::GameHarness {
 public:
     using Solver = void (*)(Bot& bot);
+    using LockSolver = void (*)(Bot& bot, Engine::Component& lock);
 
     explicit Bot(const Options& options);
     static bool AddSolver(const std::string& name, Solver solver);
+    static bool AddLockSolver(const std::string& lockClass, LockSolver solver);
 
     /// Throws `Failure`, saying where it stuck.
     void Play();
@@ -110,7 +115,29 @@ private:
     std::set<std::string> m_Seen;
 };
 
+/// The moves that solve a board, by the rules' own search.
+template <class Board>
+std::vector<typename Board::Move> MovesFor(const Board& board) {
+    auto moves = Hollowmere::Rules::Solve(board);
+    if (!moves) throw Failure("the board as it stands cannot be solved");
+    return *std::move(moves);
+}
+
+/// Taps the lock's triggers by their numbers, in turn.
+inline void TapTriggers(Bot& bot, const Hollowmere::LockBase& lock, const std::vector<int>& triggers) {
+    for (const int trigger : triggers) bot.Touch(lock.m_Triggers[trigger]);
+}
+
 }  // namespace Playthrough
+
+/// Defines how "solve Path" plays the lock of that class at Path, from what its board shows. Its body has the `bot`
+/// and the `lock`.
+#define LOCK_SOLVER(Class)                                                                                             \
+    static void SolveLock##Class(::Playthrough::Bot& bot, Class& lock);                                                \
+    [[maybe_unused]] static const bool kAddedLock##Class = ::Playthrough::Bot::AddLockSolver(                          \
+        #Class,                                                                                                        \
+        [](::Playthrough::Bot& bot, ::Engine::Component& lock) { SolveLock##Class(bot, static_cast<Class&>(lock)); }); \
+    static void SolveLock##Class([[maybe_unused]] ::Playthrough::Bot& bot, [[maybe_unused]] Class& lock)
 
 /// Defines the solver that a chart runs with "solve Name". Its body has the `bot`.
 #define SOLVER(Name)                                                                                     \

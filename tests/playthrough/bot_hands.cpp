@@ -51,8 +51,17 @@ Target TargetOf(const std::string& word) {
 
 }  // namespace
 
+std::map<std::string, Bot::LockSolver, std::less<>>& LockSolvers() {
+    static std::map<std::string, Bot::LockSolver, std::less<>> solvers;
+    return solvers;
+}
+
 bool Bot::AddSolver(const std::string& name, Solver solver) {
     return Solvers().emplace(name, solver).second;
+}
+
+bool Bot::AddLockSolver(const std::string& lockClass, LockSolver solver) {
+    return LockSolvers().emplace(lockClass, solver).second;
 }
 
 void Bot::Do(const std::string& action) {
@@ -120,6 +129,13 @@ void Bot::Do(const std::string& action) {
         Type(action.substr(action.find(' ') + 1));
     } else if (verb == "solve" && Solvers().contains(word(1))) {
         Solvers()[word(1)](*this);
+        Settle();
+    } else if (verb == "solve") {
+        const auto& parts = Find(word(1))->Components();
+        const auto lock =
+            std::ranges::find_if(parts, [](const Component* part) { return LockSolvers().contains(part->TypeName()); });
+        if (lock == parts.end()) throw Failure("'" + action + "' finds no lock that a solver knows");
+        LockSolvers().find((*lock)->TypeName())->second(*this, **lock);
         Settle();
     } else {
         throw Failure("'" + action + "' is no action");

@@ -66,4 +66,40 @@ bool TraceWater(std::span<PipeTile* const> tiles) {
     return std::ranges::all_of(tiles.subspan(1), &PipeTile::IsComplete);
 }
 
+std::vector<PipeBoard::Move> PipeBoard::Moves() const {
+    std::vector<Move> moves;
+    if (settled >= static_cast<int>(tiles.size())) return moves;
+    const int x = settled % kPipeColumns, y = settled / kPipeColumns;
+    const auto isOpen = [](const PipeTile& tile, LaserType side) { return tile.sides[Side(side)] == 1; };
+    // Whether an open side is met: by a settled neighbour's open side, by the source, or never at the border.
+    const auto meets = [&](const PipeTile& tile, LaserType side, bool isInside, int neighbour, LaserType facing) {
+        if (!isInside) return !isOpen(tile, side);
+        if (neighbour == 0 || neighbour > settled) return true;
+        return isOpen(tile, side) == isOpen(tiles[neighbour], facing);
+    };
+    PipeTile tile = tiles[settled];
+    std::vector<PipeTile::Sides> tried;
+    for (int turns = 0; turns < 4; ++turns, tile.TurnClockwise()) {
+        if (std::ranges::find(tried, tile.sides) != tried.end()) continue;
+        tried.push_back(tile.sides);
+        if (meets(tile, Top, y > 0, settled - kPipeColumns, Bottom) && meets(tile, Left, x > 0, settled - 1, Right) &&
+            meets(tile, Right, x + 1 < kPipeColumns, settled + 1, Left) &&
+            meets(tile, Bottom, y + 1 < kPipeRows, settled + kPipeColumns, Top))
+            moves.push_back({settled, turns});
+    }
+    return moves;
+}
+
+void PipeBoard::Play(const Move& move) {
+    for (int turn = 0; turn < move.turns; ++turn) tiles[move.tile].TurnClockwise();
+    settled = move.tile + 1;
+}
+
+bool PipeBoard::IsSolved() const {
+    std::vector<PipeTile> traced = tiles;
+    std::vector<PipeTile*> grid;
+    for (PipeTile& tile : traced) grid.push_back(&tile);
+    return static_cast<int>(grid.size()) == kPipeColumns * kPipeRows && TraceWater(grid);
+}
+
 }  // namespace Hollowmere

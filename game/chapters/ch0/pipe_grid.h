@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct PipeTile {
     std::vector<LaserType> Exits(LaserType direction) const;
     bool IsWet() const { return wet != Sides{}; }
     bool IsComplete() const { return IsWet() && wet == sides; }
+    auto operator<=>(const PipeTile&) const = default;
 
     Sides sides{};  ///< 1 is an open end; anything but 0 and 1 keeps the tile from ever being complete
     Sides wet{};
@@ -29,5 +31,23 @@ struct PipeTile {
 /// Dries the tiles, given row by row, and lets water in downward and to the right of the first.
 /// True when all but that source are complete.
 bool TraceWater(std::span<PipeTile* const> tiles);
+
+/// A whole grid, for a search. It settles one tile after another, row by row, and lets a tile's sides meet only the
+/// sides of those settled before it and closed borders, so that only boards that can still fill are tried.
+struct PipeBoard {
+    struct Move {
+        int tile = 0;
+        int turns = 0;  ///< quarter turns clockwise, a tap each
+        auto operator<=>(const Move&) const = default;
+    };
+
+    std::vector<Move> Moves() const;
+    void Play(const Move& move);
+    bool IsSolved() const;
+    auto operator<=>(const PipeBoard&) const = default;
+
+    std::vector<PipeTile> tiles;  ///< row by row
+    int settled = 1;              ///< the tiles before this one; the first is the source
+};
 
 }  // namespace Hollowmere

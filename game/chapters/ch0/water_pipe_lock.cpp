@@ -4,6 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "game/framework/locks/board_search.h"
 
 namespace Hollowmere {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kWet = 0, kComplete = 1;
 
 REGISTER_COMPONENT(QNWBathroomWaterpipeBlock);
 REGISTER_COMPONENT(QNWBathroomWaterpipeLock);
+REGISTER_BOARD(QNWBathroomWaterpipeLock);
 
 void QNWBathroomWaterpipeBlock::Describe(Type<Block>& type) {
     type.Field("m_DirTop", &Block::m_DirTop)
@@ -127,6 +129,12 @@ void QNWBathroomWaterpipeLock::LockOpen() {
     if (!CanOpen()) return;
     m_CompObject->SetActive(true);
     LockBase::LockOpen();
+}
+
+PipeBoard QNWBathroomWaterpipeLock::Board() const {
+    PipeBoard board;
+    for (const Block* block : m_Items) board.tiles.push_back(block->m_Tile);
+    return board;
 }
 
 void QNWBathroomWaterpipeLock::PlayerSound() {

@@ -43,6 +43,7 @@ public:
     void LockOpen() override;
     /// Four turns of a wrench.
     void PlayerSound();
+    PipeBoard Board() const;
 
     int m_MaxKey = 4;                 ///< steps to a full turn of the picture
     std::vector<Color> m_BlockColor;  ///< wet, and complete

@@ -3,10 +3,12 @@
 #include "engine/scene/type.h"
 #include "game/framework/hotspots/item_slots.h"
 #include "game/framework/hotspots/operation_item.h"
+#include "game/framework/locks/board_search.h"
 
 namespace Hollowmere {
 
 REGISTER_COMPONENT(M1CCElevatorPassWrodLock);
+REGISTER_BOARD(M1CCElevatorPassWrodLock);
 
 void M1CCElevatorPassWrodLock::Describe(Type<M1CCElevatorPassWrodLock>& type) {
     using Lift = M1CCElevatorPassWrodLock;

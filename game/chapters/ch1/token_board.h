@@ -1,12 +1,14 @@
 #pragma once
 
+#include <compare>
 #include <string>
 #include <vector>
 
 namespace Hollowmere {
 
-/// Numbered tokens on places that are joined by grooves.
+/// Numbered tokens on places that are joined by grooves. A move taps a place.
 struct TokenBoard {
+    using Move = int;
     static constexpr int kEmpty = -1;
 
     /// The first empty neighbour of a place, or -1.
@@ -24,8 +26,21 @@ struct TokenBoard {
         return to;
     }
 
+    /// The places whose token can slide.
+    std::vector<Move> Moves() const {
+        std::vector<Move> moves;
+        for (int place = 0; place < static_cast<int>(tokens.size()); ++place) {
+            if (tokens[place] != kEmpty && FreeNeighbour(place) >= 0) moves.push_back(place);
+        }
+        return moves;
+    }
+    void Play(Move place) { Slide(place); }
+    bool IsSolved() const { return tokens == goal; }
+    auto operator<=>(const TokenBoard&) const = default;
+
     std::vector<int> tokens;              ///< by place
     std::vector<std::string> neighbours;  ///< of each place: one digit each, in order of preference
+    std::vector<int> goal;                ///< the tokens of the solved box
 };
 
 }  // namespace Hollowmere

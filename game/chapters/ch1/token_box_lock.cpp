@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "game/framework/hotspots/item_slots.h"
 #include "game/framework/hotspots/operation_item.h"
+#include "game/framework/locks/board_search.h"
 
 namespace Hollowmere {
 namespace {
@@ -15,6 +16,7 @@ constexpr char kTokenMissing[] = "1_043";
 }  // namespace
 
 REGISTER_COMPONENT(M1LRoundBoxLock);
+REGISTER_BOARD(M1LRoundBoxLock);
 
 void M1LRoundBoxLock::Describe(Type<M1LRoundBoxLock>& type) {
     using Box = M1LRoundBoxLock;
@@ -23,7 +25,8 @@ void M1LRoundBoxLock::Describe(Type<M1LRoundBoxLock>& type) {
             "m_MyKey", +[](Box& box, const SceneValue& value) { Read(value, box.m_Board.tokens); })
         .Field(
             "m_moveIndex", +[](Box& box, const SceneValue& value) { Read(value, box.m_Board.neighbours); })
-        .Field("m_Key", &Box::m_Key)
+        .Field(
+            "m_Key", +[](Box& box, const SceneValue& value) { Read(value, box.m_Board.goal); })
         .Field("m_moveTrigger", &Box::m_moveTrigger)
         .Field("m_mainMoveTrigger", &Box::m_mainMoveTrigger)
         .Field("m_buttonSprite", &Box::m_buttonSprite)
@@ -32,11 +35,11 @@ void M1LRoundBoxLock::Describe(Type<M1LRoundBoxLock>& type) {
 }
 
 void M1LRoundBoxLock::Check(DataCheck& check) const {
-    const auto& [tokens, neighbours] = m_Board;
+    const auto& [tokens, neighbours, goal] = m_Board;
     check.Require(m_Triggers.size() == tokens.size() && m_moveTrigger.size() == tokens.size() &&
                       neighbours.size() == tokens.size(),
                   "needs a trigger, a token object and neighbours for each place");
-    check.Require(std::ranges::is_permutation(tokens, m_Key) && tokens != m_Key,
+    check.Require(std::ranges::is_permutation(tokens, goal) && tokens != goal,
                   "m_Key must be another order of m_MyKey");
     check.Require(
         std::ranges::all_of(tokens,
@@ -94,7 +97,7 @@ void M1LRoundBoxLock::Btn_TriggerClick(int index) {
         Tweens::Complete(layer);
         Tweens::Move(layer, m_initPoint[to], kSlideSeconds);
     }
-    if (m_Board.tokens != m_Key) return;
+    if (!m_Board.IsSolved()) return;
     m_IsSkip = false;
     LockOpen();
 }
@@ -105,7 +108,7 @@ void M1LRoundBoxLock::LockReset() {
 
 void M1LRoundBoxLock::LockOpen() {
     if (!CanOpen()) return;
-    if (m_IsSkip) LayOut(m_Key);
+    if (m_IsSkip) LayOut(m_Board.goal);
     LockBase::LockOpen();
 }
 

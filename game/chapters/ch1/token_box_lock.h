@@ -25,8 +25,6 @@ public:
     int GetkeyForIndex(int token) const;
     const TokenBoard& Board() const { return m_Board; }
 
-    std::vector<int> m_Key;
-
 private:
     void CloseInit() override;
     /// The one or two pictures of a token object.

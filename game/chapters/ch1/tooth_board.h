@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,8 @@ namespace Hollowmere {
 /// Two rows of numbered teeth. Up to two of each row are raised at a time, and lock when the rows' sums agree.
 class ToothBoard {
 public:
+    /// Teeth tapped in turn: lowering a raised one, or else one to four free ones that lock only at the last tap.
+    using Move = std::vector<int>;
     static constexpr int kUpperTeeth = 10;
     static bool IsUpper(int tooth) { return tooth < kUpperTeeth; }
 
@@ -23,6 +26,12 @@ public:
     bool IsBalanced() const;
     /// Gives the teeth that it locked.
     std::vector<int> LockRaised();
+
+    /// A tap that the sums answer at once.
+    void Tap(int tooth);
+    std::vector<Move> Moves() const;
+    void Play(const Move& move);
+    auto operator<=>(const ToothBoard&) const = default;
 
 private:
     std::vector<int> m_Numbers;

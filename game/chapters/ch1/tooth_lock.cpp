@@ -5,6 +5,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 #include "game/windows/extension.h"
 
@@ -18,6 +19,7 @@ constexpr float kGapeSeconds = 1;
 }  // namespace
 
 REGISTER_COMPONENT(M1CToothPop);
+REGISTER_BOARD(M1CToothPop);
 
 void M1CToothPop::Describe(Type<M1CToothPop>& type) {
     type.Extends<LockBase>()

@@ -15,6 +15,7 @@ public:
     void LockOpen() override;
     void LockReset() override;
     void Complete() {}
+    const ToothBoard& Board() const { return m_Board; }
 
     std::vector<int> m_Key;  ///< each tooth's number
     std::vector<Image*> m_ToothImage;

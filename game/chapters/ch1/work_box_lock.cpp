@@ -4,6 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 
 namespace Hollowmere {
@@ -20,6 +21,7 @@ constexpr float kMoveSeconds = 0.5f;
 
 REGISTER_COMPONENT(M1CCWorkBoxLock);
 REGISTER_COMPONENT(M1CCWorkBoxItem);
+REGISTER_BOARD(M1CCWorkBoxLock);
 
 void MoveWorkBoxInfo::Describe(Type<MoveWorkBoxInfo>& type) {
     type.Field("m_CanMove", &MoveWorkBoxInfo::m_CanMove);
@@ -81,30 +83,35 @@ bool M1CCWorkBoxLock::IsHaveKey(int cell) const {
     return Has(m_MyKey, cell);
 }
 
-int M1CCWorkBoxLock::Neighbour(int cell, MoveWorkBoxInfo::Way way) const {
-    const int steps[] = {-m_Row, m_Row, -1, 1};
-    return M_BoxInfo[cell].m_CanMove[way] ? std::max(cell + steps[way], -1) : -1;
+GrooveBoard M1CCWorkBoxLock::Board() const {
+    GrooveBoard board{.columns = m_Row, .studs = m_MyKey, .goal = m_Key};
+    for (const MoveWorkBoxInfo& cell : M_BoxInfo) {
+        GrooveBoard::Ways& ways = board.ways.emplace_back();
+        std::ranges::copy_n(cell.m_CanMove.begin(), std::min(Count(cell.m_CanMove), int{kWays}), ways.begin());
+    }
+    return board;
 }
 
 void M1CCWorkBoxLock::OnDrag(int index, Vec2 delta, Vec2 lead) {
     if (m_IsMove || !IsPlayable()) return;
-    const int cell = m_MyKey[index];
+    GrooveBoard board = Board();
     const float pulls[] = {delta.y, -delta.y, -delta.x, delta.x};
     const float leads[] = {lead.y, -lead.y, -lead.x, lead.x};
-    int target = -1;
+    int way = -1;
     // An open way sideways wins over one up or down.
-    for (const MoveWorkBoxInfo::Way way : {kUp, kDown, kLeft, kRight}) {
-        if (pulls[way] < kLeastDrag || leads[way] < kLeastLead) continue;
-        if (M_BoxInfo[cell].m_CanMove[way]) target = Neighbour(cell, way);
+    for (const MoveWorkBoxInfo::Way pulled : {kUp, kDown, kLeft, kRight}) {
+        if (pulls[pulled] < kLeastDrag || leads[pulled] < kLeastLead) continue;
+        if (board.ways[m_MyKey[index]][pulled]) way = pulled;
     }
-    if (target < 0 || IsHaveKey(target)) return;
+    if (way < 0 || board.Target(index, way) < 0) return;
 
     PlayEffect("Puzzlewood");
     m_IsMove = true;
-    m_MyKey[index] = target;
-    Tweens::Move(m_Triggers[index], m_PointTrans[target]->AnchoredPosition(), kMoveSeconds).OnComplete([this] {
+    board.Play({index, way});
+    m_MyKey = board.studs;
+    Tweens::Move(m_Triggers[index], m_PointTrans[m_MyKey[index]]->AnchoredPosition(), kMoveSeconds).OnComplete([this] {
         m_IsMove = false;
-        if (m_MyKey == m_Key) LockOpen();
+        if (Board().IsSolved()) LockOpen();
     });
 }
 

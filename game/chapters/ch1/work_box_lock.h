@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/pointer.h"
+#include "game/chapters/ch1/groove_board.h"
 #include "game/framework/lock_base.h"
 
 namespace Hollowmere {
@@ -14,7 +15,8 @@ struct MoveWorkBoxInfo {
     std::vector<bool> m_CanMove = std::vector<bool>(kWays);
 };
 
-/// Blocks that are dragged along grooves, a cell at a time, until each stands on its own cell. Trigger i is block i.
+/// Blocks that are dragged along grooves, a cell at a time, until each stands on its own cell. Trigger i is block i,
+/// and the rules are a `GrooveBoard`.
 class M1CCWorkBoxLock : public LockBase {
 public:
     static void Describe(Type<M1CCWorkBoxLock>& type);
@@ -30,7 +32,8 @@ public:
     Vec2 CellPosition(int index) const { return m_PointTrans[m_MyKey[index]]->CanvasPosition(); }
     bool IsHaveKey(int cell) const;
     /// The cell to which that way leads, or -1 when it is shut.
-    int Neighbour(int cell, MoveWorkBoxInfo::Way way) const;
+    int Neighbour(int cell, MoveWorkBoxInfo::Way way) const { return Board().Neighbour(cell, way); }
+    GrooveBoard Board() const;
 
     std::vector<int> m_MyKey, m_Key;  ///< each block's cell, and its goal
     std::vector<MoveWorkBoxInfo> M_BoxInfo;

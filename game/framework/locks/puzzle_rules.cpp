@@ -1,10 +1,30 @@
 #include "game/framework/locks/puzzle_rules.h"
 
+#include <numeric>
+
 #include "engine/base/lists.h"
 
 namespace Hollowmere::Rules {
 
 using Engine::Count;
+
+std::vector<Wheels::Move> Wheels::Moves() const {
+    std::vector<Move> moves(positions.size());
+    std::iota(moves.begin(), moves.end(), 0);
+    return moves;
+}
+
+std::optional<std::vector<Wheels::Move>> Wheels::Solve() const {
+    std::vector<Move> moves;
+    for (int wheel = 0; wheel < Count(positions); ++wheel) {
+        if (!Engine::InRange(sizes, wheel) || !Engine::InRange(goal, wheel) || goal[wheel] < 0 ||
+            goal[wheel] >= sizes[wheel])
+            return std::nullopt;
+        moves.insert(moves.end(), (goal[wheel] - positions[wheel] + sizes[wheel]) % sizes[wheel], wheel);
+    }
+    if (Count(goal) != Count(positions)) return std::nullopt;
+    return moves;
+}
 
 std::optional<int> CellGrid::Neighbour(int index, Int2 step) const {
     const Int2 cell = CellOf(index) + step;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <optional>
 #include <span>
 #include <vector>
@@ -17,6 +18,20 @@ using Engine::Vec2;
 /// In the order of a maze's triggers and of a cell's sides.
 inline constexpr Int2 kUp{0, -1}, kDown{0, 1}, kLeft{-1, 0}, kRight{1, 0};
 inline constexpr std::array kDirections{kUp, kDown, kLeft, kRight};
+
+/// Wheels that each step one position on, and round to the first, until they show the goal.
+struct Wheels {
+    using Move = int;  ///< a wheel
+
+    std::vector<Move> Moves() const;
+    void Play(Move wheel) { positions[wheel] = (positions[wheel] + 1) % sizes[wheel]; }
+    bool IsSolved() const { return positions == goal; }
+    /// Each wheel stepped round to its goal.
+    std::optional<std::vector<Move>> Solve() const;
+    auto operator<=>(const Wheels&) const = default;
+
+    std::vector<int> positions, sizes, goal;
+};
 
 /// Cells numbered row by row.
 struct CellGrid {

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 #include "game/framework/locks/mirror.h"
 #include "game/framework/locks/puzzle_rules.h"
@@ -25,6 +26,12 @@ REGISTER_COMPONENT(LockRotateBase);
 REGISTER_COMPONENT(LockSliderText);
 REGISTER_COMPONENT(LockMoveBase);
 REGISTER_COMPONENT(LockMoveBackBase);
+REGISTER_BOARD(LockTextBase);
+REGISTER_BOARD(LockSpriteBase);
+REGISTER_BOARD(LockEnglishDifferentBase);
+REGISTER_BOARD(LockRotateBase);
+REGISTER_BOARD(LockSliderText);
+REGISTER_BOARD(LockMoveBase);
 
 void WheelLock::Describe(Type<WheelLock>& type) {
     type.Extends<LockBase>().Field("m_Key", &WheelLock::m_Key);
@@ -48,6 +55,12 @@ void WheelLock::OpenInit() {
 void WheelLock::CloseInit() {
     m_MyKey = Start();
     LockBase::CloseInit();
+}
+
+Rules::Wheels WheelLock::Board() const {
+    Rules::Wheels board{.positions = m_MyKey, .goal = m_Key};
+    for (int wheel = 0; wheel < Count(m_MyKey); ++wheel) board.sizes.push_back(Positions(wheel));
+    return board;
 }
 
 void WheelLock::ShowRow(const std::vector<int>& positions) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/sprite.h"
 #include "game/framework/lock_base.h"
+#include "game/framework/locks/puzzle_rules.h"
 
 namespace Hollowmere {
 
@@ -15,6 +16,8 @@ public:
     void Check(DataCheck& check) const override;
     void Btn_TriggerClick(int index) override;
     virtual int Positions(int wheel) const = 0;
+    /// For the families that step each wheel one position on.
+    Rules::Wheels Board() const;
 
     std::vector<int> m_Key;
     std::vector<int> m_MyKey;  ///< what the row shows

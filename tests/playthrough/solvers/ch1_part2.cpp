@@ -1,6 +1,13 @@
+#include "game/chapters/ch1/token_box_lock.h"
 #include "tests/playthrough/bot.h"
 
 namespace Playthrough {
+
+using namespace Hollowmere;
+
+LOCK_SOLVER(M1LRoundBoxLock) {
+    TapTriggers(bot, lock, MovesFor(lock.Board()));
+}
 
 // The bookcase stays where it was left, so an arrow is tapped only when it is there.
 SOLVER(BookcaseTop) {
