@@ -6,6 +6,6 @@ cd "$root"
 source tools/setup.sh
 
 install_packages game
-build release hollowmere check-scenes
+build release hollowmere check-content
 cd "$OLDPWD"
 exec "$root/build/release/hollowmere" "$@"

@@ -7,6 +7,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/scene/blueprint.h"
+#include "tests/content_check/keys.h"
 #include "tests/support/game_harness.h"
 
 namespace ContentCheck {
@@ -24,7 +25,12 @@ struct Mention {
 struct LockEntry {
     std::string key, file, node;
     bool canBeSkipped = false, saysHowToPlay = false;
+    int chapter = -1;
 };
+
+/// Each lock needs a skip price and a hint, and each skip price a lock of its chapter that is there.
+std::vector<std::string> LockRowProblems(const std::vector<LockEntry>& locks, const Engine::Json& skipRows,
+                                         const Engine::Json& hintRows, const std::set<int>& chapters);
 
 /// The shipped game's data, loaded by the game itself, and what is found wrong with it.
 class Content {
@@ -35,6 +41,7 @@ public:
     void LoadScenes();
     void NoteCode();
     void NoteTables();
+    void NoteCharts();
 
     void CheckMentions();
     void CheckWords();
@@ -42,6 +49,8 @@ public:
     void CheckDialogues();
     void CheckItems();
     void CheckLocks();
+    void CheckKeys();
+    void CheckTouchAreas();
 
     /// The lock and hotspot classes that stand in no scene.
     std::vector<std::string> UnplacedClasses() const;
@@ -55,9 +64,10 @@ private:
     /// Calls `visit` with the archive's chapter loaded beside the base archives, or with -1 for those alone.
     void ForEachArchive(const std::function<void(Engine::Archive& archive, int chapter)>& visit);
     std::vector<Engine::SceneRef> Templates(Engine::Archive& archive) const;
-    void NoteBlueprint(const Engine::Blueprint& plan);
+    /// `file` and `path` say where the node is, in the scene that names it rather than in a shared part.
+    void NoteBlueprint(const Engine::Blueprint& plan, int chapter, const std::string& file, const std::string& path);
     void NoteDistantHelper(std::string_view type, const std::string& lockNode);
-    void NoteValue(const std::string& file, const std::string& field, const Engine::Json& value);
+    void NoteValue(const std::string& file, const std::string& field, const Engine::Json& value, const Place& place);
     void CheckPictures(int chapter);
     void CheckFit(Engine::Node* box, const std::string& words, const std::string& id);
     Engine::Json Rows(std::string_view table) const;
@@ -68,6 +78,8 @@ private:
     std::vector<LockEntry> m_Locks;
     std::set<std::string, std::less<>> m_PlacedClasses;
     std::set<std::string> m_Problems;
+    KeyLedger m_Keys;
+    std::set<int> m_Chapters;
 };
 
 }  // namespace ContentCheck

@@ -15,12 +15,15 @@ int main(int argc, char** argv) try {
     if (!isScenesOnly) {
         content.NoteTables();
         content.NoteCode();
+        content.NoteCharts();
         content.CheckMentions();
         content.CheckWords();
         content.CheckBoxes();
         content.CheckDialogues();
         content.CheckItems();
         content.CheckLocks();
+        content.CheckKeys();
+        content.CheckTouchAreas();
         fmt::print("In no scene yet: {}\n", Engine::Join(content.UnplacedClasses(), ", "));
     }
     for (const std::string& problem : content.Problems()) fmt::print(stderr, "error: {}\n", problem);

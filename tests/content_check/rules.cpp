@@ -11,9 +11,11 @@
 #include "game/data/content/clue_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
+#include "game/framework/panel_base.h"
 #include "game/windows/chat/answer_condition.h"
 #include "game/windows/chat/window_negotiate.h"
 #include "tests/content_check/content.h"
+#include "tests/content_check/touch.h"
 #include "tests/support/game_talk.h"
 
 namespace ContentCheck {
@@ -146,18 +148,53 @@ void Content::CheckItems() {
     }
 }
 
-void Content::CheckLocks() {
+std::vector<std::string> LockRowProblems(const std::vector<LockEntry>& locks, const Json& skipRows,
+                                         const Json& hintRows, const std::set<int>& chapters) {
+    std::vector<std::string> problems;
     std::set<std::string> skipped, hinted;
-    for (const Json& row : Rows("SkipConsume")) skipped.insert(row.at("lockName").get<std::string>());
-    for (const Json& row : Rows("TipConfig")) {
+    for (const Json& row : skipRows) {
+        const std::string key = row.at("lockName");
+        skipped.insert(key);
+        const auto isThere = [&](const LockEntry& lock) { return lock.key == key; };
+        if (chapters.contains(row.at("InSection")) && std::ranges::none_of(locks, isThere))
+            problems.push_back(
+                fmt::format("SkipConsume: the row {} prices '{}', which is no lock", row.at("ID").dump(), key));
+    }
+    for (const Json& row : hintRows) {
         for (const std::string& key : Split(row.at("Condition").get<std::string>(), ',')) hinted.insert(key);
     }
-    for (const LockEntry& lock : m_Locks) {
-        if (!skipped.contains(lock.key)) Report(lock.file, lock.key + " has no skip row");
-        if (!hinted.contains(lock.key)) Report(lock.file, lock.key + " has no hint");
-        if (!lock.canBeSkipped) Report(lock.file, lock.key + " has no skip button");
-        if (!lock.saysHowToPlay) Report(lock.file, lock.key + " does not say how it is played");
+    for (const LockEntry& lock : locks) {
+        const std::string where = fmt::format("{}: {}: {}", lock.file, lock.node, lock.key);
+        if (!skipped.contains(lock.key)) problems.push_back(where + " has no skip row");
+        if (!hinted.contains(lock.key)) problems.push_back(where + " has no hint");
+        if (!lock.canBeSkipped) problems.push_back(where + " has no skip button");
+        if (!lock.saysHowToPlay) problems.push_back(where + " does not say how it is played");
     }
+    return problems;
+}
+
+void Content::CheckLocks() {
+    for (const std::string& problem : LockRowProblems(m_Locks, Rows("SkipConsume"), Rows("TipConfig"), m_Chapters))
+        m_Problems.insert(problem);
+}
+
+void Content::CheckKeys() {
+    for (const std::string& problem : m_Keys.Problems([this](int chapter) { return m_Chapters.contains(chapter); }))
+        m_Problems.insert(problem);
+}
+
+void Content::CheckTouchAreas() {
+    ForEachArchive([this](Archive& archive, int) {
+        for (const SceneRef& scene : Templates(archive)) {
+            Node* top = Build(scene);
+            if (!top) continue;
+            for (const MPanelBase* room : top->GetAllInChildren<MPanelBase>()) {
+                for (const std::string& problem : CoveredTouchAreas(*room)) m_Problems.insert(problem);
+            }
+            DestroyNow(top);
+        }
+    });
+    TakeLoggedErrors();
 }
 
 }  // namespace ContentCheck

@@ -105,27 +105,36 @@ std::vector<SceneRef> Content::Templates(Archive& archive) const {
 }
 
 void Content::LoadScenes() {
-    ForEachArchive([this](Archive& archive, int) {
+    ForEachArchive([this](Archive& archive, int chapter) {
+        if (chapter >= 0) m_Chapters.insert(chapter);
         for (const SceneRef& scene : Templates(archive)) {
             DestroyNow(Build(scene));
-            if (const auto plan = scene ? PlanScene(*scene) : nullptr) NoteBlueprint(*plan);
+            if (const auto plan = scene ? PlanScene(*scene) : nullptr)
+                NoteBlueprint(*plan, chapter, plan->file, plan->name);
         }
     });
     TakeLoggedErrors();
 }
 
-void Content::NoteBlueprint(const Blueprint& plan) {
+void Content::NoteBlueprint(const Blueprint& plan, int chapter, const std::string& file, const std::string& path) {
+    const Place place{file, path};
     for (const Blueprint::Part& part : plan.components) {
         m_PlacedClasses.emplace(part.type->name);
-        NoteValue(plan.file, "", *part.fields);
+        NoteValue(plan.file, "", *part.fields, place);
+        m_Keys.NoteComponent(*part.type, *part.fields, place);
         if (const auto lock = part.fields->find("m_Lock"); lock != part.fields->end()) {
             NoteDistantHelper(part.type->name, lock->get<std::string>());
         }
         if (!part.fields->contains("m_OpreationName")) continue;
-        m_Locks.push_back({part.fields->at("m_OpreationName"), plan.file, plan.name,
-                           HasComponent(plan, "ComponentSkip"), HasComponent(plan, "ComponentGamesPlayed")});
+        m_Locks.push_back({part.fields->at("m_OpreationName"), file, plan.name, HasComponent(plan, "ComponentSkip"),
+                           HasComponent(plan, "ComponentGamesPlayed"), chapter});
     }
-    for (const auto& child : plan.children) NoteBlueprint(*child);
+    for (const auto& child : plan.children) {
+        // A scene of its own starts a path of its own; a shared part is told by the scene that uses it.
+        const bool isOwnScene = child->file != plan.file && !Contains(child->file, "common/");
+        NoteBlueprint(*child, chapter, isOwnScene ? child->file : file,
+                      isOwnScene ? child->name : path + "/" + child->name);
+    }
 }
 
 // A helper that is not on its lock's node comes after it, and names it.
@@ -136,13 +145,13 @@ void Content::NoteDistantHelper(std::string_view type, const std::string& lockNo
     lock->saysHowToPlay |= type == "ComponentGamesPlayed";
 }
 
-void Content::NoteValue(const std::string& file, const std::string& field, const Json& value) {
+void Content::NoteValue(const std::string& file, const std::string& field, const Json& value, const Place& place) {
     if (value.is_object() && value.contains("m_Tip")) {
         m_Mentions.push_back(
             {value.value("m_IsChat", true) ? Kind::Paragraph : Kind::Text, value["m_Tip"], file, "m_Tip"});
     }
     if (value.is_structured()) {
-        for (const auto& [key, entry] : value.items()) NoteValue(file, value.is_object() ? key : field, entry);
+        for (const auto& [key, entry] : value.items()) NoteValue(file, value.is_object() ? key : field, entry, place);
     }
     if (!value.is_string() || value == "") return;
 
@@ -150,6 +159,7 @@ void Content::NoteValue(const std::string& file, const std::string& field, const
     const std::string text = value;
     std::smatch call;
     const bool isCall = Contains(text, "('") && std::regex_search(text, call, kCall);
+    if (isCall) m_Keys.NoteCall(call[1].str(), call[2].str(), place);
     if (const auto kind = KindOfName(isCall ? call[1].str() : field))
         m_Mentions.push_back({*kind, isCall ? call[2].str() : text, file, field});
 }
@@ -173,6 +183,7 @@ void Content::NoteTables() {
     note("RoleData", {"NameID", "Gender", "Info", "Hint"}, Kind::Text);
     note("scheduleData", {"TitleName"}, Kind::Text);
     note("phoneChat", {"ChatId"}, Kind::Paragraph);
+    m_Keys.NoteTables([this](std::string_view table) { return Rows(table); });
 
     for (const Json& paragraph : Rows("ChatData")) {
         std::string changes = paragraph.at("EndGetSetBagItem");
@@ -194,9 +205,11 @@ void Content::NoteCode() {
     const std::regex sound(R"re((Play(Effect\w*|BGM)\((.* \? )?|Sound\w*(\[\])? = |Music\w*(\[\])? = )$)re");
 
     const std::filesystem::path root = Testing::SourceFolder();
+    std::vector<std::pair<std::string, std::string>> sources;
     for (const std::filesystem::path& path : std::filesystem::recursive_directory_iterator(root / "game")) {
         const std::string file = path.lexically_relative(root);
-        for (const std::string& line : Split(ReadWholeFile(path).value_or(""), '\n')) {
+        sources.emplace_back(file, ReadWholeFile(path).value_or(""));
+        for (const std::string& line : Split(sources.back().second, '\n')) {
             const std::vector<std::string> pieces = Split(line.substr(0, line.find("//")), '"');
             for (std::size_t i = 1; i < pieces.size(); i += 2) {
                 const std::string& name = pieces[i];
@@ -211,6 +224,19 @@ void Content::NoteCode() {
                     m_Mentions.push_back({Kind::Sound, name, file});
             }
         }
+    }
+    m_Keys.NoteCode(sources);
+}
+
+void Content::NoteCharts() {
+    const std::filesystem::path root = Testing::SourceFolder();
+    for (const std::filesystem::path& path : std::filesystem::directory_iterator(root / "tests/playthrough/charts")) {
+        const std::string file = path.lexically_relative(root);
+        const Json chart = Json::parse(ReadWholeFile(path).value_or(""), nullptr, false, true);
+        if (chart.is_discarded())
+            Report(file, "is not JSON");
+        else
+            m_Keys.NoteChart(chart, file);
     }
 }
 

@@ -1,0 +1,163 @@
+// Each fault that the content check looks for, shown on a small scene or table that has it.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/strings.h"
+#include "engine/scene/blueprint.h"
+#include "engine/scene/type.h"
+#include "game/framework/panel_base.h"
+#include "tests/content_check/content.h"
+#include "tests/content_check/touch.h"
+#include "tests/support/harness.h"
+
+namespace ContentCheck {
+namespace {
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+void Note(KeyLedger& keys, const Blueprint& plan) {
+    for (const Blueprint::Part& part : plan.components)
+        keys.NoteComponent(*part.type, *part.fields, {"box", plan.name});
+    for (const auto& child : plan.children) Note(keys, *child);
+}
+
+// A lock, a hotspot and a room, which between them save BoxLock, GetKey, C1Hall and OpenC1Hall.
+constexpr char kSavers[] = R"({ "name": "Hall", "MPanelBase": { "m_OperationName": "C1Hall" }, "children": [
+    { "name": "Box", "LockTextBase": { "m_OpreationName": "BoxLock", "m_Key": [1], "m_Texts": "Digit", "m_Triggers": "Digit" },
+      "children": [ { "name": "Digit", "Text": {}, "Button": {} } ] },
+    { "name": "Key", "OperationItem": { "m_OperationName": "GetKey" } },
+    { "name": "Waiting", $waiting } ] })";
+
+TEST(ContentCheck, KnowsKeysThatNothingSaves) {
+    Testing::Harness game;
+    struct Case {
+        const char *waiting, *problem;
+    };
+    const Case cases[] = {
+        {R"("ComponentSkip": { "m_NeedPreOperation": "BoxLock" })", nullptr},
+        {R"("ComponentSkip": { "m_NeedPreOperation": "BoxLok" })", "m_NeedPreOperation waits for 'BoxLok'"},
+        {R"("ComponentSkip": { "m_NeedPreOperation": "GetKey,BoxLok" })", "m_NeedPreOperation waits for 'BoxLok'"},
+        {R"("ComponentSkip": { "m_NeedPreOperation": "BoxLockUseSkip" })", nullptr},
+        {R"("PopBase": { "m_Precondition": ["OpenC1Hall", "C1Hall"] })", nullptr},
+        {R"("PopBase": { "m_Precondition": ["OpenC1Hal"] })", "m_Precondition waits for 'OpenC1Hal'"},
+        {R"("OperationItem": { "m_LastCompleteItem": [ { "m_LastCompletesName": "GetKy" } ] })",
+         "m_LastCompletesName waits for 'GetKy'"},
+        // A step of a hint list waits for its key, and saves nothing.
+        {R"("OperationDo": { "m_Items": [ { "m_OperationName": "GetKy", "m_Tip": "D1_001" } ] })",
+         "m_OperationName waits for 'GetKy'"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.waiting);
+        KeyLedger keys;
+        Note(keys, *PlanScene(*ParseScene("box", ReplaceAll(kSavers, "$waiting", test.waiting))));
+        const std::vector<std::string> problems = keys.Problems([](int) { return true; });
+        if (test.problem) {
+            EXPECT_THAT(problems, ElementsAre(std::string("box: Waiting: ") + test.problem + ", which nothing saves"));
+        } else {
+            EXPECT_THAT(problems, IsEmpty());
+        }
+    }
+}
+
+TEST(ContentCheck, FollowsKeysThroughTablesChartsAndCode) {
+    KeyLedger keys;
+    const Json tables = Json::parse(R"({
+        "ChatData": [ { "ID": "D1_001" } ],
+        "TipConfig": [ { "ID": "1_1", "Condition": "D1_001,M3P2Over" }, { "ID": "1_2", "Condition": "D1_01" } ],
+        "AchievementData": [ { "ID": 1, "Title": "Award", "Complete": "ISC_0_M0P2Ovr" },
+                             { "ID": 2, "Title": "Award2", "Complete": "CXS_1_ClueAll" } ] })");
+    keys.NoteTables([&](std::string_view table) { return tables.value(std::string(table), Json::array()); });
+    keys.NoteChart(Json::parse(R"({ "steps": [ { "done": "a", "needs": ["!Award", "game:Award2", "item:Key", "won"] },
+                                             { "done": "b", "needs": "Awrd" } ] })"),
+                   "chart.json");
+    keys.NoteCode({{"game/over.cpp",
+                    "constexpr char kAll[] = \"ClueAll\";\n"
+                    "void Over(int n) { SaveDo(fmt::format(\"M{}P2Over\", n)); }\n"
+                    "void All() { AchievementComplete(kAll); }\n"}});
+    EXPECT_THAT(keys.Problems([](int) { return true; }),
+                UnorderedElementsAre("TipConfig: \"1_2\": Condition waits for 'D1_01', which nothing saves",
+                                     "AchievementData: 1: Complete waits for 'M0P2Ovr', which nothing saves",
+                                     "chart.json: the step \"b\": needs waits for 'Awrd', which nothing saves"));
+}
+
+TEST(ContentCheck, WantsASkipPriceAndAHintForEachLock) {
+    struct Case {
+        const char *skips, *hints, *problem;
+    };
+    const Case cases[] = {
+        {R"([{"ID": 1, "lockName": "BoxLock", "InSection": 1}])", R"([{"Condition": "GetKey,BoxLock"}])", nullptr},
+        {"[]", R"([{"Condition": "BoxLock"}])", "box: Box: BoxLock has no skip row"},
+        {R"([{"ID": 1, "lockName": "BoxLock", "InSection": 1}])", R"([{"Condition": "BoxLockOpen"}])",
+         "box: Box: BoxLock has no hint"},
+        {R"([{"ID": 1, "lockName": "BoxLock", "InSection": 1}, {"ID": 2, "lockName": "BoxLok", "InSection": 1}])",
+         R"([{"Condition": "BoxLock"}])", "SkipConsume: the row 2 prices 'BoxLok', which is no lock"},
+        // Chapter 2 is not there yet.
+        {R"([{"ID": 1, "lockName": "BoxLock", "InSection": 1}, {"ID": 2, "lockName": "BellLock", "InSection": 2}])",
+         R"([{"Condition": "BoxLock"}])", nullptr},
+    };
+    const std::vector<LockEntry> locks = {{"BoxLock", "box", "Box", true, true, 1}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.problem ? test.problem : "none");
+        const std::vector<std::string> problems =
+            LockRowProblems(locks, Json::parse(test.skips), Json::parse(test.hints), {0, 1});
+        if (test.problem) {
+            EXPECT_THAT(problems, ElementsAre(test.problem));
+        } else {
+            EXPECT_THAT(problems, IsEmpty());
+        }
+    }
+}
+
+TEST(ContentCheck, KeepsTouchAreasClearOfTheHudTheBagAndTheMessageBar) {
+    Testing::Harness game;
+    struct Case {
+        const char* spot;  // its pose, in canvas units from the stage's centre, and what it is
+        std::vector<std::string> problems;
+    };
+    constexpr char kHotspot[] = R"("OperationItem": { "m_OperationName": "Spot" })";
+    const std::string turned = " when the room is turned over";
+    const Case cases[] = {
+        {R"("pos": [0, 0], "size": [100, 100], $hotspot)", {}},
+        {R"("pos": [-480, 0], "size": [100, 100], $hotspot)",
+         {"(38, 270) to (138, 370) lies partly under the HUD",
+          "(38, 270) to (138, 370) lies partly under the HUD" + turned}},
+        {R"("pos": [0, 260], "size": [100, 100], $hotspot)",
+         {"(518, 10) to (618, 110) lies partly under the message bar"}},
+        {R"("pos": [-540, 280], "size": [40, 40], $hotspot)",
+         {"(8, 20) to (48, 60) lies partly under the HUD and the message bar",
+          "(8, 580) to (48, 620) lies partly under the HUD" + turned}},
+        // Low in the room, it rises to the top when the room is turned over, unless it can be used upright only.
+        {R"("pos": [0, -260], "size": [100, 100], $hotspot)",
+         {"(518, 10) to (618, 110) lies partly under the message bar" + turned}},
+        {R"("pos": [0, -260], "size": [100, 100], "OperationItem": { "m_OpenType": "OpenTypeErected" })", {}},
+        {R"("pos": [0, 260], "size": [100, 100], "OperationItem": { "m_OpenType": "OpenTypeHandstand" })", {}},
+        // A door is a button; a remark only talks.
+        {R"("pos": [480, 0], "size": [100, 100], "Button": {})",
+         {"(998, 270) to (1098, 370) lies partly under the bag",
+          "(998, 270) to (1098, 370) lies partly under the bag" + turned}},
+        {R"("pos": [-480, 0], "size": [100, 100], "ComponentChat": {})", {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.spot);
+        Node* top =
+            game.LoadJson(ReplaceAll(R"({ "name": "Hall", "MPanelBase": { "m_OverturnBase": "Turn" }, "children": [
+            { "name": "Room", "size": [1136, 640], "Image": {}, "children": [ { "name": "Spot", "Image": {}, $spot } ] },
+            { "name": "Turn", "pos": [-520, -268], "size": [60, 60], "Image": {}, "Button": {},
+              "OverturnBase": { "m_BgImage": "Room" } } ] })",
+                                     "$spot", ReplaceAll(test.spot, "$hotspot", kHotspot)));
+        std::vector<std::string> expected;
+        for (const std::string& problem : test.problems)
+            expected.push_back("Hall/Room/Spot: its touch area " + problem);
+        EXPECT_EQ(CoveredTouchAreas(*top->Get<Hollowmere::MPanelBase>()), expected);
+        DestroyNow(top);
+    }
+}
+
+}  // namespace
+}  // namespace ContentCheck

@@ -1,0 +1,92 @@
+// Nothing that is meant to be touched lies where the game's own controls cover the stage.
+
+#include "tests/content_check/touch.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/strings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "game/framework/operation_base.h"
+#include "game/framework/panel_base.h"
+#include "game/framework/scenes/overturn_base.h"
+
+namespace ContentCheck {
+
+using namespace Engine;
+using namespace Hollowmere;
+
+namespace {
+
+// In canvas units from the stage's edges: the HUD's column on the left, the bag's on the right, the message bar on top.
+constexpr float kHudWidth = 100, kBagWidth = 100, kBarHeight = 70;
+constexpr Rect kStage{{-568, -320}, {568, 320}};
+
+/// What a player taps to do something: a hotspot, or a button such as a door. Remarks only talk.
+bool IsTarget(const Graphic& graphic) {
+    const Node* node = graphic.GetNode();
+    if (!graphic.TakesTouches() || node->Get<OverturnBase>()) return false;
+    return node->Get<OperationBase>() || node->Get<Button>();
+}
+
+bool IsUsable(const Node& node, bool isTurned) {
+    const OperationBase* hotspot = node.Get<OperationBase>();
+    if (!hotspot || hotspot->m_OpenType == OpenType::OpenTypeNone) return true;
+    return (hotspot->m_OpenType == OpenType::OpenTypeHandstand) == isTurned;
+}
+
+/// The bars that cover some of the rectangle, or nothing. In a room that scrolls, each end of it can be brought to the
+/// middle.
+std::string CoverOf(const Rect& area, const Node& node) {
+    Rect frame = kStage;
+    if (const ScrollView* scroll = node.GetInParents<ScrollView>(); scroll && scroll->Content()) {
+        const Rect content = scroll->Content()->CanvasBounds();
+        frame.min.x = std::min(frame.min.x, content.min.x);
+        frame.max.x = std::max(frame.max.x, content.max.x);
+    }
+    std::vector<std::string> bars;
+    if (area.min.x < frame.min.x + kHudWidth) bars.emplace_back("the HUD");
+    if (area.max.x > frame.max.x - kBagWidth) bars.emplace_back("the bag");
+    if (area.max.y > frame.max.y - kBarHeight) bars.emplace_back("the message bar");
+    return Join(bars, " and ");
+}
+
+std::string PathBelow(const Node& node, const Node& room) {
+    std::string path = node.Name();
+    for (const Node* up = node.Parent(); up && up != &room; up = up->Parent()) path = up->Name() + "/" + path;
+    return room.Name() + "/" + path;
+}
+
+}  // namespace
+
+std::vector<std::string> CoveredTouchAreas(const MPanelBase& room) {
+    std::vector<std::string> problems;
+    const Node* top = room.GetNode();
+    const auto check = [&](bool isTurned) {
+        for (const Graphic* graphic : top->GetAllInChildren<Graphic>()) {
+            const Node& node = *graphic->GetNode();
+            if (!IsTarget(*graphic) || !IsUsable(node, isTurned)) continue;
+            const Rect area = node.ToCanvas().Bounds(graphic->TouchRect());
+            const std::string cover = CoverOf(area, node);
+            if (cover.empty()) continue;
+            // Said in the drawing's units: from the top left corner, y down.
+            problems.push_back(fmt::format(
+                "{}: its touch area ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies partly under {}{}", PathBelow(node, *top),
+                area.min.x - kStage.min.x, kStage.max.y - area.max.y, area.max.x - kStage.min.x,
+                kStage.max.y - area.min.y, cover, isTurned ? " when the room is turned over" : ""));
+        }
+    };
+    check(false);
+    if (const OverturnBase* turner = room.m_OverturnBase; turner && turner->m_BgImage) {
+        Node* picture = turner->m_BgImage->GetNode();
+        const Vec2 scale = picture->Scale();
+        picture->SetScale({scale.x, -scale.y});
+        check(true);
+        picture->SetScale(scale);
+    }
+    return problems;
+}
+
+}  // namespace ContentCheck
