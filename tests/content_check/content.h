@@ -63,6 +63,8 @@ private:
     Engine::Node* Build(const Engine::SceneRef& scene);
     /// Calls `visit` with the archive's chapter loaded beside the base archives, or with -1 for those alone.
     void ForEachArchive(const std::function<void(Engine::Archive& archive, int chapter)>& visit);
+    /// The digits of the chapters that are there, that is, that have their scenes.
+    std::string ChaptersThere();
     std::vector<Engine::SceneRef> Templates(Engine::Archive& archive) const;
     /// `file` and `path` say where the node is, in the scene that names it rather than in a shared part.
     void NoteBlueprint(const Engine::Blueprint& plan, int chapter, const std::string& file, const std::string& path);

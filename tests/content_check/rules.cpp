@@ -141,7 +141,13 @@ void Content::CheckItems() {
     for (const Mention& mention : m_Mentions) {
         if (mention.kind == Kind::Item) (Has(kGrantingFields, mention.field) ? granted : used).insert(mention.name);
     }
+    // The items of a chapter that is not there yet are granted and used by its scenes, when they come.
+    const std::string chapters = ChaptersThere();
+    const auto isToCome = [&](const std::string& name) {
+        return name.starts_with("QNW_") && name.size() > 4 && !Contains(chapters, name.substr(4, 1));
+    };
     for (const Config_BagInfo& item : GameDataManager::ConfigBagData().bagItem) {
+        if (isToCome(item.Name)) continue;
         if (!granted.contains(item.Name)) Report("BagItem", item.Name + " is never granted");
         // An item of any other type is used in the bag itself.
         if (item.Type == "0" && !used.contains(item.Name)) Report("BagItem", item.Name + " is never used");

@@ -89,6 +89,12 @@ void Content::ForEachArchive(const std::function<void(Archive&, int)>& visit) {
     }
 }
 
+std::string Content::ChaptersThere() {
+    std::string chapters;
+    ForEachArchive([&](Archive&, int chapter) { chapters += chapter < 0 ? "" : std::to_string(chapter); });
+    return chapters;
+}
+
 std::vector<SceneRef> Content::Templates(Archive& archive) const {
     std::vector<SceneRef> templates;
     for (const std::string& name : archive.Aliases(AssetKind::Scene))
@@ -198,8 +204,7 @@ void Content::NoteTables() {
 
 void Content::NoteCode() {
     // Paragraph ids of chapters that are not there yet are left for when they are.
-    std::string chapters = "z";
-    ForEachArchive([&](Archive&, int chapter) { chapters += chapter < 0 ? "" : std::to_string(chapter); });
+    const std::string chapters = "z" + ChaptersThere();
     const std::regex paragraphId("D[" + chapters + R"(]_\d{3})"), textId(R"([\dC]_\d{3}|[1-9]\d\d)");
     const std::regex itemName("QNW_[" + chapters + R"(][A-Z]+_\w+)");
     const std::regex sound(R"re((Play(Effect\w*|BGM)\((.* \? )?|Sound\w*(\[\])? = |Music\w*(\[\])? = )$)re");
