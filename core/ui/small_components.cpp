@@ -7,11 +7,11 @@ REGISTER_COMPONENT(DrawLineUseImage);
 REGISTER_COMPONENT(HidePanel);
 
 void DrawLineUseImage::Describe(Engine::Type<DrawLineUseImage>& type) {
-    type.Field("lineWidth", &DrawLineUseImage::lineWidth)
-        .Field("Point1", &DrawLineUseImage::Point1)
-        .Field("Point2", &DrawLineUseImage::Point2)
-        .Field("Line", &DrawLineUseImage::Line)
-        .Field("SetParent", &DrawLineUseImage::SetParent);
+    type.Field<&DrawLineUseImage::lineWidth>()
+        .Field<&DrawLineUseImage::Point1>()
+        .Field<&DrawLineUseImage::Point2>()
+        .Field<&DrawLineUseImage::Line>()
+        .Field<&DrawLineUseImage::SetParent>();
 }
 
 void DrawLineUseImage::Check(Engine::DataCheck& check) const {

@@ -17,20 +17,20 @@ constexpr int kMaxDepth = 64;
 /// A node's own keys, as written.
 struct NodeKeys {
     static void Describe(Type<NodeKeys>& type) {
-        type.Field("name", &NodeKeys::name)
-            .Field("tag", &NodeKeys::tag)
-            .Field("active", &NodeKeys::active)
-            .Field("art", &NodeKeys::art)
-            .Field("sprite", &NodeKeys::sprite)
-            .Field("zone", &NodeKeys::zone)
+        type.Field<&NodeKeys::name>()
+            .Field<&NodeKeys::tag>()
+            .Field<&NodeKeys::active>()
+            .Field<&NodeKeys::art>()
+            .Field<&NodeKeys::sprite>()
+            .Field<&NodeKeys::zone>()
             .Field("pos", &NodeKeys::position)
-            .Field("offset", &NodeKeys::offset)
-            .Field("size", &NodeKeys::size)
-            .Field("anchor", &NodeKeys::anchor)
-            .Field("pivot", &NodeKeys::pivot)
+            .Field<&NodeKeys::offset>()
+            .Field<&NodeKeys::size>()
+            .Field<&NodeKeys::anchor>()
+            .Field<&NodeKeys::pivot>()
             .Field("rot", &NodeKeys::rotation)
-            .Field("tilt", &NodeKeys::tilt)
-            .Field("scale", &NodeKeys::scale)
+            .Field<&NodeKeys::tilt>()
+            .Field<&NodeKeys::scale>()
             .Field("template", &NodeKeys::templateName)
             .Field(
                 "stretch", +[](NodeKeys& keys, const SceneValue& value) {

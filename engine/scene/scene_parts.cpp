@@ -100,13 +100,13 @@ std::string ExpandUse(Json& node, int depth) {
 
 struct Grid {
     static void Describe(Type<Grid>& type) {
-        type.Field("count", &Grid::count)
-            .Field("columns", &Grid::columns)
-            .Field("step", &Grid::step)
-            .Field("from", &Grid::from)
+        type.Field<&Grid::count>()
+            .Field<&Grid::columns>()
+            .Field<&Grid::step>()
+            .Field<&Grid::from>()
             .Field("as", &Grid::indexName)
-            .Field("radius", &Grid::radius)
-            .Field("turn", &Grid::turn)
+            .Field<&Grid::radius>()
+            .Field<&Grid::turn>()
             .Field(
                 "each", +[](Grid& grid, const SceneValue& value) { grid.each = value.AsList(); });
     }

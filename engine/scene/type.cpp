@@ -21,8 +21,9 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-void TypeInfo::AddField(std::string_view name, FieldReader read) {
-    m_Fields.push_back({name, std::move(read)});
+void TypeInfo::AddField(std::string_view name, FieldReader read, FieldLocator locate,
+                        const std::type_info* memberType) {
+    m_Fields.push_back({name, std::move(read), std::move(locate), memberType});
 }
 
 void TypeInfo::AddOperation(std::string_view name, std::size_t arity, Binder bind) {
@@ -44,6 +45,16 @@ void TypeInfo::ReadField(void* object, std::string_view name, const SceneValue& 
 
 void TypeInfo::ReadRecord(void* object, const SceneValue& value) const {
     for (const auto& [name, entry] : value.AsRecord()) ReadField(object, name, entry);
+}
+
+std::string_view TypeInfo::FieldName(const void* object, const void* member, const std::type_info& memberType) const {
+    for (const TypeInfo* type = this; type; type = type->m_Base) {
+        for (const FieldInfo& field : type->m_Fields) {
+            // The type tells a record field from the first member inside it, which has the same address.
+            if (field.locate && *field.memberType == memberType && field.locate(object) == member) return field.name;
+        }
+    }
+    throw std::logic_error(fmt::format("a member of type {} is no field of this class", memberType.name()));
 }
 
 bool TypeInfo::HasOperation(std::string_view name) const {

@@ -7,7 +7,7 @@ namespace Engine {
 
 REGISTER_COMPONENT(Button);
 void Button::Describe(Type<Button>& type) {
-    type.Field("onClick", &Button::onClick)
+    type.Field<&Button::onClick>()
         .Field("interactable", &Button::m_IsInteractable)
         .Field("target", &Button::m_Target)
         .Field("pressedTint", &Button::m_PressedTint)

@@ -30,7 +30,7 @@ void Dropdown::Describe(Type<Dropdown>& type) {
         .Field("label", &Dropdown::m_Label)
         .Field("listColor", &Dropdown::m_ListColor)
         .Field("listTextColor", &Dropdown::m_ListTextColor)
-        .Field("onValueChanged", &Dropdown::onValueChanged);
+        .Field<&Dropdown::onValueChanged>();
 }
 
 void Dropdown::SetOptions(std::vector<std::string> options) {

@@ -49,8 +49,8 @@ void InputField::Describe(Type<InputField>& type) {
                [](InputField& field, const SceneValue& value) { Read(value, field.m_Editor.allowsLineBreaks); })
         .Field("password", &InputField::m_IsPassword)
         .Field("interactable", &InputField::m_IsInteractable)
-        .Field("onValueChanged", &InputField::onValueChanged)
-        .Field("onEndEdit", &InputField::onEndEdit)
+        .Field<&InputField::onValueChanged>()
+        .Field<&InputField::onEndEdit>()
         .Operation("SetText", &InputField::SetText)
         .Operation("Focus", &InputField::Focus);
 }

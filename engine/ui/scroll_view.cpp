@@ -34,7 +34,7 @@ void ScrollView::Describe(Type<ScrollView>& type) {
         .Field("vertical", &ScrollView::m_IsVertical)
         .Field("movement", &ScrollView::m_Movement)
         .Field("inertia", &ScrollView::m_HasInertia)
-        .Field("onValueChanged", &ScrollView::onValueChanged);
+        .Field<&ScrollView::onValueChanged>();
 }
 
 /// The anchored positions at which the content fills the viewport. Content that is too small rests by its pivot.

@@ -19,8 +19,7 @@ constexpr float kDismissSeconds = 0.2f;
 REGISTER_COMPONENT(AchievementBanner);
 
 void AchievementBanner::Describe(Type<AchievementBanner>& type) {
-    type.Field("m_AchievementTitleText", &AchievementBanner::m_AchievementTitleText)
-        .Field("m_AchievementText", &AchievementBanner::m_AchievementText);
+    type.Field<&AchievementBanner::m_AchievementTitleText>().Field<&AchievementBanner::m_AchievementText>();
 }
 
 void AchievementBanner::Check(DataCheck& check) const {

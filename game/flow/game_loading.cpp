@@ -31,11 +31,11 @@ struct Built {
 REGISTER_COMPONENT(GameLoading);
 
 void GameLoading::Describe(Type<GameLoading>& type) {
-    type.Field("m_Car", &GameLoading::m_Car)
-        .Field("m_CanvasGroup", &GameLoading::m_CanvasGroup)
-        .Field("m_ProgressBar", &GameLoading::m_ProgressBar)
-        .Field("m_TextPoint", &GameLoading::m_TextPoint)
-        .Field("m_TotalLoadingTime", &GameLoading::m_TotalLoadingTime);
+    type.Field<&GameLoading::m_Car>()
+        .Field<&GameLoading::m_CanvasGroup>()
+        .Field<&GameLoading::m_ProgressBar>()
+        .Field<&GameLoading::m_TextPoint>()
+        .Field<&GameLoading::m_TotalLoadingTime>();
 }
 
 void GameLoading::Check(DataCheck& check) const {

@@ -28,9 +28,9 @@ struct Shown {
 REGISTER_COMPONENT(LogoTransition);
 
 void LogoTransition::Describe(Type<LogoTransition>& type) {
-    type.Field("m_CanvasGroup", &LogoTransition::m_CanvasGroup)
-        .Field("m_LogoImage", &LogoTransition::m_LogoImage)
-        .Field("m_TapTapImage", &LogoTransition::m_TapTapImage);
+    type.Field<&LogoTransition::m_CanvasGroup>()
+        .Field<&LogoTransition::m_LogoImage>()
+        .Field<&LogoTransition::m_TapTapImage>();
 }
 
 void LogoTransition::Check(DataCheck& check) const {

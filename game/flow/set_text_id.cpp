@@ -10,7 +10,7 @@ REGISTER_COMPONENT(SetTextId);
 REGISTER_COMPONENT(SetTextIdEscape);
 
 void SetTextId::Describe(Type<SetTextId>& type) {
-    type.Field("textId", &SetTextId::textId).Operation("RestText", &SetTextId::RestText);
+    type.Field<&SetTextId::textId>().Operation("RestText", &SetTextId::RestText);
 }
 
 void SetTextId::RestText() {

@@ -49,10 +49,10 @@ void MakeTouchable(Node* node) {
 }
 
 void CompletionIncident::Describe(Type<CompletionIncident>& type) {
-    type.Field("m_CompletesName", &CompletionIncident::m_CompletesName)
-        .Field("m_CompletesChatId", &CompletionIncident::m_CompletesChatId)
-        .Field("m_CompletesChatIsSave", &CompletionIncident::m_CompletesChatIsSave)
-        .Field("m_CompletesCall", &CompletionIncident::m_CompletesCall);
+    type.Field<&CompletionIncident::m_CompletesName>()
+        .Field<&CompletionIncident::m_CompletesChatId>()
+        .Field<&CompletionIncident::m_CompletesChatIsSave>()
+        .Field<&CompletionIncident::m_CompletesCall>();
 }
 
 void CompletionIncident::RunIfDue(const GameBase& owner) const {

@@ -44,7 +44,7 @@ void HideAll(const GameBase& owner, std::span<T* const> list, bool atOnce) {
 REGISTER_COMPONENT(GameBase);
 
 void GameBase::Describe(Type<GameBase>& type) {
-    type.Field("m_DelayedChatTimes", &GameBase::m_DelayedChatTimes)
+    type.Field<&GameBase::m_DelayedChatTimes>()
         .Operation("ShowChat", &GameBase::ShowChat)
         .Operation("ShowChatNoSave", &GameBase::ShowChatNoSave)
         .Operation("SaveDo", &GameBase::SaveDo)

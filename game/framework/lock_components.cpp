@@ -28,7 +28,7 @@ REGISTER_COMPONENT(ComponentGamesPlayed);
 REGISTER_COMPONENT(ComponentLockChat);
 
 void LockComponent::Describe(Type<LockComponent>& type) {
-    type.Field("m_Lock", &LockComponent::m_Lock);
+    type.Field<&LockComponent::m_Lock>();
 }
 
 void LockComponent::Check(DataCheck& check) const {
@@ -41,7 +41,7 @@ void LockComponent::OnLoaded() {
 }
 
 void LockOffer::Describe(Type<LockOffer>& type) {
-    type.Extends<LockComponent>().Field("m_NeedPreOperation", &LockOffer::m_NeedPreOperation);
+    type.Extends<LockComponent>().Field<&LockOffer::m_NeedPreOperation>();
 }
 
 bool LockOffer::IsReady() const {
@@ -64,7 +64,7 @@ void LockOffer::OnUpdate() {
 }
 
 void ComponentSkip::Describe(Type<ComponentSkip>& type) {
-    type.Extends<LockOffer>().Field("isPop", &ComponentSkip::isPop).Operation("ShowSkip", &ComponentSkip::ShowSkip);
+    type.Extends<LockOffer>().Field<&ComponentSkip::isPop>().Operation("ShowSkip", &ComponentSkip::ShowSkip);
 }
 
 // A skip that the lock would refuse must not be sold.
@@ -87,7 +87,7 @@ void ComponentSkip::OnDisable() {
 }
 
 void ComponentReset::Describe(Type<ComponentReset>& type) {
-    type.Extends<LockOffer>().Field("isPop", &ComponentReset::isPop);
+    type.Extends<LockOffer>().Field<&ComponentReset::isPop>();
 }
 
 void ComponentReset::Offer() {
@@ -102,7 +102,7 @@ void ComponentReset::OnDisable() {
 }
 
 void ComponentGamesPlayed::Describe(Type<ComponentGamesPlayed>& type) {
-    type.Extends<LockOffer>().Field("m_infoStr", &ComponentGamesPlayed::m_infoStr);
+    type.Extends<LockOffer>().Field<&ComponentGamesPlayed::m_infoStr>();
 }
 
 void ComponentGamesPlayed::Offer() {
@@ -115,7 +115,7 @@ void ComponentGamesPlayed::OnDisable() {
 }
 
 void ComponentLockChat::Describe(Type<ComponentLockChat>& type) {
-    type.Extends<LockComponent>().Field("m_ParagraphId", &ComponentLockChat::m_ParagraphId);
+    type.Extends<LockComponent>().Field<&ComponentLockChat::m_ParagraphId>();
 }
 
 void ComponentLockChat::OnEnable() {

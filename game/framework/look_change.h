@@ -10,14 +10,14 @@ namespace Hollowmere {
 struct LookChange {
     template <class T>
     static void DescribeLook(Type<T>& type) {
-        type.Field("m_ShowImages", &LookChange::m_ShowImages)
-            .Field("m_HideImages", &LookChange::m_HideImages)
-            .Field("m_VisiableImages", &LookChange::m_VisiableImages)
-            .Field("m_InVisiableImages", &LookChange::m_InVisiableImages)
-            .Field("m_RayCastTrueImages", &LookChange::m_RayCastTrueImages)
-            .Field("m_RayCastFalseImages", &LookChange::m_RayCastFalseImages)
-            .Field("m_ObjActiveTrue", &LookChange::m_ObjActiveTrue)
-            .Field("m_ObjActiveFalse", &LookChange::m_ObjActiveFalse);
+        type.template Field<&LookChange::m_ShowImages>()
+            .template Field<&LookChange::m_HideImages>()
+            .template Field<&LookChange::m_VisiableImages>()
+            .template Field<&LookChange::m_InVisiableImages>()
+            .template Field<&LookChange::m_RayCastTrueImages>()
+            .template Field<&LookChange::m_RayCastFalseImages>()
+            .template Field<&LookChange::m_ObjActiveTrue>()
+            .template Field<&LookChange::m_ObjActiveFalse>();
     }
 
     void ApplyLook(const GameBase& owner, bool atOnce) const;

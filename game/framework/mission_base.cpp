@@ -46,8 +46,8 @@ void SetUp(Node* node) {
 REGISTER_COMPONENT(MissionBase);
 
 void MissionBase::Describe(Type<MissionBase>& type) {
-    type.Field("m_CloseDestroy", &MissionBase::m_CloseDestroy)
-        .Field("m_P1Panel", &MissionBase::m_P1Panel)
+    type.Field<&MissionBase::m_CloseDestroy>()
+        .Field<&MissionBase::m_P1Panel>()
         .Operation("Btn_ClosePanel", &MissionBase::Btn_ClosePanel)
         .Operation("Btn_GoToMission", &MissionBase::Btn_GoToMission)
         .Operation("GoNextMission", &MissionBase::GoNextMission)

@@ -20,22 +20,22 @@ REGISTER_COMPONENT(PopComponent);
 
 void PopBase::Describe(Type<PopBase>& type) {
     type.Extends<GameBase>()
-        .Field("m_ShowFg", &PopBase::m_ShowFg)
-        .Field("m_IsMask", &PopBase::m_IsMask)
-        .Field("OpenSoundName", &PopBase::OpenSoundName)
-        .Field("m_Precondition", &PopBase::m_Precondition)
-        .Field("m_OpenOperation", &PopBase::m_OpenOperation)
-        .Field("m_OpenChatID", &PopBase::m_OpenChatID)
-        .Field("m_OpenType", &PopBase::m_OpenType)
-        .Field("m_IsBagPop", &PopBase::m_IsBagPop)
-        .Field("m_IsMoveScene", &PopBase::m_IsMoveScene)
-        .Field("m_PlaySoundName", &PopBase::m_PlaySoundName)
-        .Field("m_PlaySoundDelayed", &PopBase::m_PlaySoundDelayed)
-        .Field("m_IsHide", &PopBase::m_IsHide)
-        .Field("IsOpenAmin", &PopBase::IsOpenAmin)
-        .Field("m_PopScaleTrans", &PopBase::m_PopScaleTrans)
-        .Field("m_Mask2dImage", &PopBase::m_Mask2dImage)
-        .Field("m_CompletePopBase", &PopBase::m_CompletePopBase)
+        .Field<&PopBase::m_ShowFg>()
+        .Field<&PopBase::m_IsMask>()
+        .Field<&PopBase::OpenSoundName>()
+        .Field<&PopBase::m_Precondition>()
+        .Field<&PopBase::m_OpenOperation>()
+        .Field<&PopBase::m_OpenChatID>()
+        .Field<&PopBase::m_OpenType>()
+        .Field<&PopBase::m_IsBagPop>()
+        .Field<&PopBase::m_IsMoveScene>()
+        .Field<&PopBase::m_PlaySoundName>()
+        .Field<&PopBase::m_PlaySoundDelayed>()
+        .Field<&PopBase::m_IsHide>()
+        .Field<&PopBase::IsOpenAmin>()
+        .Field<&PopBase::m_PopScaleTrans>()
+        .Field<&PopBase::m_Mask2dImage>()
+        .Field<&PopBase::m_CompletePopBase>()
         .Operation("Btn_Open", &PopBase::Btn_Open)
         .Operation("Btn_Close", &PopBase::Btn_Close)
         .Operation("ShowTopTip", &PopBase::ShowTopTip)
@@ -122,9 +122,7 @@ void PopBase::ShowChatNoSave(const std::string& chatId) {
 }
 
 void BagPopBase::Describe(Type<BagPopBase>& type) {
-    type.Extends<PopBase>()
-        .Field("m_Operations", &BagPopBase::m_Operations)
-        .Field("isCheckDelete", &BagPopBase::isCheckDelete);
+    type.Extends<PopBase>().Field<&BagPopBase::m_Operations>().Field<&BagPopBase::isCheckDelete>();
 }
 
 void BagPopBase::Init(const Strings& paramters) {
@@ -149,9 +147,7 @@ void BagPopBase::ChargeDelete() {
 }
 
 void ShowTextPop::Describe(Type<ShowTextPop>& type) {
-    type.Extends<PopBase>()
-        .Field("m_LanguageKey", &ShowTextPop::m_LanguageKey)
-        .Operation("Btn_ShowText", &ShowTextPop::Btn_ShowText);
+    type.Extends<PopBase>().Field<&ShowTextPop::m_LanguageKey>().Operation("Btn_ShowText", &ShowTextPop::Btn_ShowText);
 }
 
 void ShowTextPop::Btn_ShowText() {

@@ -9,11 +9,11 @@ REGISTER_COMPONENT(WindowBase);
 
 void WindowBase::Describe(Type<WindowBase>& type) {
     type.Extends<GameBase>()
-        .Field("m_Depth", &WindowBase::m_Depth)
-        .Field("OpenWindowSoundName", &WindowBase::OpenWindowSoundName)
-        .Field("CloseWindowSoundName", &WindowBase::CloseWindowSoundName)
-        .Field("m_PopScaleTrans", &WindowBase::m_PopScaleTrans)
-        .Field("m_MaskImage", &WindowBase::m_MaskImage)
+        .Field<&WindowBase::m_Depth>()
+        .Field<&WindowBase::OpenWindowSoundName>()
+        .Field<&WindowBase::CloseWindowSoundName>()
+        .Field<&WindowBase::m_PopScaleTrans>()
+        .Field<&WindowBase::m_MaskImage>()
         .Operation("Btn_CloseWindow", &WindowBase::Btn_CloseWindow);
 }
 

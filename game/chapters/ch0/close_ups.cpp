@@ -9,7 +9,7 @@ namespace Hollowmere {
 class QNWC0CabinetPop : public BagPopBase {
 public:
     static void Describe(Type<QNWC0CabinetPop>& type) {
-        type.Extends<BagPopBase>().Field("m_HandImage", &QNWC0CabinetPop::m_HandImage);
+        type.Extends<BagPopBase>().Field<&QNWC0CabinetPop::m_HandImage>();
     }
 
     using BagPopBase::Init;

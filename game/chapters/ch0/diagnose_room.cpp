@@ -33,12 +33,12 @@ QNWC0DiagnoseRoom::QNWC0DiagnoseRoom() : TutorialRoom(GameDataManager::NoviceGui
 void QNWC0DiagnoseRoom::Describe(Type<QNWC0DiagnoseRoom>& type) {
     using Room = QNWC0DiagnoseRoom;
     type.Extends<MPanelBase>()
-        .Field("m_Misson", &Room::m_Misson)
-        .Field("m_TouchPatient", &Room::m_TouchPatient)
-        .Field("m_TouchCard", &Room::m_TouchCard)
-        .Field("m_TouchPhoto", &Room::m_TouchPhoto)
-        .Field("m_TouchNewspaper", &Room::m_TouchNewspaper)
-        .Field("m_CardTransformation", &Room::m_CardTransformation)
+        .Field<&Room::m_Misson>()
+        .Field<&Room::m_TouchPatient>()
+        .Field<&Room::m_TouchCard>()
+        .Field<&Room::m_TouchPhoto>()
+        .Field<&Room::m_TouchNewspaper>()
+        .Field<&Room::m_CardTransformation>()
         .Operation("OnClickMan", &Room::OnClickMan);
 }
 

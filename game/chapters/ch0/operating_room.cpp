@@ -31,14 +31,14 @@ QNWC0OperatingRoom::QNWC0OperatingRoom() : TutorialRoom(GameDataManager::NoviceG
 void QNWC0OperatingRoom::Describe(Type<QNWC0OperatingRoom>& type) {
     using Room = QNWC0OperatingRoom;
     type.Extends<MPanelBase>()
-        .Field("m_RecorderTrans", &Room::m_RecorderTrans)
-        .Field("m_KeyTrans", &Room::m_KeyTrans)
-        .Field("m_CabinetTrans", &Room::m_CabinetTrans)
-        .Field("m_UseKeyTrans", &Room::m_UseKeyTrans)
-        .Field("m_HalfHandleTrans", &Room::m_HalfHandleTrans)
-        .Field("m_DisplayTrans", &Room::m_DisplayTrans)
-        .Field("m_BoxTrans", &Room::m_BoxTrans)
-        .Field("m_HalfHandle2Trans", &Room::m_HalfHandle2Trans)
+        .Field<&Room::m_RecorderTrans>()
+        .Field<&Room::m_KeyTrans>()
+        .Field<&Room::m_CabinetTrans>()
+        .Field<&Room::m_UseKeyTrans>()
+        .Field<&Room::m_HalfHandleTrans>()
+        .Field<&Room::m_DisplayTrans>()
+        .Field<&Room::m_BoxTrans>()
+        .Field<&Room::m_HalfHandle2Trans>()
         .Operation("TouchText", &Room::TouchText)
         .Operation("PickUpHalfHandle", &Room::PickUpHalfHandle)
         .Operation("PickUpGetHalfHandle2", &Room::PickUpGetHalfHandle2);

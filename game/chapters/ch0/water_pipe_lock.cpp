@@ -21,11 +21,11 @@ REGISTER_COMPONENT(QNWBathroomWaterpipeLock);
 REGISTER_BOARD(QNWBathroomWaterpipeLock);
 
 void QNWBathroomWaterpipeBlock::Describe(Type<Block>& type) {
-    type.Field("m_DirTop", &Block::m_DirTop)
-        .Field("m_DirBottom", &Block::m_DirBottom)
-        .Field("m_DirLeft", &Block::m_DirLeft)
-        .Field("m_DirRight", &Block::m_DirRight)
-        .Field("m_Trans", &Block::m_Trans);
+    type.Field<&Block::m_DirTop>()
+        .Field<&Block::m_DirBottom>()
+        .Field<&Block::m_DirLeft>()
+        .Field<&Block::m_DirRight>()
+        .Field<&Block::m_Trans>();
 }
 
 void QNWBathroomWaterpipeBlock::Check(DataCheck& check) const {
@@ -77,9 +77,9 @@ void QNWBathroomWaterpipeBlock::Paint(Color color) const {
 void QNWBathroomWaterpipeLock::Describe(Type<QNWBathroomWaterpipeLock>& type) {
     using Lock = QNWBathroomWaterpipeLock;
     type.Extends<LockBase>()
-        .Field("m_MaxKey", &Lock::m_MaxKey)
-        .Field("m_BlockColor", &Lock::m_BlockColor)
-        .Field("m_CompObject", &Lock::m_CompObject)
+        .Field<&Lock::m_MaxKey>()
+        .Field<&Lock::m_BlockColor>()
+        .Field<&Lock::m_CompObject>()
         .Operation("PlayerSound", &Lock::PlayerSound);
 }
 

@@ -21,7 +21,7 @@ REGISTER_COMPONENT(M1MRBalanceItem);
 REGISTER_COMPONENT(M1MRBalancePop);
 
 void M1MRBalanceItem::Describe(Type<M1MRBalanceItem>& type) {
-    type.Field("m_Weight", &M1MRBalanceItem::m_Weight).Field("m_ItemImage", &M1MRBalanceItem::m_ItemImage);
+    type.Field<&M1MRBalanceItem::m_Weight>().Field<&M1MRBalanceItem::m_ItemImage>();
 }
 
 void M1MRBalanceItem::Check(DataCheck& check) const {
@@ -48,11 +48,11 @@ void M1MRBalanceItem::InitItem() {
 void M1MRBalancePop::Describe(Type<M1MRBalancePop>& type) {
     using Balance = M1MRBalancePop;
     type.Extends<LockBase>()
-        .Field("m_Item", &Balance::m_Item)
-        .Field("m_middleImage", &Balance::m_middleImage)
-        .Field("m_leftBalance", &Balance::m_leftBalance)
-        .Field("m_rightBalance", &Balance::m_rightBalance)
-        .Field("m_AddBalance", &Balance::m_AddBalance)
+        .Field<&Balance::m_Item>()
+        .Field<&Balance::m_middleImage>()
+        .Field<&Balance::m_leftBalance>()
+        .Field<&Balance::m_rightBalance>()
+        .Field<&Balance::m_AddBalance>()
         .Operation("OnClickItem", &Balance::OnClickItem)
         .Operation("OnClickTable", &Balance::OnClickTable)
         .Operation("OnClickBalanceLeft", &Balance::OnClickBalanceLeft)

@@ -22,19 +22,19 @@ REGISTER_COMPONENT(M1L2CabinetDownLock);
 void M1L2CabinetDownLock::Describe(Type<M1L2CabinetDownLock>& type) {
     using Cabinet = M1L2CabinetDownLock;
     type.Extends<LockBase>()
-        .Field("m_lightImage", &Cabinet::m_lightImage)
-        .Field("m_MyKey", &Cabinet::m_MyKey)
-        .Field("m_numberText", &Cabinet::m_numberText)
-        .Field("m_dropItem", &Cabinet::m_dropItem);
+        .Field<&Cabinet::m_lightImage>()
+        .Field<&Cabinet::m_MyKey>()
+        .Field<&Cabinet::m_numberText>()
+        .Field<&Cabinet::m_dropItem>();
 }
 
 void M1L2CabinetDownLock::Check(DataCheck& check) const {
-    FieldCheck fields(check);
-    fields.AtLeast("m_MyKey", m_MyKey, kGroups * kGroupSize)
-        .Length("m_lightImage", m_lightImage, Count(m_MyKey))
-        .Length("m_Triggers", m_Triggers, Count(m_MyKey))
-        .Length("m_numberText", m_numberText, kGroups)
-        .Set("m_dropItem", m_dropItem);
+    FieldCheck fields(check, *this);
+    fields.AtLeast(m_MyKey, kGroups * kGroupSize)
+        .Length(m_lightImage, Count(m_MyKey))
+        .Length(m_Triggers, Count(m_MyKey))
+        .Length(m_numberText, kGroups)
+        .Set(m_dropItem);
     for (int i = 0; fields && i < Count(m_MyKey); ++i) {
         const int group = m_MyKey[i];
         fields.That(i < kGroups * kGroupSize ? group == i / kGroupSize + 1

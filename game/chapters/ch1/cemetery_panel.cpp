@@ -23,10 +23,10 @@ REGISTER_COMPONENT(M1CCemeteryPanel);
 void M1CCemeteryPanel::Describe(Type<M1CCemeteryPanel>& type) {
     using Cemetery = M1CCemeteryPanel;
     type.Extends<MPanelBase>()
-        .Field("m_DivergentPanel", &Cemetery::m_DivergentPanel)
-        .Field("m_RedDoorPanel", &Cemetery::m_RedDoorPanel)
-        .Field("m_LightPop", &Cemetery::m_LightPop)
-        .Field("m_CGObject", &Cemetery::m_CGObject)
+        .Field<&Cemetery::m_DivergentPanel>()
+        .Field<&Cemetery::m_RedDoorPanel>()
+        .Field<&Cemetery::m_LightPop>()
+        .Field<&Cemetery::m_CGObject>()
         .Operation("CGEnd", &Cemetery::CGEnd)
         .Operation("OnClickDivergentPath", &Cemetery::OnClickDivergentPath);
 }

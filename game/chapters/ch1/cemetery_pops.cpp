@@ -23,9 +23,8 @@ REGISTER_COMPONENT(M1CTombstonePop);
 REGISTER_COMPONENT(M1CTreeHolePop);
 
 void M1CTombstonePop::Describe(Type<M1CTombstonePop>& type) {
-    type.Extends<BagPopBase>()
-        .Field("m_Item", &M1CTombstonePop::m_Item)
-        .Operation("OnClickUseItem", &M1CTombstonePop::OnClickUseItem);
+    type.Extends<BagPopBase>().Field<&M1CTombstonePop::m_Item>().Operation("OnClickUseItem",
+                                                                           &M1CTombstonePop::OnClickUseItem);
 }
 
 void M1CTombstonePop::OnClickUseItem() {
@@ -35,9 +34,9 @@ void M1CTombstonePop::OnClickUseItem() {
 void M1CTreeHolePop::Describe(Type<M1CTreeHolePop>& type) {
     using Hole = M1CTreeHolePop;
     type.Extends<BagPopBase>()
-        .Field("m_flyImage", &Hole::m_flyImage)
-        .Field("m_movePoint", &Hole::m_movePoint)
-        .Field("m_backPoint", &Hole::m_backPoint)
+        .Field<&Hole::m_flyImage>()
+        .Field<&Hole::m_movePoint>()
+        .Field<&Hole::m_backPoint>()
         .Operation("FlayAction", &Hole::FlayAction)
         .Operation("FlyAction", &Hole::FlyAction);
 }

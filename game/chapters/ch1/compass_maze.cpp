@@ -34,10 +34,10 @@ bool IsMazePassed() {
 void M1CCrosswisePanel::Describe(Type<M1CCrosswisePanel>& type) {
     using Crossing = M1CCrosswisePanel;
     type.Extends<MPanelBase>()
-        .Field("m_breakPanel", &Crossing::m_breakPanel)
-        .Field("m_redDorPanel", &Crossing::m_redDorPanel)
-        .Field("m_cemeteryPanel", &Crossing::m_cemeteryPanel)
-        .Field("m_shadowImage", &Crossing::m_shadowImage)
+        .Field<&Crossing::m_breakPanel>()
+        .Field<&Crossing::m_redDorPanel>()
+        .Field<&Crossing::m_cemeteryPanel>()
+        .Field<&Crossing::m_shadowImage>()
         .Operation("OnClickCrossing", &Crossing::OnClickCrossing)
         .Operation("OnClickBack", &Crossing::OnClickBack);
 }
@@ -85,10 +85,8 @@ void M1CCrosswisePanel::OnClickBack() {
 }
 
 void M1CCompassBagPop::Describe(Type<M1CCompassBagPop>& type) {
-    type.Extends<BagPopBase>()
-        .Field("m_PanelName", &M1CCompassBagPop::m_PanelName)
-        .Field("m_AnimName", &M1CCompassBagPop::m_AnimName)
-        .Operation("AnimEnd", &M1CCompassBagPop::AnimEnd);
+    type.Extends<BagPopBase>().Field<&M1CCompassBagPop::m_PanelName>().Field<&M1CCompassBagPop::m_AnimName>().Operation(
+        "AnimEnd", &M1CCompassBagPop::AnimEnd);
 }
 
 void M1CCompassBagPop::Check(DataCheck& check) const {

@@ -22,9 +22,9 @@ REGISTER_COMPONENT(M1CCorridorPanel);
 void M1CCorridorPanel::Describe(Type<M1CCorridorPanel>& type) {
     using Corridor = M1CCorridorPanel;
     type.Extends<MSlidePanelBase>()
-        .Field("m_LightImage", &Corridor::m_LightImage)
-        .Field("m_CgAnim", &Corridor::m_CgAnim)
-        .Field("m_BooksBase", &Corridor::m_BooksBase)
+        .Field<&Corridor::m_LightImage>()
+        .Field<&Corridor::m_CgAnim>()
+        .Field<&Corridor::m_BooksBase>()
         .Operation("InP2", &Corridor::InP2)
         .Operation("CGEnd", &Corridor::CGEnd)
         .Operation("InBooksBase", &Corridor::InBooksBase);

@@ -15,7 +15,7 @@ REGISTER_COMPONENT(M1MRDesk1Pop);
 
 void M1MRDesk1Pop::Describe(Type<M1MRDesk1Pop>& type) {
     type.Extends<BagPopBase>()
-        .Field("m_UseItemAnim", &M1MRDesk1Pop::m_UseItemAnim)
+        .Field<&M1MRDesk1Pop::m_UseItemAnim>()
         .Operation("OnClickUtensil", &M1MRDesk1Pop::OnClickUtensil)
         .Operation("OnClickFunnel", &M1MRDesk1Pop::OnClickFunnel);
 }

@@ -23,14 +23,14 @@ REGISTER_COMPONENT(M1LDoorLock);
 void M1LDoorLock::Describe(Type<M1LDoorLock>& type) {
     using Door = M1LDoorLock;
     type.Extends<LockBase>()
-        .Field("m_plectrumImage", &Door::m_plectrumImage)
-        .Field("m_plectrumSprite", &Door::m_plectrumSprite)
-        .Field("m_pointerImage", &Door::m_pointerImage)
-        .Field("m_MyKey", &Door::m_MyKey)
-        .Field("m_Key", &Door::m_Key)
-        .Field("m_lightImage", &Door::m_lightImage)
-        .Field("m_pointerAngle", &Door::m_pointerAngle)
-        .Field("m_useOperationItem", &Door::m_useOperationItem)
+        .Field<&Door::m_plectrumImage>()
+        .Field<&Door::m_plectrumSprite>()
+        .Field<&Door::m_pointerImage>()
+        .Field<&Door::m_MyKey>()
+        .Field<&Door::m_Key>()
+        .Field<&Door::m_lightImage>()
+        .Field<&Door::m_pointerAngle>()
+        .Field<&Door::m_useOperationItem>()
         .Operation("OnClickPointer", &Door::OnClickPointer)
         .Operation("InstallPick", &Door::InstallPick)
         .Operation("UsePaddleOver", &Door::UsePaddleOver);

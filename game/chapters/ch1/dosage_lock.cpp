@@ -21,22 +21,22 @@ REGISTER_COMPONENT(M1L2DosageLock);
 void M1L2DosageLock::Describe(Type<M1L2DosageLock>& type) {
     using Dose = M1L2DosageLock;
     type.Extends<LockBase>()
-        .Field("m_vesselImage", &Dose::m_vesselImage)
-        .Field("m_myKey", &Dose::m_myKey)
-        .Field("m_key", &Dose::m_key)
-        .Field("m_colorValue", &Dose::m_colorValue)
-        .Field("m_itemName", &Dose::m_itemName);
+        .Field<&Dose::m_vesselImage>()
+        .Field<&Dose::m_myKey>()
+        .Field<&Dose::m_key>()
+        .Field<&Dose::m_colorValue>()
+        .Field<&Dose::m_itemName>();
 }
 
 void M1L2DosageLock::Check(DataCheck& check) const {
     const int glasses = Count(m_key);
-    FieldCheck(check)
-        .Length("m_vesselImage", m_vesselImage, glasses)
-        .Length("m_Triggers", m_Triggers, glasses)
-        .Length("m_myKey", m_myKey, glasses)
-        .Length("m_colorValue", m_colorValue, Count(m_itemName))
-        .Below("m_key", m_key, Count(m_itemName))
-        .Unsolved("m_key", m_key, m_myKey);
+    FieldCheck(check, *this)
+        .Length(m_vesselImage, glasses)
+        .Length(m_Triggers, glasses)
+        .Length(m_myKey, glasses)
+        .Length(m_colorValue, Count(m_itemName))
+        .Below(m_key, Count(m_itemName))
+        .Unsolved(m_key, m_myKey);
 }
 
 void M1L2DosageLock::Btn_TriggerClick(int index) {

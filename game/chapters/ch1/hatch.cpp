@@ -18,10 +18,7 @@ REGISTER_COMPONENT(M1L2ChildBagPop);
 
 void M1L2CurtainTongue::Describe(Type<M1L2CurtainTongue>& type) {
     using Pull = M1L2CurtainTongue;
-    type.Field("m_drawstringTrans", &Pull::m_drawstringTrans)
-        .Field("minY", &Pull::minY)
-        .Field("maxY", &Pull::maxY)
-        .Field("m_shadowItem", &Pull::m_shadowItem);
+    type.Field<&Pull::m_drawstringTrans>().Field<&Pull::minY>().Field<&Pull::maxY>().Field<&Pull::m_shadowItem>();
 }
 
 void M1L2CurtainTongue::Check(DataCheck& check) const {
@@ -59,10 +56,7 @@ void M1L2CurtainTongue::OnEndDrag(const PointerEvent&) {
 
 void M1L2CurtainDrawstring::Describe(Type<M1L2CurtainDrawstring>& type) {
     using Cord = M1L2CurtainDrawstring;
-    type.Extends<M1L2CurtainTongue>()
-        .Field("m_curtainTran", &Cord::m_curtainTran)
-        .Field("m_minH", &Cord::m_minH)
-        .Field("m_maxH", &Cord::m_maxH);
+    type.Extends<M1L2CurtainTongue>().Field<&Cord::m_curtainTran>().Field<&Cord::m_minH>().Field<&Cord::m_maxH>();
 }
 
 void M1L2CurtainDrawstring::Check(DataCheck& check) const {

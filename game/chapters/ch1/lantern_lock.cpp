@@ -20,10 +20,10 @@ REGISTER_COMPONENT(M1CLightOnPop);
 void M1CLightOnPop::Describe(Type<M1CLightOnPop>& type) {
     using Lanterns = M1CLightOnPop;
     type.Extends<LockBase>()
-        .Field("m_Key", &Lanterns::m_Key)
-        .Field("m_LightImage", &Lanterns::m_LightImage)
-        .Field("m_meterBoxInfo", &Lanterns::m_meterBoxInfo)
-        .Field("m_StickImage", &Lanterns::m_StickImage)
+        .Field<&Lanterns::m_Key>()
+        .Field<&Lanterns::m_LightImage>()
+        .Field<&Lanterns::m_meterBoxInfo>()
+        .Field<&Lanterns::m_StickImage>()
         .Operation("ShowStick", &Lanterns::ShowStick)
         .Operation("HideStick", &Lanterns::HideStick);
 }

@@ -23,11 +23,11 @@ REGISTER_COMPONENT(M1LPhotoPop);
 void M1LBookcasePop::Describe(Type<M1LBookcasePop>& type) {
     using Bookcase = M1LBookcasePop;
     type.Extends<BagPopBase>()
-        .Field("m_bookcaseImage", &Bookcase::m_bookcaseImage)
-        .Field("m_type", &Bookcase::m_type)
-        .Field("m_arrowObject", &Bookcase::m_arrowObject)
-        .Field("m_bookcaseLock", &Bookcase::m_bookcaseLock)
-        .Field("m_bookcaseAllItem", &Bookcase::m_bookcaseAllItem)
+        .Field<&Bookcase::m_bookcaseImage>()
+        .Field<&Bookcase::m_type>()
+        .Field<&Bookcase::m_arrowObject>()
+        .Field<&Bookcase::m_bookcaseLock>()
+        .Field<&Bookcase::m_bookcaseAllItem>()
         .Operation("OnClickUpDown", &Bookcase::OnClickUpDown)
         .Operation("LockOver", &Bookcase::LockOver);
 }
@@ -53,7 +53,7 @@ void M1LBookcasePop::LockOver() {
 }
 
 void M1LPhotoPop::Describe(Type<M1LPhotoPop>& type) {
-    type.Extends<LockBase>().Field("m_photoImage", &M1LPhotoPop::m_photoImage).Field("maxY", &M1LPhotoPop::maxY);
+    type.Extends<LockBase>().Field<&M1LPhotoPop::m_photoImage>().Field<&M1LPhotoPop::maxY>();
 }
 
 void M1LPhotoPop::Check(DataCheck& check) const {

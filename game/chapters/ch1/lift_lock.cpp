@@ -13,11 +13,11 @@ REGISTER_BOARD(M1CCElevatorPassWrodLock);
 void M1CCElevatorPassWrodLock::Describe(Type<M1CCElevatorPassWrodLock>& type) {
     using Lift = M1CCElevatorPassWrodLock;
     type.Extends<LockSpriteBase>()
-        .Field("m_TouchMaxCount", &Lift::m_TouchMaxCount)
-        .Field("m_FailChatId", &Lift::m_FailChatId)
-        .Field("m_FailTipsId", &Lift::m_FailTipsId)
-        .Field("m_FailedChatIsSave", &Lift::m_FailedChatIsSave)
-        .Field("m_UseBrushItem", &Lift::m_UseBrushItem);
+        .Field<&Lift::m_TouchMaxCount>()
+        .Field<&Lift::m_FailChatId>()
+        .Field<&Lift::m_FailTipsId>()
+        .Field<&Lift::m_FailedChatIsSave>()
+        .Field<&Lift::m_UseBrushItem>();
 }
 
 void M1CCElevatorPassWrodLock::Check(DataCheck& check) const {

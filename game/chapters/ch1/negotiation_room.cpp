@@ -24,8 +24,8 @@ REGISTER_COMPONENT(M1NegotiationRoom);
 void M1NegotiationRoom::Describe(Type<M1NegotiationRoom>& type) {
     using Room = M1NegotiationRoom;
     type.Extends<MPanelBase>()
-        .Field("m_AeolianBellsImage", &Room::m_AeolianBellsImage)
-        .Field("m_Misson", &Room::m_Misson)
+        .Field<&Room::m_AeolianBellsImage>()
+        .Field<&Room::m_Misson>()
         .Operation("ShowNegotiation", &Room::ShowNegotiation)
         .Operation("ShowAeolianBells", &Room::ShowAeolianBells);
 }

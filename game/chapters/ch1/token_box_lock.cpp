@@ -27,10 +27,10 @@ void M1LRoundBoxLock::Describe(Type<M1LRoundBoxLock>& type) {
             "m_moveIndex", +[](Box& box, const SceneValue& value) { Read(value, box.m_Board.neighbours); })
         .Field(
             "m_Key", +[](Box& box, const SceneValue& value) { Read(value, box.m_Board.goal); })
-        .Field("m_moveTrigger", &Box::m_moveTrigger)
-        .Field("m_mainMoveTrigger", &Box::m_mainMoveTrigger)
-        .Field("m_buttonSprite", &Box::m_buttonSprite)
-        .Field("m_useOperationItem", &Box::m_useOperationItem)
+        .Field<&Box::m_moveTrigger>()
+        .Field<&Box::m_mainMoveTrigger>()
+        .Field<&Box::m_buttonSprite>()
+        .Field<&Box::m_useOperationItem>()
         .Operation("InstallGrimace", &Box::InstallGrimace);
 }
 

@@ -23,17 +23,17 @@ REGISTER_BOARD(M1CToothPop);
 
 void M1CToothPop::Describe(Type<M1CToothPop>& type) {
     type.Extends<LockBase>()
-        .Field("m_Key", &M1CToothPop::m_Key)
-        .Field("m_ToothImage", &M1CToothPop::m_ToothImage)
-        .Field("m_Move", &M1CToothPop::m_Move)
+        .Field<&M1CToothPop::m_Key>()
+        .Field<&M1CToothPop::m_ToothImage>()
+        .Field<&M1CToothPop::m_Move>()
         .Operation("Complete", &M1CToothPop::Complete);
 }
 
 void M1CToothPop::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .AtLeast("m_Key", m_Key, ToothBoard::kUpperTeeth + 1)
-        .Length("m_ToothImage", m_ToothImage, Count(m_Key))
-        .Length("m_Triggers", m_Triggers, Count(m_Key));
+    FieldCheck(check, *this)
+        .AtLeast(m_Key, ToothBoard::kUpperTeeth + 1)
+        .Length(m_ToothImage, Count(m_Key))
+        .Length(m_Triggers, Count(m_Key));
 }
 
 void M1CToothPop::InitPoint() {

@@ -16,7 +16,7 @@ constexpr float kTurnSeconds = 4;
 REGISTER_COMPONENT(M1CTreatmentRoomPanel);
 
 void M1CTreatmentRoomPanel::Describe(Type<M1CTreatmentRoomPanel>& type) {
-    type.Extends<MPanelBase>().Field("m_WheelImage", &M1CTreatmentRoomPanel::m_WheelImage);
+    type.Extends<MPanelBase>().Field<&M1CTreatmentRoomPanel::m_WheelImage>();
 }
 
 void M1CTreatmentRoomPanel::Init() {

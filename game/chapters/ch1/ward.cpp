@@ -33,10 +33,10 @@ REGISTER_COMPONENT(M1CWardFramePop);
 void M1CWardPanel::Describe(Type<M1CWardPanel>& type) {
     using Ward = M1CWardPanel;
     type.Extends<MPanelBase>()
-        .Field("m_LightningAnim", &Ward::m_LightningAnim)
-        .Field("m_LightningAnim2", &Ward::m_LightningAnim2)
-        .Field("m_CgAnim", &Ward::m_CgAnim)
-        .Field("m_FanImage", &Ward::m_FanImage)
+        .Field<&Ward::m_LightningAnim>()
+        .Field<&Ward::m_LightningAnim2>()
+        .Field<&Ward::m_CgAnim>()
+        .Field<&Ward::m_FanImage>()
         .Operation("CGEnd", &Ward::CGEnd);
 }
 
@@ -91,9 +91,8 @@ void M1CWardPanel::Strike(AnimBase* lightning) {
 }
 
 void M1CWardFramePop::Describe(Type<M1CWardFramePop>& type) {
-    type.Extends<BagPopBase>()
-        .Field("m_UseItemAnim", &M1CWardFramePop::m_UseItemAnim)
-        .Operation("OnClickFragment", &M1CWardFramePop::OnClickFragment);
+    type.Extends<BagPopBase>().Field<&M1CWardFramePop::m_UseItemAnim>().Operation("OnClickFragment",
+                                                                                  &M1CWardFramePop::OnClickFragment);
 }
 
 void M1CWardFramePop::OnClickFragment() {

@@ -24,30 +24,30 @@ REGISTER_COMPONENT(M1CCWorkBoxItem);
 REGISTER_BOARD(M1CCWorkBoxLock);
 
 void MoveWorkBoxInfo::Describe(Type<MoveWorkBoxInfo>& type) {
-    type.Field("m_CanMove", &MoveWorkBoxInfo::m_CanMove);
+    type.Field<&MoveWorkBoxInfo::m_CanMove>();
 }
 
 void M1CCWorkBoxLock::Describe(Type<M1CCWorkBoxLock>& type) {
     using Box = M1CCWorkBoxLock;
     type.Extends<LockBase>()
-        .Field("m_MyKey", &Box::m_MyKey)
-        .Field("m_Key", &Box::m_Key)
-        .Field("M_BoxInfo", &Box::M_BoxInfo)
-        .Field("m_PointTrans", &Box::m_PointTrans)
-        .Field("m_Row", &Box::m_Row);
+        .Field<&Box::m_MyKey>()
+        .Field<&Box::m_Key>()
+        .Field<&Box::M_BoxInfo>()
+        .Field<&Box::m_PointTrans>()
+        .Field<&Box::m_Row>();
 }
 
 void M1CCWorkBoxLock::Check(DataCheck& check) const {
     const int cells = Count(M_BoxInfo);
-    FieldCheck fields(check);
-    fields.Length("m_PointTrans", m_PointTrans, cells)
-        .Length("m_MyKey", m_MyKey, Count(m_Key))
-        .Length("m_Triggers", m_Triggers, Count(m_Key))
-        .Below("m_MyKey", m_MyKey, cells)
-        .Below("m_Key", m_Key, cells)
-        .Unsolved("m_Key", m_Key, m_MyKey);
+    FieldCheck fields(check, *this);
+    fields.Length(m_PointTrans, cells)
+        .Length(m_MyKey, Count(m_Key))
+        .Length(m_Triggers, Count(m_Key))
+        .Below(m_MyKey, cells)
+        .Below(m_Key, cells)
+        .Unsolved(m_Key, m_MyKey);
     for (int cell = 0; fields && cell < cells; ++cell) {
-        if (!fields.Length("m_CanMove", M_BoxInfo[cell].m_CanMove, kWays)) return;
+        if (!FieldCheck(check, M_BoxInfo[cell]).Length(M_BoxInfo[cell].m_CanMove, kWays)) return;
         fields.That(Neighbour(cell, kDown) < cells && Neighbour(cell, kRight) < cells,
                     "M_BoxInfo has a move past the last cell");
     }
@@ -116,7 +116,7 @@ void M1CCWorkBoxLock::OnDrag(int index, Vec2 delta, Vec2 lead) {
 }
 
 void M1CCWorkBoxItem::Describe(Type<M1CCWorkBoxItem>& type) {
-    type.Field("m_Index", &M1CCWorkBoxItem::m_Index).Field("m_Lock", &M1CCWorkBoxItem::m_Lock);
+    type.Field<&M1CCWorkBoxItem::m_Index>().Field<&M1CCWorkBoxItem::m_Lock>();
 }
 
 void M1CCWorkBoxItem::Check(DataCheck& check) const {

@@ -15,7 +15,7 @@ constexpr float kEndEventGrace = 2 * Time::kFrameSeconds;
 }  // namespace
 
 void ClipEventReceiver::Describe(Type<ClipEventReceiver>& type) {
-    type.Field("m_CompleteCall", &ClipEventReceiver::m_CompleteCall)
+    type.Field<&ClipEventReceiver::m_CompleteCall>()
         .Operation("AnimEnd", &ClipEventReceiver::AnimEnd)
         .Operation("DoShake", &ClipEventReceiver::DoShake)
         .Operation("PlaySound", &ClipEventReceiver::PlaySound)
@@ -40,7 +40,7 @@ void ClipEventReceiver::PlayEffectNoSuccession(std::string_view name) {
 REGISTER_COMPONENT(AnimBase);
 
 void AnimBase::Describe(Type<AnimBase>& type) {
-    type.Extends<ClipEventReceiver>().Field("m_anim", &AnimBase::m_anim).Operation("Play", &AnimBase::Play);
+    type.Extends<ClipEventReceiver>().Field<&AnimBase::m_anim>().Operation("Play", &AnimBase::Play);
 }
 
 void AnimBase::PlayAnim(Action callback) {
@@ -55,9 +55,8 @@ void AnimBase::Play() {
 REGISTER_COMPONENT(AnimatorBase);
 
 void AnimatorBase::Describe(Type<AnimatorBase>& type) {
-    type.Extends<ClipEventReceiver>()
-        .Field("m_PlayCall", &AnimatorBase::m_PlayCall)
-        .Operation("AnimatormPlayCallback", &AnimatorBase::AnimatormPlayCallback);
+    type.Extends<ClipEventReceiver>().Field<&AnimatorBase::m_PlayCall>().Operation(
+        "AnimatormPlayCallback", &AnimatorBase::AnimatormPlayCallback);
 }
 
 void AnimatorBase::AnimatormPlayCallback(int index) {
@@ -67,7 +66,7 @@ void AnimatorBase::AnimatormPlayCallback(int index) {
 REGISTER_COMPONENT(EngineAnimComponent);
 
 void EngineAnimComponent::Describe(Type<EngineAnimComponent>& type) {
-    type.Extends<GameBase>().Field("m_Anim", &EngineAnimComponent::m_Anim);
+    type.Extends<GameBase>().Field<&EngineAnimComponent::m_Anim>();
 }
 
 void EngineAnimComponent::PlayAnim(Action callback) {

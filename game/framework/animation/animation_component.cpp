@@ -64,25 +64,25 @@ Tween TweenOf(const AnimComInfo& step) {
 }  // namespace
 
 void AnimComInfo::Describe(Type<AnimComInfo>& type) {
-    type.Field("m_AnimType", &AnimComInfo::m_AnimType)
-        .Field("m_Image", &AnimComInfo::m_Image)
+    type.Field<&AnimComInfo::m_AnimType>()
+        .Field<&AnimComInfo::m_Image>()
         .Field("m_Value", ReadStepValue)
-        .Field("m_Delay", &AnimComInfo::m_Delay)
-        .Field("m_Time", &AnimComInfo::m_Time)
-        .Field("m_jumpHeight", &AnimComInfo::m_jumpHeight)
-        .Field("m_Ease", &AnimComInfo::m_Ease)
-        .Field("m_Text", &AnimComInfo::m_Text)
-        .Field("m_CallBack", &AnimComInfo::m_CallBack);
+        .Field<&AnimComInfo::m_Delay>()
+        .Field<&AnimComInfo::m_Time>()
+        .Field<&AnimComInfo::m_jumpHeight>()
+        .Field<&AnimComInfo::m_Ease>()
+        .Field<&AnimComInfo::m_Text>()
+        .Field<&AnimComInfo::m_CallBack>();
 }
 
 REGISTER_COMPONENT(AnimationComponent);
 
 void AnimationComponent::Describe(Type<AnimationComponent>& type) {
     type.Extends<GameBase>()
-        .Field("m_SequenceType", &AnimationComponent::m_SequenceType)
-        .Field("m_AnimInfos", &AnimationComponent::m_AnimInfos)
-        .Field("m_CompleteCall", &AnimationComponent::m_CompleteCall)
-        .Field("m_repetitionAnim", &AnimationComponent::m_repetitionAnim)
+        .Field<&AnimationComponent::m_SequenceType>()
+        .Field<&AnimationComponent::m_AnimInfos>()
+        .Field<&AnimationComponent::m_CompleteCall>()
+        .Field<&AnimationComponent::m_repetitionAnim>()
         .Operation("InitSequence", &AnimationComponent::InitSequence)
         .Operation("PlayTweener", &AnimationComponent::PlayTweener)
         .Operation("SetComplete", &AnimationComponent::SetComplete);

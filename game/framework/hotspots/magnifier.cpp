@@ -9,16 +9,16 @@ REGISTER_COMPONENT(MagnifierBase);
 
 void MagnifierBase::Describe(Type<MagnifierBase>& type) {
     type.Extends<DragBase>()
-        .Field("m_MaskTrans", &MagnifierBase::m_MaskTrans)
-        .Field("m_BigPicTrans", &MagnifierBase::m_BigPicTrans)
-        .Field("m_PixelRate", &MagnifierBase::m_PixelRate);
+        .Field<&MagnifierBase::m_MaskTrans>()
+        .Field<&MagnifierBase::m_BigPicTrans>()
+        .Field<&MagnifierBase::m_PixelRate>();
 }
 
 void MagnifierBase::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .Set("m_MaskTrans", m_MaskTrans)
-        .Set("m_BigPicTrans", m_BigPicTrans)
-        .Positive("m_PixelRate", std::min(m_PixelRate.x, m_PixelRate.y));
+    FieldCheck(check, *this)
+        .Set(m_MaskTrans)
+        .Set(m_BigPicTrans)
+        .Positive(m_PixelRate, std::min(m_PixelRate.x, m_PixelRate.y));
 }
 
 void MagnifierBase::Init() {

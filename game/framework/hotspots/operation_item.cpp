@@ -11,7 +11,7 @@ REGISTER_COMPONENT(OperationMoreSame);
 REGISTER_COMPONENT(OperationMeltConditions);
 
 void TouchOperation::Describe(Type<TouchOperation>& type) {
-    type.Extends<OperationBase>().Field("m_FailCall", &TouchOperation::m_FailCall);
+    type.Extends<OperationBase>().Field<&TouchOperation::m_FailCall>();
 }
 
 bool TouchOperation::CompleteIf(bool allowed) {
@@ -45,7 +45,7 @@ void OperationItem::OnPointerClickSave(bool isHaveItem) {
 }
 
 void OperationMoreSame::Describe(Type<OperationMoreSame>& type) {
-    type.Extends<TouchOperation>().Field("m_UseItemAnim", &OperationMoreSame::m_UseItemAnim);
+    type.Extends<TouchOperation>().Field<&OperationMoreSame::m_UseItemAnim>();
 }
 
 void OperationMoreSame::OnPointerClick(const PointerEvent&) {
@@ -70,9 +70,8 @@ void OperationMoreSame::OnPointerClick(const PointerEvent&) {
 }
 
 void OperationMeltConditions::Describe(Type<OperationMeltConditions>& type) {
-    type.Extends<OperationBase>()
-        .Field("m_NeedCompleteOperation", &OperationMeltConditions::m_NeedCompleteOperation)
-        .Operation("MeltOperation", &OperationMeltConditions::MeltOperation);
+    type.Extends<OperationBase>().Field<&OperationMeltConditions::m_NeedCompleteOperation>().Operation(
+        "MeltOperation", &OperationMeltConditions::MeltOperation);
 }
 
 void OperationMeltConditions::Init() {

@@ -8,36 +8,36 @@ namespace Hollowmere {
 
 void OperSelectItem::Describe(Type<OperSelectItem>& type) {
     using Item = OperSelectItem;
-    type.Field("m_ItemName", &Item::m_ItemName)
-        .Field("m_IsUseDelete", &Item::m_IsUseDelete)
-        .Field("m_NoSelectItemTextID", &Item::m_NoSelectItemTextID)
-        .Field("m_FailedTopTextId", &Item::m_FailedTopTextId)
-        .Field("m_FailedChatID", &Item::m_FailedChatID)
-        .Field("m_FailedChatIsSave", &Item::m_FailedChatIsSave)
-        .Field("m_IsCancelChoosItem", &Item::m_IsCancelChoosItem);
+    type.Field<&Item::m_ItemName>()
+        .Field<&Item::m_IsUseDelete>()
+        .Field<&Item::m_NoSelectItemTextID>()
+        .Field<&Item::m_FailedTopTextId>()
+        .Field<&Item::m_FailedChatID>()
+        .Field<&Item::m_FailedChatIsSave>()
+        .Field<&Item::m_IsCancelChoosItem>();
 }
 
 void LastCompleteItem::Describe(Type<LastCompleteItem>& type) {
     using Step = LastCompleteItem;
-    type.Field("m_LastCompletesName", &Step::m_LastCompletesName)
-        .Field("m_LastCompletesFailedTopTextId", &Step::m_LastCompletesFailedTopTextId)
-        .Field("m_LastCompletesFailedChatID", &Step::m_LastCompletesFailedChatID)
-        .Field("m_LastCompletesFailedChatIsSave", &Step::m_LastCompletesFailedChatIsSave)
-        .Field("m_LastCompletesFailCall", &Step::m_LastCompletesFailCall);
+    type.Field<&Step::m_LastCompletesName>()
+        .Field<&Step::m_LastCompletesFailedTopTextId>()
+        .Field<&Step::m_LastCompletesFailedChatID>()
+        .Field<&Step::m_LastCompletesFailedChatIsSave>()
+        .Field<&Step::m_LastCompletesFailCall>();
 }
 
 void SelectErrorTips::Describe(Type<SelectErrorTips>& type) {
-    type.Field("m_ItemName", &SelectErrorTips::m_ItemName)
-        .Field("m_FailedTopTextId", &SelectErrorTips::m_FailedTopTextId)
-        .Field("m_FailedChatID", &SelectErrorTips::m_FailedChatID)
-        .Field("m_FailedChatIsSave", &SelectErrorTips::m_FailedChatIsSave);
+    type.Field<&SelectErrorTips::m_ItemName>()
+        .Field<&SelectErrorTips::m_FailedTopTextId>()
+        .Field<&SelectErrorTips::m_FailedChatID>()
+        .Field<&SelectErrorTips::m_FailedChatIsSave>();
 }
 
 void DeleteItem::Describe(Type<DeleteItem>& type) {
-    type.Field("m_ItemName", &DeleteItem::m_ItemName)
-        .Field("m_OperationCompletes", &DeleteItem::m_OperationCompletes)
-        .Field("m_LockCompletes", &DeleteItem::m_LockCompletes)
-        .Field("m_KeyCompletes", &DeleteItem::m_KeyCompletes);
+    type.Field<&DeleteItem::m_ItemName>()
+        .Field<&DeleteItem::m_OperationCompletes>()
+        .Field<&DeleteItem::m_LockCompletes>()
+        .Field<&DeleteItem::m_KeyCompletes>();
 }
 
 bool DeleteItem::IsDue() const {
@@ -49,14 +49,14 @@ bool DeleteItem::IsDue() const {
 
 void CompleteConditionItem::Describe(Type<CompleteConditionItem>& type) {
     using Condition = CompleteConditionItem;
-    type.Field("m_NeedCompletesName", &Condition::m_NeedCompletesName)
-        .Field("m_CompleteCall", &Condition::m_CompleteCall)
-        .Field("m_SaveOperationName", &Condition::m_SaveOperationName)
-        .Field("m_DeleteOperationName", &Condition::m_DeleteOperationName);
+    type.Field<&Condition::m_NeedCompletesName>()
+        .Field<&Condition::m_CompleteCall>()
+        .Field<&Condition::m_SaveOperationName>()
+        .Field<&Condition::m_DeleteOperationName>();
 }
 
 void ChapterOperationDatas::Describe(Type<ChapterOperationDatas>& type) {
-    type.Field("m_ChapterOperationDatas", &ChapterOperationDatas::m_ChapterOperationDatas);
+    type.Field<&ChapterOperationDatas::m_ChapterOperationDatas>();
 }
 
 }  // namespace Hollowmere

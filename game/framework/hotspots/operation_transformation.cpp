@@ -20,8 +20,8 @@ REGISTER_COMPONENT(OperationTransformation);
 void OperationTransformation::Describe(Type<OperationTransformation>& type) {
     using Spot = OperationTransformation;
     type.Extends<TouchOperation>()
-        .Field("m_TransformationImage", &Spot::m_TransformationImage)
-        .Field("m_LaterTransformationImage", &Spot::m_LaterTransformationImage)
+        .Field<&Spot::m_TransformationImage>()
+        .Field<&Spot::m_LaterTransformationImage>()
         .Operation("OnPointerClick", Overload<>(&Spot::OnPointerClick))
         .Operation("SetTouchTransformation", &Spot::SetTouchTransformation)
         .Operation("ShowTransformationTips", &Spot::ShowTransformationTips);

@@ -25,20 +25,20 @@ REGISTER_COMPONENT(UIDETB);
 
 void UIDETB::Describe(Type<UIDETB>& type) {
     type.Extends<OperationBase>()
-        .Field("m_DrawShape", &UIDETB::m_DrawShape)
-        .Field("m_DrawType", &UIDETB::m_DrawType)
-        .Field("m_BrushScale", &UIDETB::m_BrushScale)
-        .Field("m_CompleteRate", &UIDETB::m_CompleteRate)
-        .Field("m_FailCall", &UIDETB::m_FailCall)
-        .Field("m_moveItem", &UIDETB::m_moveItem)
-        .Field("m_MoveSoundName", &UIDETB::m_MoveSoundName);
+        .Field<&UIDETB::m_DrawShape>()
+        .Field<&UIDETB::m_DrawType>()
+        .Field<&UIDETB::m_BrushScale>()
+        .Field<&UIDETB::m_CompleteRate>()
+        .Field<&UIDETB::m_FailCall>()
+        .Field<&UIDETB::m_moveItem>()
+        .Field<&UIDETB::m_MoveSoundName>();
 }
 
 void UIDETB::Check(DataCheck& check) const {
     const Image* image = Get<Image>();
-    FieldCheck(check)
+    FieldCheck(check, *this)
         .That(image && image->GetSprite() && image->GetSprite()->texture, "the node has no sprite to draw on")
-        .Positive("m_BrushScale", m_BrushScale)
+        .Positive(m_BrushScale)
         .That(m_CompleteRate < 1, "m_CompleteRate must be below 1");
 }
 

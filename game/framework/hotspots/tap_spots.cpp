@@ -12,13 +12,13 @@ REGISTER_COMPONENT(ComponentChat);
 REGISTER_COMPONENT(OperationDo);
 
 void ComponentChat::Describe(Type<ComponentChat>& type) {
-    type.Field("m_NextTopTipId", &ComponentChat::m_NextTopTipId)
-        .Field("m_FirstChatId", &ComponentChat::m_FirstChatId)
-        .Field("m_IsSave", &ComponentChat::m_IsSave)
-        .Field("m_lastOperationName", &ComponentChat::m_lastOperationName)
-        .Field("m_LastOperation", &ComponentChat::m_LastOperation)
-        .Field("m_SoundName", &ComponentChat::m_SoundName)
-        .Field("m_OpenType", &ComponentChat::m_OpenType);
+    type.Field<&ComponentChat::m_NextTopTipId>()
+        .Field<&ComponentChat::m_FirstChatId>()
+        .Field<&ComponentChat::m_IsSave>()
+        .Field<&ComponentChat::m_lastOperationName>()
+        .Field<&ComponentChat::m_LastOperation>()
+        .Field<&ComponentChat::m_SoundName>()
+        .Field<&ComponentChat::m_OpenType>();
 }
 
 void ComponentChat::OnPointerClick(const PointerEvent&) {
@@ -33,13 +33,13 @@ void ComponentChat::OnPointerClick(const PointerEvent&) {
 }
 
 void OperationDoItem::Describe(Type<OperationDoItem>& type) {
-    type.Field("m_OperationName", &OperationDoItem::m_OperationName)
-        .Field("m_Tip", &OperationDoItem::m_Tip)
-        .Field("m_IsChat", &OperationDoItem::m_IsChat);
+    type.Field<&OperationDoItem::m_OperationName>()
+        .Field<&OperationDoItem::m_Tip>()
+        .Field<&OperationDoItem::m_IsChat>();
 }
 
 void OperationDo::Describe(Type<OperationDo>& type) {
-    type.Field("m_Items", &OperationDo::m_Items).Field("OnClickCall", &OperationDo::OnClickCall);
+    type.Field<&OperationDo::m_Items>().Field<&OperationDo::OnClickCall>();
 }
 
 void OperationDo::OnPointerClick(const PointerEvent&) {

@@ -22,8 +22,8 @@ REGISTER_COMPONENT(LockEnglishWordBase);
 
 void CodeLock::Describe(Type<CodeLock>& type) {
     type.Extends<LockBase>()
-        .Field("m_Key", &CodeLock::m_Key)
-        .Field("m_MaxKey", &CodeLock::m_MaxKey)
+        .Field<&CodeLock::m_Key>()
+        .Field<&CodeLock::m_MaxKey>()
         .Operation("Btn_Delete", &CodeLock::Btn_Delete)
         .Operation("Btn_Clear", &CodeLock::Btn_Clear);
 }
@@ -57,15 +57,13 @@ void CodeLock::ClearEntry() {
 }
 
 void LockTextPassWordBase::Describe(Type<LockTextPassWordBase>& type) {
-    type.Extends<CodeLock>()
-        .Field("m_CorrentText", &LockTextPassWordBase::m_CorrentText)
-        .Field("m_IsFlicker", &LockTextPassWordBase::m_IsFlicker);
+    type.Extends<CodeLock>().Field<&LockTextPassWordBase::m_CorrentText>().Field<&LockTextPassWordBase::m_IsFlicker>();
 }
 
 void LockTextPassWordBase::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .Set("m_CorrentText", m_CorrentText)
-        .Digits("m_Key", m_Key, Count(m_Triggers))
+    FieldCheck(check, *this)
+        .Set(m_CorrentText)
+        .Digits(m_Key, Count(m_Triggers))
         .That(Count(m_Key) <= m_MaxKey, "m_Key is longer than m_MaxKey");
 }
 
@@ -94,21 +92,21 @@ void LockTextPassWordBase::SetLightActive(bool isActive) {
 void LockSpritePassWordBase::Describe(Type<LockSpritePassWordBase>& type) {
     using Lock = LockSpritePassWordBase;
     type.Extends<CodeLock>()
-        .Field("m_ShowKeyImage", &Lock::m_ShowKeyImage)
-        .Field("m_Sprite", &Lock::m_Sprite)
-        .Field("m_IsFlicker", &Lock::m_IsFlicker)
-        .Field("m_FlickerImage", &Lock::m_FlickerImage)
-        .Field("m_FailChatId", &Lock::m_FailChatId)
+        .Field<&Lock::m_ShowKeyImage>()
+        .Field<&Lock::m_Sprite>()
+        .Field<&Lock::m_IsFlicker>()
+        .Field<&Lock::m_FlickerImage>()
+        .Field<&Lock::m_FailChatId>()
         .Operation("SetTextActive", &Lock::SetTextActive);
 }
 
 void LockSpritePassWordBase::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .Digits("m_Key", m_Key, Count(m_Triggers))
+    FieldCheck(check, *this)
+        .Digits(m_Key, Count(m_Triggers))
         .That(Count(m_Key) == m_MaxKey, "m_Key must have m_MaxKey digits")
         .That(Count(m_Triggers) <= 10, "m_Triggers has more entries than there are digits")
-        .Length("m_ShowKeyImage", m_ShowKeyImage, m_MaxKey)
-        .Length("m_Sprite", m_Sprite, Count(m_Triggers))
+        .Length(m_ShowKeyImage, m_MaxKey)
+        .Length(m_Sprite, Count(m_Triggers))
         .That(!m_IsFlicker || m_FlickerImage, "m_FlickerImage is not set");
 }
 
@@ -160,14 +158,14 @@ void LockSpritePassWordBase::Reject() {
 void PasswordTextLock::Describe(Type<PasswordTextLock>& type) {
     using Lock = PasswordTextLock;
     type.Extends<CodeLock>()
-        .Field("m_ContentText", &Lock::m_ContentText)
+        .Field<&Lock::m_ContentText>()
         .Field("m_maxKey", &Lock::m_MaxKey)
         .Operation("Btn_TriggerClick", Overload<const std::string&>(&Lock::Btn_TriggerClick));
 }
 
 void PasswordTextLock::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .Set("m_ContentText", m_ContentText)
+    FieldCheck(check, *this)
+        .Set(m_ContentText)
         .That(!m_Key.empty(), "m_Key is empty")
         .That(CharCount(m_Key) <= m_MaxKey, "m_Key is longer than m_maxKey");
 }
@@ -189,18 +187,18 @@ void PasswordTextLock::ShowEntry() {
 
 void LockEnglishWordBase::Describe(Type<LockEnglishWordBase>& type) {
     type.Extends<PasswordTextLock>()
-        .Field("m_TipsImage", &LockEnglishWordBase::m_TipsImage)
-        .Field("m_TipsSprite", &LockEnglishWordBase::m_TipsSprite);
+        .Field<&LockEnglishWordBase::m_TipsImage>()
+        .Field<&LockEnglishWordBase::m_TipsSprite>();
 }
 
 void LockEnglishWordBase::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .Set("m_ContentText", m_ContentText)
+    FieldCheck(check, *this)
+        .Set(m_ContentText)
         .That(m_Key.empty(), "m_Key is drawn at random and cannot be set")
-        .Positive("m_maxKey", m_MaxKey)
-        .Below("m_maxKey", m_MaxKey, Count(kLetters) + 1)
-        .Length("m_TipsImage", m_TipsImage, m_MaxKey)
-        .Length("m_TipsSprite", m_TipsSprite, Count(kLetters));
+        .Positive(m_MaxKey)
+        .Below(m_MaxKey, Count(kLetters) + 1)
+        .Length(m_TipsImage, m_MaxKey)
+        .Length(m_TipsSprite, Count(kLetters));
 }
 
 void LockEnglishWordBase::Init(const Strings& itemName) {

@@ -8,7 +8,7 @@ namespace Hollowmere {
 REGISTER_COMPONENT(DragBase);
 
 void DragBase::Describe(Type<DragBase>& type) {
-    type.Field("m_Max", &DragBase::m_Max).Field("m_Min", &DragBase::m_Min);
+    type.Field<&DragBase::m_Max>().Field<&DragBase::m_Min>();
 }
 
 void DragBase::OnCreate() {

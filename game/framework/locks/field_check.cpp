@@ -6,6 +6,13 @@
 
 namespace Hollowmere {
 
+FieldCheck::FieldCheck(DataCheck& check, const TypeInfo& type, const void* owner)
+    : m_Check(check), m_Type(type), m_Owner(owner) {}
+
+std::string_view FieldCheck::NameAt(const void* field, const std::type_info& type) const {
+    return m_Type.FieldName(m_Owner, field, type);
+}
+
 FieldCheck::operator bool() const {
     return m_Check.Problems().empty();
 }
@@ -17,14 +24,6 @@ FieldCheck& FieldCheck::That(bool condition, std::string_view problem) {
 
 FieldCheck& FieldCheck::Report(bool isFine, std::string_view field, std::string_view problem) {
     return isFine ? *this : That(false, fmt::format("{} {}", field, problem));
-}
-
-FieldCheck& FieldCheck::Set(std::string_view field, const void* value) {
-    return Report(value, field, "is not set");
-}
-
-FieldCheck& FieldCheck::Positive(std::string_view field, float value) {
-    return Report(value > 0, field, "must be above 0");
 }
 
 FieldCheck& FieldCheck::Entries(std::string_view field, int count, bool isFine, std::string_view bound, int length) {
@@ -42,15 +41,13 @@ FieldCheck& FieldCheck::Digits(std::string_view field, std::string_view text, in
     return Report(fits && !text.empty(), field, fmt::format("must be digits from 0 to {}", last));
 }
 
-FieldCheck& FieldCheck::Unsolved(std::string_view answerField, std::span<const int> answer,
-                                 std::span<const int> start) {
-    return Report(!std::ranges::equal(answer, start), answerField, "equals the start");
+FieldCheck& FieldCheck::Unsolved(std::string_view field, std::span<const int> answer, std::span<const int> start) {
+    return Report(!std::ranges::equal(answer, start), field, "equals the start");
 }
 
-FieldCheck& FieldCheck::Shuffled(std::string_view answerField, std::span<const int> answer,
-                                 std::span<const int> start) {
-    return Unsolved(answerField, answer, start)
-        .Report(std::ranges::is_permutation(answer, start), answerField, "is no rearrangement of the start");
+FieldCheck& FieldCheck::Shuffled(std::string_view field, std::span<const int> answer, std::span<const int> start) {
+    return Unsolved(field, answer, start)
+        .Report(std::ranges::is_permutation(answer, start), field, "is no rearrangement of the start");
 }
 
 }  // namespace Hollowmere

@@ -15,20 +15,20 @@ REGISTER_COMPONENT(LockSetItemBase);
 void LockSetItemBase::Describe(Type<LockSetItemBase>& type) {
     using Lock = LockSetItemBase;
     type.Extends<LockBase>()
-        .Field("m_ItemNames", &Lock::m_ItemNames)
-        .Field("m_ItemImages", &Lock::m_ItemImages)
-        .Field("m_ItemSprites", &Lock::m_ItemSprites)
-        .Field("m_CanGet", &Lock::m_CanGet)
-        .Field("m_TipsID", &Lock::m_TipsID);
+        .Field<&Lock::m_ItemNames>()
+        .Field<&Lock::m_ItemImages>()
+        .Field<&Lock::m_ItemSprites>()
+        .Field<&Lock::m_CanGet>()
+        .Field<&Lock::m_TipsID>();
 }
 
 void LockSetItemBase::Check(DataCheck& check) const {
     const auto isUnique = [this](const std::string& name) { return std::ranges::count(m_ItemNames, name) == 1; };
-    FieldCheck(check)
-        .AtLeast("m_Triggers", m_Triggers, 1)
-        .Length("m_ItemImages", m_ItemImages, Count(m_Triggers))
-        .AtLeast("m_ItemNames", m_ItemNames, Count(m_Triggers))
-        .Length("m_ItemSprites", m_ItemSprites, Count(m_ItemNames))
+    FieldCheck(check, *this)
+        .AtLeast(m_Triggers, 1)
+        .Length(m_ItemImages, Count(m_Triggers))
+        .AtLeast(m_ItemNames, Count(m_Triggers))
+        .Length(m_ItemSprites, Count(m_ItemNames))
         .That(std::ranges::all_of(m_ItemNames, isUnique), "m_ItemNames names an item twice")
         .That(std::ranges::find_first_of(m_ItemImages, m_Triggers) == m_ItemImages.end(),
               "m_ItemImages must not be the triggers");

@@ -19,23 +19,20 @@ REGISTER_COMPONENT(JigsawPart);
 
 void LockJigsawBase::Describe(Type<LockJigsawBase>& type) {
     using Lock = LockJigsawBase;
-    type.Extends<LockBase>()
-        .Field("m_Parts", &Lock::m_Parts)
-        .Field("m_PartName", &Lock::m_PartName)
-        .Field("m_NeedSetAll", &Lock::m_NeedSetAll)
-        .Operation("Btn_SetPart", &Lock::Btn_SetPart);
+    type.Extends<LockBase>().Field<&Lock::m_Parts>().Field<&Lock::m_PartName>().Field<&Lock::m_NeedSetAll>().Operation(
+        "Btn_SetPart", &Lock::Btn_SetPart);
 }
 
 void LockJigsawBase::Check(DataCheck& check) const {
-    FieldCheck data(check);
-    data.AtLeast("m_Parts", m_Parts, 1).That(!m_NeedSetAll || !m_PartName.empty(), "m_PartName is empty");
+    FieldCheck data(check, *this);
+    data.AtLeast(m_Parts, 1).That(!m_NeedSetAll || !m_PartName.empty(), "m_PartName is empty");
     for (int i = 0; data && i < Count(m_Parts); ++i) {
         const JigsawPart& part = *m_Parts[i];
         data.That(part.Get<Image>() && std::ranges::count(m_Parts, part.Name(), &Component::Name) == 1,
                   "m_Parts must be images with different names")
             .That(Rect{part.m_Min, part.m_Max}.Contains(part.m_RegionPos),
-                  "m_RegionPos lies outside a piece's m_Min and m_Max")
-            .Positive("m_MistakeValue", part.m_MistakeValue);
+                  "m_RegionPos lies outside a piece's m_Min and m_Max");
+        FieldCheck(check, part).Positive(part.m_MistakeValue);
     }
 }
 
@@ -69,9 +66,9 @@ void LockJigsawBase::ChargeCorrect() {
 
 void JigsawPart::Describe(Type<JigsawPart>& type) {
     type.Extends<DragBase>()
-        .Field("m_Controller", &JigsawPart::m_Controller)
-        .Field("m_RegionPos", &JigsawPart::m_RegionPos)
-        .Field("m_MistakeValue", &JigsawPart::m_MistakeValue);
+        .Field<&JigsawPart::m_Controller>()
+        .Field<&JigsawPart::m_RegionPos>()
+        .Field<&JigsawPart::m_MistakeValue>();
 }
 
 // A fitted piece comes back where it was dropped, not where it then slid to.

@@ -22,17 +22,17 @@ REGISTER_COMPONENT(LockInputBase);
 
 void LockInputBase::Describe(Type<LockInputBase>& type) {
     type.Extends<LockBase>()
-        .Field("displayText", &LockInputBase::displayText)
-        .Field("needString", &LockInputBase::needString)
-        .Field("displayTexts", &LockInputBase::displayTexts)
+        .Field<&LockInputBase::displayText>()
+        .Field<&LockInputBase::needString>()
+        .Field<&LockInputBase::displayTexts>()
         .Operation("Complete", &LockInputBase::Complete);
 }
 
 void LockInputBase::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .AtLeast("m_Triggers", m_Triggers, 1)
-        .Digits("needString", needString, Count(m_Triggers))
-        .AtLeast("displayTexts", displayTexts, displayTexts.empty() ? 0 : Count(needString));
+    FieldCheck(check, *this)
+        .AtLeast(m_Triggers, 1)
+        .Digits(needString, Count(m_Triggers))
+        .AtLeast(displayTexts, displayTexts.empty() ? 0 : Count(needString));
 }
 
 void LockInputBase::CloseInit() {

@@ -11,7 +11,7 @@ namespace Hollowmere {
 REGISTER_COMPONENT(ToggleLightLockBase);
 
 void ToggleLightInfo::Describe(Type<ToggleLightInfo>& type) {
-    type.Field("m_lightIndex", &ToggleLightInfo::m_lightIndex);
+    type.Field<&ToggleLightInfo::m_lightIndex>();
 }
 
 void Read(const SceneValue& value, ToggleLightInfo& out) {
@@ -21,24 +21,24 @@ void Read(const SceneValue& value, ToggleLightInfo& out) {
 void ToggleLightLockBase::Describe(Type<ToggleLightLockBase>& type) {
     using Lock = ToggleLightLockBase;
     type.Extends<LockBase>()
-        .Field("m_MyKey", &Lock::m_MyKey)
-        .Field("m_Key", &Lock::m_Key)
-        .Field("m_LightImage", &Lock::m_LightImage)
-        .Field("m_meterBoxInfo", &Lock::m_meterBoxInfo);
+        .Field<&Lock::m_MyKey>()
+        .Field<&Lock::m_Key>()
+        .Field<&Lock::m_LightImage>()
+        .Field<&Lock::m_meterBoxInfo>();
 }
 
 void ToggleLightLockBase::Check(DataCheck& check) const {
-    FieldCheck data(check);
+    FieldCheck data(check, *this);
     const int lights = Count(m_Key);
-    data.AtLeast("m_Triggers", m_Triggers, 1)
-        .AtLeast("m_Key", m_Key, Count(m_Triggers))
-        .Length("m_MyKey", m_MyKey, lights)
-        .Length("m_LightImage", m_LightImage, lights)
-        .Length("m_meterBoxInfo", m_meterBoxInfo, Count(m_Triggers))
-        .Below("m_Key", m_Key, 2)
-        .Below("m_MyKey", m_MyKey, 2)
-        .Unsolved("m_Key", m_Key, m_MyKey);
-    for (const ToggleLightInfo& info : m_meterBoxInfo) data.Below("m_meterBoxInfo", info.m_lightIndex, lights);
+    data.AtLeast(m_Triggers, 1)
+        .AtLeast(m_Key, Count(m_Triggers))
+        .Length(m_MyKey, lights)
+        .Length(m_LightImage, lights)
+        .Length(m_meterBoxInfo, Count(m_Triggers))
+        .Below(m_Key, 2)
+        .Below(m_MyKey, 2)
+        .Unsolved(m_Key, m_MyKey);
+    for (const ToggleLightInfo& info : m_meterBoxInfo) data.Below(m_meterBoxInfo, info.m_lightIndex, lights);
 }
 
 void ToggleLightLockBase::CloseInit() {

@@ -40,22 +40,22 @@ void Read(const SceneValue& value, MazePointInfo& out) {
 void LockMazeBase::Describe(Type<LockMazeBase>& type) {
     using Lock = LockMazeBase;
     type.Extends<LockBase>()
-        .Field("m_ItemImage", &Lock::m_ItemImage)
-        .Field("m_MazeInfos", &Lock::m_MazeInfos)
-        .Field("m_ColDount", &Lock::m_ColDount)
-        .Field("m_initIndex", &Lock::m_initIndex)
-        .Field("m_FinishIndex", &Lock::m_FinishIndex)
-        .Field("m_RegionPos", &Lock::m_RegionPos)
-        .Field("m_OffsetDis", &Lock::m_OffsetDis)
-        .Field("m_NeedToSet", &Lock::m_NeedToSet)
-        .Field("m_SetTrigger", &Lock::m_SetTrigger)
-        .Field("m_SetItemName", &Lock::m_SetItemName)
-        .Field("m_SetFloatingTextId", &Lock::m_SetFloatingTextId);
+        .Field<&Lock::m_ItemImage>()
+        .Field<&Lock::m_MazeInfos>()
+        .Field<&Lock::m_ColDount>()
+        .Field<&Lock::m_initIndex>()
+        .Field<&Lock::m_FinishIndex>()
+        .Field<&Lock::m_RegionPos>()
+        .Field<&Lock::m_OffsetDis>()
+        .Field<&Lock::m_NeedToSet>()
+        .Field<&Lock::m_SetTrigger>()
+        .Field<&Lock::m_SetItemName>()
+        .Field<&Lock::m_SetFloatingTextId>();
 }
 
 void LockMazeBase::CheckGrid(DataCheck& check) const {
-    FieldCheck(check)
-        .Set("m_ItemImage", m_ItemImage)
+    FieldCheck(check, *this)
+        .Set(m_ItemImage)
         .That(m_ColDount >= 2, "m_ColDount must be at least 2")
         .That(!m_NeedToSet || (m_SetTrigger && m_SetTrigger->Get<Button>() && !m_SetItemName.empty()),
               "m_NeedToSet needs a button in m_SetTrigger, and m_SetItemName");
@@ -63,10 +63,10 @@ void LockMazeBase::CheckGrid(DataCheck& check) const {
 
 void LockMazeBase::Check(DataCheck& check) const {
     CheckGrid(check);
-    FieldCheck data(check);
-    data.Length("m_Triggers", m_Triggers, Count(Rules::kDirections))
-        .Below("m_initIndex", m_initIndex, Count(m_MazeInfos))
-        .Below("m_FinishIndex", m_FinishIndex, Count(m_MazeInfos))
+    FieldCheck data(check, *this);
+    data.Length(m_Triggers, Count(Rules::kDirections))
+        .Below(m_initIndex, Count(m_MazeInfos))
+        .Below(m_FinishIndex, Count(m_MazeInfos))
         .That(m_initIndex != m_FinishIndex, "m_FinishIndex equals the start");
     if (data) data.That(Maze().HasPath(m_initIndex, m_FinishIndex), "m_MazeInfos has no path to m_FinishIndex");
 }

@@ -24,11 +24,11 @@ REGISTER_COMPONENT(LockRandomSpriteBase);
 REGISTER_COMPONENT(LockSequeseSpriteBase);
 
 void LockClickBase::Describe(Type<LockClickBase>& type) {
-    type.Extends<LockBase>().Field("m_Key", &LockClickBase::m_Key);
+    type.Extends<LockBase>().Field<&LockClickBase::m_Key>();
 }
 
 void LockClickBase::Check(DataCheck& check) const {
-    FieldCheck(check).AtLeast("m_Triggers", m_Triggers, 1).Digits("m_Key", m_Key, Count(m_Triggers));
+    FieldCheck(check, *this).AtLeast(m_Triggers, 1).Digits(m_Key, Count(m_Triggers));
 }
 
 void LockClickBase::Btn_TriggerClick(int index) {
@@ -46,13 +46,12 @@ void LockClickBase::Btn_TriggerClick(int index) {
 }
 
 void LockSequenceBase::Describe(Type<LockSequenceBase>& type) {
-    type.Extends<LockBase>()
-        .Field("m_Key", &LockSequenceBase::m_Key)
-        .Operation("Btn_StartClick", &LockSequenceBase::Btn_StartClick);
+    type.Extends<LockBase>().Field<&LockSequenceBase::m_Key>().Operation("Btn_StartClick",
+                                                                         &LockSequenceBase::Btn_StartClick);
 }
 
 void LockSequenceBase::Check(DataCheck& check) const {
-    FieldCheck(check).Digits("m_Key", m_Key, Count(m_Triggers));
+    FieldCheck(check, *this).Digits(m_Key, Count(m_Triggers));
 }
 
 void LockSequenceBase::Open() {
@@ -73,18 +72,18 @@ void LockSequenceBase::Btn_StartClick() {
 void LockRandomSpriteBase::Describe(Type<LockRandomSpriteBase>& type) {
     using Lock = LockRandomSpriteBase;
     type.Extends<LockBase>()
-        .Field("m_ChooseImage", &Lock::m_ChooseImage)
-        .Field("m_MainChooseImage", &Lock::m_MainChooseImage)
-        .Field("m_Sprites", &Lock::m_Sprites)
-        .Field("m_MaxCount", &Lock::m_MaxCount);
+        .Field<&Lock::m_ChooseImage>()
+        .Field<&Lock::m_MainChooseImage>()
+        .Field<&Lock::m_Sprites>()
+        .Field<&Lock::m_MaxCount>();
 }
 
 void LockRandomSpriteBase::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .Positive("m_MaxCount", m_MaxCount)
-        .Length("m_Triggers", m_Triggers, m_MaxCount)
-        .Length("m_ChooseImage", m_ChooseImage, m_MaxCount)
-        .AtLeast("m_Sprites", m_Sprites, 2);
+    FieldCheck(check, *this)
+        .Positive(m_MaxCount)
+        .Length(m_Triggers, m_MaxCount)
+        .Length(m_ChooseImage, m_MaxCount)
+        .AtLeast(m_Sprites, 2);
 }
 
 void LockRandomSpriteBase::ShowLamp(int index, const SpriteRef& sprite) const {
@@ -134,21 +133,21 @@ void LockRandomSpriteBase::LockReset() {
 void LockSequeseSpriteBase::Describe(Type<LockSequeseSpriteBase>& type) {
     using Lock = LockSequeseSpriteBase;
     type.Extends<LockBase>()
-        .Field("m_Sprites", &Lock::m_Sprites)
-        .Field("m_ChooseSprites", &Lock::m_ChooseSprites)
-        .Field("m_Key", &Lock::m_Key)
-        .Field("m_SpriteImage", &Lock::m_SpriteImage)
-        .Field("m_MainSpriteImage", &Lock::m_MainSpriteImage);
+        .Field<&Lock::m_Sprites>()
+        .Field<&Lock::m_ChooseSprites>()
+        .Field<&Lock::m_Key>()
+        .Field<&Lock::m_SpriteImage>()
+        .Field<&Lock::m_MainSpriteImage>();
 }
 
 void LockSequeseSpriteBase::Check(DataCheck& check) const {
     const int pictures = Count(m_Triggers);
-    FieldCheck(check)
-        .AtLeast("m_Key", m_Key, 1)
-        .Below("m_Key", m_Key, pictures)
-        .Length("m_SpriteImage", m_SpriteImage, pictures)
-        .Length("m_Sprites", m_Sprites, pictures)
-        .Length("m_ChooseSprites", m_ChooseSprites, pictures);
+    FieldCheck(check, *this)
+        .AtLeast(m_Key, 1)
+        .Below(m_Key, pictures)
+        .Length(m_SpriteImage, pictures)
+        .Length(m_Sprites, pictures)
+        .Length(m_ChooseSprites, pictures);
 }
 
 void LockSequeseSpriteBase::ShowPicked(const std::vector<int>& picked) const {

@@ -22,19 +22,19 @@ REGISTER_COMPONENT(LockPhoneBase);
 void LockPhoneBase::Describe(Type<LockPhoneBase>& type) {
     using Lock = LockPhoneBase;
     type.Extends<LockBase>()
-        .Field("m_Key", &Lock::m_Key)
-        .Field("m_buttonKey", &Lock::m_buttonKey)
-        .Field("m_rotation", &Lock::m_rotation)
-        .Field("m_keyImage", &Lock::m_keyImage)
-        .Field("m_Dir", &Lock::m_Dir);
+        .Field<&Lock::m_Key>()
+        .Field<&Lock::m_buttonKey>()
+        .Field<&Lock::m_rotation>()
+        .Field<&Lock::m_keyImage>()
+        .Field<&Lock::m_Dir>();
 }
 
 void LockPhoneBase::Check(DataCheck& check) const {
     const auto canDial = [this](char32_t character) { return Has(m_buttonKey, EncodeUtf8({&character, 1})); };
-    FieldCheck(check)
-        .Set("m_keyImage", m_keyImage)
-        .Length("m_buttonKey", m_buttonKey, Count(m_Triggers))
-        .Length("m_rotation", m_rotation, Count(m_Triggers))
+    FieldCheck(check, *this)
+        .Set(m_keyImage)
+        .Length(m_buttonKey, Count(m_Triggers))
+        .Length(m_rotation, Count(m_Triggers))
         .That(!m_Key.empty() && std::ranges::all_of(DecodeUtf8(m_Key), canDial),
               "m_Key must be characters of m_buttonKey")
         .That(std::ranges::all_of(m_rotation, [this](int turn) { return turn * m_Dir <= 0; }),

@@ -23,26 +23,26 @@ REGISTER_COMPONENT(LockRotateCircle);
 void LockRotateCircle::Describe(Type<LockRotateCircle>& type) {
     using Lock = LockRotateCircle;
     type.Extends<LockBase>()
-        .Field("dot", &Lock::dot)
-        .Field("dotSprite", &Lock::dotSprite)
-        .Field("FirstKey", &Lock::FirstKey)
-        .Field("ResetKey", &Lock::ResetKey)
-        .Field("TrueKey", &Lock::TrueKey)
-        .Field("circleDot1", &Lock::circleDot1)
-        .Field("circleDot2", &Lock::circleDot2)
-        .Field("circleDot3", &Lock::circleDot3)
-        .Field("circleDotRotate1", &Lock::circleDotRotate1)
-        .Field("circleDotRotate2", &Lock::circleDotRotate2)
-        .Field("circleDotRotate3", &Lock::circleDotRotate3);
+        .Field<&Lock::dot>()
+        .Field<&Lock::dotSprite>()
+        .Field<&Lock::FirstKey>()
+        .Field<&Lock::ResetKey>()
+        .Field<&Lock::TrueKey>()
+        .Field<&Lock::circleDot1>()
+        .Field<&Lock::circleDot2>()
+        .Field<&Lock::circleDot3>()
+        .Field<&Lock::circleDotRotate1>()
+        .Field<&Lock::circleDotRotate2>()
+        .Field<&Lock::circleDotRotate3>();
 }
 
 void LockRotateCircle::Check(DataCheck& check) const {
-    FieldCheck data(check);
-    data.AtLeast("m_Triggers", m_Triggers, kRings)
-        .Length("dot", dot, Count(FirstKey))
-        .AtLeast("dotSprite", dotSprite, kColors)
-        .Shuffled("TrueKey", TrueKey, FirstKey);
-    if (!ResetKey.empty()) data.Shuffled("ResetKey", ResetKey, TrueKey);
+    FieldCheck data(check, *this);
+    data.AtLeast(m_Triggers, kRings)
+        .Length(dot, Count(FirstKey))
+        .AtLeast(dotSprite, kColors)
+        .Shuffled(TrueKey, FirstKey);
+    if (!ResetKey.empty()) data.Shuffled(ResetKey, TrueKey);
     const std::vector<Node*>&first = circleDotRotate1, &second = circleDotRotate2, &third = circleDotRotate3;
     CheckRing(check, 0, first);
     CheckRing(check, 1, second);
@@ -55,17 +55,13 @@ void LockRotateCircle::Check(DataCheck& check) const {
 
 void LockRotateCircle::CheckRing(DataCheck& check, int index, const std::vector<Node*>& nodes) const {
     const std::vector<int>& ring = Ring(index);
-    const std::string name = fmt::format("circleDot{}", index + 1),
-                      nodesName = fmt::format("circleDotRotate{}", index + 1);
-    FieldCheck data(check);
-    if (!data.Length(name, ring, kRingLengths[index])
-             .Below(name, ring, Count(dot))
-             .Length(nodesName, nodes, Count(ring)))
-        return;
+    FieldCheck data(check, *this);
+    if (!data.Length(ring, kRingLengths[index]).Below(ring, Count(dot)).Length(nodes, Count(ring))) return;
     const int first = IndexOf(nodes, dot[ring[0]]->GetNode());
     for (int k = 0; data && k < Count(ring); ++k) {
-        data.That(nodes[Wrap(first - k, Count(ring))] == dot[ring[k]]->GetNode(),
-                  fmt::format("{} must be the dots of {} in reverse", name, nodesName));
+        data.That(
+            nodes[Wrap(first - k, Count(ring))] == dot[ring[k]]->GetNode(),
+            fmt::format("{} must be the dots of {} in reverse", FieldNameOf(*this, ring), FieldNameOf(*this, nodes)));
     }
 }
 

@@ -18,14 +18,14 @@ REGISTER_COMPONENT(LockRockerBase);
 REGISTER_COMPONENT(RockerPart);
 
 void LockRockerBase::Describe(Type<LockRockerBase>& type) {
-    type.Extends<LockBase>().Field("m_Rocker", &LockRockerBase::m_Rocker).Field("m_Key", &LockRockerBase::m_Key);
+    type.Extends<LockBase>().Field<&LockRockerBase::m_Rocker>().Field<&LockRockerBase::m_Key>();
 }
 
 void LockRockerBase::Check(DataCheck& check) const {
-    if (!FieldCheck(check).Set("m_Rocker", m_Rocker)) return;
-    FieldCheck(check)
+    if (!FieldCheck(check, *this).Set(m_Rocker)) return;
+    FieldCheck(check, *m_Rocker).Positive(m_Rocker->m_OffsetDis);
+    FieldCheck(check, *this)
         .That(m_Rocker->Get<Image>(), "m_Rocker has no image")
-        .Positive("m_OffsetDis", m_Rocker->m_OffsetDis)
         .That(!m_Key.empty() && m_Rocker->CanWalk(m_Key), "m_Key is no walk from the knob's cell");
 }
 
@@ -53,12 +53,12 @@ void LockRockerBase::AddMyKey(int key, const Tween& tweener) {
 }
 
 void RockerPart::Describe(Type<RockerPart>& type) {
-    type.Field("m_Lock", &RockerPart::m_Lock)
-        .Field("m_RowCount", &RockerPart::m_RowCount)
-        .Field("m_ColCount", &RockerPart::m_ColCount)
-        .Field("m_OffsetDis", &RockerPart::m_OffsetDis)
-        .Field("m_NowRowIndex", &RockerPart::m_NowRowIndex)
-        .Field("m_NowColIndex", &RockerPart::m_NowColIndex);
+    type.Field<&RockerPart::m_Lock>()
+        .Field<&RockerPart::m_RowCount>()
+        .Field<&RockerPart::m_ColCount>()
+        .Field<&RockerPart::m_OffsetDis>()
+        .Field<&RockerPart::m_NowRowIndex>()
+        .Field<&RockerPart::m_NowColIndex>();
 }
 
 void RockerPart::Init() {

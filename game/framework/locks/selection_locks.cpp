@@ -25,14 +25,14 @@ REGISTER_COMPONENT(LockExchangeBrick);
 REGISTER_COMPONENT(ChooseExchangeLock);
 
 void LockSelectBase::Describe(Type<LockSelectBase>& type) {
-    type.Extends<LockBase>().Field("m_Key", &LockSelectBase::m_Key);
+    type.Extends<LockBase>().Field<&LockSelectBase::m_Key>();
 }
 
 void LockSelectBase::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .AtLeast("m_Triggers", m_Triggers, 1)
-        .AtLeast("m_Key", m_Key, 1)
-        .Below("m_Key", m_Key, Count(m_Triggers))
+    FieldCheck(check, *this)
+        .AtLeast(m_Triggers, 1)
+        .AtLeast(m_Key, 1)
+        .Below(m_Key, Count(m_Triggers))
         .That(CountDistinct(m_Key) == Count(m_Key), "m_Key names a trigger twice");
 }
 
@@ -68,18 +68,18 @@ void ExchangeLock::Deselect(const std::vector<Image*>& places) {
 
 void LockSwapBase::Describe(Type<LockSwapBase>& type) {
     type.Extends<LockBase>()
-        .Field("m_Texts", &LockSwapBase::m_Texts)
-        .Field("m_Keys", &LockSwapBase::m_Keys)
-        .Field("m_MyKey", &LockSwapBase::m_MyKey);
+        .Field<&LockSwapBase::m_Texts>()
+        .Field<&LockSwapBase::m_Keys>()
+        .Field<&LockSwapBase::m_MyKey>();
 }
 
 void LockSwapBase::Check(DataCheck& check) const {
     const std::string start = Joined();
     const auto isRearrangement = [&](const std::string& answer) { return std::ranges::is_permutation(answer, start); };
-    FieldCheck(check)
-        .Length("m_Triggers", m_Triggers, Count(m_MyKey))
-        .Length("m_Texts", m_Texts, Count(m_MyKey))
-        .AtLeast("m_Keys", m_Keys, 1)
+    FieldCheck(check, *this)
+        .Length(m_Triggers, Count(m_MyKey))
+        .Length(m_Texts, Count(m_MyKey))
+        .AtLeast(m_Keys, 1)
         .That(!Has(m_Keys, start), "m_Keys holds the start")
         .That(std::ranges::all_of(m_Keys, isRearrangement),
               "m_Keys holds an answer that is no rearrangement of m_MyKey");
@@ -114,19 +114,19 @@ void LockSwapBase::LockOpen() {
 void LockExchangeBrick::Describe(Type<LockExchangeBrick>& type) {
     using Lock = LockExchangeBrick;
     type.Extends<LockBase>()
-        .Field("key", &Lock::key)
-        .Field("TrueKey", &Lock::TrueKey)
-        .Field("m_Image", &Lock::m_Image)
-        .Field("m_Sprites", &Lock::m_Sprites);
+        .Field<&Lock::key>()
+        .Field<&Lock::TrueKey>()
+        .Field<&Lock::m_Image>()
+        .Field<&Lock::m_Sprites>();
 }
 
 void LockExchangeBrick::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .Length("m_Triggers", m_Triggers, Count(key))
-        .Length("m_Image", m_Image, Count(key))
-        .AtLeast("m_Sprites", m_Sprites, 2)
-        .Below("key", key, Count(m_Sprites))
-        .Shuffled("TrueKey", TrueKey, key);
+    FieldCheck(check, *this)
+        .Length(m_Triggers, Count(key))
+        .Length(m_Image, Count(key))
+        .AtLeast(m_Sprites, 2)
+        .Below(key, Count(m_Sprites))
+        .Shuffled(TrueKey, key);
 }
 
 void LockExchangeBrick::ShowBricks(const std::vector<int>& order) const {
@@ -164,21 +164,21 @@ void LockExchangeBrick::LockReset() {
 void ChooseExchangeLock::Describe(Type<ChooseExchangeLock>& type) {
     using Lock = ChooseExchangeLock;
     type.Extends<LockBase>()
-        .Field("m_chooseImage", &Lock::m_chooseImage)
-        .Field("m_Sprites", &Lock::m_Sprites)
-        .Field("m_Key", &Lock::m_Key)
-        .Field("m_MyKey", &Lock::m_MyKey)
-        .Field("isRandom", &Lock::isRandom);
+        .Field<&Lock::m_chooseImage>()
+        .Field<&Lock::m_Sprites>()
+        .Field<&Lock::m_Key>()
+        .Field<&Lock::m_MyKey>()
+        .Field<&Lock::isRandom>();
 }
 
 void ChooseExchangeLock::Check(DataCheck& check) const {
-    FieldCheck data(check);
-    data.Length("m_Triggers", m_Triggers, Count(m_Key))
-        .Length("m_chooseImage", m_chooseImage, Count(m_Key))
-        .AtLeast("m_Sprites", m_Sprites, 2)
-        .Below("m_Key", m_Key, Count(m_Sprites))
+    FieldCheck data(check, *this);
+    data.Length(m_Triggers, Count(m_Key))
+        .Length(m_chooseImage, Count(m_Key))
+        .AtLeast(m_Sprites, 2)
+        .Below(m_Key, Count(m_Sprites))
         .That(CountDistinct(m_Key) > 1, "m_Key needs two different values");
-    if (!isRandom) data.Shuffled("m_Key", m_Key, m_MyKey);
+    if (!isRandom) data.Shuffled(m_Key, m_MyKey);
 }
 
 void ChooseExchangeLock::RandomKey() {

@@ -25,18 +25,18 @@ REGISTER_COMPONENT(LockChessMoveBase);
 void LockKlotskiBase::Describe(Type<LockKlotskiBase>& type) {
     using Lock = LockKlotskiBase;
     type.Extends<LockBase>()
-        .Field("m_SizeX", &Lock::m_SizeX)
-        .Field("m_SizeY", &Lock::m_SizeY)
-        .Field("m_GridSize", &Lock::m_GridSize)
-        .Field("m_TargetX", &Lock::m_TargetX)
-        .Field("m_TargetY", &Lock::m_TargetY);
+        .Field<&Lock::m_SizeX>()
+        .Field<&Lock::m_SizeY>()
+        .Field<&Lock::m_GridSize>()
+        .Field<&Lock::m_TargetX>()
+        .Field<&Lock::m_TargetY>();
 }
 
 void LockKlotskiBase::Check(DataCheck& check) const {
-    FieldCheck data(check);
+    FieldCheck data(check, *this);
     const auto isBlock = [](const Image* trigger) { return trigger && trigger->Get<LockKlotskiDragItem>(); };
-    data.Positive("m_GridSize", m_GridSize)
-        .AtLeast("m_Triggers", m_Triggers, 1)
+    data.Positive(m_GridSize)
+        .AtLeast(m_Triggers, 1)
         .That(std::ranges::all_of(m_Triggers, isBlock), "m_Triggers must each have a LockKlotskiDragItem");
     if (!data) return;
 
@@ -72,11 +72,11 @@ void LockKlotskiBase::DragEnd() {
 
 void LockKlotskiDragItem::Describe(Type<LockKlotskiDragItem>& type) {
     using Item = LockKlotskiDragItem;
-    type.Field("m_PosX", &Item::m_PosX)
-        .Field("m_PosY", &Item::m_PosY)
-        .Field("m_SizeX", &Item::m_SizeX)
-        .Field("m_SizeY", &Item::m_SizeY)
-        .Field("m_MoveType", &Item::m_MoveType);
+    type.Field<&Item::m_PosX>()
+        .Field<&Item::m_PosY>()
+        .Field<&Item::m_SizeX>()
+        .Field<&Item::m_SizeY>()
+        .Field<&Item::m_MoveType>();
 }
 
 void LockKlotskiDragItem::Grab(const PointerEvent&) {
@@ -108,11 +108,11 @@ void LockKlotskiDragItem::Drop() {
 }
 
 void LockHuaRongDaoGame::Describe(Type<LockHuaRongDaoGame>& type) {
-    type.Extends<LockBase>().Field("m_CaoCaoHero", &LockHuaRongDaoGame::m_CaoCaoHero);
+    type.Extends<LockBase>().Field<&LockHuaRongDaoGame::m_CaoCaoHero>();
 }
 
 void LockHuaRongDaoGame::Check(DataCheck& check) const {
-    FieldCheck data(check);
+    FieldCheck data(check, *this);
     data.That(Has(Pieces(), m_CaoCaoHero) && m_CaoCaoHero->m_Type == HeroChess::Shape::Big,
               "m_CaoCaoHero must be a big piece below the lock")
         .That(Board().IsLegal(), "the pieces overlap, or lie outside the board");
@@ -139,15 +139,15 @@ void LockHuaRongDaoGame::ChargeCaoCaoEscape() {
 }
 
 void HeroChess::Describe(Type<HeroChess>& type) {
-    type.Field("m_BagPop", &HeroChess::m_BagPop)
-        .Field("m_RegionPos", &HeroChess::m_RegionPos)
-        .Field("m_RegionX", &HeroChess::m_RegionX)
-        .Field("m_RegionY", &HeroChess::m_RegionY)
-        .Field("m_Type", &HeroChess::m_Type)
-        .Field("m_NowPosX", &HeroChess::m_NowPosX)
-        .Field("m_NowPosY", &HeroChess::m_NowPosY)
-        .Field("m_interval", &HeroChess::m_interval)
-        .Field("m_interval_y", &HeroChess::m_interval_y)
+    type.Field<&HeroChess::m_BagPop>()
+        .Field<&HeroChess::m_RegionPos>()
+        .Field<&HeroChess::m_RegionX>()
+        .Field<&HeroChess::m_RegionY>()
+        .Field<&HeroChess::m_Type>()
+        .Field<&HeroChess::m_NowPosX>()
+        .Field<&HeroChess::m_NowPosY>()
+        .Field<&HeroChess::m_interval>()
+        .Field<&HeroChess::m_interval_y>()
         .Operation("ResetInfo", &HeroChess::ResetInfo);
 }
 
@@ -200,22 +200,22 @@ void HeroChess::Drop() {
 void LockChessMoveBase::Describe(Type<LockChessMoveBase>& type) {
     using Lock = LockChessMoveBase;
     type.Extends<LockBase>()
-        .Field("m_MoveTrans", &Lock::m_MoveTrans)
-        .Field("m_ColCount", &Lock::m_ColCount)
-        .Field("m_RegionPos", &Lock::m_RegionPos)
-        .Field("m_Distance", &Lock::m_Distance)
-        .Field("m_Key", &Lock::m_Key)
-        .Field("m_MyKey", &Lock::m_MyKey);
+        .Field<&Lock::m_MoveTrans>()
+        .Field<&Lock::m_ColCount>()
+        .Field<&Lock::m_RegionPos>()
+        .Field<&Lock::m_Distance>()
+        .Field<&Lock::m_Key>()
+        .Field<&Lock::m_MyKey>();
 }
 
 void LockChessMoveBase::Check(DataCheck& check) const {
-    FieldCheck data(check);
+    FieldCheck data(check, *this);
     data.That(m_ColCount >= 2 && Count(m_MyKey) % m_ColCount == 0,
               "m_ColCount must be at least 2, and m_MyKey whole rows of it")
-        .Length("m_Triggers", m_Triggers, Count(m_MyKey))
+        .Length(m_Triggers, Count(m_MyKey))
         .That(Has(m_MyKey, 0), "m_MyKey has no empty cell")
-        .Shuffled("m_Key", m_Key, m_MyKey);
-    if (data) data.AtLeast("m_MoveTrans", m_MoveTrans, std::ranges::max(m_MyKey));
+        .Shuffled(m_Key, m_MyKey);
+    if (data) data.AtLeast(m_MoveTrans, std::ranges::max(m_MyKey));
 }
 
 Vec2 LockChessMoveBase::PlaceOf(int cell) const {

@@ -26,20 +26,16 @@ REGISTER_COMPONENT(HanoiTowerPart);
 
 void LockHaoiTowerInfo::Describe(Type<LockHaoiTowerInfo>& type) {
     using Column = LockHaoiTowerInfo;
-    type.Field("m_VerticalLayout", &Column::m_VerticalLayout)
-        .Field("m_Key", &Column::m_Key)
-        .Field("m_MyKey", &Column::m_MyKey);
+    type.Field<&Column::m_VerticalLayout>().Field<&Column::m_Key>().Field<&Column::m_MyKey>();
 }
 
 void LockHanoiTowerBase::Describe(Type<LockHanoiTowerBase>& type) {
-    type.Extends<LockBase>()
-        .Field("m_Infos", &LockHanoiTowerBase::m_Infos)
-        .Field("m_Parts", &LockHanoiTowerBase::m_Parts);
+    type.Extends<LockBase>().Field<&LockHanoiTowerBase::m_Infos>().Field<&LockHanoiTowerBase::m_Parts>();
 }
 
 void LockHanoiTowerBase::Check(DataCheck& check) const {
-    FieldCheck data(check);
-    data.AtLeast("m_Infos", m_Infos, 2).AtLeast("m_Parts", m_Parts, 1);
+    FieldCheck data(check, *this);
+    data.AtLeast(m_Infos, 2).AtLeast(m_Parts, 1);
     for (const LockHaoiTowerInfo& column : m_Infos) {
         data.That(column.m_VerticalLayout && column.m_VerticalLayout->Get<LayoutGroup>(),
                   "m_VerticalLayout names no layout");
@@ -127,9 +123,9 @@ void LockHanoiTowerBase::LockOpen() {
 
 void HanoiTowerPart::Describe(Type<HanoiTowerPart>& type) {
     type.Extends<DragBase>()
-        .Field("m_Key", &HanoiTowerPart::m_Key)
-        .Field("m_ColIndex", &HanoiTowerPart::m_ColIndex)
-        .Field("m_Lock", &HanoiTowerPart::m_Lock);
+        .Field<&HanoiTowerPart::m_Key>()
+        .Field<&HanoiTowerPart::m_ColIndex>()
+        .Field<&HanoiTowerPart::m_Lock>();
 }
 
 void HanoiTowerPart::Grab(const PointerEvent& eventData) {

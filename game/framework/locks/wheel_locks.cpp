@@ -1,5 +1,7 @@
 #include "game/framework/locks/wheel_locks.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/strings.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
@@ -34,17 +36,19 @@ REGISTER_BOARD(LockSliderText);
 REGISTER_BOARD(LockMoveBase);
 
 void WheelLock::Describe(Type<WheelLock>& type) {
-    type.Extends<LockBase>().Field("m_Key", &WheelLock::m_Key);
+    type.Extends<LockBase>().Field<&WheelLock::m_Key>();
 }
 
 // A family checks its own lists first, since `Positions` and `Start` rely on them.
 void WheelLock::Check(DataCheck& check) const {
-    FieldCheck data(check);
+    FieldCheck data(check, *this);
     const std::vector<int> start = Start();
-    data.AtLeast("m_Key", m_Key, 1).Length("m_Triggers", m_Triggers, Count(m_Key));
+    data.AtLeast(m_Key, 1).Length(m_Triggers, Count(m_Key));
     for (int i = 0; data && i < Count(m_Key); ++i)
-        data.Below("m_Key", m_Key[i], Positions(i)).Below("the start", start[i], Positions(i));
-    if (data) data.Unsolved("m_Key", m_Key, start);
+        data.Below(m_Key, m_Key[i], Positions(i))
+            .That(start[i] >= 0 && start[i] < Positions(i),
+                  fmt::format("the start must stay within 0 to {}", Positions(i) - 1));
+    if (data) data.Unsolved(m_Key, start);
 }
 
 void WheelLock::OpenInit() {
@@ -77,13 +81,13 @@ void WheelLock::Btn_TriggerClick(int index) {
 
 void LockTextBase::Describe(Type<LockTextBase>& type) {
     type.Extends<WheelLock>()
-        .Field("m_Texts", &LockTextBase::m_Texts)
-        .Field("m_MainTexts", &LockTextBase::m_MainTexts)
-        .Field("m_MaxKey", &LockTextBase::m_MaxKey);
+        .Field<&LockTextBase::m_Texts>()
+        .Field<&LockTextBase::m_MainTexts>()
+        .Field<&LockTextBase::m_MaxKey>();
 }
 
 void LockTextBase::Check(DataCheck& check) const {
-    FieldCheck(check).Length("m_Texts", m_Texts, Count(m_Key)).Positive("m_MaxKey", m_MaxKey);
+    FieldCheck(check, *this).Length(m_Texts, Count(m_Key)).Positive(m_MaxKey);
     WheelLock::Check(check);
 }
 
@@ -93,17 +97,14 @@ void LockTextBase::ShowWheel(int wheel, int position) {
 
 void LockSpriteBase::Describe(Type<LockSpriteBase>& type) {
     type.Extends<WheelLock>()
-        .Field("m_Sprites", &LockSpriteBase::m_Sprites)
-        .Field("m_MyKey", &LockSpriteBase::m_MyKey)
-        .Field("m_SpriteImage", &LockSpriteBase::m_SpriteImage)
-        .Field("m_MainSpriteImage", &LockSpriteBase::m_MainSpriteImage);
+        .Field<&LockSpriteBase::m_Sprites>()
+        .Field<&LockSpriteBase::m_MyKey>()
+        .Field<&LockSpriteBase::m_SpriteImage>()
+        .Field<&LockSpriteBase::m_MainSpriteImage>();
 }
 
 void LockSpriteBase::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .AtLeast("m_Sprites", m_Sprites, 2)
-        .Length("m_MyKey", m_MyKey, Count(m_Key))
-        .Length("m_SpriteImage", m_SpriteImage, Count(m_Key));
+    FieldCheck(check, *this).AtLeast(m_Sprites, 2).Length(m_MyKey, Count(m_Key)).Length(m_SpriteImage, Count(m_Key));
     WheelLock::Check(check);
 }
 
@@ -135,18 +136,18 @@ void LockSpriteBase::ShowWheel(int wheel, int position) {
 void LockEnglishDifferentBase::Describe(Type<LockEnglishDifferentBase>& type) {
     using Lock = LockEnglishDifferentBase;
     type.Extends<WheelLock>()
-        .Field("m_MyKey", &Lock::m_MyKey)
-        .Field("m_contentStr", &Lock::m_contentStr)
-        .Field("m_text", &Lock::m_text)
-        .Field("m_mainText", &Lock::m_mainText);
+        .Field<&Lock::m_MyKey>()
+        .Field<&Lock::m_contentStr>()
+        .Field<&Lock::m_text>()
+        .Field<&Lock::m_mainText>();
 }
 
 void LockEnglishDifferentBase::Check(DataCheck& check) const {
     const int wheels = Count(m_Key);
-    FieldCheck(check)
-        .Length("m_MyKey", m_MyKey, wheels)
-        .Length("m_text", m_text, wheels)
-        .Length("m_contentStr", m_contentStr, wheels)
+    FieldCheck(check, *this)
+        .Length(m_MyKey, wheels)
+        .Length(m_text, wheels)
+        .Length(m_contentStr, wheels)
         .That(!Has(m_contentStr, ""), "m_contentStr has an empty alphabet");
     WheelLock::Check(check);
 }
@@ -168,18 +169,15 @@ void LockEnglishDifferentBase::ShowWheel(int wheel, int position) {
 void LockRotateBase::Describe(Type<LockRotateBase>& type) {
     using Lock = LockRotateBase;
     type.Extends<WheelLock>()
-        .Field("m_moveTrans", &Lock::m_moveTrans)
-        .Field("m_MainMoveTrans", &Lock::m_MainMoveTrans)
-        .Field("m_MaxKey", &Lock::m_MaxKey)
-        .Field("m_initKey", &Lock::m_initKey)
-        .Field("m_IsObey", &Lock::m_IsObey);
+        .Field<&Lock::m_moveTrans>()
+        .Field<&Lock::m_MainMoveTrans>()
+        .Field<&Lock::m_MaxKey>()
+        .Field<&Lock::m_initKey>()
+        .Field<&Lock::m_IsObey>();
 }
 
 void LockRotateBase::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .Length("m_moveTrans", m_moveTrans, Count(m_Key))
-        .Length("m_initKey", m_initKey, Count(m_Key))
-        .Positive("m_MaxKey", m_MaxKey);
+    FieldCheck(check, *this).Length(m_moveTrans, Count(m_Key)).Length(m_initKey, Count(m_Key)).Positive(m_MaxKey);
     WheelLock::Check(check);
 }
 
@@ -236,16 +234,16 @@ void LockRotateBase::ShowStep(int wheel) {
 void LockSliderText::Describe(Type<LockSliderText>& type) {
     using Lock = LockSliderText;
     type.Extends<WheelLock>()
-        .Field("m_ContentTrans", &Lock::m_ContentTrans)
-        .Field("m_MainContentTrans", &Lock::m_MainContentTrans)
-        .Field("m_MaxKey", &Lock::m_MaxKey)
-        .Field("m_ItemSpace", &Lock::m_ItemSpace);
+        .Field<&Lock::m_ContentTrans>()
+        .Field<&Lock::m_MainContentTrans>()
+        .Field<&Lock::m_MaxKey>()
+        .Field<&Lock::m_ItemSpace>();
 }
 
 void LockSliderText::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .Length("m_ContentTrans", m_ContentTrans, Count(m_Key))
-        .Positive("m_MaxKey", m_MaxKey)
+    FieldCheck(check, *this)
+        .Length(m_ContentTrans, Count(m_Key))
+        .Positive(m_MaxKey)
         .That(m_ItemSpace != 0, "m_ItemSpace is 0");
     WheelLock::Check(check);
 }
@@ -265,15 +263,15 @@ void LockSliderText::ShowStep(int wheel) {
 
 void LockMoveBase::Describe(Type<LockMoveBase>& type) {
     type.Extends<WheelLock>()
-        .Field("m_MoveTrans", &LockMoveBase::m_MoveTrans)
-        .Field("m_MaxKey", &LockMoveBase::m_MaxKey)
-        .Field("m_Distance", &LockMoveBase::m_Distance);
+        .Field<&LockMoveBase::m_MoveTrans>()
+        .Field<&LockMoveBase::m_MaxKey>()
+        .Field<&LockMoveBase::m_Distance>();
 }
 
 void LockMoveBase::Check(DataCheck& check) const {
-    FieldCheck(check)
-        .Length("m_MoveTrans", m_MoveTrans, Count(m_Key))
-        .Positive("m_MaxKey", m_MaxKey)
+    FieldCheck(check, *this)
+        .Length(m_MoveTrans, Count(m_Key))
+        .Positive(m_MaxKey)
         .That(m_Distance != Vec2(0), "m_Distance is 0");
     WheelLock::Check(check);
 }

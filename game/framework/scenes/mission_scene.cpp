@@ -10,7 +10,7 @@ REGISTER_COMPONENT(MissionSceneBase);
 REGISTER_COMPONENT(UISceneBase);
 
 void MissionSceneBase::Describe(Type<MissionSceneBase>& type) {
-    type.Field("m_IsDrakOpen", &MissionSceneBase::m_IsDrakOpen)
+    type.Field<&MissionSceneBase::m_IsDrakOpen>()
         .Operation("Btn_Open", Overload<>(&MissionSceneBase::Btn_Open))
         .Operation("Btn_Close", &MissionSceneBase::Btn_Close)
         .Operation("SetActiveTrue", &MissionSceneBase::SetActiveTrue);
@@ -41,10 +41,10 @@ void MissionSceneBase::Close() {
 
 void UISceneBase::Describe(Type<UISceneBase>& type) {
     type.Extends<MissionSceneBase>()
-        .Field("m_OperationName", &UISceneBase::m_OperationName)
-        .Field("m_ObjActiveTrue", &UISceneBase::m_ObjActiveTrue)
-        .Field("m_ObjActiveFalse", &UISceneBase::m_ObjActiveFalse)
-        .Field("m_OpenChatID", &UISceneBase::m_OpenChatID);
+        .Field<&UISceneBase::m_OperationName>()
+        .Field<&UISceneBase::m_ObjActiveTrue>()
+        .Field<&UISceneBase::m_ObjActiveFalse>()
+        .Field<&UISceneBase::m_OpenChatID>();
 }
 
 void UISceneBase::SetValue(std::string_view value) const {

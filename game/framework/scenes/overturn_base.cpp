@@ -31,7 +31,7 @@ void FinishTurn() {
 REGISTER_COMPONENT(OverturnBase);
 
 void OverturnBase::Describe(Type<OverturnBase>& type) {
-    type.Field("m_BgImage", &OverturnBase::m_BgImage)
+    type.Field<&OverturnBase::m_BgImage>()
         .Operation("OnClickHandstand", &OverturnBase::OnClickHandstand)
         .Operation("SetHandstand", &OverturnBase::SetHandstand)
         .Operation("ResetHandstand", &OverturnBase::ResetHandstand);

@@ -17,9 +17,7 @@ REGISTER_COMPONENT(MSlidePanelBase);
 REGISTER_COMPONENT(CorridorScrollView);
 
 void MSlidePanelBase::Describe(Type<MSlidePanelBase>& type) {
-    type.Extends<MPanelBase>()
-        .Field("m_handeItem", &MSlidePanelBase::m_handeItem)
-        .Field("m_ScrollRect", &MSlidePanelBase::m_ScrollRect);
+    type.Extends<MPanelBase>().Field<&MSlidePanelBase::m_handeItem>().Field<&MSlidePanelBase::m_ScrollRect>();
 }
 
 Node* MSlidePanelBase::Content() const {
@@ -45,9 +43,9 @@ void MSlidePanelBase::OnValueChanged(Vec2 position) {
 
 void CorridorScrollView::Describe(Type<CorridorScrollView>& type) {
     type.Extends<GameBase>()
-        .Field("scrollRect", &CorridorScrollView::scrollRect)
-        .Field("m_FgGroup", &CorridorScrollView::m_FgGroup)
-        .Field("m_Base", &CorridorScrollView::m_Base);
+        .Field<&CorridorScrollView::scrollRect>()
+        .Field<&CorridorScrollView::m_FgGroup>()
+        .Field<&CorridorScrollView::m_Base>();
 }
 
 void CorridorScrollView::OnLoaded() {

@@ -18,11 +18,11 @@ REGISTER_COMPONENT(Window_Achievement);
 
 void AchievementItem::Describe(Type<AchievementItem>& type) {
     using Row = AchievementItem;
-    type.Field("m_TitleText", &Row::m_TitleText)
-        .Field("m_SubtitleText", &Row::m_SubtitleText)
-        .Field("m_UseGoldText", &Row::m_UseGoldText)
-        .Field("m_BuyImage", &Row::m_BuyImage)
-        .Field("m_CompleteImage", &Row::m_CompleteImage)
+    type.Field<&Row::m_TitleText>()
+        .Field<&Row::m_SubtitleText>()
+        .Field<&Row::m_UseGoldText>()
+        .Field<&Row::m_BuyImage>()
+        .Field<&Row::m_CompleteImage>()
         .Operation("OnClickBuy", &Row::OnClickBuy);
 }
 
@@ -52,10 +52,10 @@ void AchievementItem::OnClickBuy() {
 void Window_Achievement::Describe(Type<Window_Achievement>& type) {
     using List = Window_Achievement;
     type.Extends<WindowBase>()
-        .Field("m_AchievementItem", &List::m_AchievementItem)
-        .Field("m_ItemParent", &List::m_ItemParent)
-        .Field("m_ScrollRect", &List::m_ScrollRect)
-        .Field("m_CompleteText", &List::m_CompleteText);
+        .Field<&List::m_AchievementItem>()
+        .Field<&List::m_ItemParent>()
+        .Field<&List::m_ScrollRect>()
+        .Field<&List::m_CompleteText>();
 }
 
 void Window_Achievement::Open() {

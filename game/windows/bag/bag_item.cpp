@@ -21,11 +21,11 @@ constexpr float kCursorParkedX = 110;
 REGISTER_COMPONENT(BagItem);
 
 void BagItem::Describe(Type<BagItem>& type) {
-    type.Field("m_Trigger", &BagItem::m_Trigger)
-        .Field("m_Icon", &BagItem::m_Icon)
-        .Field("m_compoundIcon", &BagItem::m_compoundIcon)
-        .Field("m_chooseCompoundItem", &BagItem::m_chooseCompoundItem)
-        .Field("m_ChooseCursorImage", &BagItem::m_ChooseCursorImage)
+    type.Field<&BagItem::m_Trigger>()
+        .Field<&BagItem::m_Icon>()
+        .Field<&BagItem::m_compoundIcon>()
+        .Field<&BagItem::m_chooseCompoundItem>()
+        .Field<&BagItem::m_ChooseCursorImage>()
         .Operation("Btn_ItemClick", &BagItem::Btn_ItemClick);
 }
 

@@ -41,11 +41,11 @@ bool AreKnownItems(const Strings& names) {
 }  // namespace
 
 void CSInfo::Describe(Type<CSInfo>& type) {
-    type.Field("m_Part1Name", &CSInfo::m_Part1Name)
-        .Field("m_Destroy1", &CSInfo::m_Destroy1)
-        .Field("m_Part2Name", &CSInfo::m_Part2Name)
-        .Field("m_Destroy2", &CSInfo::m_Destroy2)
-        .Field("m_CombiName", &CSInfo::m_CombiName);
+    type.Field<&CSInfo::m_Part1Name>()
+        .Field<&CSInfo::m_Destroy1>()
+        .Field<&CSInfo::m_Part2Name>()
+        .Field<&CSInfo::m_Destroy2>()
+        .Field<&CSInfo::m_CombiName>();
 }
 
 void Window_Bag::RestLanguage() {

@@ -36,11 +36,11 @@ REGISTER_COMPONENT(Window_Calendar);
 void Window_Calendar::Describe(Type<Window_Calendar>& type) {
     using Self = Window_Calendar;
     type.Extends<WindowBase>()
-        .Field("m_DateImage", &Self::m_DateImage)
-        .Field("m_Color", &Self::m_Color)
-        .Field("m_NumberColor", &Self::m_NumberColor)
-        .Field("m_YearText", &Self::m_YearText)
-        .Field("m_EndImage", &Self::m_EndImage);
+        .Field<&Self::m_DateImage>()
+        .Field<&Self::m_Color>()
+        .Field<&Self::m_NumberColor>()
+        .Field<&Self::m_YearText>()
+        .Field<&Self::m_EndImage>();
 }
 
 void Window_Calendar::Check(DataCheck& check) const {

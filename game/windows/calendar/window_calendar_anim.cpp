@@ -8,9 +8,7 @@ namespace Hollowmere {
 REGISTER_COMPONENT(Window_CalendarAnim);
 
 void Window_CalendarAnim::Describe(Type<Window_CalendarAnim>& type) {
-    type.Extends<WindowBase>()
-        .Field("m_CurrText", &Window_CalendarAnim::m_CurrText)
-        .Field("m_NextText", &Window_CalendarAnim::m_NextText);
+    type.Extends<WindowBase>().Field<&Window_CalendarAnim::m_CurrText>().Field<&Window_CalendarAnim::m_NextText>();
 }
 
 void Window_CalendarAnim::SetText(int number) {

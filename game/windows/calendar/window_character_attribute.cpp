@@ -30,12 +30,12 @@ REGISTER_COMPONENT(Window_CharacterAttribute);
 void Window_CharacterAttribute::Describe(Type<Window_CharacterAttribute>& type) {
     using Self = Window_CharacterAttribute;
     type.Extends<WindowBase>()
-        .Field("m_AttributeText", &Self::m_AttributeText)
-        .Field("m_CloseButton", &Self::m_CloseButton)
-        .Field("m_ChatId", &Self::m_ChatId)
-        .Field("m_Animator", &Self::m_Animator)
-        .Field("m_ChatBg", &Self::m_ChatBg)
-        .Field("m_ChatText", &Self::m_ChatText)
+        .Field<&Self::m_AttributeText>()
+        .Field<&Self::m_CloseButton>()
+        .Field<&Self::m_ChatId>()
+        .Field<&Self::m_Animator>()
+        .Field<&Self::m_ChatBg>()
+        .Field<&Self::m_ChatText>()
         .Operation("OpenEnd", &Self::OpenEnd)
         .Operation("CloseEnd", &Self::CloseEnd)
         .Operation("OnClickPlayer", &Self::OnClickPlayer)

@@ -11,9 +11,9 @@ namespace Hollowmere {
 REGISTER_COMPONENT(ChatRole);
 
 void ChatRole::Describe(Type<ChatRole>& type) {
-    type.Field("m_RoleImage", &ChatRole::m_RoleImage)
-        .Field("m_RoleName", &ChatRole::m_RoleName)
-        .Field("m_NameBgTrans", &ChatRole::m_NameBgTrans)
+    type.Field<&ChatRole::m_RoleImage>()
+        .Field<&ChatRole::m_RoleName>()
+        .Field<&ChatRole::m_NameBgTrans>()
         .Operation("ShowRole", &ChatRole::ShowRole)
         .Operation("ClearObj", &ChatRole::ClearObj);
 }

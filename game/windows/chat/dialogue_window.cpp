@@ -61,15 +61,15 @@ std::vector<ChatAnswer> ChatAnswer::Of(const ChatDataInfo& paragraph) {
 void DialogueWindow::Describe(Type<DialogueWindow>& type) {
     using Talk = DialogueWindow;
     type.Extends<WindowBase>()
-        .Field("m_PerWordSpeed", &Talk::m_PerWordSpeed)
-        .Field("m_ContentText", &Talk::m_ContentText)
-        .Field("m_CursorTrans", &Talk::m_CursorTrans)
-        .Field("m_AnswerObj", &Talk::m_AnswerObj)
-        .Field("answerMask", &Talk::answerMask)
-        .Field("m_AnswerBtns", &Talk::m_AnswerBtns)
-        .Field("m_AnswerUnlockBtns", &Talk::m_AnswerUnlockBtns)
-        .Field("m_BuyUnlockBtns", &Talk::m_BuyUnlockBtns)
-        .Field("m_LeftTopText", &Talk::m_LeftTopText)
+        .Field<&Talk::m_PerWordSpeed>()
+        .Field<&Talk::m_ContentText>()
+        .Field<&Talk::m_CursorTrans>()
+        .Field<&Talk::m_AnswerObj>()
+        .Field<&Talk::answerMask>()
+        .Field<&Talk::m_AnswerBtns>()
+        .Field<&Talk::m_AnswerUnlockBtns>()
+        .Field<&Talk::m_BuyUnlockBtns>()
+        .Field<&Talk::m_LeftTopText>()
         .Operation("Btn_ContentClick", &Talk::Btn_ContentClick)
         .Operation("Btn_Answer", &Talk::Btn_Answer);
 }

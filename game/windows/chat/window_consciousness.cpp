@@ -20,11 +20,11 @@ REGISTER_COMPONENT(Window_Consciousness);
 void Window_Consciousness::Describe(Type<Window_Consciousness>& type) {
     using Score = Window_Consciousness;
     type.Extends<WindowBase>()
-        .Field("m_ConsciousnessImage", &Score::m_ConsciousnessImage)
-        .Field("m_ConsciousnessText", &Score::m_ConsciousnessText)
-        .Field("m_ArrowTrans", &Score::m_ArrowTrans)
-        .Field("m_Color", &Score::m_Color)
-        .Field("m_bg", &Score::m_bg)
+        .Field<&Score::m_ConsciousnessImage>()
+        .Field<&Score::m_ConsciousnessText>()
+        .Field<&Score::m_ArrowTrans>()
+        .Field<&Score::m_Color>()
+        .Field<&Score::m_bg>()
         .Operation("Btn_Consciousness", &Score::Btn_Consciousness);
 }
 

@@ -40,10 +40,10 @@ REGISTER_COMPONENT(AnswerItem);
 REGISTER_COMPONENT(Window_Negotiate);
 
 void AnswerItem::Describe(Type<AnswerItem>& type) {
-    type.Field("m_GoldText", &AnswerItem::m_GoldText)
-        .Field("m_TitleText", &AnswerItem::m_TitleText)
-        .Field("m_PiceGroup", &AnswerItem::m_PiceGroup)
-        .Field("m_BuyCall", &AnswerItem::m_BuyCall)
+    type.Field<&AnswerItem::m_GoldText>()
+        .Field<&AnswerItem::m_TitleText>()
+        .Field<&AnswerItem::m_PiceGroup>()
+        .Field<&AnswerItem::m_BuyCall>()
         .Operation("OnClickBuy", &AnswerItem::OnClickBuy);
 }
 
@@ -63,21 +63,21 @@ void AnswerItem::SetState(std::string_view name, bool value) {
 void Window_Negotiate::Describe(Type<Window_Negotiate>& type) {
     using Talk = Window_Negotiate;
     type.Extends<DialogueWindow>()
-        .Field("m_RoleId", &Talk::m_RoleId)
-        .Field("m_LeftScale", &Talk::m_LeftScale)
-        .Field("m_LeftBigScale", &Talk::m_LeftBigScale)
-        .Field("m_RightScale", &Talk::m_RightScale)
-        .Field("m_RightBigScale", &Talk::m_RightBigScale)
-        .Field("m_LeftPoint", &Talk::m_LeftPoint)
-        .Field("m_LeftBigPoint", &Talk::m_LeftBigPoint)
-        .Field("m_RightPoint", &Talk::m_RightPoint)
-        .Field("m_RightBigPoint", &Talk::m_RightBigPoint)
-        .Field("m_ChNameText", &Talk::m_ChNameText)
-        .Field("m_ChNameBgTrans", &Talk::m_ChNameBgTrans)
-        .Field("m_ChatBgImage", &Talk::m_ChatBgImage)
-        .Field("m_LeftRoleParent", &Talk::m_LeftRoleParent)
-        .Field("m_RightRoleParent", &Talk::m_RightRoleParent)
-        .Field("m_AnswerItem", &Talk::m_AnswerItem)
+        .Field<&Talk::m_RoleId>()
+        .Field<&Talk::m_LeftScale>()
+        .Field<&Talk::m_LeftBigScale>()
+        .Field<&Talk::m_RightScale>()
+        .Field<&Talk::m_RightBigScale>()
+        .Field<&Talk::m_LeftPoint>()
+        .Field<&Talk::m_LeftBigPoint>()
+        .Field<&Talk::m_RightPoint>()
+        .Field<&Talk::m_RightBigPoint>()
+        .Field<&Talk::m_ChNameText>()
+        .Field<&Talk::m_ChNameBgTrans>()
+        .Field<&Talk::m_ChatBgImage>()
+        .Field<&Talk::m_LeftRoleParent>()
+        .Field<&Talk::m_RightRoleParent>()
+        .Field<&Talk::m_AnswerItem>()
         .Operation("BuyUnlockBtn", &Talk::BuyUnlockBtn)
         .Operation("OnClickQuestionMark", &Talk::OnClickQuestionMark)
         .Operation("UnlockActionEnd", &Talk::UnlockActionEnd);

@@ -28,9 +28,9 @@ void DebugGetBagItem::Btn_OnClick() {
 void Window_GetBagItem::Describe(Type<Window_GetBagItem>& type) {
     using Items = Window_GetBagItem;
     type.Extends<WindowBase>()
-        .Field("m_InputField", &Items::m_InputField)
-        .Field("m_item", &Items::m_item)
-        .Field("m_Content", &Items::m_Content)
+        .Field<&Items::m_InputField>()
+        .Field<&Items::m_item>()
+        .Field<&Items::m_Content>()
         .Operation("Btn_GetItem", &Items::Btn_GetItem)
         .Operation("Btn_GetItem2", &Items::Btn_GetItem2)
         .Operation("Btn_GetItem3", &Items::Btn_GetItem3);

@@ -17,10 +17,8 @@ namespace Hollowmere {
 REGISTER_COMPONENT(Window_Map);
 
 void Window_Map::Describe(Type<Window_Map>& type) {
-    type.Extends<WindowBase>()
-        .Field("m_MaskTrans", &Window_Map::m_MaskTrans)
-        .Field("m_Scenes", &Window_Map::m_Scenes)
-        .Operation("Btn_GoPanel", &Window_Map::Btn_GoPanel);
+    type.Extends<WindowBase>().Field<&Window_Map::m_MaskTrans>().Field<&Window_Map::m_Scenes>().Operation(
+        "Btn_GoPanel", &Window_Map::Btn_GoPanel);
 }
 
 void Window_Map::Init(WindowName name) {

@@ -19,12 +19,12 @@ constexpr Color kNotFound = Color::FromBytes(0, 0, 0, 80);
 REGISTER_COMPONENT(ClueItem);
 
 void ClueItem::Describe(Type<ClueItem>& type) {
-    type.Field("m_TitleText", &ClueItem::m_TitleText)
-        .Field("m_MagnifyingGlassImage", &ClueItem::m_MagnifyingGlassImage)
-        .Field("m_LockImage", &ClueItem::m_LockImage)
-        .Field("m_ItemBgImage", &ClueItem::m_ItemBgImage)
-        .Field("m_ClueImage", &ClueItem::m_ClueImage)
-        .Field("m_LockImageObj", &ClueItem::m_LockImageObj)
+    type.Field<&ClueItem::m_TitleText>()
+        .Field<&ClueItem::m_MagnifyingGlassImage>()
+        .Field<&ClueItem::m_LockImage>()
+        .Field<&ClueItem::m_ItemBgImage>()
+        .Field<&ClueItem::m_ClueImage>()
+        .Field<&ClueItem::m_LockImageObj>()
         .Operation("OnClickBuy", &ClueItem::OnClickBuy);
 }
 

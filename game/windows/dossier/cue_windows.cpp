@@ -17,7 +17,7 @@ REGISTER_COMPONENT(Window_Cue);
 REGISTER_COMPONENT(Window_CueTips);
 
 void Window_Cue::Describe(Type<Window_Cue>& type) {
-    type.Extends<WindowBase>().Field("m_ShowClueParent", &Window_Cue::m_ShowClueParent);
+    type.Extends<WindowBase>().Field<&Window_Cue::m_ShowClueParent>();
 }
 
 void Window_Cue::ShowCue(const ClueInfo& info, int mission) {
@@ -37,9 +37,7 @@ void Window_Cue::ShowCue(const ClueInfo& info, int mission) {
 }
 
 void Window_CueTips::Describe(Type<Window_CueTips>& type) {
-    type.Extends<WindowBase>()
-        .Field("m_TipsText", &Window_CueTips::m_TipsText)
-        .Field("m_TipsImage", &Window_CueTips::m_TipsImage);
+    type.Extends<WindowBase>().Field<&Window_CueTips::m_TipsText>().Field<&Window_CueTips::m_TipsImage>();
 }
 
 void Window_CueTips::UpdateClue(const ClueInfo& info, int mission) {

@@ -18,7 +18,7 @@ REGISTER_COMPONENT(Window_Advance);
 void Window_Advance::Describe(Type<Window_Advance>& type) {
     using Trailer = Window_Advance;
     type.Extends<WindowBase>()
-        .Field("m_recommendButton", &Trailer::m_recommendButton)
+        .Field<&Trailer::m_recommendButton>()
         .Operation("Btn_Like", &Trailer::Btn_Like)
         .Operation("OnClickSina", &Trailer::OnClickSina)
         .Operation("OnClickTapTap", &Trailer::OnClickTapTap)

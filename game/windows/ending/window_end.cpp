@@ -29,11 +29,11 @@ REGISTER_COMPONENT(Window_End);
 void Window_End::Describe(Type<Window_End>& type) {
     using Credits = Window_End;
     type.Extends<WindowBase>()
-        .Field("m_Obj1", &Credits::m_Obj1)
-        .Field("m_Obj2", &Credits::m_Obj2)
-        .Field("m_Content", &Credits::m_Content)
-        .Field("m_CloseBtn", &Credits::m_CloseBtn)
-        .Field("m_moreGame", &Credits::m_moreGame)
+        .Field<&Credits::m_Obj1>()
+        .Field<&Credits::m_Obj2>()
+        .Field<&Credits::m_Content>()
+        .Field<&Credits::m_CloseBtn>()
+        .Field<&Credits::m_moreGame>()
         .Operation("Btn_Close", &Credits::Btn_Close)
         .Operation("Btn_Taptap", &Credits::Btn_Taptap)
         .Operation("Btn_Weibo", &Credits::Btn_Weibo)

@@ -35,10 +35,10 @@ REGISTER_COMPONENT(Window_GiftKey);
 void Window_GiftKey::Describe(Type<Window_GiftKey>& type) {
     using Gift = Window_GiftKey;
     type.Extends<WindowBase>()
-        .Field("m_InputField", &Gift::m_InputField)
-        .Field("m_Text", &Gift::m_Text)
-        .Field("m_bg", &Gift::m_bg)
-        .Field("m_windowBg", &Gift::m_windowBg)
+        .Field<&Gift::m_InputField>()
+        .Field<&Gift::m_Text>()
+        .Field<&Gift::m_bg>()
+        .Field<&Gift::m_windowBg>()
         .Operation("ChangeText", &Gift::ChangeText)
         .Operation("EndEdit", &Gift::EndEdit)
         .Operation("Btn_Ok", &Gift::Btn_Ok);

@@ -33,7 +33,7 @@ constexpr Vec2 kTitleMargin{14, 68};
 REGISTER_COMPONENT(GuideStep);
 
 void GuideStep::Describe(Type<GuideStep>& type) {
-    type.Field("StepID", &GuideStep::StepID);
+    type.Field<&GuideStep::StepID>();
 }
 
 bool GuideStep::IsHaveStep(std::string_view id) const {
@@ -43,10 +43,7 @@ bool GuideStep::IsHaveStep(std::string_view id) const {
 REGISTER_COMPONENT(Guide);
 
 void Guide::Describe(Type<Guide>& type) {
-    type.Extends<GameBase>()
-        .Field("m_FingerTrans", &Guide::m_FingerTrans)
-        .Field("mPos", &Guide::mPos)
-        .Field("m_text", &Guide::m_text);
+    type.Extends<GameBase>().Field<&Guide::m_FingerTrans>().Field<&Guide::mPos>().Field<&Guide::m_text>();
 }
 
 void Guide::Check(DataCheck& check) const {

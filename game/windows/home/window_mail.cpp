@@ -12,10 +12,10 @@ REGISTER_COMPONENT(Window_Mail);
 
 void Window_Mail::Describe(Type<Window_Mail>& type) {
     type.Extends<WindowBase>()
-        .Field("m_ContentText", &Window_Mail::m_ContentText)
-        .Field("m_ImageContentText", &Window_Mail::m_ImageContentText)
-        .Field("m_Image", &Window_Mail::m_Image)
-        .Field("m_MailImageSprite", &Window_Mail::m_MailImageSprite);
+        .Field<&Window_Mail::m_ContentText>()
+        .Field<&Window_Mail::m_ImageContentText>()
+        .Field<&Window_Mail::m_Image>()
+        .Field<&Window_Mail::m_MailImageSprite>();
 }
 
 void Window_Mail::SetContent(const MailInfo& info) {

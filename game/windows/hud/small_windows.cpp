@@ -21,8 +21,8 @@ void FadeContentsIn(CanvasGroup* contents) {
 
 void Window_GamesPlayed::Describe(Type<Window_GamesPlayed>& type) {
     type.Extends<WindowBase>()
-        .Field("m_contentObject", &Window_GamesPlayed::m_contentObject)
-        .Field("m_contentText", &Window_GamesPlayed::m_contentText);
+        .Field<&Window_GamesPlayed::m_contentObject>()
+        .Field<&Window_GamesPlayed::m_contentText>();
 }
 
 void Window_GamesPlayed::Open() {

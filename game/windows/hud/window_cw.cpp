@@ -68,14 +68,14 @@ REGISTER_COMPONENT(Window_CW);
 void Window_CW::Describe(Type<Window_CW>& type) {
     using Box = Window_CW;
     type.Extends<WindowBase>()
-        .Field("m_CWTitleText", &Box::m_CWTitleText)
-        .Field("m_CWContent", &Box::m_CWContent)
-        .Field("m_CWOKText", &Box::m_CWOKText)
-        .Field("m_CWYesText", &Box::m_CWYesText)
-        .Field("m_CWNoText", &Box::m_CWNoText)
-        .Field("m_CWOkGo", &Box::m_CWOkGo)
-        .Field("m_CWYNGo", &Box::m_CWYNGo)
-        .Field("m_contentObject", &Box::m_contentObject)
+        .Field<&Box::m_CWTitleText>()
+        .Field<&Box::m_CWContent>()
+        .Field<&Box::m_CWOKText>()
+        .Field<&Box::m_CWYesText>()
+        .Field<&Box::m_CWNoText>()
+        .Field<&Box::m_CWOkGo>()
+        .Field<&Box::m_CWYNGo>()
+        .Field<&Box::m_contentObject>()
         .Operation("Btn_CWYes", &Box::Btn_CWYes)
         .Operation("Btn_CWCancel", &Box::Btn_CWCancel);
 }

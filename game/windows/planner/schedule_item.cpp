@@ -31,9 +31,7 @@ void PlayFramePair(Image* image, Sprites frames, int pair) {
 REGISTER_COMPONENT(ScheduleItem);
 
 void ScheduleItem::Describe(Type<ScheduleItem>& type) {
-    type.Field("m_BgName", &ScheduleItem::m_BgName)
-        .Field("m_NameText", &ScheduleItem::m_NameText)
-        .Field("m_PropertyObject", &ScheduleItem::m_PropertyObject);
+    type.Field<&ScheduleItem::m_BgName>().Field<&ScheduleItem::m_NameText>().Field<&ScheduleItem::m_PropertyObject>();
 }
 
 void ScheduleItem::Check(DataCheck& check) const {

@@ -14,10 +14,10 @@ REGISTER_COMPONENT(Window_Follow);
 void Window_Aprise::Describe(Type<Window_Aprise>& type) {
     using Card = Window_Aprise;
     type.Extends<WindowBase>()
-        .Field("m_ContentText", &Card::m_ContentText)
-        .Field("m_ApriseText", &Card::m_ApriseText)
-        .Field("m_CancelText", &Card::m_CancelText)
-        .Field("m_MaskTrans", &Card::m_MaskTrans)
+        .Field<&Card::m_ContentText>()
+        .Field<&Card::m_ApriseText>()
+        .Field<&Card::m_CancelText>()
+        .Field<&Card::m_MaskTrans>()
         .Operation("Btn_Aprise", &Card::Btn_Aprise);
 }
 

@@ -38,14 +38,14 @@ REGISTER_COMPONENT(Window_MoreGame);
 
 void Window_MoreGameItem::Describe(Type<Window_MoreGameItem>& type) {
     using Line = Window_MoreGameItem;
-    type.Field("m_GameName", &Line::m_GameName)
-        .Field("m_IOSUrl", &Line::m_IOSUrl)
-        .Field("m_GooglePlayUrl", &Line::m_GooglePlayUrl)
-        .Field("m_TapTapUrl", &Line::m_TapTapUrl)
-        .Field("m_3839Url", &Line::m_3839Url)
-        .Field("m_Url", &Line::m_Url)
-        .Field("m_BigSprite", &Line::m_BigSprite)
-        .Field("m_ID", &Line::m_ID);
+    type.Field<&Line::m_GameName>()
+        .Field<&Line::m_IOSUrl>()
+        .Field<&Line::m_GooglePlayUrl>()
+        .Field<&Line::m_TapTapUrl>()
+        .Field<&Line::m_3839Url>()
+        .Field<&Line::m_Url>()
+        .Field<&Line::m_BigSprite>()
+        .Field<&Line::m_ID>();
 }
 
 void Window_MoreGameItem::OnCreate() {
@@ -64,12 +64,12 @@ void Window_MoreGameItem::SetIndex(int index) {
 void Window_MoreGame::Describe(Type<Window_MoreGame>& type) {
     using Games = Window_MoreGame;
     type.Extends<WindowBase>()
-        .Field("m_ItemIOSParent", &Games::m_ItemIOSParent)
-        .Field("m_BgImage1", &Games::m_BgImage1)
-        .Field("m_BgImage2", &Games::m_BgImage2)
-        .Field("m_CursorTran", &Games::m_CursorTran)
-        .Field("m_DownImage", &Games::m_DownImage)
-        .Field("m_Num", &Games::m_Num)
+        .Field<&Games::m_ItemIOSParent>()
+        .Field<&Games::m_BgImage1>()
+        .Field<&Games::m_BgImage2>()
+        .Field<&Games::m_CursorTran>()
+        .Field<&Games::m_DownImage>()
+        .Field<&Games::m_Num>()
         .Operation("Btn_Select", &Games::Btn_Select)
         .Operation("Btn_BGClick", &Games::Btn_BGClick)
         .Operation("Btn_Close", &Games::Btn_Close);

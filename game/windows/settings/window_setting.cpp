@@ -36,9 +36,7 @@ bool OffersSupport() {
 }  // namespace
 
 void SettingSwitch::Describe(Type<SettingSwitch>& type) {
-    type.Field("trigger", &SettingSwitch::trigger)
-        .Field("knob", &SettingSwitch::knob)
-        .Field("text", &SettingSwitch::text);
+    type.Field<&SettingSwitch::trigger>().Field<&SettingSwitch::knob>().Field<&SettingSwitch::text>();
 }
 
 void SettingSwitch::Init(bool isOn) {
@@ -59,28 +57,28 @@ REGISTER_COMPONENT(Window_Setting);
 void Window_Setting::Describe(Type<Window_Setting>& type) {
     using Menu = Window_Setting;
     type.Extends<WindowBase>()
-        .Field("m_Sound", &Menu::m_Sound)
-        .Field("m_SoundBg", &Menu::m_SoundBg)
-        .Field("m_Shake", &Menu::m_Shake)
-        .Field("m_TitleText", &Menu::m_TitleText)
-        .Field("m_LanguageTitleText", &Menu::m_LanguageTitleText)
-        .Field("m_LanguageText", &Menu::m_LanguageText)
-        .Field("m_SoundTitleText", &Menu::m_SoundTitleText)
-        .Field("m_SoundMusicText", &Menu::m_SoundMusicText)
-        .Field("m_SoundBgTitleText", &Menu::m_SoundBgTitleText)
-        .Field("m_ShakeText2", &Menu::m_ShakeText2)
-        .Field("m_BackText", &Menu::m_BackText)
-        .Field("m_MoreGameText", &Menu::m_MoreGameText)
-        .Field("m_LikeText", &Menu::m_LikeText)
-        .Field("m_PolicyText", &Menu::m_PolicyText)
-        .Field("m_AgreementText", &Menu::m_AgreementText)
-        .Field("m_CustomerSupportText", &Menu::m_CustomerSupportText)
-        .Field("m_MaskTrans", &Menu::m_MaskTrans)
-        .Field("m_HomeGo", &Menu::m_HomeGo)
-        .Field("m_LikeObject", &Menu::m_LikeObject)
-        .Field("m_PolicyObject", &Menu::m_PolicyObject)
-        .Field("m_AgreementObject", &Menu::m_AgreementObject)
-        .Field("m_CustomerSupportObject", &Menu::m_CustomerSupportObject)
+        .Field<&Menu::m_Sound>()
+        .Field<&Menu::m_SoundBg>()
+        .Field<&Menu::m_Shake>()
+        .Field<&Menu::m_TitleText>()
+        .Field<&Menu::m_LanguageTitleText>()
+        .Field<&Menu::m_LanguageText>()
+        .Field<&Menu::m_SoundTitleText>()
+        .Field<&Menu::m_SoundMusicText>()
+        .Field<&Menu::m_SoundBgTitleText>()
+        .Field<&Menu::m_ShakeText2>()
+        .Field<&Menu::m_BackText>()
+        .Field<&Menu::m_MoreGameText>()
+        .Field<&Menu::m_LikeText>()
+        .Field<&Menu::m_PolicyText>()
+        .Field<&Menu::m_AgreementText>()
+        .Field<&Menu::m_CustomerSupportText>()
+        .Field<&Menu::m_MaskTrans>()
+        .Field<&Menu::m_HomeGo>()
+        .Field<&Menu::m_LikeObject>()
+        .Field<&Menu::m_PolicyObject>()
+        .Field<&Menu::m_AgreementObject>()
+        .Field<&Menu::m_CustomerSupportObject>()
         .Operation("Btn_SoundClick", &Menu::Btn_SoundClick)
         .Operation("Btn_SoundBgClick", &Menu::Btn_SoundBgClick)
         .Operation("Btn_ShakeClick", &Menu::Btn_ShakeClick)

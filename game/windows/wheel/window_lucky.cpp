@@ -34,16 +34,16 @@ REGISTER_COMPONENT(Window_Lucky);
 void Window_Lucky::Describe(Type<Window_Lucky>& type) {
     using Wheel = Window_Lucky;
     type.Extends<WindowBase>()
-        .Field("node", &Wheel::node)
-        .Field("m_BtnStart", &Wheel::m_BtnStart)
-        .Field("m_LockVidoBtn", &Wheel::m_LockVidoBtn)
-        .Field("m_CloseBtn", &Wheel::m_CloseBtn)
-        .Field("m_NotCountText", &Wheel::m_NotCountText)
-        .Field("m_SyCountText", &Wheel::m_SyCountText)
-        .Field("m_LuckyText", &Wheel::m_LuckyText)
-        .Field("velocity", &Wheel::velocity)
-        .Field("AcceleateTime", &Wheel::AcceleateTime)
-        .Field("m_MinTime", &Wheel::m_MinTime)
+        .Field<&Wheel::node>()
+        .Field<&Wheel::m_BtnStart>()
+        .Field<&Wheel::m_LockVidoBtn>()
+        .Field<&Wheel::m_CloseBtn>()
+        .Field<&Wheel::m_NotCountText>()
+        .Field<&Wheel::m_SyCountText>()
+        .Field<&Wheel::m_LuckyText>()
+        .Field<&Wheel::velocity>()
+        .Field<&Wheel::AcceleateTime>()
+        .Field<&Wheel::m_MinTime>()
         .Operation("OnStartClick", &Wheel::OnStartClick)
         .Operation("Btn_LockVideo", &Wheel::Btn_LockVideo);
 }

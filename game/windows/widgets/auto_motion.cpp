@@ -23,11 +23,11 @@ constexpr Pointing kPointings[] = {{0, {0, -10}}, {180, {0, 10}},  {270, {-10, 0
 REGISTER_COMPONENT(FadeAuto);
 
 void FadeAuto::Describe(Type<FadeAuto>& type) {
-    type.Field("m_Image", &FadeAuto::m_Image)
-        .Field("m_times", &FadeAuto::m_times)
-        .Field("ease", &FadeAuto::ease)
-        .Field("m_LoopType", &FadeAuto::m_LoopType)
-        .Field("m_PlayOnEnable", &FadeAuto::m_PlayOnEnable)
+    type.Field<&FadeAuto::m_Image>()
+        .Field<&FadeAuto::m_times>()
+        .Field<&FadeAuto::ease>()
+        .Field<&FadeAuto::m_LoopType>()
+        .Field<&FadeAuto::m_PlayOnEnable>()
         .Operation("Play", &FadeAuto::Play)
         .Operation("Stop", &FadeAuto::Stop)
         .Operation("Hide", &FadeAuto::Hide);
@@ -56,22 +56,22 @@ void FadeAuto::Hide() {
 }
 
 void MoveInfo::Describe(Type<MoveInfo>& type) {
-    type.Field("m_Times", &MoveInfo::m_Times)
-        .Field("m_MovePoint", &MoveInfo::m_MovePoint)
-        .Field("m_ScaleVect", &MoveInfo::m_ScaleVect)
-        .Field("m_BeginCallEvent", &MoveInfo::m_BeginCallEvent)
-        .Field("m_EndCallEvent", &MoveInfo::m_EndCallEvent)
-        .Field("m_WaiteTimes", &MoveInfo::m_WaiteTimes);
+    type.Field<&MoveInfo::m_Times>()
+        .Field<&MoveInfo::m_MovePoint>()
+        .Field<&MoveInfo::m_ScaleVect>()
+        .Field<&MoveInfo::m_BeginCallEvent>()
+        .Field<&MoveInfo::m_EndCallEvent>()
+        .Field<&MoveInfo::m_WaiteTimes>();
 }
 
 REGISTER_COMPONENT(MoveAuto);
 
 void MoveAuto::Describe(Type<MoveAuto>& type) {
-    type.Field("m_trans", &MoveAuto::m_trans)
-        .Field("m_MoveInfo", &MoveAuto::m_MoveInfo)
-        .Field("m_WaiteTimes", &MoveAuto::m_WaiteTimes)
-        .Field("m_BeginCallEvent", &MoveAuto::m_BeginCallEvent)
-        .Field("m_EndCallEvent", &MoveAuto::m_EndCallEvent);
+    type.Field<&MoveAuto::m_trans>()
+        .Field<&MoveAuto::m_MoveInfo>()
+        .Field<&MoveAuto::m_WaiteTimes>()
+        .Field<&MoveAuto::m_BeginCallEvent>()
+        .Field<&MoveAuto::m_EndCallEvent>();
 }
 
 void MoveAuto::OnStart() {
@@ -95,11 +95,11 @@ void MoveAuto::OnStart() {
 REGISTER_COMPONENT(RotateAuto);
 
 void RotateAuto::Describe(Type<RotateAuto>& type) {
-    type.Field("m_trans", &RotateAuto::m_trans)
-        .Field("m_times", &RotateAuto::m_times)
-        .Field("angle", &RotateAuto::angle)
-        .Field("m_RotateMode", &RotateAuto::m_RotateMode)
-        .Field("m_LoopType", &RotateAuto::m_LoopType)
+    type.Field<&RotateAuto::m_trans>()
+        .Field<&RotateAuto::m_times>()
+        .Field<&RotateAuto::angle>()
+        .Field<&RotateAuto::m_RotateMode>()
+        .Field<&RotateAuto::m_LoopType>()
         .Operation("Player", &RotateAuto::Player)
         .Operation("Stop", &RotateAuto::Stop);
 }
@@ -116,7 +116,7 @@ void RotateAuto::Player() {
 REGISTER_COMPONENT(ComponentCursorMove);
 
 void ComponentCursorMove::Describe(Type<ComponentCursorMove>& type) {
-    type.Field("m_Direction", &ComponentCursorMove::m_Direction).Field("m_Trans", &ComponentCursorMove::m_Trans);
+    type.Field<&ComponentCursorMove::m_Direction>().Field<&ComponentCursorMove::m_Trans>();
 }
 
 void ComponentCursorMove::OnCreate() {

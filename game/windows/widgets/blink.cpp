@@ -13,7 +13,7 @@ constexpr float kNearlyClear = 0.001f;
 }  // namespace
 
 void Blinker::Describe(Type<Blinker>& type) {
-    type.Field("duration", &Blinker::duration).Field("blinks", &Blinker::blinks).Operation("Stop", &Blinker::Stop);
+    type.Field<&Blinker::duration>().Field<&Blinker::blinks>().Operation("Stop", &Blinker::Stop);
 }
 
 void Blinker::Begin(bool isEndless) {
@@ -72,10 +72,8 @@ void Blink::StartBlink(Action onEndAction) {
 REGISTER_COMPONENT(ImageBlink);
 
 void ImageBlink::Describe(Type<ImageBlink>& type) {
-    type.Extends<Blinker>()
-        .Field("m_EndCallEvent", &ImageBlink::m_EndCallEvent)
-        .Field("m_PlayOnEnable", &ImageBlink::m_PlayOnEnable)
-        .Operation("Play", &ImageBlink::Play);
+    type.Extends<Blinker>().Field<&ImageBlink::m_EndCallEvent>().Field<&ImageBlink::m_PlayOnEnable>().Operation(
+        "Play", &ImageBlink::Play);
 }
 
 void ImageBlink::OnEnable() {

@@ -48,9 +48,9 @@ REGISTER_COMPONENT(ScaleButton);
 
 void ScaleButton::Describe(Type<ScaleButton>& type) {
     type.Extends<Button>()
-        .Field("m_Trans", &ScaleButton::m_Trans)
-        .Field("m_ScaleVec", &ScaleButton::m_ScaleVec)
-        .Field("times", &ScaleButton::times);
+        .Field<&ScaleButton::m_Trans>()
+        .Field<&ScaleButton::m_ScaleVec>()
+        .Field<&ScaleButton::times>();
 }
 
 void ScaleButton::OnPointerDown(const PointerEvent& event) {
@@ -78,7 +78,7 @@ void IrregularButton::OnStart() {
 REGISTER_COMPONENT(ColliderAuto);
 
 void ColliderAuto::Describe(Type<ColliderAuto>& type) {
-    type.Field("m_Excursion", &ColliderAuto::m_Excursion);
+    type.Field<&ColliderAuto::m_Excursion>();
 }
 
 void ColliderAuto::OnStart() {

@@ -22,10 +22,7 @@ void MaterialEffect::OnDisable() {
 REGISTER_COMPONENT(HotAir);
 
 void HotAir::Describe(Type<HotAir>& type) {
-    type.Field("m_XOffset", &HotAir::m_XOffset)
-        .Field("m_YOffset", &HotAir::m_YOffset)
-        .Field("m_Time", &HotAir::m_Time)
-        .Field("m_Power", &HotAir::m_Power);
+    type.Field<&HotAir::m_XOffset>().Field<&HotAir::m_YOffset>().Field<&HotAir::m_Time>().Field<&HotAir::m_Power>();
 }
 
 void HotAir::Shimmer(LoopType loop) {
@@ -56,9 +53,7 @@ void HotAirSlow::OnLateUpdate() {
 REGISTER_COMPONENT(SnowScreen);
 
 void SnowScreen::Describe(Type<SnowScreen>& type) {
-    type.Field("m_Height", &SnowScreen::m_Height)
-        .Field("m_Width", &SnowScreen::m_Width)
-        .Field("Speed", &SnowScreen::Speed);
+    type.Field<&SnowScreen::m_Height>().Field<&SnowScreen::m_Width>().Field<&SnowScreen::Speed>();
 }
 
 void SnowScreen::OnEnable() {
@@ -71,7 +66,7 @@ void SnowScreen::OnEnable() {
 REGISTER_COMPONENT(ParticleMask);
 
 void ParticleMask::Describe(Type<ParticleMask>& type) {
-    type.Field("m_Material", &ParticleMask::m_Material);
+    type.Field<&ParticleMask::m_Material>();
 }
 
 void ParticleMask::OnLateUpdate() {

@@ -13,10 +13,10 @@ constexpr float kLeastHidden = 20;
 REGISTER_COMPONENT(OverflowMarks);
 
 void OverflowMarks::Describe(Type<OverflowMarks>& type) {
-    type.Field("m_View", &OverflowMarks::m_View)
-        .Field("m_Content", &OverflowMarks::m_Content)
-        .Field("m_Above", &OverflowMarks::m_Above)
-        .Field("m_Below", &OverflowMarks::m_Below);
+    type.Field<&OverflowMarks::m_View>()
+        .Field<&OverflowMarks::m_Content>()
+        .Field<&OverflowMarks::m_Above>()
+        .Field<&OverflowMarks::m_Below>();
 }
 
 void OverflowMarks::Check(DataCheck& check) const {

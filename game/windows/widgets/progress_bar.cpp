@@ -8,7 +8,7 @@ namespace Hollowmere {
 REGISTER_COMPONENT(ProgressBar);
 
 void ProgressBar::Describe(Type<ProgressBar>& type) {
-    type.Field("m_BarImage", &ProgressBar::m_BarImage);
+    type.Field<&ProgressBar::m_BarImage>();
 }
 
 void ProgressBar::Check(DataCheck& check) const {

@@ -15,15 +15,15 @@ REGISTER_COMPONENT(RepeatButton);
 
 void RepeatButton::Describe(Type<RepeatButton>& type) {
     using Self = RepeatButton;
-    type.Field("interactable", &Self::interactable)
-        .Field("invokeOnce", &Self::invokeOnce)
-        .Field("interval", &Self::interval)
-        .Field("onClickDown", &Self::onClickDown)
-        .Field("onPress", &Self::onPress)
-        .Field("onRelease", &Self::onRelease)
-        .Field("isLoosen", &Self::isLoosen)
-        .Field("isTouchImage", &Self::isTouchImage)
-        .Field("m_touchImage", &Self::m_touchImage)
+    type.Field<&Self::interactable>()
+        .Field<&Self::invokeOnce>()
+        .Field<&Self::interval>()
+        .Field<&Self::onClickDown>()
+        .Field<&Self::onPress>()
+        .Field<&Self::onRelease>()
+        .Field<&Self::isLoosen>()
+        .Field<&Self::isTouchImage>()
+        .Field<&Self::m_touchImage>()
         .Operation("RemoveAddListener", &Self::RemoveAddListener);
 }
 

@@ -15,7 +15,7 @@ int PPText::VisibleLines() const {
 REGISTER_COMPONENT(ComponentFloatingText);
 
 void ComponentFloatingText::Describe(Type<ComponentFloatingText>& type) {
-    type.Field("m_TextId", &ComponentFloatingText::m_TextId);
+    type.Field<&ComponentFloatingText::m_TextId>();
 }
 
 void ComponentFloatingText::OnPointerClick(const PointerEvent&) {

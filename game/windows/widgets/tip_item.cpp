@@ -11,12 +11,12 @@ namespace Hollowmere {
 REGISTER_COMPONENT(TipItem);
 
 void TipItem::Describe(Type<TipItem>& type) {
-    type.Field("m_Image", &TipItem::m_Image)
-        .Field("m_GoldBg", &TipItem::m_GoldBg)
-        .Field("m_ConsumeText", &TipItem::m_ConsumeText)
-        .Field("m_NameText", &TipItem::m_NameText)
-        .Field("m_Button", &TipItem::m_Button)
-        .Field("m_NameID", &TipItem::m_NameID)
+    type.Field<&TipItem::m_Image>()
+        .Field<&TipItem::m_GoldBg>()
+        .Field<&TipItem::m_ConsumeText>()
+        .Field<&TipItem::m_NameText>()
+        .Field<&TipItem::m_Button>()
+        .Field<&TipItem::m_NameID>()
         .Operation("RefershName", &TipItem::RefershName)
         .Operation("UnLockTip", &TipItem::UnLockTip);
 }

@@ -27,10 +27,8 @@ void Label(Node* button, const std::string& words) {
 
 REGISTER_COMPONENT(PhoneDialog);
 void PhoneDialog::Describe(Type<PhoneDialog>& type) {
-    type.Field("m_Title", &PhoneDialog::m_Title)
-        .Field("m_Message", &PhoneDialog::m_Message)
-        .Field("m_Buttons", &PhoneDialog::m_Buttons)
-        .Operation("Btn_Answer", &PhoneDialog::Btn_Answer);
+    type.Field<&PhoneDialog::m_Title>().Field<&PhoneDialog::m_Message>().Field<&PhoneDialog::m_Buttons>().Operation(
+        "Btn_Answer", &PhoneDialog::Btn_Answer);
 }
 
 void PhoneDialog::Check(DataCheck& check) const {
@@ -61,11 +59,11 @@ void PhoneDialog::Btn_Answer(int button) {
 
 REGISTER_COMPONENT(VideoCard);
 void VideoCard::Describe(Type<VideoCard>& type) {
-    type.Field("m_Seconds", &VideoCard::m_Seconds)
-        .Field("m_Progress", &VideoCard::m_Progress)
-        .Field("m_Countdown", &VideoCard::m_Countdown)
-        .Field("m_Traveller", &VideoCard::m_Traveller)
-        .Field("m_Speed", &VideoCard::m_Speed)
+    type.Field<&VideoCard::m_Seconds>()
+        .Field<&VideoCard::m_Progress>()
+        .Field<&VideoCard::m_Countdown>()
+        .Field<&VideoCard::m_Traveller>()
+        .Field<&VideoCard::m_Speed>()
         .Operation("Btn_Close", &VideoCard::Btn_Close);
 }
 

@@ -18,8 +18,8 @@ REGISTER_COMPONENT(Pop_ArchivList);
 
 void Pop_ArchivList::Describe(Type<Pop_ArchivList>& type) {
     type.Extends<AuthenticationPopBase>()
-        .Field("m_CellObj", &Pop_ArchivList::m_CellObj)
-        .Field("m_Content", &Pop_ArchivList::m_Content)
+        .Field<&Pop_ArchivList::m_CellObj>()
+        .Field<&Pop_ArchivList::m_Content>()
         .Operation("Btn_Close", &Pop_ArchivList::Btn_Close);
 }
 
@@ -46,7 +46,7 @@ REGISTER_COMPONENT(Pop_ArchivListItem);
 
 void Pop_ArchivListItem::Describe(Type<Pop_ArchivListItem>& type) {
     using Self = Pop_ArchivListItem;
-    type.Field("m_ArchivName", &Self::m_ArchivName)
+    type.Field<&Self::m_ArchivName>()
         .Operation("Btn_DelArchiv", &Self::Btn_DelArchiv)
         .Operation("Btn_RecoveryArchiv", &Self::Btn_RecoveryArchiv);
 }
@@ -78,7 +78,7 @@ REGISTER_COMPONENT(Pop_ArchivName);
 void Pop_ArchivName::Describe(Type<Pop_ArchivName>& type) {
     using Self = Pop_ArchivName;
     type.Extends<AuthenticationPopBase>()
-        .Field("m_EnterName", &Self::m_EnterName)
+        .Field<&Self::m_EnterName>()
         .Operation("Btn_Save", &Self::Btn_Save)
         .Operation("Btn_QuickName1", &Self::Btn_QuickName1)
         .Operation("Btn_Close", &Self::Btn_Close);

@@ -21,7 +21,7 @@ AdManager& Ads() {
 class Test : public Component {
 public:
     static void Describe(Type<Test>& type) {
-        type.Field("m_Text", &Test::m_Text)
+        type.Field<&Test::m_Text>()
             .Operation("Btn_ShowBanner", &Test::Btn_ShowBanner)
             .Operation("Btn_HideBanner", &Test::Btn_HideBanner)
             .Operation("ShowWeb", &Test::ShowWeb)

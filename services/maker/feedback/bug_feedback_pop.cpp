@@ -31,12 +31,12 @@ REGISTER_COMPONENT(Pop_BugFeedback);
 void Pop_BugFeedback::Describe(Engine::Type<Pop_BugFeedback>& type) {
     using Self = Pop_BugFeedback;
     type.Extends<AuthenticationPopBase>()
-        .Field("m_btnText", &Self::m_btnText)
-        .Field("m_TitleText", &Self::m_TitleText)
-        .Field("m_NamePlaceholder", &Self::m_NamePlaceholder)
-        .Field("m_BodyPlaceholder", &Self::m_BodyPlaceholder)
-        .Field("m_input1", &Self::m_input1)
-        .Field("m_input2", &Self::m_input2)
+        .Field<&Self::m_btnText>()
+        .Field<&Self::m_TitleText>()
+        .Field<&Self::m_NamePlaceholder>()
+        .Field<&Self::m_BodyPlaceholder>()
+        .Field<&Self::m_input1>()
+        .Field<&Self::m_input2>()
         .Operation("Btn_Send", &Self::Btn_Send)
         .Operation("Btn_Close", &Self::Btn_Close);
 }

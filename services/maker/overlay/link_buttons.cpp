@@ -14,7 +14,7 @@ using Velmora::Core::BuildSetting;
 class LinkButtons : public Component {
 public:
     static void Describe(Type<LinkButtons>& type) {
-        type.Field("m_Button1", &LinkButtons::m_Button1).Field("m_Button2", &LinkButtons::m_Button2);
+        type.Field<&LinkButtons::m_Button1>().Field<&LinkButtons::m_Button2>();
     }
 
 protected:
@@ -41,9 +41,7 @@ public:
 
 class NonageRequest : public LinkButtons {
 public:
-    static void Describe(Type<NonageRequest>& type) {
-        type.Extends<LinkButtons>().Field("m_Url1", &NonageRequest::m_Url1);
-    }
+    static void Describe(Type<NonageRequest>& type) { type.Extends<LinkButtons>().Field<&NonageRequest::m_Url1>(); }
 
     void OnLoaded() override {
         for (Button* button : {m_Button1, m_Button2}) Connect(button, "未成年通知", m_Url1);

@@ -35,9 +35,9 @@ struct Overlay {
 
 REGISTER_COMPONENT(AuthenticationRoot);
 void AuthenticationRoot::Describe(Type<AuthenticationRoot>& type) {
-    type.Field("maskBg", &AuthenticationRoot::maskBg)
-        .Field("m_Content", &AuthenticationRoot::m_Content)
-        .Field("m_root", &AuthenticationRoot::m_root);
+    type.Field<&AuthenticationRoot::maskBg>()
+        .Field<&AuthenticationRoot::m_Content>()
+        .Field<&AuthenticationRoot::m_root>();
 }
 
 AuthenticationRoot* AuthenticationRoot::Find() {
@@ -116,9 +116,8 @@ Node* OpenOnOverlay(std::string_view templateName, bool isShowMask) {
 }
 
 void AuthenticationPopBase::Describe(Type<AuthenticationPopBase>& type) {
-    type.Field("m_PopOpenTweenNode", &AuthenticationPopBase::m_PopOpenTweenNode)
-        .Field("texts", &AuthenticationPopBase::texts)
-        .Operation("Closed", &AuthenticationPopBase::Closed);
+    type.Field<&AuthenticationPopBase::m_PopOpenTweenNode>().Field<&AuthenticationPopBase::texts>().Operation(
+        "Closed", &AuthenticationPopBase::Closed);
 }
 
 void AuthenticationPopBase::OnStart() {

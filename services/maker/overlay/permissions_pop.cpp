@@ -24,9 +24,7 @@ const PermissionItem* PermissionCfg::Find(const std::string& key) const {
 
 REGISTER_COMPONENT(Sol_PermissionCell);
 void Sol_PermissionCell::Describe(Type<Sol_PermissionCell>& type) {
-    type.Field("name", &Sol_PermissionCell::name)
-        .Field("des", &Sol_PermissionCell::des)
-        .Field("icon", &Sol_PermissionCell::icon);
+    type.Field<&Sol_PermissionCell::name>().Field<&Sol_PermissionCell::des>().Field<&Sol_PermissionCell::icon>();
 }
 
 void Sol_PermissionCell::Show(const PermissionItem& item) {
@@ -41,10 +39,10 @@ void Pop_PermissionsRequest::Describe(Type<Pop_PermissionsRequest>& type) {
     using Pop = Pop_PermissionsRequest;
     type.Extends<AuthenticationPopBase>()
         .Field("Sol_PermissionCell", &Pop::m_CellTemplate)
-        .Field("Tran_PermissionsContent", &Pop::Tran_PermissionsContent)
-        .Field("Tran_Permission", &Pop::Tran_Permission)
-        .Field("Tran_Empty", &Pop::Tran_Empty)
-        .Field("Btn_Permissions", &Pop::Btn_Permissions)
+        .Field<&Pop::Tran_PermissionsContent>()
+        .Field<&Pop::Tran_Permission>()
+        .Field<&Pop::Tran_Empty>()
+        .Field<&Pop::Btn_Permissions>()
         .Operation("OnBtn_PermissionsClick", &Pop::OnBtn_PermissionsClick)
         .Operation("OnBtn_RefuseClick", &Pop::OnBtn_RefuseClick)
         .Operation("Btn_OpenLog", &Pop::Btn_OpenLog);

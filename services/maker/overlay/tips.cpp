@@ -8,7 +8,7 @@ using namespace Engine;
 
 REGISTER_COMPONENT(Pop_AgeTip);
 void Pop_AgeTip::Describe(Type<Pop_AgeTip>& type) {
-    type.Extends<AuthenticationPopBase>().Field("m_Text", &Pop_AgeTip::m_Text);
+    type.Extends<AuthenticationPopBase>().Field<&Pop_AgeTip::m_Text>();
 }
 
 void Authentication_Flow::OpenAgeTip(const std::string& str) {
@@ -18,9 +18,7 @@ void Authentication_Flow::OpenAgeTip(const std::string& str) {
 
 REGISTER_COMPONENT(Pop_ContentTip);
 void Pop_ContentTip::Describe(Type<Pop_ContentTip>& type) {
-    type.Extends<AuthenticationPopBase>()
-        .Field("m_TextTitle", &Pop_ContentTip::m_TextTitle)
-        .Field("m_TextContent", &Pop_ContentTip::m_TextContent);
+    type.Extends<AuthenticationPopBase>().Field<&Pop_ContentTip::m_TextTitle>().Field<&Pop_ContentTip::m_TextContent>();
 }
 
 Pop_ContentTip* Pop_ContentTip::Open(int type) {

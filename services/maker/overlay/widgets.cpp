@@ -21,7 +21,7 @@ constexpr float kToastStaySeconds = 2;
 
 REGISTER_COMPONENT(PPLoading);
 void PPLoading::Describe(Type<PPLoading>& type) {
-    type.Extends<AuthenticationPopBase>().Field("m_Text", &PPLoading::m_Text).Field("m_Spinner", &PPLoading::m_Spinner);
+    type.Extends<AuthenticationPopBase>().Field<&PPLoading::m_Text>().Field<&PPLoading::m_Spinner>();
 }
 
 void PPLoading::Show(const std::string& msg) {
@@ -49,8 +49,7 @@ void PPLoading::OnStart() {
 
 REGISTER_COMPONENT(PPFloatingToast);
 void PPFloatingToast::Describe(Type<PPFloatingToast>& type) {
-    type.Field("m_FloatingTrans", &PPFloatingToast::m_FloatingTrans)
-        .Field("m_FloatingText", &PPFloatingToast::m_FloatingText);
+    type.Field<&PPFloatingToast::m_FloatingTrans>().Field<&PPFloatingToast::m_FloatingText>();
 }
 
 void PPFloatingToast::Show(const std::string& msg) {

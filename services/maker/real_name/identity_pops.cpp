@@ -42,9 +42,9 @@ void ShowFailure(int errcode) {
 REGISTER_COMPONENT(Pop_Authentication);
 void Pop_Authentication::Describe(Type<Pop_Authentication>& type) {
     type.Extends<AuthenticationPopBase>()
-        .Field("Inpt_Name", &Pop_Authentication::Inpt_Name)
-        .Field("Inpt_IDnumber", &Pop_Authentication::Inpt_IDnumber)
-        .Field("m_TestButtons", &Pop_Authentication::m_TestButtons)
+        .Field<&Pop_Authentication::Inpt_Name>()
+        .Field<&Pop_Authentication::Inpt_IDnumber>()
+        .Field<&Pop_Authentication::m_TestButtons>()
         .Operation("OnBtn_IDcheckClick", &Pop_Authentication::OnBtn_IDcheckClick)
         .Operation("AutoInput", &Pop_Authentication::AutoInput);
 }
@@ -141,7 +141,7 @@ void Pop_Authentication::Closed() {
 REGISTER_COMPONENT(Pop_AlreadyRegister);
 void Pop_AlreadyRegister::Describe(Type<Pop_AlreadyRegister>& type) {
     type.Extends<AuthenticationPopBase>()
-        .Field("cardID", &Pop_AlreadyRegister::cardID)
+        .Field<&Pop_AlreadyRegister::cardID>()
         .Operation("OnBtn_KnowClick", &Pop_AlreadyRegister::OnBtn_KnowClick)
         .Operation("OnBtn_Cancel", &Pop_AlreadyRegister::OnBtn_Cancel);
 }

@@ -13,12 +13,12 @@ REGISTER_COMPONENT(Pop_Rate);
 
 void Pop_Rate::Describe(Engine::Type<Pop_Rate>& type) {
     type.Extends<AuthenticationPopBase>()
-        .Field("m_Title", &Pop_Rate::m_Title)
-        .Field("m_Info", &Pop_Rate::m_Info)
-        .Field("m_CancelText", &Pop_Rate::m_CancelText)
-        .Field("m_RateText", &Pop_Rate::m_RateText)
-        .Field("m_RateBtn", &Pop_Rate::m_RateBtn)
-        .Field("m_StarImgs", &Pop_Rate::m_StarImgs)
+        .Field<&Pop_Rate::m_Title>()
+        .Field<&Pop_Rate::m_Info>()
+        .Field<&Pop_Rate::m_CancelText>()
+        .Field<&Pop_Rate::m_RateText>()
+        .Field<&Pop_Rate::m_RateBtn>()
+        .Field<&Pop_Rate::m_StarImgs>()
         .Operation("Btn_Star", &Pop_Rate::Btn_Star)
         .Operation("Btn_Rate", &Pop_Rate::Btn_Rate)
         .Operation("Btn_Close", &Pop_Rate::Btn_Close);

@@ -61,8 +61,8 @@ REGISTER_COMPONENT(Pop_SelfAD);
 
 void Pop_SelfAD::Describe(Type<Pop_SelfAD>& type) {
     type.Extends<AuthenticationPopBase>()
-        .Field("m_AppName", &Pop_SelfAD::m_AppName)
-        .Field("m_AdImage", &Pop_SelfAD::m_AdImage)
+        .Field<&Pop_SelfAD::m_AppName>()
+        .Field<&Pop_SelfAD::m_AdImage>()
         .Operation("Btn_DownApp", &Pop_SelfAD::Btn_DownApp)
         .Operation("Btn_Close", &Pop_SelfAD::Btn_Close);
 }

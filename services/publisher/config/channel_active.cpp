@@ -7,26 +7,26 @@ namespace {
 class ChannelActive : public Engine::Component {
 public:
     static void Describe(Engine::Type<ChannelActive>& type) {
-        type.Field("Oppo", &ChannelActive::Oppo)
-            .Field("Vivo", &ChannelActive::Vivo)
-            .Field("HuaWei", &ChannelActive::HuaWei)
-            .Field("Xiaomi", &ChannelActive::Xiaomi)
-            .Field("M4399", &ChannelActive::M4399)
-            .Field("TapTap", &ChannelActive::TapTap)
-            .Field("HYKB", &ChannelActive::HYKB)
-            .Field("IOS_EN", &ChannelActive::IOS_EN)
-            .Field("IOS_CN", &ChannelActive::IOS_CN)
-            .Field("GooglePlay", &ChannelActive::GooglePlay)
-            .Field("KZW", &ChannelActive::KZW)
-            .Field("TX", &ChannelActive::TX)
-            .Field("UC", &ChannelActive::UC)
-            .Field("MZ", &ChannelActive::MZ)
-            .Field("Samsung", &ChannelActive::Samsung)
-            .Field("Baidu", &ChannelActive::Baidu)
-            .Field("Nubia", &ChannelActive::Nubia)
-            .Field("Qihoo360", &ChannelActive::Qihoo360)
-            .Field("YYH", &ChannelActive::YYH)
-            .Field("YLH", &ChannelActive::YLH);
+        type.Field<&ChannelActive::Oppo>()
+            .Field<&ChannelActive::Vivo>()
+            .Field<&ChannelActive::HuaWei>()
+            .Field<&ChannelActive::Xiaomi>()
+            .Field<&ChannelActive::M4399>()
+            .Field<&ChannelActive::TapTap>()
+            .Field<&ChannelActive::HYKB>()
+            .Field<&ChannelActive::IOS_EN>()
+            .Field<&ChannelActive::IOS_CN>()
+            .Field<&ChannelActive::GooglePlay>()
+            .Field<&ChannelActive::KZW>()
+            .Field<&ChannelActive::TX>()
+            .Field<&ChannelActive::UC>()
+            .Field<&ChannelActive::MZ>()
+            .Field<&ChannelActive::Samsung>()
+            .Field<&ChannelActive::Baidu>()
+            .Field<&ChannelActive::Nubia>()
+            .Field<&ChannelActive::Qihoo360>()
+            .Field<&ChannelActive::YYH>()
+            .Field<&ChannelActive::YLH>();
     }
 
     void OnCreate() override { SetActive(IsChosen(V_SDK::Tools::Channel())); }

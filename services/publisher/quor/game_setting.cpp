@@ -4,5 +4,5 @@
 
 REGISTER_COMPONENT(GameSetting);
 void GameSetting::Describe(Engine::Type<GameSetting>& type) {
-    type.Field("appChannelType", &GameSetting::appChannelType).Field("analyticsType", &GameSetting::analyticsType);
+    type.Field<&GameSetting::appChannelType>().Field<&GameSetting::analyticsType>();
 }

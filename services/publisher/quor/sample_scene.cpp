@@ -105,9 +105,7 @@ struct UiCanvas_Icon : SimulatorPanel {
 /// One of a row of tabs; the last one tapped shows its mark.
 class BtnPage : public EventListener {
 public:
-    static void Describe(Type<BtnPage>& type) {
-        type.Field("Index", &BtnPage::Index).Field("ObjSelected", &BtnPage::ObjSelected);
-    }
+    static void Describe(Type<BtnPage>& type) { type.Field<&BtnPage::Index>().Field<&BtnPage::ObjSelected>(); }
 
     void Check(DataCheck& check) const override {
         check.Require(Get<Button>() && ObjSelected, "needs a button and ObjSelected");

@@ -9,9 +9,7 @@ using namespace Engine;
 
 REGISTER_COMPONENT(ToastMgr);
 void ToastMgr::Describe(Type<ToastMgr>& type) {
-    type.Field("toastText", &ToastMgr::toastText)
-        .Field("panel", &ToastMgr::panel)
-        .Field("m_Seconds", &ToastMgr::m_Seconds);
+    type.Field<&ToastMgr::toastText>().Field<&ToastMgr::panel>().Field<&ToastMgr::m_Seconds>();
 }
 
 void ToastMgr::Show(std::string mess) {

@@ -16,7 +16,7 @@ using testing::HasSubstr;
 enum class Tone { Low, High };
 
 struct Chime {
-    static void Describe(Type<Chime>& type) { type.Field("tone", &Chime::tone).Field("then", &Chime::then); }
+    static void Describe(Type<Chime>& type) { type.Field<&Chime::tone>().Field<&Chime::then>(); }
 
     Tone tone = Tone::Low;
     Event then;
@@ -24,10 +24,11 @@ struct Chime {
 
 struct Bell : Component {
     static void Describe(Type<Bell>& type) {
-        type.Field("chimes", &Bell::chimes)
-            .Field("ropes", &Bell::ropes)
-            .Field("partner", &Bell::partner)
-            .Field("weight", &Bell::weight)
+        type.Field<&Bell::chimes>()
+            .Field<&Bell::last>()
+            .Field<&Bell::ropes>()
+            .Field<&Bell::partner>()
+            .Field<&Bell::weight>()
             .Operation("Ring", Overload<int>(&Bell::Ring))
             .Operation("Ring", Overload<const std::string&, bool>(&Bell::Ring));
     }
@@ -36,12 +37,18 @@ struct Bell : Component {
     void Ring(const std::string& tune, bool loud) { heard += tune + (loud ? "!" : ""); }
 
     std::vector<Chime> chimes;
+    Chime last;
     std::vector<Node*> ropes;
     Bell* partner = nullptr;
     int weight = 1;
     std::string heard;
 };
 REGISTER_COMPONENT(Bell);
+
+/// Data that calls a member of its base by another name.
+struct Clock : Bell {
+    static void Describe(Type<Clock>& type) { type.Extends<Bell>().Field("heft", &Clock::weight); }
+};
 
 void ExpectAt(const Node* node, Vec2 expected) {
     EXPECT_LT(Distance(node->CanvasPosition(), expected), 0.01f) << node->Name();
@@ -102,6 +109,18 @@ TEST(SceneData, AFaultNamesItsFileNodeAndCauseAndTheRestIsBuilt) {
         EXPECT_THAT(game.Errors(), ElementsAre(AllOf(HasSubstr("church"), HasSubstr("Broken"), HasSubstr(cause))));
         EXPECT_TRUE(game.IsShown("Sound")) << keys;
     }
+}
+
+TEST(SceneData, AMemberIsKnownByTheNameThatDataGivesIt) {
+    const Clock clock;
+    EXPECT_EQ(FieldNameOf(static_cast<const Bell&>(clock), clock.weight), "weight");
+    EXPECT_EQ(FieldNameOf(clock, clock.weight), "heft") << "the nearest description names it";
+    EXPECT_EQ(FieldNameOf(clock, clock.partner), "partner");
+    EXPECT_EQ(FieldNameOf(clock, clock.last), "last");
+    EXPECT_EQ(FieldNameOf(clock.last, clock.last.tone), "tone");
+
+    EXPECT_THROW(FieldNameOf(clock, clock.heard), std::logic_error) << "not a field";
+    EXPECT_THROW(FieldNameOf(clock, clock.last.tone), std::logic_error) << "inside a field, at the same address";
 }
 
 TEST(Pose, AnchorsPivotsAndReparentingAgreeOnWhereANodeStands) {
