@@ -84,6 +84,10 @@ TEST(ContentCheck, FollowsKeysThroughTablesChartsAndCode) {
                 UnorderedElementsAre("TipConfig: \"1_2\": Condition waits for 'D1_01', which nothing saves",
                                      "AchievementData: 1: Complete waits for 'M0P2Ovr', which nothing saves",
                                      "chart.json: the step \"b\": needs waits for 'Awrd', which nothing saves"));
+    // The rows of a chapter that is not there yet wait for its scenes.
+    EXPECT_THAT(keys.Problems([](int chapter) { return chapter != 1; }),
+                UnorderedElementsAre("AchievementData: 1: Complete waits for 'M0P2Ovr', which nothing saves",
+                                     "chart.json: the step \"b\": needs waits for 'Awrd', which nothing saves"));
 }
 
 TEST(ContentCheck, WantsASkipPriceAndAHintForEachLock) {

@@ -2,6 +2,7 @@
 
 #include "tests/content_check/keys.h"
 
+#include <cctype>
 #include <map>
 
 #include <fmt/core.h>
@@ -127,8 +128,16 @@ void KeyLedger::NoteCall(std::string_view operation, const std::string& argument
 }
 
 void KeyLedger::NoteTables(const std::function<Json(std::string_view)>& rows) {
+    // A row names its chapter by its section, or a hint by its id, such as "2_14".
+    const auto chapterOf = [](const Json& row) {
+        if (const Json section = row.value("InSection", Json()); section.is_number_integer()) return section.get<int>();
+        const std::string id = row.value("ID", Json()).is_string() ? row.at("ID").get<std::string>() : "";
+        const std::size_t end = id.find('_');
+        return end == 1 && std::isdigit(static_cast<unsigned char>(id[0])) ? id[0] - '0' : -1;
+    };
     const auto each = [&](std::string_view table, const auto& note) {
-        for (const Json& row : rows(table)) note(row, Place{std::string(table), row.value("ID", Json()).dump()});
+        for (const Json& row : rows(table))
+            note(row, Place{std::string(table), row.value("ID", Json()).dump(), chapterOf(row)});
     };
     const auto text = [](const Json& row, const char* field) { return row.value(field, std::string()); };
 
