@@ -23,6 +23,7 @@
 #include "game/flow/sound_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/flow/window_manager.h"
+#include "game/flow/window_stage.h"
 #include "game/windows/hud/window_common.h"
 #include "services/maker/real_name/authentication_flow.h"
 
@@ -100,6 +101,7 @@ bool GameManager::LoadData() {
         return false;
     }
     InstallScreenAnnouncer();
+    InstallWindowStage();
     GetServerTime();
     for (const auto event : {V_SDK::EventCenterName::LoginOut, V_SDK::EventCenterName::SwitchAccount}) {
         V_SDK::EventCenter::AddEvent(this, event, [this] { BackGame(); });

@@ -3,9 +3,8 @@
 #include "engine/base/strings.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/panel_base.h"
-#include "game/windows/chat/window_chat.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -41,7 +40,7 @@ bool CheckNotFinished(std::span<const std::string> preconditions) {
 }
 
 void ShowTopIfAny(std::string_view textId) {
-    if (!textId.empty()) UIRoot::Instance().ShowTop(textId);
+    if (!textId.empty()) Stage::Current().ShowTop(textId);
 }
 
 void MakeTouchable(Node* node) {
@@ -64,7 +63,7 @@ void CompletionIncident::RunIfDue(const GameBase& owner) const {
 void StartEntryChat(const Component& owner, std::span<const std::string> chatIds, Action finished) {
     if (chatIds.empty() || DataMgr::IsDo(chatIds.back())) return Run(finished);
     owner.Delay(kEntryChatDelay, [id = chatIds.front(), finished] {
-        finished ? Window_Chat::StartChat1(id, finished) : Window_Chat::StartChat(id);
+        finished ? void(Stage::Current().StartChat(id, finished)) : void(Stage::Current().StartChatReporting(id));
     });
 }
 

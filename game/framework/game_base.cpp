@@ -7,10 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/content/clue_manager.h"
-#include "game/flow/sound_manager.h"
-#include "game/flow/ui_root.h"
+#include "game/framework/stage.h"
 #include "game/windows/bag/window_bag.h"
-#include "game/windows/chat/window_chat.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -60,29 +58,33 @@ void GameBase::Describe(Type<GameBase>& type) {
         .Operation("HideTopText", &GameBase::HideTopText);
 }
 
+Stage& GameBase::Screen() {
+    return Stage::Current();
+}
+
 bool GameBase::CanTouch() {
-    return !UIRoot::Instance().m_GameTouchGo->IsActive();
+    return Screen().CanTouch();
 }
 void GameBase::SetCanTouch(bool canTouch) {
-    UIRoot::Instance().m_GameTouchGo->SetActive(!canTouch);
+    Screen().SetCanTouch(canTouch);
 }
 void GameBase::SetCanUITouch(bool canTouch) {
-    UIRoot::Instance().m_UITouchGo->SetActive(!canTouch);
+    Screen().SetCanUITouch(canTouch);
 }
 Window_Bag* GameBase::Bag() {
     return Window_Bag::FindWindow();
 }
 
-Window_Chat* GameBase::StartChat(std::string_view chatId, Action finished, bool isSave) const {
-    return Window_Chat::StartChat1(chatId, std::move(finished), isSave);
+bool GameBase::StartChat(std::string_view chatId, Action finished, bool isSave) const {
+    return Screen().StartChat(chatId, std::move(finished), isSave);
 }
 
 void GameBase::ShowChat(const std::string& chatId) {
-    Delay(m_DelayedChatTimes, [chatId] { Window_Chat::StartChat(chatId); });
+    Delay(m_DelayedChatTimes, [chatId] { Screen().StartChatReporting(chatId, {}, true); });
 }
 
 void GameBase::ShowChatNoSave(const std::string& chatId) {
-    Delay(m_DelayedChatTimes, [chatId] { Window_Chat::StartChatNoSave(chatId); });
+    Delay(m_DelayedChatTimes, [chatId] { Screen().StartChatReporting(chatId, {}, false); });
 }
 
 void GameBase::AddCoroutine(std::string_view name, Routine routine) const {
@@ -94,16 +96,16 @@ void GameBase::RemoveCoroutine(std::string_view name) const {
 }
 
 void GameBase::PlayEffect(std::string_view id) const {
-    SoundManager::Instance().PlayEffect(id);
+    Screen().PlayEffect(id);
 }
 
 void GameBase::PlayEffectAgain(std::string_view id) const {
-    SoundManager::Instance().StopEffect();
+    Screen().StopEffect();
     PlayEffect(id);
 }
 
 void GameBase::PlayEffectNoSuccession(std::string_view id) const {
-    SoundManager::Instance().PlayEffectNoSuccession(id);
+    Screen().PlayEffectNoSuccession(id);
 }
 
 void GameBase::PlayEffectLater(const std::string& id, float seconds) const {
@@ -111,22 +113,22 @@ void GameBase::PlayEffectLater(const std::string& id, float seconds) const {
 }
 
 void GameBase::PlayBGM(std::string_view id) const {
-    SoundManager::Instance().PlayBGM(id);
+    Screen().PlayBGM(id);
 }
 void GameBase::DoShake() const {
     DoShake(0.5f);
 }
 void GameBase::DoShake(float times) const {
-    UIRoot::Instance().DoShake(times);
+    Screen().Shake(times);
 }
 void GameBase::ShowClue(std::string_view completeName) const {
     ClueManager::Instance().ShowClue(completeName, true);
 }
 void GameBase::ShowTop(std::string_view textId) const {
-    UIRoot::Instance().ShowTop(textId);
+    Screen().ShowTop(textId);
 }
 void GameBase::HideTopText() const {
-    UIRoot::Instance().HideTopText();
+    Screen().HideTop();
 }
 
 void GameBase::ShowImages(std::span<Image* const> images, bool isNowSet) const {

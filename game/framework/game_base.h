@@ -19,8 +19,8 @@ class Text;
 
 namespace Hollowmere {
 
+class Stage;
 class Window_Bag;
-class Window_Chat;
 class Window_Common;
 
 /// Reactions that a designer wires in scene data.
@@ -36,15 +36,18 @@ public:
     /// Called by whoever owns the object. Overrides call the base first.
     virtual void Init() { m_Init = true; }
 
+    /// Everything of the screen around it that a game object may touch: the bag, the HUD, dialogues and sounds.
+    static Stage& Screen();
+
     // There is one blocker for the scene and one for everything. They are not counted: the last writer wins.
     static bool CanTouch();
     static void SetCanTouch(bool canTouch);
     static void SetCanUITouch(bool canTouch);
-    /// Null when the bag is not open.
+    /// Null when the bag is not open. For tests and tools: game objects reach the bag through `Screen`.
     static Window_Bag* Bag();
 
-    /// Null when nothing started. A saved paragraph that was seen before neither starts nor calls back.
-    Window_Chat* StartChat(std::string_view chatId, Action finished, bool isSave) const;
+    /// False when nothing started. A saved paragraph that was seen before neither starts nor calls back.
+    bool StartChat(std::string_view chatId, Action finished, bool isSave) const;
     /// These two start after `m_DelayedChatTimes`.
     void ShowChat(const std::string& chatId);
     void ShowChatNoSave(const std::string& chatId);

@@ -6,11 +6,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/flow/sound_manager.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/animation/animation_component.h"
-#include "game/windows/bag/window_bag.h"
-#include "game/windows/hud/window_common.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -25,16 +22,6 @@ void DropLookGaps(LookChange& look) {
         std::erase(*images, nullptr);
     }
     for (auto* nodes : {&look.m_ObjActiveTrue, &look.m_ObjActiveFalse}) std::erase(*nodes, nullptr);
-}
-
-void HideLockButtons() {
-    if (Window_Common* hud = Window_Common::FindWindow()) {
-        hud->HideSkipBtn();
-        hud->HideReset();
-        hud->HideGamesArePlayed();
-    }
-    UIRoot::Instance().HideReset();
-    UIRoot::Instance().HideSkipBtn();
 }
 
 }  // namespace
@@ -160,17 +147,17 @@ void LockBase::LockOpen() {
         SetData();
         if (m_CompleteClose) CloseTopPop();
     });
-    HideLockButtons();
+    Screen().HideLockButtons();
     PlayEffectLater(m_LockOpenSound, m_LockOpenSoundTimes);
 }
 
 void LockBase::MoveItems() const {
     if (m_DeleteItemNames.empty() && m_GetItemNames.empty()) return;
-    Window_Bag* bag = Bag();
-    if (!bag) return LogError("'{}' cannot move its items: the bag is not open", Name());
-    for (const std::string& name : m_DeleteItemNames) bag->DeleteItem(name);
+    Stage& bag = Screen();
+    if (!bag.IsBagOpen()) return LogError("'{}' cannot move its items: the bag is not open", Name());
+    for (const std::string& name : m_DeleteItemNames) bag.TakeItem(name);
     for (const std::string& name : m_GetItemNames) {
-        if (!bag->GetItem(name, m_GetItemInitPoint)) LogError("没有对应要获得的道具:{}", name);
+        if (!bag.GiveItem(name, m_GetItemInitPoint)) LogError("没有对应要获得的道具:{}", name);
     }
 }
 
@@ -188,7 +175,7 @@ void LockBase::FlickerAction(Action callback) {
 
 void LockBase::LockReset() {
     m_TouchNumber.m_TouchCount = 0;
-    SoundManager::Instance().PlayButtonEffect();
+    Screen().PlayButtonEffect();
 }
 
 void LockBase::SetIsSkip(bool skip) {

@@ -2,25 +2,10 @@
 
 #include "engine/scene/type.h"
 #include "game/data/content/skip_manager.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/lock_base.h"
-#include "game/windows/chat/window_chat.h"
-#include "game/windows/hud/window_common.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
-namespace {
-
-/// The UI root and the HUD each have a skip and a reset button, under the same names.
-template <class Use>
-void WithButtons(bool onRoot, Use use) {
-    if (onRoot) {
-        if (UIRoot::Exists()) use(UIRoot::Instance());
-    } else if (Window_Common* hud = Window_Common::FindWindow()) {
-        use(*hud);
-    }
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(ComponentSkip);
 REGISTER_COMPONENT(ComponentReset);
@@ -79,11 +64,11 @@ void ComponentSkip::Offer() {
         m_Lock->LockOpen();
         OnDisable();
     });
-    WithButtons(isPop, [&](auto& owner) { owner.ShowSkipBtn(m_Num, skip); });
+    Stage::Current().ShowSkip(isPop, m_Num, skip);
 }
 
 void ComponentSkip::OnDisable() {
-    WithButtons(isPop, [](auto& owner) { owner.HideSkipBtn(); });
+    Stage::Current().HideSkip(isPop);
 }
 
 void ComponentReset::Describe(Type<ComponentReset>& type) {
@@ -94,11 +79,11 @@ void ComponentReset::Offer() {
     const Action reset = Guard([this] {
         if (m_Lock->IsPlayable()) m_Lock->LockReset();
     });
-    WithButtons(isPop, [&](auto& owner) { owner.ShowResetBtn(reset); });
+    Stage::Current().ShowReset(isPop, reset);
 }
 
 void ComponentReset::OnDisable() {
-    WithButtons(isPop, [](auto& owner) { owner.HideReset(); });
+    Stage::Current().HideReset(isPop);
 }
 
 void ComponentGamesPlayed::Describe(Type<ComponentGamesPlayed>& type) {
@@ -106,12 +91,11 @@ void ComponentGamesPlayed::Describe(Type<ComponentGamesPlayed>& type) {
 }
 
 void ComponentGamesPlayed::Offer() {
-    Window_Common* hud = Window_Common::FindWindow();
-    if (hud && !m_infoStr.empty()) hud->ShowGamesArePlayed(m_infoStr);
+    if (!m_infoStr.empty()) Stage::Current().ShowHowToPlay(m_infoStr);
 }
 
 void ComponentGamesPlayed::OnDisable() {
-    if (Window_Common* hud = Window_Common::FindWindow()) hud->HideGamesArePlayed();
+    Stage::Current().HideHowToPlay();
 }
 
 void ComponentLockChat::Describe(Type<ComponentLockChat>& type) {
@@ -124,7 +108,7 @@ void ComponentLockChat::OnEnable() {
 
 void ComponentLockChat::OnUpdate() {
     if (!m_Lock->m_LockOpend) return;
-    Window_Chat::StartChat(m_ParagraphId);
+    Stage::Current().StartChatReporting(m_ParagraphId, {}, true);
     SetEnabled(false);
 }
 

@@ -8,14 +8,10 @@
 #include "game/flow/mission_manager_ex.h"
 #include "game/flow/panel_mgr.h"
 #include "game/flow/pop_mgr.h"
-#include "game/flow/sound_manager.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/operation_base.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/pop_base.h"
-#include "game/windows/chat/window_consciousness.h"
-#include "game/windows/dossier/window_dossier.h"
-#include "game/windows/hud/window_common.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -67,7 +63,7 @@ void MissionBase::Open() {
     SetActive(true);
     GameDataManager::SetLastMission(static_cast<int>(m_MissionName));
     PanelMgr::Instance().OpenPanelByNameNoAnim(DataMgr::ExitPanelName());
-    Window_Common::RestartHintTimer();
+    Stage::Current().RestartHintTimer();
 }
 
 void MissionBase::Close() {
@@ -87,23 +83,20 @@ void MissionBase::Btn_GoToMission(int Missionindex) {
 }
 
 void MissionBase::Btn_ClosePanel() {
-    SoundManager::Instance().PlayButtonEffect();
+    Stage::Current().PlayButtonEffect();
     PanelMgr::Instance().ClosePanel();
 }
 
 void MissionBase::BackToStart() {
-    UIRoot::Instance().ShowBlack(kLeaveFadeSeconds, [] {
+    Stage::Current().ShowBlack(kLeaveFadeSeconds, [] {
         GameManager::Instance().BackToStart();
-        Window_Consciousness::CloseWindow();
-        const WindowBase* start = WindowManager::Instance().FindWindow(WindowName::Window_Start);
-        Window_Dossier* dossier = start ? start->GetNode()->GetInChildren<Window_Dossier>() : nullptr;
-        if (dossier) dossier->ShowConsciousness(GameDataManager::LastMission());
-        UIRoot::Instance().HideBlack(kLeaveFadeSeconds);
+        Stage::Current().ShowConsciousness(GameDataManager::LastMission());
+        Stage::Current().HideBlack(kLeaveFadeSeconds);
     });
 }
 
 void MissionBase::Btn_Like() {
-    SoundManager::Instance().PlayButtonEffect();
+    Stage::Current().PlayButtonEffect();
     GetHost().OpenLink(AppConst::MoreGameUrl());
 }
 

@@ -7,8 +7,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/framework/animation/anim_base.h"
 #include "game/framework/animation/animation_component.h"
-#include "game/windows/bag/window_bag.h"
-#include "game/windows/chat/window_chat.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -29,20 +28,19 @@ Action Once(Action action) {
 }
 
 void RunAfterChat(const Component& owner, Action next) {
-    const Window_Chat* chat = Window_Chat::FindWindow();
-    if (!chat || !chat->IsPlaying()) return next();
+    if (!Stage::Current().IsChatPlaying()) return next();
     owner.Delay(0, [&owner, next] { RunAfterChat(owner, next); });
 }
 
 /// Tries the exchange on paper, and logs the first item that would fail.
-bool CanExchange(const Window_Bag* bag, const std::string& used, const Strings& gifts, const Strings& removals) {
+bool CanExchange(const Stage& bag, const std::string& used, const Strings& gifts, const Strings& removals) {
     for (const std::string& name : gifts) {
-        if (bag && GameDataManager::GetItemInfo(name)) continue;
+        if (bag.IsBagOpen() && GameDataManager::GetItemInfo(name)) continue;
         LogError("没有对应要获得的道具:{}", name);
         return false;
     }
     for (const std::string& name : removals) {
-        const int held = bag ? std::max(bag->CountOf(name) - (name == used), 0) : 0;
+        const int held = std::max(bag.CountOf(name) - (name == used), 0);
         if (held + std::ranges::count(gifts, name) >= std::ranges::count(removals, name)) continue;
         LogError("没有对应要删除的道具:{}", name);
         return false;
@@ -131,10 +129,10 @@ bool OperationBase::IsItemSelect(bool showTip) const {
 }
 
 bool OperationBase::IsSelectFailedItem(bool showTip) const {
-    const Window_Bag* bag = Bag();
-    if (!showTip || !bag) return false;
-    const auto wrong =
-        std::ranges::find_if(m_ErrorTips, [bag](const SelectErrorTips& tip) { return bag->IsSelect(tip.m_ItemName); });
+    const Stage& bag = Screen();
+    if (!showTip || !bag.IsBagOpen()) return false;
+    const auto wrong = std::ranges::find_if(
+        m_ErrorTips, [&bag](const SelectErrorTips& tip) { return bag.IsSelected(tip.m_ItemName); });
     if (wrong == m_ErrorTips.end()) return false;
     Refuse(wrong->m_FailedChatID, wrong->m_FailedChatIsSave, wrong->m_FailedTopTextId);
     return true;
@@ -152,12 +150,12 @@ bool OperationBase::IsLastCompleteItem() const {
 }
 
 bool OperationBase::IsSelectItem(bool showTip) const {
-    const Window_Bag* bag = Bag();
+    const Stage& bag = Screen();
     const OperSelectItem& need = m_SelectItem;
-    if (!bag || need.m_ItemName.empty() || bag->IsSelect(need.m_ItemName)) return true;
+    if (!bag.IsBagOpen() || need.m_ItemName.empty() || bag.IsSelected(need.m_ItemName)) return true;
     if (showTip)
         Refuse(need.m_FailedChatID, need.m_FailedChatIsSave,
-               bag->IsSelectItem() ? need.m_FailedTopTextId : need.m_NoSelectItemTextID);
+               bag.HasSelection() ? need.m_FailedTopTextId : need.m_NoSelectItemTextID);
     return false;
 }
 
@@ -185,8 +183,7 @@ void OperationBase::CompleteTween(Action callBack) {
 void OperationBase::RunChatOnce(const std::string& chatId, Action next) {
     if (chatId.empty() || IsDo(chatId)) return next();
     // A paragraph that is already showing calls back only whoever started it.
-    const Window_Chat* chat = Window_Chat::FindWindow();
-    if (chat && chat->IsPlaying() && chat->m_ParagraphId == chatId) return RunAfterChat(*this, std::move(next));
+    if (Screen().IsChatPlaying(chatId)) return RunAfterChat(*this, std::move(next));
     StartChat(chatId, std::move(next), true);
 }
 
@@ -236,17 +233,17 @@ bool OperationBase::GetDeleteItem() const {
         if (record.IsDue()) removals.push_back(record.m_ItemName);
     }
     const std::string used = m_SelectItem.m_IsUseDelete ? m_SelectItem.m_ItemName : "";
-    Window_Bag* bag = Bag();
+    Stage& bag = Screen();
     if (!CanExchange(bag, used, m_GetItemNames, removals)) return false;
-    if (!bag) return true;
+    if (!bag.IsBagOpen()) return true;
 
     if (m_SelectItem.m_IsUseDelete) {
-        bag->DeleteItem(used);
+        bag.TakeItem(used);
     } else if (m_SelectItem.m_IsCancelChoosItem) {
-        bag->CancelUnSelect();
+        bag.Deselect();
     }
-    for (const std::string& name : m_GetItemNames) bag->GetItem(name, m_GetItemInitPoint);
-    for (const std::string& name : removals) bag->DeleteItem(name);
+    for (const std::string& name : m_GetItemNames) bag.GiveItem(name, m_GetItemInitPoint);
+    for (const std::string& name : removals) bag.TakeItem(name);
     return true;
 }
 

@@ -4,11 +4,9 @@
 #include "engine/ui/image.h"
 #include "game/flow/mission_manager.h"
 #include "game/flow/panel_mgr.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/mission_base.h"
 #include "game/framework/scenes/overturn_base.h"
-#include "game/windows/chat/window_chat.h"
-#include "game/windows/hud/window_common.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 
@@ -57,7 +55,7 @@ void PanelBase::Btn_Open() {
 void PanelBase::Open() {
     IsOpen = true;
     SetActive(true);
-    Window_Common::RestartHintTimer();
+    Stage::Current().RestartHintTimer();
 }
 
 void PanelBase::Close() {
@@ -90,10 +88,10 @@ MPanelBase* MPanelBase::Current() {
 }
 
 bool MPanelBase::CanClick() {
-    return UIRoot::Instance().m_LoadingBg->TakesTouches();
+    return Screen().IsCoverBlocking();
 }
 void MPanelBase::SetCanClick(bool value) {
-    UIRoot::Instance().m_LoadingBg->SetTakesTouches(value);
+    Screen().SetCoverBlocking(value);
 }
 
 void MPanelBase::Init() {
@@ -104,7 +102,7 @@ void MPanelBase::Init() {
 
 void MPanelBase::Open() {
     PanelBase::Open();
-    if (!Window_Common::FindWindow()) Window_Common::OpenWindow();
+    Screen().OpenHud();
     if (m_OverturnBase) m_OverturnBase->ResetHandstand(false);
     if (isExitSave) SaveAsResumePoint();
     StartEntryChat(*this, m_OpenChatID, [this] { ChatEnd(); });
@@ -134,7 +132,7 @@ void MPanelBase::ChatEnd() {
 }
 
 void MPanelBase::ShowChat(const std::string& chatId) {
-    Window_Chat::StartChatNoSave(chatId);
+    Screen().StartChatReporting(chatId, {}, false);
 }
 
 void MPanelBase::ShowTopTipOnce(const std::string& textId) {

@@ -5,11 +5,8 @@
 #include "game/data/language_manager.h"
 #include "game/flow/bag_pop_mgr.h"
 #include "game/flow/pop_mgr.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/operation_base.h"
-#include "game/windows/bag/window_bag.h"
-#include "game/windows/chat/window_chat.h"
-#include "game/windows/hud/window_common.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 
@@ -79,7 +76,7 @@ void PopBase::Show() {
     for (const std::string& key : m_OpenOperation) SaveDo(key);
     if (PopComponent* hook = Get<PopComponent>()) hook->Open();
     StartEntryChat(*this, m_OpenChatID, {});
-    Window_Common::RestartHintTimer();
+    Screen().RestartHintTimer();
     m_CompletePopBase.RunIfDue(*this);
 }
 
@@ -110,15 +107,15 @@ void PopBase::Close() {
 }
 
 void PopBase::ShowChat(const std::string& chatId) {
-    Window_Chat::StartChat(chatId);
+    Screen().StartChatReporting(chatId);
 }
 
 void PopBase::ShowChat(const std::string& chatId, Action finished) {
-    Window_Chat::StartChat(chatId, [finished = std::move(finished)](const ChatEndItem&) { Run(finished); });
+    Screen().StartChatReporting(chatId, [finished = std::move(finished)](const ChatEndItem&) { Run(finished); });
 }
 
 void PopBase::ShowChatNoSave(const std::string& chatId) {
-    Window_Chat::StartChatNoSave(chatId);
+    Screen().StartChatReporting(chatId, {}, false);
 }
 
 void BagPopBase::Describe(Type<BagPopBase>& type) {
@@ -137,7 +134,7 @@ void BagPopBase::Close() {
     PopBase::Close();
     if (isCheckDelete) ChargeDelete();
     if (m_BagItemName.empty()) return;
-    if (Window_Bag* bag = Bag()) m_IsDelete ? void(bag->DeleteItem(m_BagItemName)) : bag->CloseBagPop(m_BagItemName);
+    m_IsDelete ? void(Screen().TakeItem(m_BagItemName)) : Screen().PutBack(m_BagItemName);
     PopMgr::Instance().DestroyBagPop(m_BagItemName);
 }
 
@@ -151,7 +148,7 @@ void ShowTextPop::Describe(Type<ShowTextPop>& type) {
 }
 
 void ShowTextPop::Btn_ShowText() {
-    UIRoot::Instance().ShowGameText(LanguageManager::GetText(m_LanguageKey));
+    Screen().ShowPage(LanguageManager::GetText(m_LanguageKey));
 }
 
 }  // namespace Hollowmere

@@ -2,11 +2,9 @@
 
 #include "engine/scene/type.h"
 #include "game/data/game_data_manager.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/hotspots/operation_transformation.h"
 #include "game/framework/mission_base.h"
-#include "game/windows/chat/window_chat.h"
-#include "game/windows/chat/window_negotiate.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -49,8 +47,8 @@ void QNWC0DiagnoseRoom::Check(DataCheck& check) const {
 void QNWC0DiagnoseRoom::Open() {
     MPanelBase::Open();
     if (DataMgr::IsGuide2() || HasBadData()) return;
-    if (Window_Chat::IsChat(kGoBackForClues)) return ResumeClueRound();
-    if (Window_Chat::IsChat(kArrival)) return PickUpPatient();
+    if (IsDo(kGoBackForClues)) return ResumeClueRound();
+    if (IsDo(kArrival)) return PickUpPatient();
     SayOnce(kArrival, [this] { PickUpPatient(); });
 }
 
@@ -63,13 +61,13 @@ void QNWC0DiagnoseRoom::ResumeClueRound() {
 }
 
 void QNWC0DiagnoseRoom::OnClickMan() {
-    Window_Negotiate::StartChat(kNegotiation, [this](const ChatEndItem& end) {
+    Screen().StartNegotiation(kNegotiation, [this](const ChatEndItem& end) {
         if (m_Misson && (end.ChatId == kWon || end.ChatId == kLost)) m_Misson->BackToStart();
     });
 }
 
 void QNWC0DiagnoseRoom::PickUpPatient() {
-    PointAt(m_TouchPatient, "0_022", "PickupPatient", [] { UIRoot::Instance().CloseBreakButton(); });
+    PointAt(m_TouchPatient, "0_022", "PickupPatient", [] { Screen().CloseBreakButton(); });
 }
 
 void QNWC0DiagnoseRoom::PickUpTransformation() {
@@ -83,7 +81,7 @@ void QNWC0DiagnoseRoom::PickUpPhoto() {
 
 void QNWC0DiagnoseRoom::PickUpClosePhoto() {
     Say(kOnPhoto, [this] {
-        PointAt(UIRoot::Instance().m_ClosePopTransform, "0_034", "PickUpClosePhoto",
+        PointAt(Screen().Find(Stage::Landmark::ClosePop), "0_034", "PickUpClosePhoto",
                 [this] { Pause([this] { PickUpNewspaper(); }); });
     });
 }
@@ -95,7 +93,7 @@ void QNWC0DiagnoseRoom::PickUpNewspaper() {
 void QNWC0DiagnoseRoom::PickUpCloseNewspaper() {
     const Action talkAgain = [this] { Say(kTalkAgain, [this] { PickUpPatient(); }); };
     Say(kOnNewspaper, [this, talkAgain] {
-        PointAt(UIRoot::Instance().m_ClosePopTransform, "0_035", "PickUpCloseNewspaper",
+        PointAt(Screen().Find(Stage::Landmark::ClosePop), "0_035", "PickUpCloseNewspaper",
                 [this, talkAgain] { Pause(talkAgain); });
     });
 }

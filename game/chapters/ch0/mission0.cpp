@@ -1,6 +1,6 @@
 #include "engine/scene/type.h"
-#include "game/flow/sound_manager.h"
 #include "game/framework/mission_base.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 
@@ -11,7 +11,7 @@ public:
 
     void Open() override {
         MissionBase::Open();
-        SoundManager::Instance().PlayBGM("P0");
+        Stage::Current().PlayBGM("P0");
     }
 };
 

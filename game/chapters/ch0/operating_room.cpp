@@ -3,10 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
-#include "game/flow/ui_root.h"
-#include "game/windows/guide/guide.h"
-#include "game/windows/hints/window_already_buy_tip.h"
-#include "game/windows/hud/window_common.h"
+#include "game/data/game_data_manager.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -60,7 +58,7 @@ void QNWC0OperatingRoom::PickupCloseHint() {
 void QNWC0OperatingRoom::PickUpOpenRecorderPop() {
     const Action next = [this] { Pause([this] { PickUpGetKey(); }); };
     if (m_RecorderTrans) return PointAt(m_RecorderTrans, "0_003", "PickUpOpenRecorderPop", next);
-    Guide::Instance().InitClick("0_003", kRecorderPoint, kSpotRadius, "PickUpOpenRecorderPop", next);
+    Screen().PointAt("0_003", kRecorderPoint, kSpotRadius, "PickUpOpenRecorderPop", next);
     LogInfo("== m_RecorderTrans is NULL");
 }
 
@@ -68,7 +66,7 @@ void QNWC0OperatingRoom::PickUpGetKey() {
     const Action next = [this] { SayOnce("D0_004", [this] { PickUpCloseRecorderPop(); }); };
     if (m_KeyTrans) return PointAt(m_KeyTrans, "0_004", "PickUpGetKey", next);
     LogInfo("m_KeyTrans == NULL");
-    Guide::Instance().InitClick("0_004", kKeyPoint, kSpotRadius, "PickUpGetKey", next);
+    Screen().PointAt("0_004", kKeyPoint, kSpotRadius, "PickUpGetKey", next);
 }
 
 void QNWC0OperatingRoom::PickUpCloseRecorderPop() {
@@ -111,8 +109,7 @@ void QNWC0OperatingRoom::PickupHint2() {
 
 void QNWC0OperatingRoom::PickUpNextHint() {
     Pause([this] {
-        const Window_AlreadyBuyTip* hints = Window_AlreadyBuyTip::FindWindow();
-        PointAt(hints ? hints->m_BtnNextImage : nullptr, "0_012", "PickUpNextHint",
+        PointAt(Screen().Find(Stage::Landmark::NextHint), "0_012", "PickUpNextHint",
                 [this] { SayOnce("D0_009", [this] { PickupCloseHint2(); }); });
     });
 }
@@ -136,36 +133,33 @@ void QNWC0OperatingRoom::PickUpChooseHalfHandle() {
 }
 
 void QNWC0OperatingRoom::PickUpCompound() {
-    SayOnce("D0_012", [this] { PointAt(Bag() ? Bag()->m_compoundButton : nullptr, "0_016", "PickUpCompound"); });
+    SayOnce("D0_012", [this] { PointAt(Screen().Find(Stage::Landmark::Compound), "0_016", "PickUpCompound"); });
 }
 
 void QNWC0OperatingRoom::PickUpCompoundConfirm() {
-    PointAt(Bag() ? Bag()->m_compoundCompleteCloseButton : nullptr, "0_017", "PickUpCompoundConfirm", [] {
+    PointAt(Screen().Find(Stage::Landmark::CompoundConfirm), "0_017", "PickUpCompoundConfirm", [] {
         LogInfo("完成引导");
         DataMgr::SaveDoGame(GameDataManager::NoviceGuide);
-        UIRoot::Instance().CloseBreakButton();
+        Screen().CloseBreakButton();
         SayOnce("D0_013");
     });
 }
 
 void QNWC0OperatingRoom::PointAtHintButton(Action next) const {
-    const Window_Common* hud = Window_Common::FindWindow();
-    PointAt(hud ? hud->m_magnifierImage : nullptr, "0_001", "PickupHint", std::move(next));
+    PointAt(Screen().Find(Stage::Landmark::HintButton), "0_001", "PickupHint", std::move(next));
 }
 
 void QNWC0OperatingRoom::PointAtHintClose(Action next) const {
-    const Window_AlreadyBuyTip* hints = Window_AlreadyBuyTip::FindWindow();
-    PointAt(hints ? hints->m_TipsPanelCloseButton : nullptr, "0_002", "PickupCloseHint", std::move(next));
+    PointAt(Screen().Find(Stage::Landmark::HintClose), "0_002", "PickupCloseHint", std::move(next));
 }
 
 void QNWC0OperatingRoom::PointAtPopClose(Action next) const {
-    PointAt(UIRoot::Instance().m_PopCloseButton, "0_005", "PickUpClosePop",
+    PointAt(Screen().Find(Stage::Landmark::PopClose), "0_005", "PickUpClosePop",
             [this, next = std::move(next)] { Pause(next); });
 }
 
 void QNWC0OperatingRoom::PointAtSlot(std::string_view item, std::string_view title, Action next) const {
-    const BagItem* slot = Bag() ? Bag()->GetChooseItemForName(item) : nullptr;
-    if (slot) PointAt(slot->m_Icon, title, "PickUpChooseItem", std::move(next));
+    if (const Object* slot = Screen().FindBagSlot(item)) PointAt(slot, title, "PickUpChooseItem", std::move(next));
 }
 
 }  // namespace Hollowmere

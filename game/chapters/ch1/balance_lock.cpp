@@ -4,7 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "game/flow/sound_manager.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -94,7 +94,7 @@ void M1MRBalancePop::OnClickItem(int index) {
 void M1MRBalancePop::OnClickTable() {
     M1MRBalanceItem* chosen = IsPlayable() ? TakeChosen() : nullptr;
     if (!chosen) return;
-    if (chosen->m_ItemLocation == Location::LocationTable) return SoundManager::Instance().PlayButtonEffect();
+    if (chosen->m_ItemLocation == Location::LocationTable) return Screen().PlayButtonEffect();
     SetItemLocation(chosen, Location::LocationTable);
     WeightAction();
 }
@@ -106,7 +106,7 @@ void M1MRBalancePop::OnClickPan(Location pan) {
         SetItemLocation(chosen, pan);
         return WeightAction();
     }
-    SoundManager::Instance().PlayButtonEffect();
+    Screen().PlayButtonEffect();
     if (!chosen) ShowTop(kChooseFirst);
 }
 

@@ -4,9 +4,8 @@
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
 #include "game/chapters/ch1/compass_maze.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/lock_base.h"
-#include "game/windows/chat/window_chat.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -39,28 +38,28 @@ void M1CCemeteryPanel::Check(DataCheck& check) const {
 void M1CCemeteryPanel::Open() {
     MPanelBase::Open();
     if (HasBadData() || m_LightPop->Value()) return;
-    Delay(kHideUiDelay, [] { UIRoot::Instance().HideUI(); });
-    Window_Chat::StartChat1(
+    Delay(kHideUiDelay, [] { Screen().ShowUI(false); });
+    StartChat(
         kArrivalChat, [this] { PlayCutScene(); }, false);
 }
 
 void M1CCemeteryPanel::PlayCutScene() {
-    UIRoot::Instance().ShowBlack(kFadeSeconds, [this] {
+    Screen().ShowBlack(kFadeSeconds, [this] {
         PlayBGM("AnimP1_2Mudi");
         m_CGObject->SetActive(true);
-        UIRoot::Instance().HideBlackEx(0);
+        Screen().HideBlackEx(0);
     });
 }
 
 void M1CCemeteryPanel::CGEnd() {
-    UIRoot::Instance().ShowBlack(0, [this] {
+    Screen().ShowBlack(0, [this] {
         m_CGObject->SetActive(false);
         m_LightPop->Btn_Open();
         PlayBGM("P1_2");
         PlayEffect("Combine");
         StartChat(
-            kLanternsChat, [] { UIRoot::Instance().ShowUI(); }, false);
-        UIRoot::Instance().HideBlackEx(kFadeSeconds);
+            kLanternsChat, [] { Screen().ShowUI(true); }, false);
+        Screen().HideBlackEx(kFadeSeconds);
     });
 }
 

@@ -6,8 +6,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "game/windows/bag/window_bag.h"
-#include "game/windows/chat/window_chat.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -66,13 +65,13 @@ void M1CCrosswisePanel::OnClickCrossing(int index) {
     }
 
     if (IsMazePassed()) {
-        if (Window_Bag* bag = Bag()) bag->DeleteItem(kCompass);
+        Screen().TakeItem(kCompass);
         m_redDorPanel->Btn_Open();
     } else if (DataMgr::PassByCount() < kTurnsToGetLost) {
         m_breakPanel->Btn_Open();
     } else {
         OnClickBack();
-        Delay(kLostChatDelay, [] { Window_Chat::StartChatNoSave(kLostChat); });
+        Delay(kLostChatDelay, [] { Screen().StartChatReporting(kLostChat, {}, false); });
     }
 }
 

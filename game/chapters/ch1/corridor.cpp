@@ -4,7 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "game/flow/ui_root.h"
+#include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -60,9 +60,9 @@ void M1CCorridorPanel::Flicker(bool isMiddleLit) const {
 void M1CCorridorPanel::InP2() {
     if (HasBadData()) return;
     if (IsDo(kFirstPartOver)) return InBooksBase();
-    UIRoot::Instance().ShowBlack(kFadeSeconds, [this] {
-        UIRoot::Instance().HideBlack(0);
-        UIRoot::Instance().HideUI();
+    Screen().ShowBlack(kFadeSeconds, [this] {
+        Screen().HideBlack(0);
+        Screen().ShowUI(false);
         m_CgAnim->SetActive(true);
         HideTopText();
         PlayBGM("AnimP1_1End");
@@ -72,7 +72,7 @@ void M1CCorridorPanel::InP2() {
 void M1CCorridorPanel::CGEnd() {
     SaveDo(kFirstPartOver);
     InBooksBase();
-    Delay(kFadeSeconds, [] { UIRoot::Instance().ShowUI(); });
+    Delay(kFadeSeconds, [] { Screen().ShowUI(true); });
 }
 
 void M1CCorridorPanel::InBooksBase() {

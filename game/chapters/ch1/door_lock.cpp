@@ -4,7 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "game/framework/hotspots/operation_item.h"
-#include "game/windows/bag/window_bag.h"
+#include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -126,15 +126,14 @@ void M1LDoorLock::LockReset() {
 }
 
 void M1LDoorLock::InstallPick() {
-    Window_Bag* bag = Bag();
     const auto installed = std::ranges::count_if(m_useOperationItem, &OperationItem::IsDone);
-    if (!bag || HasBadData() || installed >= kPicks) return;
+    if (!Screen().IsBagOpen() || HasBadData() || installed >= kPicks) return;
     for (const OperationItem* socket : m_useOperationItem) {
         const std::string& pick = socket->m_SelectItem.m_ItemName;
-        if (!bag->IsSelect(pick)) continue;
+        if (!Screen().IsSelected(pick)) continue;
         // Saved now, since the pick leaves the bag now.
         m_useOperationItem[installed]->OnPointerClickSave(false);
-        bag->DeleteItem(pick);
+        Screen().TakeItem(pick);
         return;
     }
     ShowTop(kPicksMissing);

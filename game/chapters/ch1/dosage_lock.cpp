@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/framework/hotspots/item_slots.h"
 #include "game/framework/locks/field_check.h"
-#include "game/windows/bag/window_bag.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -41,9 +41,8 @@ void M1L2DosageLock::Check(DataCheck& check) const {
 
 void M1L2DosageLock::Btn_TriggerClick(int index) {
     LockBase::Btn_TriggerClick(index);
-    const Window_Bag* bag = Bag();
     const auto bottle =
-        std::ranges::find_if(m_itemName, [bag](const std::string& name) { return bag && bag->IsSelect(name); });
+        std::ranges::find_if(m_itemName, [](const std::string& name) { return Screen().IsSelected(name); });
     if (bottle == m_itemName.end()) return ShowMissingItemTip(kNothingToPour);
     ChangeColor(index, static_cast<int>(bottle - m_itemName.begin()));
 }
@@ -63,9 +62,7 @@ void M1L2DosageLock::ChangeColor(int vessel, int bottle) {
 void M1L2DosageLock::LockOpen() {
     if (!CanOpen()) return;
     LockBase::LockOpen();
-    if (Window_Bag* bag = Bag()) {
-        for (const std::string& name : m_itemName) bag->DeleteItem(name);
-    }
+    for (const std::string& name : m_itemName) Screen().TakeItem(name);
 }
 
 }  // namespace Hollowmere

@@ -2,11 +2,10 @@
 
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
-#include "game/flow/sound_manager.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/hotspots/operation_item.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/scenes/overturn_base.h"
+#include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -37,7 +36,7 @@ void M1L2CurtainTongue::OnBeginDrag(const PointerEvent&) {
 }
 
 void M1L2CurtainTongue::OnDrag(const PointerEvent& event) {
-    const float moved = event.delta.y / UIRoot::Instance().m_screenMovescale;
+    const float moved = event.delta.y / Stage::Current().PointerScale();
     const float height = std::clamp(m_drawstringTrans->AnchoredPosition().y + moved, minY, maxY);
     Extension::SetY(m_drawstringTrans, height);
     OnPulled((height - minY) / (maxY - minY));
@@ -74,7 +73,7 @@ void M1L2CurtainDrawstring::OnPulled(float left) {
 }
 
 void M1L2CurtainDrawstring::OnSlideBack(float seconds) {
-    SoundManager::Instance().PlayEffect("Curtain2");
+    Stage::Current().PlayEffect("Curtain2");
     Tweens::Size(m_curtainTran, {m_curtainTran->Size().x, m_maxH}, seconds);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/base/lists.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
-#include "game/windows/chat/window_chat.h"
+#include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -82,7 +82,7 @@ void M1CLightOnPop::LockOpen() {
     InVisiable(m_LightImage);
     HideStick(kStickLight);
     LockBase::LockOpen();
-    Delay(kSolvedChatDelay, [] { Window_Chat::StartChat1(kSolvedChat); });
+    Delay(kSolvedChatDelay, [] { Screen().StartChat(kSolvedChat); });
 }
 
 }  // namespace Hollowmere

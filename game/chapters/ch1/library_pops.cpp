@@ -3,8 +3,8 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/hotspots/operation_item.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -72,7 +72,7 @@ void M1LPhotoPop::CloseInit() {
 void M1LPhotoPop::OnDrag(const PointerEvent& event) {
     if (!IsPlayable()) return;
     Node* photo = m_photoImage->GetNode();
-    const float height = Height() + event.delta.y / UIRoot::Instance().m_screenMovescale;
+    const float height = Height() + event.delta.y / Screen().PointerScale();
     photo->SetAnchoredPosition({photo->AnchoredPosition().x, std::clamp(height, minY, maxY + kPhotoOvershoot)});
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
-#include "game/flow/sound_manager.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 
@@ -12,7 +12,7 @@ void Mission1::Open() {
     MissionBase::Open();
     const int part = IsInP1Panel() ? 1 : 2;
     LogInfo("进入P{}", part);
-    SoundManager::Instance().PlayBGM(part == 1 ? "P1_1" : "P1_2");
+    Stage::Current().PlayBGM(part == 1 ? "P1_1" : "P1_2");
 }
 
 }  // namespace Hollowmere

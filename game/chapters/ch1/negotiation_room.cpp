@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/data/game_data_manager.h"
 #include "game/framework/mission_base.h"
-#include "game/windows/chat/window_negotiate.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -44,7 +44,7 @@ void M1NegotiationRoom::ShowNegotiation() {
     const auto onParagraphEnd = [this](const ChatEndItem& end) {
         if (Has(kEndings, end.ChatId)) ShowVerdict();
     };
-    Window_Negotiate::StartChat(kNegotiation, onParagraphEnd, false);
+    Screen().StartNegotiation(kNegotiation, onParagraphEnd, false);
 }
 
 void M1NegotiationRoom::ShowVerdict() {

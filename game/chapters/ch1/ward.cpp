@@ -6,11 +6,10 @@
 #include "engine/time/delay.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/animation/anim_base.h"
 #include "game/framework/hotspots/item_slots.h"
 #include "game/framework/hotspots/operation_item.h"
-#include "game/windows/chat/window_chat.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -59,16 +58,16 @@ void M1CWardPanel::Open() {
     m_CgAnim->SetActive(true);
     HideTopText();
     Delay(kCutSceneDelay, [this] {
-        UIRoot::Instance().HideUI();
+        Screen().ShowUI(false);
         PlayBGM("AnimP1_1Start");
     });
 }
 
 void M1CWardPanel::CGEnd() {
-    UIRoot::Instance().ShowBlack(0, [this] {
+    Screen().ShowBlack(0, [this] {
         m_CgAnim->SetActive(false);
-        UIRoot::Instance().HideBlack(kFadeSeconds, [this] {
-            UIRoot::Instance().ShowUI();
+        Screen().HideBlack(kFadeSeconds, [this] {
+            Screen().ShowUI(true);
             SaveDo(kCutSceneSeen);
             PlayBGM("P1_1");
             BeginPlay();
@@ -79,7 +78,7 @@ void M1CWardPanel::CGEnd() {
 void M1CWardPanel::BeginPlay() {
     PlayLightning();
     PlayLightning2();
-    Window_Chat::StartChat(kFirstWords);
+    Screen().StartChatReporting(kFirstWords);
 }
 
 void M1CWardPanel::Strike(AnimBase* lightning) {

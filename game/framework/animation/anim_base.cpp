@@ -2,8 +2,7 @@
 
 #include "engine/animation/animation_player.h"
 #include "engine/scene/type.h"
-#include "game/flow/sound_manager.h"
-#include "game/flow/ui_root.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -28,13 +27,13 @@ void ClipEventReceiver::AnimEnd() {
 }
 
 void ClipEventReceiver::DoShake() {
-    UIRoot::Instance().DoShake(kShakeSeconds);
+    Stage::Current().Shake(kShakeSeconds);
 }
 void ClipEventReceiver::PlaySound(std::string_view name) {
-    SoundManager::Instance().PlayEffect(name);
+    Stage::Current().PlayEffect(name);
 }
 void ClipEventReceiver::PlayEffectNoSuccession(std::string_view name) {
-    SoundManager::Instance().PlayEffectNoSuccession(name);
+    Stage::Current().PlayEffectNoSuccession(name);
 }
 
 REGISTER_COMPONENT(AnimBase);

@@ -1,7 +1,7 @@
 #include "game/framework/hotspots/item_slots.h"
 
 #include "game/framework/hotspots/operation_item.h"
-#include "game/windows/bag/window_bag.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -11,9 +11,9 @@ constexpr char kWrongItem[] = "603";
 }  // namespace
 
 bool UseSelectedItem(std::span<OperationItem* const> slots) {
-    const Window_Bag* bag = GameBase::Bag();
-    const auto slot = std::ranges::find_if(slots, [bag](const OperationItem* candidate) {
-        return bag && candidate && !candidate->IsDone() && bag->IsSelect(candidate->m_SelectItem.m_ItemName);
+    const Stage& bag = Stage::Current();
+    const auto slot = std::ranges::find_if(slots, [&bag](const OperationItem* candidate) {
+        return candidate && !candidate->IsDone() && bag.IsSelected(candidate->m_SelectItem.m_ItemName);
     });
     if (slot == slots.end()) return false;
     (*slot)->OnPointerClick(true);
@@ -21,8 +21,7 @@ bool UseSelectedItem(std::span<OperationItem* const> slots) {
 }
 
 void ShowMissingItemTip(std::string_view missingTextId) {
-    const Window_Bag* bag = GameBase::Bag();
-    ShowTopIfAny(bag && bag->IsSelectItem() ? kWrongItem : missingTextId);
+    ShowTopIfAny(Stage::Current().HasSelection() ? kWrongItem : missingTextId);
 }
 
 }  // namespace Hollowmere

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
-#include "game/windows/bag/window_bag.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 
@@ -50,12 +50,12 @@ void OperationMoreSame::Describe(Type<OperationMoreSame>& type) {
 
 void OperationMoreSame::OnPointerClick(const PointerEvent&) {
     if (!AcceptsTap()) return;
-    const Window_Bag* bag = Bag();
+    const Stage& bag = Screen();
     OperationItem* lastOpen = nullptr;
     bool tookItem = false;
     for (OperationItem* entry : m_UseItemAnim) {
         if (!entry || IsDo(entry->m_OperationName)) continue;
-        if (bag && bag->IsSelect(entry->m_SelectItem.m_ItemName)) {
+        if (bag.IsSelected(entry->m_SelectItem.m_ItemName)) {
             tookItem = true;
             entry->OnPointerClickSave(true);
         } else {

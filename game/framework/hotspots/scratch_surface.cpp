@@ -7,8 +7,8 @@
 #include "engine/render/texture.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
-#include "game/flow/sound_manager.h"
 #include "game/framework/locks/field_check.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -100,7 +100,7 @@ void UIDETB::OnDrag(const PointerEvent&) {
 
 bool UIDETB::EndStroke() {
     if (m_moveItem) m_moveItem->SetActive(false);
-    if (m_isEnter && !m_MoveSoundName.empty()) SoundManager::Instance().StopEffect();
+    if (m_isEnter && !m_MoveSoundName.empty()) Screen().StopEffect();
     return std::exchange(m_isEnter, false);
 }
 

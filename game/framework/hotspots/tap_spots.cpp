@@ -2,9 +2,8 @@
 
 #include "engine/scene/type.h"
 #include "engine/ui/graphic.h"
-#include "game/flow/sound_manager.h"
 #include "game/framework/hotspots/operation_item.h"
-#include "game/windows/chat/window_chat.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 
@@ -26,10 +25,11 @@ void ComponentChat::OnPointerClick(const PointerEvent&) {
     if ((!m_lastOperationName.empty() && DataMgr::IsDo(m_lastOperationName)) ||
         (m_LastOperation && m_LastOperation->IsDone()))
         return;
-    const bool hasSaidAll = !m_FirstChatId.empty() && !Window_Chat::StartChat(m_FirstChatId, {}, m_IsSave) && m_IsSave;
+    const bool hasSaidAll =
+        !m_FirstChatId.empty() && !Stage::Current().StartChatReporting(m_FirstChatId, {}, m_IsSave) && m_IsSave;
     ShowTopIfAny(m_NextTopTipId);
     if (hasSaidAll && m_NextTopTipId.empty()) Get<Graphic>()->SetTakesTouches(false);
-    SoundManager::Instance().PlayEffectNoSuccession(m_SoundName);
+    Stage::Current().PlayEffectNoSuccession(m_SoundName);
 }
 
 void OperationDoItem::Describe(Type<OperationDoItem>& type) {
@@ -45,7 +45,7 @@ void OperationDo::Describe(Type<OperationDo>& type) {
 void OperationDo::OnPointerClick(const PointerEvent&) {
     for (const OperationDoItem& step : m_Items) {
         if (step.m_OperationName.empty() || DataMgr::IsDo(step.m_OperationName)) continue;
-        return step.m_IsChat ? void(Window_Chat::StartChat(step.m_Tip)) : ShowTopIfAny(step.m_Tip);
+        return step.m_IsChat ? void(Stage::Current().StartChatReporting(step.m_Tip)) : ShowTopIfAny(step.m_Tip);
     }
     OnClickCall.Invoke();
 }

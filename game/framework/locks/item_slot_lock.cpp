@@ -2,10 +2,11 @@
 
 #include <ranges>
 
+#include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "game/framework/locks/field_check.h"
-#include "game/windows/bag/window_bag.h"
+#include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -67,33 +68,33 @@ Image* LockSetItemBase::Dress(int slot, bool withItemSprite) const {
 
 void LockSetItemBase::Btn_TriggerClick(int index) {
     LockBase::Btn_TriggerClick(index);
-    Window_Bag* bag = Bag();
-    if (!bag || !InRange(m_MyKey, index)) return;
+    if (!Screen().IsBagOpen() || !InRange(m_MyKey, index)) return;
     if (m_MyKey[index] != kEmpty) {
-        TakeBack(*bag, index);
-    } else if (bag->IsSelectItem()) {
-        PutSelected(*bag, index);
+        TakeBack(index);
+    } else if (Screen().HasSelection()) {
+        PutSelected(index);
     } else if (!m_TipsID.empty()) {
         ShowTopTip(m_TipsID);
     }
 }
 
-void LockSetItemBase::TakeBack(Window_Bag& bag, int slot) {
-    if (!bag.GetItemId(m_ItemNames[m_MyKey[slot]])) return;
+void LockSetItemBase::TakeBack(int slot) {
+    const std::string& item = m_ItemNames[m_MyKey[slot]];
+    if (!Screen().GiveItem(item)) return LogError("===没有此道具:{}", item);
     SaveString(SlotKey(slot), "");
     m_MyKey[slot] = kEmpty;
     Extension::Hide(m_ItemImages[slot]);
 }
 
-void LockSetItemBase::PutSelected(Window_Bag& bag, int slot) {
+void LockSetItemBase::PutSelected(int slot) {
     const auto selected =
-        std::ranges::find_if(m_ItemNames, [&](const std::string& name) { return bag.IsSelect(name); });
+        std::ranges::find_if(m_ItemNames, [](const std::string& name) { return Screen().IsSelected(name); });
     const int item = static_cast<int>(selected - m_ItemNames.begin());
     if (selected == m_ItemNames.end() || (!m_CanGet && item != slot)) return;
     m_MyKey[slot] = item;
     Extension::Show(Dress(slot, m_CanGet));
     SaveInt(SlotKey(slot), item);
-    bag.UseItem();
+    Screen().UseSelected();
     if (std::ranges::equal(m_MyKey, std::views::iota(0, Count(m_MyKey)))) LockOpen();
 }
 

@@ -30,8 +30,8 @@ private:
     std::string SlotKey(int slot) const { return m_OpreationName + "Set" + std::to_string(slot); }
     void Restore(bool withItemSprites);
     Image* Dress(int slot, bool withItemSprite) const;
-    void TakeBack(Window_Bag& bag, int slot);
-    void PutSelected(Window_Bag& bag, int slot);
+    void TakeBack(int slot);
+    void PutSelected(int slot);
 };
 
 }  // namespace Hollowmere

@@ -4,7 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/framework/locks/field_check.h"
-#include "game/windows/bag/window_bag.h"
+#include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -51,12 +51,11 @@ void LockJigsawBase::Open() {
 }
 
 void LockJigsawBase::Btn_SetPart() {
-    Window_Bag* bag = Bag();
-    if (!bag || !IsPlayable()) return;
+    if (!IsPlayable()) return;
     for (int i = 0; i < Count(m_Parts); ++i) {
-        if (!bag->IsSelect(m_PartName + std::to_string(i + 1))) continue;
+        if (!Screen().IsSelected(m_PartName + std::to_string(i + 1))) continue;
         m_Parts[i]->PutOnBoard();
-        return bag->UseItem();
+        return Screen().UseSelected();
     }
 }
 

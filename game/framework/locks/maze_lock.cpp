@@ -4,9 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/locks/field_check.h"
-#include "game/windows/bag/window_bag.h"
+#include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -120,13 +119,13 @@ void LockMazeBase::Btn_TriggerClick(int index) {
 
 void LockMazeBase::Btn_SetItem() {
     if (!IsPlayable()) return;
-    if (Window_Bag* bag = Bag(); bag && bag->IsSelect(m_SetItemName)) {
+    if (Screen().IsSelected(m_SetItemName)) {
         SaveDo(PlacedKey());
-        bag->UseItem();
+        Screen().UseSelected();
         Extension::Show(m_ItemImage);
         m_SetTrigger->SetTakesTouches(false);
     } else if (!m_SetFloatingTextId.empty()) {
-        UIRoot::Instance().ShowTopText(m_SetFloatingTextId);
+        Screen().ShowTopText(m_SetFloatingTextId);
     }
 }
 

@@ -4,8 +4,8 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/locks/field_check.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -47,7 +47,7 @@ void LockPhoneBase::Btn_TriggerClick(int index) {
     if (!m_TriggersSound.empty()) PlayEffect(m_TriggersSound);
     m_MyKey += m_buttonKey[index];
     // Not looked up: a number such as 111 is also the id of a text.
-    UIRoot::Instance().ShowTopText(m_MyKey);
+    Screen().ShowTopText(m_MyKey);
 
     const float turn = m_rotation[index];
     m_RestAngle = m_keyImage->GetNode()->Rotation();

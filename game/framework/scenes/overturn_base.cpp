@@ -4,10 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/data/game_data_manager.h"
-#include "game/flow/sound_manager.h"
-#include "game/flow/ui_root.h"
 #include "game/framework/panel_base.h"
-#include "game/windows/chat/window_chat.h"
+#include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
@@ -22,8 +20,8 @@ Vec2 ScaleOf(const MPanelBase& panel) {
 
 void FinishTurn() {
     MPanelBase::SetCanClick(false);
-    UIRoot::Instance().HideDrunk();
-    if (GameDataManager::LastMission() == 1) Window_Chat::StartChat(kFirstTurnChat);
+    Stage::Current().Wobble(false);
+    if (GameDataManager::LastMission() == 1) Stage::Current().StartChatReporting(kFirstTurnChat);
 }
 
 }  // namespace
@@ -53,10 +51,10 @@ void OverturnBase::ResetHandstand(bool isHide) {
 void OverturnBase::AnimHandstand() {
     const MPanelBase* panel = MPanelBase::Current();
     if (!m_BgImage || !panel) return;
-    SoundManager::Instance().PlayEffect("Toy");
+    Stage::Current().PlayEffect("Toy");
     MPanelBase::SetCanClick(true);
     panel->SetIsHandstand(!panel->IsHandstand());
-    UIRoot::Instance().ShowDrunk();
+    Stage::Current().Wobble(true);
     Delay(kWobbleSeconds, [this, scale = ScaleOf(*panel)] {
         Tweens::Scale(m_BgImage->GetNode(), scale, kTurnSeconds).OnComplete(FinishTurn);
     });

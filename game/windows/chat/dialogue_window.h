@@ -4,23 +4,13 @@
 #include <functional>
 #include <optional>
 
+#include "game/framework/stage.h"
 #include "game/windows/window_base.h"
 
 namespace Hollowmere {
 
 struct ChatDataInfo;
 struct ChatText;
-
-/// What a dialogue reports at each answer that leads on, and at its end.
-struct ChatEndItem {
-    ChatEndItem& Clear() { return *this = {}; }
-
-    std::string ChatId;        ///< the paragraph that was left
-    std::string AnswerID;      ///< the text id of the answer chosen, if any
-    std::string AnswerChatID;  ///< where that answer leads; "0" is the end
-    bool IsLast = false;
-};
-using ChatCallback = std::function<void(const ChatEndItem&)>;
 
 /// One answer of a paragraph, taken apart.
 struct ChatAnswer {
