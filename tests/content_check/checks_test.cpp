@@ -69,7 +69,9 @@ TEST(ContentCheck, FollowsKeysThroughTablesChartsAndCode) {
     KeyLedger keys;
     const Json tables = Json::parse(R"({
         "ChatData": [ { "ID": "D1_001" } ],
-        "TipConfig": [ { "ID": "1_1", "Condition": "D1_001,M3P2Over" }, { "ID": "1_2", "Condition": "D1_01" } ],
+        "TipConfig": [ { "ID": "1_1", "Condition": "D1_001,M3P2Over" }, { "ID": "1_2", "Condition": "D1_01" },
+                       { "ID": "2_1", "Condition": "C2BellLock" } ],
+        "ClueData": [ { "ID": 21, "Name": "C2_Bell", "CompleteName": "GetC2_Bell", "InSection": 2 } ],
         "AchievementData": [ { "ID": 1, "Title": "Award", "Complete": "ISC_0_M0P2Ovr" },
                              { "ID": 2, "Title": "Award2", "Complete": "CXS_1_ClueAll" } ] })");
     keys.NoteTables([&](std::string_view table) { return tables.value(std::string(table), Json::array()); });
@@ -80,12 +82,12 @@ TEST(ContentCheck, FollowsKeysThroughTablesChartsAndCode) {
                     "constexpr char kAll[] = \"ClueAll\";\n"
                     "void Over(int n) { SaveDo(fmt::format(\"M{}P2Over\", n)); }\n"
                     "void All() { AchievementComplete(kAll); }\n"}});
-    EXPECT_THAT(keys.Problems([](int) { return true; }),
+    // The rows of a chapter that is not there yet, by a hint's id or a clue's section, wait for its scenes.
+    EXPECT_THAT(keys.Problems([](int chapter) { return chapter != 2; }),
                 UnorderedElementsAre("TipConfig: \"1_2\": Condition waits for 'D1_01', which nothing saves",
                                      "AchievementData: 1: Complete waits for 'M0P2Ovr', which nothing saves",
                                      "chart.json: the step \"b\": needs waits for 'Awrd', which nothing saves"));
-    // The rows of a chapter that is not there yet wait for its scenes.
-    EXPECT_THAT(keys.Problems([](int chapter) { return chapter != 1; }),
+    EXPECT_THAT(keys.Problems([](int chapter) { return chapter == 0; }),
                 UnorderedElementsAre("AchievementData: 1: Complete waits for 'M0P2Ovr', which nothing saves",
                                      "chart.json: the step \"b\": needs waits for 'Awrd', which nothing saves"));
 }
