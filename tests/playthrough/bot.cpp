@@ -25,8 +25,6 @@ namespace {
 constexpr int kMostRounds = 2000;
 constexpr int kLatestQuitFrame = 400;
 constexpr const char* kSystemLanguages[] = {"zh_CN", "en_GB", "ja_JP", "zh_TW"};
-/// The game reports a tap on a used hotspot as an error, though any player makes them.
-constexpr std::string_view kTapOnUsedSpot = "已经完成了:";
 
 }  // namespace
 
@@ -66,6 +64,7 @@ void Bot::Play() {
         for (bool isOver = false; !isOver;) {
             Restart();
             m_HasMeddled = false;
+            m_IsNegotiating = false;
             try {
                 PlayOn();
                 isOver = true;
@@ -109,7 +108,14 @@ void Bot::PlayOn() {
         if (!IsFinished(chapter)) {
             const std::vector<const ChartStep*> open = OpenSteps(chapter);
             if (open.empty()) throw Failure(fmt::format("chapter {} has no open step", chapter));
-            CurrentPanel().empty() ? EnterChapter(chapter) : TakeStep(*open[Roll(Count(open))]);
+            if (CurrentPanel().empty()) {
+                EnterChapter(chapter);
+                continue;
+            }
+            const auto retried =
+                std::ranges::find_if(open, [&](const ChartStep* step) { return step->Name() == m_Retrying; });
+            m_Retrying.reset();
+            TakeStep(retried != open.end() ? **retried : *open[Roll(Count(open))]);
         } else if (!CurrentPanel().empty()) {
             LeaveChapter();
         } else {
@@ -148,18 +154,34 @@ void Bot::TakeStep(const ChartStep& step) {
     const bool isInFirstTutorial = !m_Progress.Holds(chapter, "game:NoviceGuide");
     if (!isInFirstTutorial || !std::exchange(m_HasRestartedTutorial, true)) PlanQuit(step.Name());
 
+    m_NegotiationScore.reset();
+    const auto checkScore = [&] {
+        // Every clue has been found by the last step, and a player who has found them wins.
+        if (step.isLast && m_NegotiationScore && *m_NegotiationScore < kWinningScore)
+            throw Fault(fmt::format("the negotiation ended at {}, below {}", *m_NegotiationScore, kWinningScore));
+    };
     try {
         if (!step.room.empty()) WalkTo(step.room);
         if (!m_Progress.HoldAll(chapter, step.done)) Perform(step);
         for (int waits = 0; !m_Progress.HoldAll(chapter, step.done); ++waits) {
+            checkScore();
             if (waits == 40) throw Failure("its actions ran, but it is not done");
             Wait(0.5s);
             Settle();
         }
     } catch (const Overtaken&) {
-        return;
-    } catch (const Failure&) {
+        return checkScore();
+    } catch (const Fault&) {
+        throw;
+    } catch (const Failure& failure) {
+        // Wandering may have left a lock otherwise than the chart expects. A room entered anew gives the step one
+        // more try, at once.
+        if (m_RetriedSteps.contains(step.Name()))
+            throw Failure(fmt::format("{}, the second time, after it had failed once after wandering", failure.what()));
         if (!std::exchange(m_HasMeddled, false)) throw;
+        if (m_Options.isVerbose) fmt::print("  fails after wandering: {}\n", failure.what());
+        m_RetriedSteps.insert(step.Name());
+        m_Retrying = step.Name();
         return LeaveChapter();
     }
     ++m_StepsTaken;
@@ -230,9 +252,8 @@ void Bot::Turn(bool upsideDown) {
 }
 
 void Bot::CheckLog() {
-    for (const std::string& error : Errors()) {
-        if (!error.starts_with(kTapOnUsedSpot)) throw Failure("the game logged an error: " + error);
-    }
+    const std::vector<std::string> errors = Errors();
+    if (!errors.empty()) throw Fault("the game logged an error: " + errors.front());
     ClearLog();
 }
 

@@ -16,6 +16,11 @@ using Testing::Failure;
 using Testing::Target;
 using namespace std::chrono_literals;
 
+/// A fault of the game or its content, which no second try may hide.
+struct Fault : Failure {
+    using Failure::Failure;
+};
+
 struct Options {
     std::optional<int> chapter;
     std::uint64_t seed = 1;
@@ -82,6 +87,8 @@ private:
     bool React();
     bool ReadDialogue();
     void ChooseAnswer(const std::string& window);
+    /// The answer that the chart gives for what the player has found, when there is one.
+    std::optional<int> ArguedAnswer(const std::string& paragraphId, const std::vector<int>& open) const;
     bool FollowGuide();
 
     // bot_clinic.cpp: the way into a chapter and out of it, and the days between.
@@ -111,7 +118,11 @@ private:
     bool m_HasRestartedTutorial = false;
     std::set<std::string> m_RestartedSteps;
     bool m_HasMeddled = false;  ///< wandering may have moved a lock's pieces since the chapter was entered
+    std::set<std::string> m_RetriedSteps;
+    std::optional<std::string> m_Retrying;  ///< the step to take again, in the chapter entered anew
     std::optional<int> m_NextAnswer;
+    bool m_IsNegotiating = false;
+    std::optional<int> m_NegotiationScore;  ///< as saved at the end of a negotiation within the step
     std::set<std::string> m_Seen;
 };
 

@@ -73,6 +73,7 @@ void Bot::UseClinic(const std::function<bool()>& isOver, const std::vector<const
 
 void Bot::EnterChapter(int chapter) {
     m_Doing = fmt::format("entering chapter {}", chapter);
+    m_HasMeddled = false;
     const bool hasBegun = ReadSave("Hollowmere_Mission" + std::to_string(chapter)) && Roll(4) > 0;
     const auto isInside = [this] { return !CurrentPanel().empty(); };
     if (hasBegun) {

@@ -1,5 +1,3 @@
-#include <climits>
-
 #include <fmt/core.h>
 
 #include "engine/base/lists.h"
@@ -14,7 +12,6 @@
 #include "game/framework/panel_base.h"
 #include "game/framework/pop_base.h"
 #include "game/windows/bag/window_bag.h"
-#include "game/windows/chat/answer_condition.h"
 #include "game/windows/guide/guide.h"
 #include "tests/playthrough/bot.h"
 #include "tests/support/game_talk.h"
@@ -238,8 +235,12 @@ bool Bot::FollowGuide() {
 }
 
 bool Bot::ReadDialogue() {
-    if (!Testing::IsTalking(*this)) return false;
+    if (!Testing::IsTalking(*this)) {
+        if (std::exchange(m_IsNegotiating, false)) m_NegotiationScore = m_Progress.Score(Chapter());
+        return false;
+    }
     const std::string window = IsShown("Window_Chat") ? "Window_Chat" : "Window_Negotiate";
+    m_IsNegotiating |= window == "Window_Negotiate";
     if (IsShown(window + "/Answers")) {
         ChooseAnswer(window);
     } else if (CanTap(window + "/Tap")) {
@@ -255,23 +256,43 @@ void Bot::ChooseAnswer(const std::string& window) {
     Wait(2s);  // locks open
     const std::string paragraphId = Get<DialogueWindow>(window)->m_ParagraphId;
     Shoot("answers-" + paragraphId);
-    const std::vector<ChatAnswer> answers =
-        ChatAnswer::Of(*GameDataManager::ConfigChatData().GetChatDataInfoById(paragraphId));
-    int choice = Roll(Count(answers));
-    if (window == "Window_Negotiate") {
-        const auto isOpen = [](const ChatAnswer& answer) {
-            return !answer.hasLock || AnswerCondition(answer.condition).IsMet();
-        };
-        const auto worth = [&](int index) {
-            return isOpen(answers[index]) ? Testing::BestGain(answers[index], isOpen) : INT_MIN;
-        };
-        for (int i = 0; i < Count(answers); ++i) {
-            if (worth(i) > worth(choice)) choice = i;
-        }
-    } else {
-        choice = std::exchange(m_NextAnswer, std::nullopt).value_or(choice);
+    const auto button = [&](int place) {
+        return fmt::format("{}/Answer{}{}", window, place, window == "Window_Negotiate" ? "/Button" : "");
+    };
+    std::vector<int> open;
+    for (int place = 0; place < ChatAnswer::kMost; ++place) {
+        if (IsShown(button(place)) && !IsShown(button(place) + "/Cover")) open.push_back(place);
     }
-    TapWhenReady(fmt::format("{}/Answer{}{}", window, choice, window == "Window_Negotiate" ? "/Button" : ""));
+    if (open.empty()) throw Fault(paragraphId + " offers no open answer");
+    std::optional<int> choice = window == "Window_Chat" ? std::exchange(m_NextAnswer, std::nullopt) : std::nullopt;
+    if (!choice) choice = ArguedAnswer(paragraphId, open);
+    if (!choice) choice = open[Roll(Count(open))];
+    if (m_Options.isVerbose) fmt::print("  answers {} at {}\n", *choice, paragraphId);
+    TapWhenReady(button(*choice));
+}
+
+std::optional<int> Bot::ArguedAnswer(const std::string& paragraphId, const std::vector<int>& open) const {
+    const int chapter = Chapter();
+    for (auto [entry, end] = ChartOf(chapter).arguments.equal_range(paragraphId); entry != end; ++entry) {
+        const Argument& argument = entry->second;
+        if (!m_Progress.HoldAll(chapter, argument.needs)) continue;
+        int place = -1;
+        if (const int* number = std::get_if<int>(&argument.answer)) {
+            place = *number;
+        } else {
+            const auto& next = std::get<std::string>(argument.answer);
+            const std::vector<ChatAnswer> answers =
+                ChatAnswer::Of(*GameDataManager::ConfigChatData().GetChatDataInfoById(paragraphId));
+            const auto answer = std::ranges::find(answers, next, &ChatAnswer::nextId);
+            if (answer == answers.end()) throw Failure(fmt::format("no answer of {} leads to {}", paragraphId, next));
+            place = static_cast<int>(answer - answers.begin());
+        }
+        if (!Has(open, place))
+            throw Fault(fmt::format("{}'s answer {} is not open, though {} holds", paragraphId, place,
+                                    Join(argument.needs, ", ")));
+        return place;
+    }
+    return std::nullopt;
 }
 
 }  // namespace Playthrough

@@ -28,12 +28,28 @@ Way ReadWay(json entry) {
     return {ReadMove(entry), to};
 }
 
+Argument ReadArgument(const json& entry) {
+    Argument argument{.needs = ListOf(entry.at("needs"))};
+    const json& answer = entry.at("answer");
+    if (answer.is_number_integer()) {
+        argument.answer = answer.get<int>();
+    } else {
+        argument.answer = answer.get<std::string>();
+    }
+    return argument;
+}
+
 void ReadInto(Chart& chart, const json& file) {
     const json ways = file.value("ways", json::object());
     for (const auto& [room, list] : ways.items()) {
         for (const json& way : list) chart.ways.emplace(room, ReadWay(way));
     }
-    for (const json& step : file.at("steps")) {
+    const json arguments = file.value("answers", json::object());
+    for (const auto& [paragraph, entries] : arguments.items()) {
+        for (const json& entry : entries.is_array() ? entries : json::array({entries}))
+            chart.arguments.emplace(paragraph, ReadArgument(entry));
+    }
+    for (const json& step : file.value("steps", json::array())) {
         chart.steps.push_back(
             {ReadMove(step), ListOf(step.at("done")), step.value("in", ""), step.value("last", false)});
     }

@@ -28,16 +28,18 @@ int Progress::Setting(const std::string& key) const {
     return Number(Files::m_SettingName, key);
 }
 
+int Progress::Score(int chapter) const {
+    return Number(Files::MissionFileName(chapter), "NegotiateScore" + std::to_string(chapter));
+}
+
 bool Progress::Holds(int chapter, std::string_view condition) const {
-    constexpr int kWinningScore = 80;
     const std::string argument(condition.substr(condition.find(':') + 1));
     const std::string number = std::to_string(chapter);
     if (condition.starts_with('!')) return !Holds(chapter, condition.substr(1));
     if (condition.starts_with("game:")) return Number(Files::m_GameName, argument) > 0;
     if (condition.starts_with("item:")) return Engine::Has(Data(Files::BagFileName(chapter)), argument);
     if (condition != "won") return Number(Files::MissionFileName(chapter), std::string(condition)) > 0;
-    return Holds(chapter, "game:QNW_Negotiate" + number) &&
-           Number(Files::MissionFileName(chapter), "NegotiateScore" + number) >= kWinningScore;
+    return Holds(chapter, "game:QNW_Negotiate" + number) && Score(chapter) >= kWinningScore;
 }
 
 bool Progress::HoldAll(int chapter, std::span<const std::string> conditions) const {

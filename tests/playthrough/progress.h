@@ -10,6 +10,8 @@
 
 namespace Playthrough {
 
+constexpr int kWinningScore = 80;
+
 /// What the save files say. The bot believes only them, so that whatever it counts as done would survive a restart.
 class Progress {
 public:
@@ -19,6 +21,8 @@ public:
     bool Holds(int chapter, std::string_view condition) const;
     bool HoldAll(int chapter, std::span<const std::string> conditions) const;
     int Setting(const std::string& key) const;
+    /// The score at the end of the chapter's last negotiation.
+    int Score(int chapter) const;
 
 private:
     struct File {
