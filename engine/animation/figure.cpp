@@ -61,12 +61,6 @@ void Figure::Queue(int track, std::string_view name, bool loop, float delay, Act
     if (const Clip* clip = RequireClip(name)) m_Tracks[track].queue.push_back({clip, loop, delay, std::move(onEnd)});
 }
 
-void Figure::ClearTrack(int track) {
-    if (!IsTrack(track)) return;
-    m_Tracks[track].queue.clear();
-    Start(m_Tracks[track], {});
-}
-
 std::string_view Figure::CurrentClip(int track) const {
     return IsTrack(track) && m_Tracks[track].head.clip ? m_Tracks[track].head.clip->name : std::string_view();
 }
@@ -75,10 +69,6 @@ void Figure::SetSkin(std::string_view name) {
     if (!name.empty() && !FindClip(m_Skins, name)) return LogError("{} has no skin '{}'", GetNode()->Path(), name);
     m_SkinName = name;
     ShowPose();
-}
-
-std::string_view Figure::Skin() const {
-    return m_SkinName;
 }
 
 void Figure::SetTint(Color tint) {

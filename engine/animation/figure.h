@@ -22,12 +22,10 @@ public:
     void Play(int track, std::string_view clip, bool loop, Action onEnd = {});
     /// Follows what is on the track, `delay` seconds after that began; with no delay, when its pass ends.
     void Queue(int track, std::string_view clip, bool loop, float delay = 0, Action onEnd = {});
-    void ClearTrack(int track);
     std::string_view CurrentClip(int track) const;
 
     /// Shows at once. An empty name is the figure as drawn.
     void SetSkin(std::string_view name);
-    std::string_view Skin() const;
     /// Multiplies the colour of every part.
     void SetTint(Color tint);
     Color Tint() const { return m_Tint; }

@@ -10,11 +10,6 @@ void AudioSource::SetClip(ClipRef clip) {
     m_Clip = std::move(clip);
 }
 
-void AudioSource::SetVolume(float volume) {
-    m_Settings.volume = Clamp01(volume);
-    ApplySettings();
-}
-
 void AudioSource::SetPitch(float pitch) {
     m_Settings.pitch = std::max(pitch, 0.f);
     ApplySettings();

@@ -13,12 +13,9 @@ public:
     const ClipRef& Clip() const { return m_Clip; }
     /// Another clip stops the one that was playing or paused.
     void SetClip(ClipRef clip);
-    bool IsLooping() const { return m_IsLooping; }
     /// Holds from the next start on.
     void SetLoop(bool loop) { m_IsLooping = loop; }
     float Volume() const { return m_Settings.volume; }
-    void SetVolume(float volume);
-    float Pitch() const { return m_Settings.pitch; }
     /// The speed: 2 is an octave up and half as long, and 0 stands still.
     void SetPitch(float pitch);
 

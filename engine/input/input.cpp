@@ -114,9 +114,6 @@ Vec2 Input::PointerPosition() {
 Vec2 Input::PointerCanvasPosition() {
     return Screen::ToCanvas(PointerPosition());
 }
-Vec2 Input::PointerWorldPosition() {
-    return PointerCanvasPosition() / kCanvasUnitsPerWorldUnit;
-}
 bool Input::IsPressed() {
     return System().pointer.IsPressed();
 }

@@ -46,7 +46,6 @@ namespace Input {
 
 Vec2 PointerPosition();
 Vec2 PointerCanvasPosition();
-Vec2 PointerWorldPosition();
 bool IsPressed();
 bool WasPressed();
 bool WasReleased();

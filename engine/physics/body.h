@@ -10,14 +10,9 @@ class Body : public Component {
 public:
     static void Describe(Type<Body>& type);
 
-    float GravityScale() const { return m_GravityScale; }
     void SetGravityScale(float scale) { m_GravityScale = scale; }
     /// A kinematic body keeps its velocity, whatever pushes it.
-    bool IsKinematic() const { return m_IsKinematic; }
     void SetKinematic(bool isKinematic) { m_IsKinematic = isKinematic; }
-    /// World units a second, along the parent's axes.
-    Vec2 Velocity() const { return m_Velocity; }
-    void SetVelocity(Vec2 velocity) { m_Velocity = velocity; }
     /// Ends both motion and spin.
     void Halt();
     /// Pushes for one fixed step.

@@ -79,10 +79,6 @@ void Node::SetParent(Node* parent, Keep keep) {
     Global<Tree>().RefreshActive(this);
 }
 
-int Node::SiblingIndex() const {
-    return m_Parent ? IndexOf(m_Parent->m_Children, this) : 0;
-}
-
 void Node::SetSiblingIndex(int index) {
     if (!m_Parent) return;
     std::vector<Node*>& siblings = m_Parent->m_Children;

@@ -40,7 +40,6 @@ public:
     const std::string& Name() const { return m_Name; }
     void SetName(std::string_view name) { m_Name = name; }
     const std::string& Tag() const { return m_Tag; }
-    void SetTag(std::string_view tag) { m_Tag = tag; }
     /// "Top/Child/Name", for messages.
     std::string Path() const;
 
@@ -61,10 +60,8 @@ public:
     bool IsWithin(const Node* ancestor) const;
     /// Becomes the last child. Null means the top of the tree.
     void SetParent(Node* parent, Keep keep = Keep::WorldPose);
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void MoveToFront();
-    void MoveToBack() { SetSiblingIndex(0); }
 
     /// The node's own flag.
     bool IsActive() const { return m_IsActive; }

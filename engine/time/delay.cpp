@@ -72,10 +72,6 @@ void CallRepeating(const Object* owner, std::string_view name, float firstSecond
     call.interval = interval;
 }
 
-bool IsCallPending(const Object* owner, std::string_view name) {
-    return std::ranges::any_of(Global<Calls>().pending, [&](const Call& call) { return call.IsNamed(owner, name); });
-}
-
 void CancelCalls(const Object* owner, std::string_view name) {
     for (Call& call : Global<Calls>().pending) {
         if (call.IsNamed(owner, name)) call.isDone = true;

@@ -21,7 +21,6 @@ void DelayFrames(const Object* owner, int frames, Action action);
 
 void CallLater(const Object* owner, std::string_view name, float seconds, Action action);
 void CallRepeating(const Object* owner, std::string_view name, float firstSeconds, float interval, Action action);
-bool IsCallPending(const Object* owner, std::string_view name);
 /// With no name, cancels all of the owner's named calls.
 void CancelCalls(const Object* owner, std::string_view name = {});
 

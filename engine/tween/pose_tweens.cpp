@@ -126,12 +126,6 @@ Tween Tweens::MoveLocalX(const Object* node, float x, float seconds) {
 Tween Tweens::MoveLocalY(const Object* node, float y, float seconds) {
     return AxisTween(node, &Node::LocalPosition, &Node::SetLocalPosition, 1, y, seconds);
 }
-Tween Tweens::MoveCanvas(const Object* node, Vec2 to, float seconds) {
-    return PropertyTween(node, &Node::CanvasPosition, &Node::SetCanvasPosition, to, seconds);
-}
-Tween Tweens::MoveWorld(const Object* node, Vec2 to, float seconds) {
-    return PropertyTween(node, &Node::WorldPosition, &Node::SetWorldPosition, to, seconds);
-}
 
 Tween Tweens::MoveBy(const Object* object, Vec2 offset, float seconds) {
     return PoseTween(object, seconds, [=](Node* node) {

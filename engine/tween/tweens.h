@@ -39,8 +39,6 @@ Tween MoveBy(const Object* node, Vec2 offset, float seconds);
 Tween MoveLocal(const Object* node, Vec2 to, float seconds);
 Tween MoveLocalX(const Object* node, float x, float seconds);
 Tween MoveLocalY(const Object* node, float y, float seconds);
-Tween MoveCanvas(const Object* node, Vec2 to, float seconds);
-Tween MoveWorld(const Object* node, Vec2 to, float seconds);
 /// One arc, `height` above the straight line.
 Tween Jump(const Object* node, Vec2 to, float height, float seconds, Space space = Space::Anchored);
 /// Along a Catmull-Rom curve from where it stands through `points`, at an even pace before easing.

@@ -72,7 +72,6 @@ public:
     Color GetColor() const { return m_Color; }
     void SetColor(Color color) { Change(m_Color, color); }
     float Width() const { return m_Width; }
-    void SetWidth(float width) { Change(m_Width, width); }
 
 private:
     Color m_Color = kBlack;

@@ -29,7 +29,6 @@ public:
     float FillAmount() const { return m_FillAmount; }
     /// Clamped to 0..1.
     void SetFillAmount(float amount) { Change(m_FillAmount, Clamp01(amount)); }
-    void SetFill(Fill fill) { Change(m_Fill, fill); }
 
     /// Above 0, only pixels at least that opaque take touches.
     void SetHitAlpha(float alpha) { m_HitAlpha = alpha; }

@@ -22,7 +22,6 @@ public:
     void SetText(std::string_view text);
     void SetCharacterLimit(int limit) { m_Editor.limit = limit; }
     void SetInteractable(bool interactable);
-    Text* Placeholder() const { return m_Placeholder; }
 
     bool IsFocused() const { return Input::Focus() == this; }
     void Focus();

@@ -24,8 +24,6 @@ class LayoutGroup : public LayoutRule {
 public:
     static void Describe(Type<LayoutGroup>& type);
 
-    /// Left, bottom, right, top.
-    Vec4 Padding() const { return m_Padding; }
     /// What the children take up, with the padding.
     Vec2 PreferredSize() const;
     /// Puts the children back in their places at the end of the frame.
@@ -61,7 +59,6 @@ public:
     static void Describe(Type<LineLayout>& type);
 
     float Spacing() const { return m_Spacing; }
-    void SetSpacing(float spacing) { m_Spacing = spacing; }
 
 protected:
     explicit LineLayout(int axis) : m_Axis(axis) {}
@@ -88,7 +85,6 @@ class GridLayout : public LayoutGroup {
 public:
     static void Describe(Type<GridLayout>& type);
 
-    Vec2 CellSize() const { return m_Cell; }
     Vec2 Spacing() const { return m_Spacing; }
 
 protected:

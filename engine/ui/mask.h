@@ -18,7 +18,6 @@ public:
 
     /// Whether the graphic is itself drawn.
     bool ShowsGraphic() const { return m_ShowsGraphic; }
-    void SetShowsGraphic(bool shows) { Change(m_ShowsGraphic, shows); }
 
 private:
     bool m_ShowsGraphic = true;

@@ -14,19 +14,8 @@ void Polyline::Describe(Type<Polyline>& type) {
         .Field("loop", &Polyline::m_IsLoop);
 }
 
-void Polyline::SetPointCount(int count) {
-    if (count == PointCount()) return;
-    m_Points.resize(std::max(count, 0), Vec2(0));
-    Redraw();
-}
-
 void Polyline::SetPoint(int index, Vec2 point) {
     if (InRange(m_Points, index)) Change(m_Points[index], point);
-}
-
-void Polyline::AddPoint(Vec2 point) {
-    m_Points.push_back(point);
-    Redraw();
 }
 
 void Polyline::Draw(const DrawContext& context) const {

@@ -12,14 +12,9 @@ public:
     static void Describe(Type<Polyline>& type);
 
     const std::vector<Vec2>& Points() const { return m_Points; }
-    void SetPoints(const std::vector<Vec2>& points) { Change(m_Points, points); }
     int PointCount() const { return static_cast<int>(m_Points.size()); }
-    /// New points start at the origin.
-    void SetPointCount(int count);
     /// Ignored when out of range.
     void SetPoint(int index, Vec2 point);
-    void AddPoint(Vec2 point);
-    void SetWidth(float width) { Change(m_Width, width); }
 
     void Draw(const DrawContext& context) const override;
 

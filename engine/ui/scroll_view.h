@@ -23,14 +23,11 @@ public:
     bool IsHorizontal() const { return m_IsHorizontal; }
     bool IsVertical() const { return m_IsVertical; }
     void SetHorizontal(bool scrolls) { m_IsHorizontal = scrolls; }
-    void SetVertical(bool scrolls) { m_IsVertical = scrolls; }
-    Movement GetMovement() const { return m_Movement; }
     void SetMovement(Movement movement) { m_Movement = movement; }
 
     /// (0, 0) shows the content's bottom left corner, (1, 1) its top right.
     Vec2 NormalizedPosition() const;
-    /// These lay the content out first, and stop it.
-    void SetHorizontalPosition(float position) { SetNormalized(0, position); }
+    /// Lays the content out first, and stops it.
     void SetVerticalPosition(float position) { SetNormalized(1, position); }
     void StopMovement() { m_Velocity = Vec2(0); }
     bool IsMoving() const { return m_IsDragging || m_Velocity != Vec2(0); }

@@ -96,7 +96,6 @@ public:
     void HideUI();
     void ShowUI();
     void IsOrthographic(bool is3d) { m_IsPerspective = is3d; }
-    bool IsPerspective() const { return m_IsPerspective; }
     void SetUIRectMask2DEnabled(bool flag);
 
     // Effects.
