@@ -4,13 +4,13 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
 
 constexpr Color kChosen{50 / 255.f, 50 / 255.f, 50 / 255.f, 1};
-constexpr int kPanCapacity = 2;
 constexpr float kSwingSeconds = 1;
 constexpr float kTableRedrawDelay = 0.01f;
 constexpr char kChooseFirst[] = "1_105";
@@ -19,6 +19,7 @@ constexpr char kChooseFirst[] = "1_105";
 
 REGISTER_COMPONENT(M1MRBalanceItem);
 REGISTER_COMPONENT(M1MRBalancePop);
+REGISTER_BOARD(M1MRBalancePop);
 
 void M1MRBalanceItem::Describe(Type<M1MRBalanceItem>& type) {
     type.Field<&M1MRBalanceItem::m_Weight>().Field<&M1MRBalanceItem::m_ItemImage>();
@@ -76,38 +77,50 @@ M1MRBalanceItem* M1MRBalancePop::TakeChosen() {
     return chosen;
 }
 
+BalanceBoard M1MRBalancePop::Board() const {
+    BalanceBoard board{.chosen = m_ChooseIndex};
+    for (const M1MRBalanceItem* item : m_Item) {
+        board.weights.push_back(item->m_Weight);
+        board.places.push_back(static_cast<int>(item->m_ItemLocation));
+    }
+    return board;
+}
+
+BalanceBoard::Outcome M1MRBalancePop::Tap(BalanceBoard::Move move) {
+    BalanceBoard board = Board();
+    const BalanceBoard::Outcome outcome = board.Play(move);
+    if (m_ChooseIndex >= 0 && board.chosen < 0) TakeChosen();
+    if (board.chosen >= 0) m_Item[m_ChooseIndex = board.chosen]->ChooseItem();
+    // The thing that was chosen goes with a sound; one that makes room for it goes quietly.
+    for (const bool isChosen : {true, false}) {
+        for (int i = 0; i < Count(m_Item); ++i) {
+            const auto place = static_cast<Location>(board.places[i]);
+            if (place == m_Item[i]->m_ItemLocation || (move == i) == isChosen) continue;
+            isChosen ? SetItemLocation(m_Item[i], place) : Place(m_Item[i], place);
+        }
+    }
+    return outcome;
+}
+
 void M1MRBalancePop::OnClickItem(int index) {
     if (!IsPlayable() || m_State != BalanceState::BalanceNone || !InRange(m_Item, index)) return;
-    M1MRBalanceItem* tapped = m_Item[index];
-    M1MRBalanceItem* chosen = TakeChosen();
-    if (chosen && chosen->m_ItemLocation != tapped->m_ItemLocation) {
-        ChangeLocation(chosen, tapped);
-        return WeightAction();
-    }
-    if (!chosen) {
-        m_ChooseIndex = index;
-        tapped->ChooseItem();
-    }
+    if (Tap(index) == BalanceBoard::Outcome::Moved) return WeightAction();
     PlayEffect(m_TriggersSound);
 }
 
 void M1MRBalancePop::OnClickTable() {
-    M1MRBalanceItem* chosen = IsPlayable() ? TakeChosen() : nullptr;
-    if (!chosen) return;
-    if (chosen->m_ItemLocation == Location::LocationTable) return Screen().PlayButtonEffect();
-    SetItemLocation(chosen, Location::LocationTable);
-    WeightAction();
+    if (!IsPlayable()) return;
+    const BalanceBoard::Outcome outcome = Tap(Count(m_Item) + BalanceBoard::kTable);
+    if (outcome == BalanceBoard::Outcome::Moved) return WeightAction();
+    if (outcome == BalanceBoard::Outcome::Unchose) Screen().PlayButtonEffect();
 }
 
 void M1MRBalancePop::OnClickPan(Location pan) {
     if (!IsPlayable()) return;
-    M1MRBalanceItem* chosen = TakeChosen();
-    if (chosen && chosen->m_ItemLocation != pan && GetItemCount(pan) < kPanCapacity) {
-        SetItemLocation(chosen, pan);
-        return WeightAction();
-    }
+    const bool wasChosen = m_ChooseIndex >= 0;
+    if (Tap(Count(m_Item) + static_cast<int>(pan)) == BalanceBoard::Outcome::Moved) return WeightAction();
     Screen().PlayButtonEffect();
-    if (!chosen) ShowTop(kChooseFirst);
+    if (!wasChosen) ShowTop(kChooseFirst);
 }
 
 void M1MRBalancePop::Place(M1MRBalanceItem* item, Location location) const {
@@ -122,20 +135,12 @@ void M1MRBalancePop::SetItemLocation(M1MRBalanceItem* item, Location location) {
     Place(item, location);
 }
 
-void M1MRBalancePop::ChangeLocation(M1MRBalanceItem* a, M1MRBalanceItem* b) {
-    const Location vacated = a->m_ItemLocation;
-    SetItemLocation(a, b->m_ItemLocation);
-    Place(b, vacated);
-}
-
 int M1MRBalancePop::GetItemWeight(Location location) const {
-    int weight = 0;
-    for (const M1MRBalanceItem* item : m_Item) weight += item->m_ItemLocation == location ? item->m_Weight : 0;
-    return weight;
+    return Board().Weight(static_cast<int>(location));
 }
 
 int M1MRBalancePop::GetItemCount(Location location) const {
-    return static_cast<int>(std::ranges::count(m_Item, location, &M1MRBalanceItem::m_ItemLocation));
+    return Board().CountOn(static_cast<int>(location));
 }
 
 void M1MRBalancePop::StopSwinging() const {
@@ -148,8 +153,8 @@ void M1MRBalancePop::WeightAction() {
     // Only the latest weighing may open the lock.
     StopSwinging();
     for (const Image* pan : {m_leftBalance, m_rightBalance}) Tweens::Rotate(pan, -tilt, kSwingSeconds);
-    Tweens::Rotate(m_middleImage, tilt, kSwingSeconds).OnComplete([this, left, right] {
-        if (left != right || right == 0) return;
+    Tweens::Rotate(m_middleImage, tilt, kSwingSeconds).OnComplete([this, isEven = Board().IsSolved()] {
+        if (!isEven) return;
         m_IsSkip = false;
         LockOpen();
     });

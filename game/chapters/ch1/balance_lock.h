@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "game/chapters/ch1/balance_board.h"
 #include "game/framework/lock_base.h"
 
 namespace Hollowmere {
@@ -26,7 +27,7 @@ private:
     Vec2 m_initPoint{0};
 };
 
-/// A balance that opens when both pans carry the same weight. A tap chooses a thing, and the next says where it goes.
+/// A balance that opens when both pans carry the same weight, by the rules of a `BalanceBoard`.
 class M1MRBalancePop : public LockBase {
 public:
     enum class BalanceState { BalanceNone, BalanceTable, BalanceLeft, BalanceRight };
@@ -45,13 +46,18 @@ public:
 
     int GetItemWeight(Location location) const;
     int GetItemCount(Location location) const;
+    BalanceBoard Board() const;
+    /// The thing that a `BalanceBoard` move taps.
+    const std::vector<M1MRBalanceItem*>& Things() const { return m_Item; }
+    Image* Pan(Location pan) const { return pan == Location::BalanceLeft ? m_leftBalance : m_rightBalance; }
 
 private:
     void OnClickPan(Location pan);
+    /// Plays a move on the board, and shows what it did.
+    BalanceBoard::Outcome Tap(BalanceBoard::Move move);
     /// Unchooses the chosen thing and returns it; null when there is none.
     M1MRBalanceItem* TakeChosen();
     void SetItemLocation(M1MRBalanceItem* item, Location location);
-    void ChangeLocation(M1MRBalanceItem* a, M1MRBalanceItem* b);
     void Place(M1MRBalanceItem* item, Location location) const;
     void WeightAction();
     void StopSwinging() const;

@@ -5,19 +5,21 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/hotspots/operation_item.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
 namespace {
 
-constexpr int kGroups = 3;
-constexpr int kGroupSize = 5;
+constexpr int kGroups = StarBoard::kGroups;
+constexpr int kGroupSize = StarBoard::kGroupSize;
 constexpr char kPieceTaken[] = "GetQNW_1SYSA_Inlay2a";
 
 }  // namespace
 
 REGISTER_COMPONENT(M1L2CabinetDownLock);
+REGISTER_BOARD(M1L2CabinetDownLock);
 
 void M1L2CabinetDownLock::Describe(Type<M1L2CabinetDownLock>& type) {
     using Cabinet = M1L2CabinetDownLock;
@@ -43,6 +45,11 @@ void M1L2CabinetDownLock::Check(DataCheck& check) const {
     }
 }
 
+void M1L2CabinetDownLock::OnLoaded() {
+    LockBase::OnLoaded();
+    m_Board = {.groups = m_MyKey, .lit = std::vector<bool>(m_MyKey.size())};
+}
+
 void M1L2CabinetDownLock::Open() {
     LockBase::Open();
     if (HasBadData()) return;
@@ -59,51 +66,46 @@ void M1L2CabinetDownLock::Close() {
 
 void M1L2CabinetDownLock::Btn_TriggerClick(int index) {
     LockBase::Btn_TriggerClick(index);
-    if (Has(m_Lit, index)) return;
-    const int group = m_MyKey[index];
-    if (group != m_CurrKey) ClearLight(std::exchange(m_CurrKey, group));
-    m_Lit.push_back(index);
-    Extension::Show(m_lightImage[index]);
+    if (m_Board.IsLit(index)) return;
+    const StarBoard before = m_Board;
+    const StarBoard::Change change = m_Board.Play(index);
+    ShowChange(before);
     ShowNumbers();
-    if (GetLight(group) < kGroupSize) return;
+    if (!change.completed) return;
 
-    SetLightColour(group);
-    m_CurrKey = 0;
-    SaveDo(GroupKey(group));
-    if (Count(m_Lit) == kGroups * kGroupSize) LockOpen();
+    SetLightColour(change.completed);
+    SaveDo(GroupKey(change.completed));
+    if (m_Board.IsSolved()) LockOpen();
 }
 
 void M1L2CabinetDownLock::LockReset() {
     if (!IsPlayable()) return;
     LockBase::LockReset();
-    ClearLight(std::exchange(m_CurrKey, 0));
+    const StarBoard before = m_Board;
+    m_Board.PutOut(std::exchange(m_Board.current, 0));
+    ShowChange(before);
     ShowNumbers();
 }
 
-int M1L2CabinetDownLock::GetLight(int group) const {
-    return static_cast<int>(std::ranges::count(m_Lit, group, [this](int light) { return m_MyKey[light]; }));
-}
-
 void M1L2CabinetDownLock::SetLightColour(int group) {
+    m_Board.Complete(group);
     for (int i = 0; i < Count(m_MyKey); ++i) {
         if (m_MyKey[i] != group) continue;
-        if (!Has(m_Lit, i)) m_Lit.push_back(i);
         StopPiece(m_lightImage[i]);
         m_lightImage[i]->SetColor(kBlack);
     }
 }
 
-void M1L2CabinetDownLock::ClearLight(int group) {
-    const auto isOfGroup = [&](int light) { return m_MyKey[light] == group; };
-    for (const int light : m_Lit) {
-        if (isOfGroup(light)) Extension::Hide(m_lightImage[light]);
+void M1L2CabinetDownLock::ShowChange(const StarBoard& before) const {
+    for (int i = 0; i < Count(m_lightImage); ++i) {
+        if (before.IsLit(i) == m_Board.IsLit(i)) continue;
+        m_Board.IsLit(i) ? Extension::Show(m_lightImage[i]) : Extension::Hide(m_lightImage[i]);
     }
-    std::erase_if(m_Lit, isOfGroup);
 }
 
 void M1L2CabinetDownLock::ShowNumbers() const {
     for (int group = 1; group <= kGroups; ++group)
-        m_numberText[group - 1]->SetText(std::to_string(kGroupSize - GetLight(group)));
+        m_numberText[group - 1]->SetText(std::to_string(kGroupSize - m_Board.LitIn(group)));
 }
 
 }  // namespace Hollowmere

@@ -1,22 +1,25 @@
 #pragma once
 
+#include "game/chapters/ch1/star_board.h"
 #include "game/framework/lock_base.h"
 
 namespace Hollowmere {
 
 class OperationItem;
 
-/// A panel of lights in hidden groups. Groups 1 to 3 have five lights, which must be lit with no stranger between;
-/// each is saved when it is complete. Trigger i is light i, and lights 0-4, 5-9 and 10-14 count down the three numbers.
+/// A panel of lights in hidden groups, by the rules of a `StarBoard`; each group is saved when it is complete.
+/// Trigger i is light i, and lights 0-4, 5-9 and 10-14 count down the three numbers.
 class M1L2CabinetDownLock : public LockBase {
 public:
     static void Describe(Type<M1L2CabinetDownLock>& type);
 
     void Check(DataCheck& check) const override;
+    void OnLoaded() override;
     void Open() override;
     void Close() override;
     void Btn_TriggerClick(int index) override;
     void LockReset() override;
+    const StarBoard& Board() const { return m_Board; }
 
     std::vector<Image*> m_lightImage;
     std::vector<int> m_MyKey;  ///< each light's group
@@ -25,13 +28,12 @@ public:
 
 private:
     std::string GroupKey(int group) const { return m_OpreationName + std::to_string(group); }
-    int GetLight(int group) const;
     void SetLightColour(int group);
-    void ClearLight(int group);
+    /// Shows the lights that have come on since, and hides those that have gone out.
+    void ShowChange(const StarBoard& before) const;
     void ShowNumbers() const;
 
-    std::vector<int> m_Lit;
-    int m_CurrKey = 0;  ///< the group being lit, or 0
+    StarBoard m_Board;
 };
 
 }  // namespace Hollowmere

@@ -4,6 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "game/framework/hotspots/operation_item.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
@@ -19,6 +20,7 @@ constexpr char kPicksMissing[] = "1_038";
 }  // namespace
 
 REGISTER_COMPONENT(M1LDoorLock);
+REGISTER_BOARD(M1LDoorLock);
 
 void M1LDoorLock::Describe(Type<M1LDoorLock>& type) {
     using Door = M1LDoorLock;
@@ -52,20 +54,24 @@ void M1LDoorLock::Check(DataCheck& check) const {
 
 void M1LDoorLock::CloseInit() {
     LockBase::CloseInit();
-    m_direction.assign(m_plectrumImage.size(), false);
+    m_Board = {.states = m_MyKey,
+               .isReturning = std::vector<bool>(m_plectrumImage.size()),
+               .codes = m_Key,
+               .found = std::vector<bool>(m_Key.size())};
     m_isComplete.assign(m_Key.size(), false);
+}
+
+LeverBoard M1LDoorLock::Board() const {
+    LeverBoard board = m_Board;
+    board.found = m_isComplete;
+    return board;
 }
 
 void M1LDoorLock::Btn_TriggerClick(int index) {
     LockBase::Btn_TriggerClick(index);
-    int& state = m_MyKey[index];
-    if (state == 1) {
-        state = m_direction[index] ? 0 : 2;
-    } else {
-        m_direction[index] = state == 2;
-        state = 1;
-    }
-    m_plectrumImage[index]->SetSprite(m_plectrumSprite[state]);
+    m_Board.Play(index);
+    m_MyKey = m_Board.states;
+    m_plectrumImage[index]->SetSprite(m_plectrumSprite[m_MyKey[index]]);
     ShowLight(GetEqualKeyForIndex());
 }
 
@@ -76,22 +82,11 @@ void M1LDoorLock::OnClickPointer() {
     ++m_TouchNumber.m_TouchCount;
     if (!IsTouch()) return;
 
-    if (m_pointerIndex == 0) {
-        m_pointerIndex = m_isClockwise ? 1 : 2;
-    } else {
-        m_isClockwise = m_pointerIndex == 2;
-        m_pointerIndex = 0;
-    }
+    m_Board.Play(Count(m_MyKey) - 1);
+    m_MyKey = m_Board.states;
     Tweens::Complete(m_pointerImage->GetNode());
-    Tweens::Rotate(m_pointerImage, static_cast<float>(m_pointerAngle[m_pointerIndex]), kSwingSeconds);
-    m_MyKey.back() = m_pointerIndex;
+    Tweens::Rotate(m_pointerImage, static_cast<float>(m_pointerAngle[m_MyKey.back()]), kSwingSeconds);
     ShowLight(GetEqualKeyForIndex());
-}
-
-int M1LDoorLock::GetEqualKeyForIndex() const {
-    std::string code;
-    for (const int state : m_MyKey) code += std::to_string(state);
-    return IndexOf(m_Key, code);
 }
 
 void M1LDoorLock::ShowLight(int index) {
@@ -117,9 +112,9 @@ void M1LDoorLock::LockOpen() {
 
 void M1LDoorLock::LockReset() {
     LockBase::LockReset();
-    m_pointerIndex = 0;
     std::ranges::fill(m_MyKey, 0);
-    m_direction.assign(m_direction.size(), false);
+    m_Board.states = m_MyKey;
+    m_Board.isReturning.assign(m_Board.isReturning.size(), false);
     for (Image* lever : m_plectrumImage) lever->SetSprite(m_plectrumSprite[0]);
     StopPiece(m_pointerImage);
     m_pointerImage->GetNode()->SetRotation(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "game/chapters/ch1/lever_board.h"
 #include "game/framework/lock_base.h"
 
 namespace Hollowmere {
@@ -8,6 +9,7 @@ namespace Hollowmere {
 class OperationItem;
 
 /// Three-way switches and a swinging pointer, which must be set to each of several codes. Each code lights a lamp.
+/// The rules are a `LeverBoard`.
 class M1LDoorLock : public LockBase {
 public:
     static void Describe(Type<M1LDoorLock>& type);
@@ -24,8 +26,11 @@ public:
     void UsePaddleOver() {}
 
     /// The code that switches and pointer spell, or -1.
-    int GetEqualKeyForIndex() const;
+    int GetEqualKeyForIndex() const { return m_Board.Spelt(); }
     void ShowLight(int index);
+    /// With the codes whose lamps are lit.
+    LeverBoard Board() const;
+    Image* Pointer() const { return m_pointerImage; }
 
 private:
     void CloseInit() override;
@@ -33,11 +38,9 @@ private:
     std::vector<Image*> m_plectrumImage;
     std::vector<SpriteRef> m_plectrumSprite;  ///< by state
     Image* m_pointerImage = nullptr;
-    int m_pointerIndex = 0;
-    bool m_isClockwise = true;
     std::vector<int> m_MyKey;  ///< the switches, then the pointer
     Strings m_Key;
-    std::vector<bool> m_direction;  ///< whether each switch is on its way back from state 2
+    LeverBoard m_Board;
     std::vector<Image*> m_lightImage;
     std::vector<int> m_pointerAngle;  ///< by state
     std::vector<bool> m_isComplete;

@@ -3,6 +3,7 @@
 #include "engine/base/lists.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
@@ -16,6 +17,7 @@ constexpr char kSolvedChat[] = "D1_069";
 }  // namespace
 
 REGISTER_COMPONENT(M1CLightOnPop);
+REGISTER_BOARD(M1CLightOnPop);
 
 void M1CLightOnPop::Describe(Type<M1CLightOnPop>& type) {
     using Lanterns = M1CLightOnPop;
@@ -45,9 +47,8 @@ void M1CLightOnPop::CloseInit() {
     m_MyKey.assign(m_Key.size(), 0);
 }
 
-void M1CLightOnPop::SetOut(int index, bool isOut) {
-    m_MyKey[index] = isOut;
-    if (isOut) {
+void M1CLightOnPop::SetOut(int index) {
+    if (m_MyKey[index]) {
         Extension::Hide(m_LightImage[index]);
         HideStick(index);
     } else {
@@ -66,14 +67,13 @@ void M1CLightOnPop::HideStick(int index) {
 
 void M1CLightOnPop::Btn_TriggerClick(int index) {
     LockBase::Btn_TriggerClick(index);
-    SetOut(index, !m_MyKey[index]);
-    for (const int other : m_meterBoxInfo[index].m_lightIndex) SetOut(other, !m_MyKey[other]);
-    if (m_MyKey == m_Key) LockOpen();
+    if (PressLight(m_MyKey, m_Key, m_meterBoxInfo, index, [this](int light) { SetOut(light); })) LockOpen();
 }
 
 void M1CLightOnPop::LockReset() {
     LockBase::LockReset();
-    for (int i = 0; i < Count(m_MyKey); ++i) SetOut(i, false);
+    std::ranges::fill(m_MyKey, 0);
+    for (int i = 0; i < Count(m_MyKey); ++i) SetOut(i);
 }
 
 void M1CLightOnPop::LockOpen() {

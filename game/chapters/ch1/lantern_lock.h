@@ -20,10 +20,12 @@ public:
     /// The stick is seen only by the light of one lantern; for any other these do nothing.
     void ShowStick(int index);
     void HideStick(int index);
+    Rules::Lights Board() const { return LightsBoard(m_MyKey, m_Key, m_meterBoxInfo); }
 
 private:
     void CloseInit() override;
-    void SetOut(int index, bool isOut);
+    /// Shows the light as `m_MyKey` has it.
+    void SetOut(int index);
 
     std::vector<int> m_Key, m_MyKey;  ///< 1 is out
     std::vector<Image*> m_LightImage;

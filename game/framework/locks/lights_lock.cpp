@@ -2,6 +2,7 @@
 
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 #include "game/framework/locks/puzzle_rules.h"
 #include "game/windows/extension.h"
@@ -9,6 +10,7 @@
 namespace Hollowmere {
 
 REGISTER_COMPONENT(ToggleLightLockBase);
+REGISTER_BOARD(ToggleLightLockBase);
 
 void ToggleLightInfo::Describe(Type<ToggleLightInfo>& type) {
     type.Field<&ToggleLightInfo::m_lightIndex>();
@@ -16,6 +18,23 @@ void ToggleLightInfo::Describe(Type<ToggleLightInfo>& type) {
 
 void Read(const SceneValue& value, ToggleLightInfo& out) {
     value.IsRecord() ? TypeOf<ToggleLightInfo>().ReadRecord(&out, value) : Read(value, out.m_lightIndex);
+}
+
+Rules::Lights LightsBoard(const std::vector<int>& lights, const std::vector<int>& goal,
+                          const std::vector<ToggleLightInfo>& links) {
+    Rules::Lights board{.lights = lights, .goal = goal};
+    for (const ToggleLightInfo& info : links) board.links.push_back(info.m_lightIndex);
+    return board;
+}
+
+bool PressLight(std::vector<int>& lights, const std::vector<int>& goal, const std::vector<ToggleLightInfo>& links,
+                int button, const std::function<void(int light)>& show) {
+    Rules::Lights board = LightsBoard(lights, goal, links);
+    board.Play(button);
+    lights = board.lights;
+    show(button);
+    for (const int other : links[button].m_lightIndex) show(other);
+    return board.IsSolved();
 }
 
 void ToggleLightLockBase::Describe(Type<ToggleLightLockBase>& type) {
@@ -59,11 +78,7 @@ void ToggleLightLockBase::FadeLight(int index) const {
 void ToggleLightLockBase::Btn_TriggerClick(int index) {
     LockBase::Btn_TriggerClick(index);
     if (!InRange(m_meterBoxInfo, index)) return;
-    const std::vector<int>& linked = m_meterBoxInfo[index].m_lightIndex;
-    Rules::PressLight(m_MyKey, index, linked);
-    FadeLight(index);
-    for (const int other : linked) FadeLight(other);
-    if (m_MyKey == m_Key) LockOpen();
+    if (PressLight(m_MyKey, m_Key, m_meterBoxInfo, index, [this](int light) { FadeLight(light); })) LockOpen();
 }
 
 void ToggleLightLockBase::LockOpen() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "game/framework/lock_base.h"
+#include "game/framework/locks/puzzle_rules.h"
 
 namespace Engine {
 class SceneValue;
@@ -15,6 +18,13 @@ struct ToggleLightInfo {
     std::vector<int> m_lightIndex;
 };
 void Read(const SceneValue& value, ToggleLightInfo& out);
+/// The lights as they stand, with a button for each entry of `links`.
+Rules::Lights LightsBoard(const std::vector<int>& lights, const std::vector<int>& goal,
+                          const std::vector<ToggleLightInfo>& links);
+/// Presses a button of `lights`, and calls `show` for the button's light and then each linked one. True when the
+/// lights then show the goal.
+bool PressLight(std::vector<int>& lights, const std::vector<int>& goal, const std::vector<ToggleLightInfo>& links,
+                int button, const std::function<void(int light)>& show);
 
 /// Lights of which each flips some others too.
 class ToggleLightLockBase : public LockBase {
@@ -27,6 +37,7 @@ public:
     void LockReset() override;
     /// Back to the start.
     void LockInit();
+    Rules::Lights Board() const { return LightsBoard(m_MyKey, m_Key, m_meterBoxInfo); }
 
     std::vector<int> m_MyKey, m_Key;  ///< 1 is on
     std::vector<Image*> m_LightImage;

@@ -48,6 +48,82 @@ void PressLight(std::span<int> lights, int index, std::span<const int> linked) {
     for (const int other : linked) lights[other] ^= 1;
 }
 
+std::vector<Lights::Move> Lights::Moves() const {
+    std::vector<Move> moves(links.size());
+    std::iota(moves.begin(), moves.end(), 0);
+    return moves;
+}
+
+std::optional<std::vector<Lights::Move>> Lights::Solve() const {
+    // A row for each light: which buttons flip it, and whether it must change.
+    const int buttons = Count(links);
+    if (buttons > Count(lights) || goal.size() != lights.size()) return std::nullopt;
+    std::vector<std::vector<int>> rows(lights.size(), std::vector<int>(buttons + 1));
+    for (int button = 0; button < buttons; ++button) {
+        rows[button][button] ^= 1;
+        for (const int light : links[button]) rows[light][button] ^= 1;
+    }
+    for (int light = 0; light < Count(lights); ++light) rows[light][buttons] = lights[light] ^ goal[light];
+
+    std::vector<int> pivots;  ///< the row that settles each button, or -1
+    int row = 0;
+    for (int button = 0; button < buttons; ++button) {
+        const auto found = std::find_if(rows.begin() + row, rows.end(), [&](const auto& r) { return r[button]; });
+        if (found == rows.end()) {
+            pivots.push_back(-1);
+            continue;
+        }
+        std::swap(rows[row], *found);
+        for (int other = 0; other < Count(rows); ++other) {
+            if (other == row || !rows[other][button]) continue;
+            for (int column = 0; column <= buttons; ++column) rows[other][column] ^= rows[row][column];
+        }
+        pivots.push_back(row++);
+    }
+    for (; row < Count(rows); ++row) {
+        if (rows[row][buttons]) return std::nullopt;
+    }
+    std::vector<Move> presses;
+    for (int button = 0; button < buttons; ++button) {
+        if (pivots[button] >= 0 && rows[pivots[button]][buttons]) presses.push_back(button);
+    }
+    return presses;
+}
+
+std::vector<Swaps::Move> Swaps::Moves() const {
+    std::vector<Move> moves;
+    for (int first = 0; first < Count(values); ++first) {
+        for (int second = first + 1; second < Count(values); ++second) moves.push_back({first, second});
+    }
+    return moves;
+}
+
+bool Swaps::IsSolved() const {
+    return Engine::Has(goals, values);
+}
+
+std::optional<std::vector<Swaps::Move>> Swaps::Solve() const {
+    std::optional<std::vector<Move>> best;
+    for (const std::vector<int>& goal : goals) {
+        if (!std::ranges::is_permutation(goal, values)) continue;
+        Swaps board{values, {goal}};
+        std::vector<Move> moves;
+        for (int place = 0; place < Count(goal); ++place) {
+            if (board.values[place] == goal[place]) continue;
+            // A swap that puts both places right, where there is one.
+            int from = -1;
+            for (int other = place + 1; other < Count(goal); ++other) {
+                if (board.values[other] != goal[place] || board.values[other] == goal[other]) continue;
+                if (from < 0 || board.values[place] == goal[other]) from = other;
+            }
+            moves.push_back({place, from});
+            board.Play(moves.back());
+        }
+        if (!best || moves.size() < best->size()) best = std::move(moves);
+    }
+    return best;
+}
+
 void TurnRing(std::span<int> values, std::span<const int> ring) {
     for (int k = 0; k + 1 < Count(ring); ++k) std::swap(values[ring[k]], values[ring[k + 1]]);
 }

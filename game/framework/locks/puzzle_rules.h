@@ -57,6 +57,40 @@ int Bounce(int position, int last, int& direction);
 /// Flips a light and then each linked one; one that is listed twice flips twice.
 void PressLight(std::span<int> lights, int index, std::span<const int> linked);
 
+/// Lights of which each button flips its own and some others, until they show the goal. There may be more lights
+/// than buttons.
+struct Lights {
+    using Move = int;  ///< a button
+
+    std::vector<Move> Moves() const;
+    void Play(Move button) { PressLight(lights, button, links[button]); }
+    bool IsSolved() const { return lights == goal; }
+    /// Which buttons to press once each, worked out as sums of flips.
+    std::optional<std::vector<Move>> Solve() const;
+    auto operator<=>(const Lights&) const = default;
+
+    std::vector<int> lights, goal;        ///< 1 is on
+    std::vector<std::vector<int>> links;  ///< of each button
+};
+
+/// Values of which any two can change places, until they stand in one of the accepted orders.
+struct Swaps {
+    struct Move {
+        int first = 0, second = 0;
+        auto operator<=>(const Move&) const = default;
+    };
+
+    std::vector<Move> Moves() const;
+    void Play(Move move) { std::swap(values[move.first], values[move.second]); }
+    bool IsSolved() const;
+    /// Puts each place right in turn, in the order that takes fewest swaps.
+    std::optional<std::vector<Move>> Solve() const;
+    auto operator<=>(const Swaps&) const = default;
+
+    std::vector<int> values;
+    std::vector<std::vector<int>> goals;
+};
+
 /// Moves the values at a ring's places one place toward the start of that list.
 void TurnRing(std::span<int> values, std::span<const int> ring);
 

@@ -3,9 +3,11 @@
 #include <set>
 
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 
 namespace Hollowmere {
@@ -23,6 +25,9 @@ REGISTER_COMPONENT(LockSelectBase);
 REGISTER_COMPONENT(LockSwapBase);
 REGISTER_COMPONENT(LockExchangeBrick);
 REGISTER_COMPONENT(ChooseExchangeLock);
+REGISTER_BOARD(LockSwapBase);
+REGISTER_BOARD(LockExchangeBrick);
+REGISTER_BOARD(ChooseExchangeLock);
 
 void LockSelectBase::Describe(Type<LockSelectBase>& type) {
     type.Extends<LockBase>().Field<&LockSelectBase::m_Key>();
@@ -89,6 +94,15 @@ std::string LockSwapBase::Joined() const {
     std::string text;
     for (const int number : m_MyKey) text += std::to_string(number);
     return text;
+}
+
+Rules::Swaps LockSwapBase::Board() const {
+    Rules::Swaps board{.values = m_MyKey};
+    for (const std::string& answer : m_Keys) {
+        std::vector<int>& goal = board.goals.emplace_back();
+        for (const char digit : answer) goal.push_back(digit - '0');
+    }
+    return board;
 }
 
 void LockSwapBase::OpenInit() {
@@ -185,6 +199,20 @@ void ChooseExchangeLock::RandomKey() {
     m_MyKey = m_Key;
     if (CountDistinct(m_Key) < 2) return;
     while (m_MyKey == m_Key) Random::Shuffle(m_MyKey);
+}
+
+std::vector<std::pair<std::string, Rules::Swaps>> ChooseExchangeLock::Deals() const {
+    if (!isRandom) return {{"as laid out", Board()}};
+    std::vector<std::pair<std::string, Rules::Swaps>> deals;
+    std::vector<int> order = m_Key;
+    std::ranges::sort(order);
+    do {
+        if (order == m_Key) continue;
+        Strings names;
+        for (const int sprite : order) names.push_back(std::to_string(sprite));
+        deals.emplace_back("dealt " + Join(names, " "), Rules::Swaps{order, {m_Key}});
+    } while (std::ranges::next_permutation(order).found);
+    return deals;
 }
 
 void ChooseExchangeLock::ShowPictures(const std::vector<int>& order) const {

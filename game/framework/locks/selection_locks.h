@@ -2,6 +2,7 @@
 
 #include "engine/assets/sprite.h"
 #include "game/framework/lock_base.h"
+#include "game/framework/locks/puzzle_rules.h"
 
 // Locks whose taps select things, which are then shown greyed.
 
@@ -42,6 +43,9 @@ public:
     void Btn_TriggerClick(int index) override;
     void LockOpen() override;
 
+    /// For numbers of one digit.
+    Rules::Swaps Board() const;
+
     std::vector<Text*> m_Texts;
     Strings m_Keys;  ///< each is the numbers joined
     std::vector<int> m_MyKey;
@@ -61,6 +65,7 @@ public:
     void Check(DataCheck& check) const override;
     void Btn_TriggerClick(int index) override;
     void LockReset() override;
+    Rules::Swaps Board() const { return {key, {TrueKey}}; }
 
     std::vector<int> key, TrueKey;  ///< a sprite for each place
     std::vector<Image*> m_Image;
@@ -86,6 +91,9 @@ public:
     void LockOpen() override;
     void LockReset() override;
     void RandomKey();
+    Rules::Swaps Board() const { return {m_MyKey, {m_Key}}; }
+    /// Every arrangement that `RandomKey` can deal, or else the start that the scene gives.
+    std::vector<std::pair<std::string, Rules::Swaps>> Deals() const;
 
     std::vector<Image*> m_chooseImage;
     std::vector<SpriteRef> m_Sprites;

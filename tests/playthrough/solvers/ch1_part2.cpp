@@ -1,3 +1,7 @@
+#include "engine/base/lists.h"
+#include "game/chapters/ch1/balance_lock.h"
+#include "game/chapters/ch1/door_lock.h"
+#include "game/chapters/ch1/lantern_lock.h"
 #include "game/chapters/ch1/token_box_lock.h"
 #include "tests/playthrough/bot.h"
 
@@ -7,6 +11,31 @@ using namespace Hollowmere;
 
 LOCK_SOLVER(M1LRoundBoxLock) {
     TapTriggers(bot, lock, MovesFor(lock.Board()));
+}
+
+LOCK_SOLVER(M1CLightOnPop) {
+    TapTriggers(bot, lock, MovesFor(lock.Board()));
+}
+
+// The table has no part in the lock but its button, which is the close-up's "Table".
+LOCK_SOLVER(M1MRBalancePop) {
+    const int things = Engine::Count(lock.Things());
+    for (const int move : MovesFor(lock.Board())) {
+        if (move < things) {
+            bot.Touch(lock.Things()[move]->m_ItemImage);
+        } else if (move == things + BalanceBoard::kTable) {
+            bot.Do("tap " + lock.GetNode()->Name() + "/Table");
+        } else {
+            bot.Touch(lock.Pan(static_cast<M1MRBalancePop::Location>(move - things)));
+        }
+    }
+}
+
+LOCK_SOLVER(M1LDoorLock) {
+    const LeverBoard board = lock.Board();
+    for (const int move : MovesFor(board)) {
+        move + 1 < Engine::Count(board.states) ? bot.Touch(lock.m_Triggers[move]) : bot.Touch(lock.Pointer());
+    }
 }
 
 // The bookcase stays where it was left, so an arrow is tapped only when it is there.
