@@ -68,13 +68,13 @@ void M1L2CabinetDownLock::Btn_TriggerClick(int index) {
     LockBase::Btn_TriggerClick(index);
     if (m_Board.IsLit(index)) return;
     const StarBoard before = m_Board;
-    const StarBoard::Change change = m_Board.Play(index);
+    const int completed = m_Board.Play(index);
     ShowChange(before);
     ShowNumbers();
-    if (!change.completed) return;
+    if (!completed) return;
 
-    SetLightColour(change.completed);
-    SaveDo(GroupKey(change.completed));
+    SetLightColour(completed);
+    SaveDo(GroupKey(completed));
     if (m_Board.IsSolved()) LockOpen();
 }
 

@@ -10,19 +10,14 @@ int StarBoard::LitIn(int group) const {
     return count;
 }
 
-StarBoard::Change StarBoard::Play(Move light) {
-    Change change;
-    if (lit[light]) return change;
+int StarBoard::Play(Move light) {
+    if (lit[light]) return 0;
     const int group = groups[light];
-    if (group != current) {
-        change.putOut = std::exchange(current, group);
-        PutOut(change.putOut);
-    }
+    if (group != current) PutOut(std::exchange(current, group));
     lit[light] = true;
-    if (LitIn(group) < kGroupSize) return change;
+    if (LitIn(group) < kGroupSize) return 0;
     current = 0;
-    change.completed = group;
-    return change;
+    return group;
 }
 
 void StarBoard::Complete(int group) {

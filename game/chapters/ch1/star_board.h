@@ -11,15 +11,10 @@ struct StarBoard {
     using Move = int;  ///< a light
     static constexpr int kGroups = 3, kGroupSize = 5;
 
-    struct Change {
-        int putOut = 0;     ///< the unfinished group that went out, or 0
-        int completed = 0;  ///< the group that this light made whole, or 0
-    };
-
     bool IsLit(int light) const { return lit[light]; }
     int LitIn(int group) const;
-    /// Nothing happens to a light that is lit.
-    Change Play(Move light);
+    /// Gives the group that the light made whole, or 0. Nothing happens to a light that is lit.
+    int Play(Move light);
     void Complete(int group);
     void PutOut(int group);
 
