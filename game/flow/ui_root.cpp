@@ -78,7 +78,8 @@ void UIRoot::Describe(Type<UIRoot>& type) {
         .Operation("Btn_Reset", &UIRoot::Btn_Reset)
         .Operation("Btn_HideGameText", &UIRoot::Btn_HideGameText)
         .Operation("Btn_Achievement", &UIRoot::Btn_Achievement)
-        .Operation("OnClickBreakButton", &UIRoot::OnClickBreakButton);
+        .Operation("OnClickBreakButton", &UIRoot::OnClickBreakButton)
+        .Operation("OnCoverTapped", &UIRoot::OnCoverTapped);
 }
 
 UIRoot::UIRoot()

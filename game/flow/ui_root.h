@@ -43,6 +43,10 @@ public:
     void ShowBlackEx(float t = 0.1f, Action FinishCallBack = {});
     /// Lets input through at once, and fades the text too.
     void HideBlackEx(float t = 1, Action FinishCallBack = {});
+    /// While one is given, a tap on the black cover calls it, rather than being swallowed: for a screen that may be
+    /// tapped through its fade.
+    void SetCoverTap(Action onTap) { m_CoverTap = std::move(onTap); }
+    void OnCoverTapped();
     /// A second cover, which blocks nothing.
     void ShowBlack2(float t = 1, Action FinishCallBack = {});
     void HideBlack2(float t = 1, Action FinishCallBack = {});
@@ -185,7 +189,7 @@ private:
     Vec2 m_FittedScreen{0};
     bool canClose = false;
     int m_SkipNum = 0;
-    Action m_SkipCallBack, m_ResetCallBack, m_breakAction;
+    Action m_SkipCallBack, m_ResetCallBack, m_breakAction, m_CoverTap;
     bool m_IsPerspective = false;
     float fade = 1;  ///< the strength that the wobble approaches
 };

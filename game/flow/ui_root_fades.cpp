@@ -104,6 +104,10 @@ void UIRoot::HideBlackEx(float t, Action FinishCallBack) {
     Tweens::Fade(m_LoadingBg, 0, t).OnComplete(std::move(FinishCallBack));
 }
 
+void UIRoot::OnCoverTapped() {
+    if (m_CoverTap && m_LoadingBg->TakesTouches()) Run(m_CoverTap);
+}
+
 void UIRoot::ShowBlack2(float t, Action FinishCallBack) {
     Tweens::Fade(BlackMask2, 1, t).SetEase(Ease::Linear).OnComplete(std::move(FinishCallBack));
 }

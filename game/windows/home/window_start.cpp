@@ -163,6 +163,7 @@ void Window_Start::Check(DataCheck& check) const {
 
 void Window_Start::Init(WindowName name) {
     WindowBase::Init(name);
+    m_EntranceTap = m_coverObject->Find("EntranceTap");
     PlayEffects();
 
     m_Window_DossierObject = m_Window_Dossier->GetNode();
@@ -210,6 +211,8 @@ void Window_Start::Open() {
 void Window_Start::Close() {
     WindowBase::Close();
     m_TitleEntrance.Kill();
+    if (m_EntranceTap) m_EntranceTap->SetActive(false);
+    UIRoot::Instance().SetCoverTap({});
     UIRoot::Instance().m_Grain.enabled = false;
     if (!IsTouchClinic()) {
         m_IsShowEffects = m_IsHideEffects = false;
@@ -297,6 +300,7 @@ void Window_Start::OnClickWindow_Dossier(bool IsAnim) {
 void Window_Start::NoAnimDossier() {
     // The window has only just been built, and its title must not go on arriving over the dossier.
     m_TitleEntrance.Kill();
+    if (m_EntranceTap) m_EntranceTap->SetActive(false);
     UIRoot::Instance().CloseEffect();
     m_RecommendImage->SetActive(false);
     m_coverObject->SetActive(false);

@@ -99,6 +99,9 @@ private:
 
     // window_start_title.cpp: the title, the ways out of it, and the tutorial.
     void PlayEffects();
+    /// The end of the title's arrival: the prompt, and the filters off.
+    void ShowPrompt();
+    void FinishEntrance();
     void TouchContinueGame();
     Tween DissolveTitle();
     void SetDissolve(float factor);
@@ -146,6 +149,7 @@ private:
     Text* m_counselText = nullptr;
     Image* m_ContinueImage = nullptr;
     Image* m_TouchContinue = nullptr;
+    Node* m_EntranceTap = nullptr;  ///< takes a tap while the title arrives
     Image* m_16Year = nullptr;
     Image* m_RecommendImage = nullptr;
     Image* m_RecommendFullImage = nullptr;

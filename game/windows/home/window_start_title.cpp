@@ -39,6 +39,8 @@ void Window_Start::PlayEffects() {
     root.ShowEffect();
     root.ShowBlack(0);
     root.HideBlack(1);
+    // The player may tap through the arrival from its first frame, the black included.
+    root.SetCoverTap(Guard([this] { TouchContinueGame(); }));
     m_IsShowEffects = true;
     SetDissolve(FadeSpeed);
 
@@ -49,15 +51,25 @@ void Window_Start::PlayEffects() {
                           .Insert(0, Tweens::Scale(m_TitleImage, 1.f, kRiseSeconds))
                           .Insert(0, Tweens::Value(this, FadeSpeed, 0.f, kDissolveInSeconds,
                                                    [this](float value) { FadeSpeed = value; }))
-                          .InsertCallback(kAppearSeconds, [this] {
-                              Extension::Show(m_SubTitle);
-                              Extension::Show(m_counselText);
-                              m_ContinueImage->SetActive(true);
-                              m_TouchContinue->SetActive(true);
-                              UIRoot::Instance().CloseEffect();
-                              m_16Year->SetActive(true);
-                              LogInfo("InstallDay {}", V_SDK::Tools::InstallDay());
-                          });
+                          .InsertCallback(kAppearSeconds, [this] { ShowPrompt(); });
+}
+
+void Window_Start::ShowPrompt() {
+    if (m_EntranceTap) m_EntranceTap->SetActive(false);
+    UIRoot::Instance().SetCoverTap({});
+    Extension::Show(m_SubTitle);
+    Extension::Show(m_counselText);
+    m_ContinueImage->SetActive(true);
+    m_TouchContinue->SetActive(true);
+    UIRoot::Instance().CloseEffect();
+    m_16Year->SetActive(true);
+    LogInfo("InstallDay {}", V_SDK::Tools::InstallDay());
+}
+
+void Window_Start::FinishEntrance() {
+    m_TitleEntrance.Complete();
+    Tweens::Complete(UIRoot::Instance().m_LoadingBg);
+    ShowPrompt();
 }
 
 void Window_Start::SetDissolve(float factor) {
@@ -71,6 +83,8 @@ bool Window_Start::IsTouchClinic() {
 }
 
 void Window_Start::TouchContinueGame() {
+    // A tap while the title arrives brings it to its end at once, and then counts as a tap on the prompt.
+    if (m_TitleEntrance.IsAlive()) FinishEntrance();
     // Every way out takes the prompt away, so a second tap starts nothing twice.
     if (!m_ContinueImage->GetNode()->IsActive()) return;
     const bool sawOpening = DataMgr::IsDoGame(kSawOpeningKey);

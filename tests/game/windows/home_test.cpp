@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/data/config_tables.h"
 #include "game/data/content/mail_manager.h"
+#include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/game_manager.h"
@@ -107,6 +108,28 @@ TEST_F(HomeTest, TheFirstStartTellsTheStoryOnceAndEntersTheFirstChapter) {
     GameManager::Instance().BackToStart();
     game.TapWhenReady("TouchContinue");
     game.WaitUntil([&] { return game.CurrentPanel() == "Room"; }, 2s);
+    EXPECT_EQ(game.Errors(), Strings{});
+}
+
+TEST_F(HomeTest, ATapWhileTheTitleArrivesBeginsAtOnce) {
+    game.SetTemplate("Mission0", kEmptyChapter);
+    const auto tapTitleAsItAppears = [&] {
+        game.Step();
+        EXPECT_TRUE(UIRoot::Instance().m_Grain.enabled);
+        game.Tap(Vec2{0, -150});
+        // The arrival ended at once, and the prompt went as the game began.
+        EXPECT_FALSE(UIRoot::Instance().m_Grain.enabled);
+        EXPECT_FALSE(game.IsShown("Title/Prompt"));
+    };
+    game.Boot();
+    tapTitleAsItAppears();
+    game.WaitUntil([&] { return game.IsShown("Opening"); }, 2s, "the story");
+
+    // Once the story has been seen, the same tap goes straight back into the chapter.
+    DataMgr::SaveDoGame("CGBeginAnim");
+    game.Restart();
+    tapTitleAsItAppears();
+    game.WaitUntil([&] { return game.CurrentPanel() == "Room"; }, 3s, "the chapter");
     EXPECT_EQ(game.Errors(), Strings{});
 }
 
