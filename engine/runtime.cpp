@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <deque>
 #include <stdexcept>
 #include <vector>
@@ -31,6 +32,11 @@ struct Runtime::State {
     Vec2 screenSize = kStageSize;
     double unsteppedSeconds = 0;
     bool needsRedraw = true;
+    /// Frames between drawings that the open `SlowChanges` scope allows; 0 outside one.
+    int slowScopeFrames = 0;
+    /// The shortest of those that a waiting slow change asked for; 0 when none waits.
+    int slowFrames = 0;
+    std::int64_t drawnFrame = 0;
     bool isPaused = false;
     bool isStopping = false;
 };
@@ -75,7 +81,13 @@ bool Runtime::IsStopping() const {
     return m_State->isStopping;
 }
 bool Runtime::TakeRedrawRequest() {
-    return std::exchange(m_State->needsRedraw, false);
+    State& state = *m_State;
+    const bool isSlowDue = state.slowFrames > 0 && Time::Frame() - state.drawnFrame >= state.slowFrames;
+    if (!state.needsRedraw && !isSlowDue) return false;
+    state.needsRedraw = false;
+    state.slowFrames = 0;
+    state.drawnFrame = Time::Frame();
+    return true;
 }
 
 void Runtime::Tick() {
@@ -118,7 +130,25 @@ void AddSystem(Phase phase, Action tick) {
 }
 
 void Invalidate() {
-    if (g_State) g_State->needsRedraw = true;
+    if (!g_State) return;
+    const int frames = g_State->slowScopeFrames;
+    if (frames == 0) {
+        g_State->needsRedraw = true;
+    } else if (g_State->slowFrames == 0 || frames < g_State->slowFrames) {
+        g_State->slowFrames = frames;
+    }
+}
+
+SlowChanges::SlowChanges(float drawsPerSecond) {
+    if (!g_State) return;
+    m_Outer = g_State->slowScopeFrames;
+    if (drawsPerSecond <= 0) return;
+    const int frames = std::max(1, static_cast<int>(std::lround(Time::kFramesPerSecond / drawsPerSecond)));
+    g_State->slowScopeFrames = std::max(frames, m_Outer);
+}
+
+SlowChanges::~SlowChanges() {
+    if (g_State) g_State->slowScopeFrames = m_Outer;
 }
 
 Vec2 Screen::Size() {

@@ -37,7 +37,8 @@ public:
     void Tick();
     /// Tells the components that the player left or came back.
     void SetPaused(bool paused);
-    /// Whether anything visible changed since this was last asked.
+    /// Whether the picture should be drawn again: something visible changed since this was last asked, or a slow
+    /// change has waited as long as its rate allows.
     bool TakeRedrawRequest();
     /// True while the engine is being torn down, when nothing new should be made.
     bool IsStopping() const;
@@ -53,6 +54,20 @@ void AddSystem(Phase phase, Action tick);
 
 /// Asks for the picture to be drawn again.
 void Invalidate();
+
+/// While one lives, what is invalidated asks to be drawn only that many times a second, at the least often of the
+/// scopes around it. For slow motion that goes on by itself; what the player causes is drawn at once.
+class SlowChanges {
+public:
+    /// 0 or less changes nothing.
+    explicit SlowChanges(float drawsPerSecond);
+    ~SlowChanges();
+    SlowChanges(const SlowChanges&) = delete;
+    SlowChanges& operator=(const SlowChanges&) = delete;
+
+private:
+    int m_Outer = 0;
+};
 
 /// The stage as the window shows it. Screen points are pixels from its bottom left corner.
 namespace Screen {

@@ -64,7 +64,10 @@ bool Animator::Advance(Playhead& head, float seconds) {
     const bool isAtEnd = time + Time::kTolerance >= clip.length;
     head.time = isAtEnd ? clip.length : time;
     head.isOver = isAtEnd && !head.loops;
-    ShowPose();
+    {
+        const SlowChanges slow(clip.drawRate);
+        ShowPose();
+    }
     // A clip that hides its own node still fires the events of that moment.
     const int shownSerial = head.serial;
     while (head.clip == &clip && head.serial == shownSerial && head.nextCue < clip.cues.size()) {

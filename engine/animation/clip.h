@@ -69,6 +69,8 @@ struct Clip {
     std::string name;
     float length = 0;
     bool loops = false;
+    /// Draws a second that its change needs, for slow motion; 0 draws every frame.
+    float drawRate = 0;
     std::string next;
     std::vector<Track> tracks;
     std::vector<Cue> cues;

@@ -89,6 +89,8 @@ private:
             m_Ease = ReadAs<Ease>(value);
         } else if (key == "loop") {
             m_Clip.loops = value.AsBool();
+        } else if (key == "drawRate") {
+            m_Clip.drawRate = ReadAs<float>(value);
         } else if (key == "next") {
             m_Clip.next = value.AsText();
         } else if (key == "events") {

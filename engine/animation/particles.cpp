@@ -5,6 +5,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/random.h"
 #include "engine/render/draw_list.h"
+#include "engine/runtime.h"
 #include "engine/scene/type.h"
 
 namespace Engine {
@@ -64,6 +65,7 @@ void Particles::Describe(Type<Particles>& type) {
         .Field("additive", &Particles::m_IsAdditive)
         .Field("auto", &Particles::m_PlaysWhenShown)
         .Field("prewarm", &Particles::m_Prewarms)
+        .Field("drawRate", &Particles::m_DrawRate)
         .Operation("Play", &Particles::Play)
         .Operation("Stop", &Particles::Stop)
         .Operation("Clear", &Particles::Clear);
@@ -103,6 +105,7 @@ void Particles::Clear() {
 void Particles::OnUpdate() {
     if (!IsPlaying() || Time::Delta() <= 0) return;
     Step(Time::Delta());
+    const SlowChanges slow(m_DrawRate);
     Redraw();
 }
 

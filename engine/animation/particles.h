@@ -52,6 +52,8 @@ private:
     bool m_IsAdditive = false;
     bool m_PlaysWhenShown = true;
     bool m_Prewarms = false;
+    /// Draws a second that the drift needs; 0 draws every frame.
+    float m_DrawRate = 0;
 
     std::vector<Particle> m_Particles;
     bool m_IsEmitting = false;

@@ -156,3 +156,38 @@ TEST(Particles, EmitForTheirDurationAndThenStopAskingForFrames) {
 }
 
 }  // namespace
+
+TEST(SlowChanges, AreDrawnAtTheirRateWhileWhatThePlayerCausesIsDrawnAtOnce) {
+    Harness game;
+    game.LoadJson(R"j({"children": [
+        {"name": "Lamp", "Image": {}, "AnimationPlayer": {"auto": true, "clips": {
+            "Sway": {"length": 3, "loop": true, "drawRate": 10, "rot": [-4, 4, -4]}}}},
+        {"name": "Dust", "Particles": {"rate": 5, "life": 4, "speed": 20, "drawRate": 20, "prewarm": true}},
+        {"name": "Door", "Image": {}}]})j");
+    const auto drawnFrames = [&](int frames, const std::function<void(int)>& eachFrame = {}) {
+        std::vector<int> drawn;
+        for (int frame = 1; frame <= frames; ++frame) {
+            if (eachFrame) eachFrame(frame);
+            game.Step();
+            if (Runtime::Current().TakeRedrawRequest()) drawn.push_back(frame);
+        }
+        return drawn;
+    };
+    drawnFrames(10);
+    // The dust's rate is the higher of the two, and logic still runs every frame.
+    EXPECT_EQ(drawnFrames(12), (std::vector<int>{3, 6, 9, 12}));
+    game.Find("Dust")->SetActive(false);
+    drawnFrames(7);
+    EXPECT_EQ(drawnFrames(12), (std::vector<int>{6, 12}));
+    const float swayed = game.Find("Lamp")->Rotation();
+    game.Step();
+    EXPECT_NE(game.Find("Lamp")->Rotation(), swayed);
+
+    // A door that the player moves is drawn in every frame, and the lamp with it.
+    Node* door = game.Find("Door");
+    EXPECT_EQ(drawnFrames(4,
+                          [&](int frame) {
+                              door->SetAnchoredPosition({float(frame), 0});
+                          }),
+              (std::vector<int>{1, 2, 3, 4}));
+}
