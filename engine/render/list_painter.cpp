@@ -48,6 +48,43 @@ bool Covers(const Rect& outer, const Rect& inner) {
     return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return a.Including(b.min).Including(b.max);
+}
+
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+/// Pixels may be drawn this far outside a command's bounds, once its picture has been moved onto the grid.
+constexpr float kSnapPixels = 2;
+/// Changed rectangles are kept apart up to this many; more are joined, those that join best first.
+constexpr std::size_t kMostChanges = 6;
+
+bool IsSameAffine(const Affine& a, const Affine& b) {
+    return a.x == b.x && a.y == b.y && a.origin == b.origin;
+}
+
+/// Whether the command draws the same pixels in both lists.
+bool IsSameCommand(const DrawList& was, const DrawList::Command& a, const DrawList& is, const DrawList::Command& b) {
+    if (a.step != b.step || a.paint.texture != b.paint.texture || a.paint.material != b.paint.material ||
+        a.paint.blend != b.paint.blend || !(a.paint.frame == b.paint.frame) || !IsSameAffine(a.toCanvas, b.toCanvas) ||
+        !(a.clip == b.clip) || !(a.bounds == b.bounds) || a.vertexCount != b.vertexCount ||
+        a.indexCount != b.indexCount)
+        return false;
+    // The snow falls by itself.
+    if (a.paint.material && a.paint.material->GetShader() == Shader::Snow) return false;
+    for (int i = 0; i < a.vertexCount; ++i) {
+        const Vertex &u = was.Vertices()[a.firstVertex + i], &v = is.Vertices()[b.firstVertex + i];
+        if (u.position != v.position || u.uv != v.uv || !(u.color == v.color)) return false;
+    }
+    for (int i = 0; i < a.indexCount; ++i) {
+        if (was.Indices()[a.firstIndex + i] - a.firstVertex != is.Indices()[b.firstIndex + i] - b.firstVertex)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ListPainter::ListPainter(TextureCache& textures)
@@ -66,6 +103,109 @@ void ListPainter::Draw(const DrawList& list, const Surface& surface, float secon
     m_Surface = surface;
     m_Seconds = seconds;
     Prepare(list);
+    DrawWithin(kStageRect);
+    m_Batches.clear();
+}
+
+const std::vector<Rect>& ListPainter::DrawChanges(const DrawList& list, const Surface& surface, float seconds) {
+    m_Surface = surface;
+    m_Seconds = seconds;
+    m_Changes.clear();
+    // A list with no shapes shows nothing, whatever steps it holds.
+    const bool isEmpty = list.Indices().empty();
+    if (!isEmpty) Prepare(list);
+    if (m_Drawn.target != surface.texture || m_Drawn.viewport != surface.viewport) {
+        m_Changes.push_back(kStageRect);
+    } else {
+        FindChanges(list, isEmpty);
+    }
+    KeepDrawn(list, isEmpty);
+    BindTarget();
+    for (const Rect& area : m_Changes) {
+        glEnable(GL_SCISSOR_TEST);
+        Scissor(area);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (!isEmpty) DrawWithin(area);
+    }
+    m_Batches.clear();
+    return m_Changes;
+}
+
+void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
+    const DrawList& was = m_Drawn.list;
+    const std::span<const DrawList::Command> before = was.Commands(),
+                                             now = isEmpty ? std::span<const DrawList::Command>() : list.Commands();
+    const auto same = [&](std::size_t i, std::size_t j) {
+        return IsSameCommand(was, before[i], list, now[j]) &&
+               m_Drawn.versions[i] == std::pair{m_Batches[j].textureVersion, m_Batches[j].materialRevision};
+    };
+    // What is the same at both ends stands; in between, commands are compared one for one where their counts
+    // agree, and are all new otherwise.
+    std::size_t head = 0;
+    while (head < before.size() && head < now.size() && same(head, head)) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < now.size() - head &&
+           same(before.size() - 1 - tail, now.size() - 1 - tail))
+        ++tail;
+    const std::size_t oldEnd = before.size() - tail, newEnd = now.size() - tail;
+    // A mask that comes or goes changes what its shapes show, wherever they are.
+    bool isOneForOne = oldEnd == newEnd;
+    for (std::size_t i = head; i < oldEnd && isOneForOne; ++i) isOneForOne = before[i].step == now[i].step;
+    for (std::size_t i = head; i < std::max(oldEnd, newEnd); ++i) {
+        if (isOneForOne && same(i, i)) continue;
+        if (i < oldEnd) AddChange(before[i].bounds.Intersection(before[i].clip));
+        if (i < newEnd) AddChange(now[i].bounds.Intersection(m_Batches[i].clip));
+    }
+}
+
+void ListPainter::AddChange(const Rect& bounds) {
+    if (bounds.IsEmpty()) return;
+    const float margin = kSnapPixels * kStageSize.y / m_Surface.viewport.size.y;
+    Rect grown{bounds.min - margin, bounds.max + margin};
+    grown = grown.Intersection(kStageRect);
+    if (grown.IsEmpty()) return;
+    // Overlapping rectangles are joined, so that no pixel is drawn twice.
+    for (std::size_t i = 0; i < m_Changes.size();) {
+        if (m_Changes[i].Overlaps(grown)) {
+            grown = Union(grown, m_Changes[i]);
+            m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    m_Changes.push_back(grown);
+    while (m_Changes.size() > kMostChanges) {
+        std::size_t bestA = 0, bestB = 1;
+        float leastWaste = std::numeric_limits<float>::infinity();
+        for (std::size_t a = 0; a < m_Changes.size(); ++a) {
+            for (std::size_t b = a + 1; b < m_Changes.size(); ++b) {
+                const float waste = Area(Union(m_Changes[a], m_Changes[b])) - Area(m_Changes[a]) - Area(m_Changes[b]);
+                if (waste < leastWaste) std::tie(leastWaste, bestA, bestB) = std::tuple{waste, a, b};
+            }
+        }
+        const Rect joined = Union(m_Changes[bestA], m_Changes[bestB]);
+        m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(bestB));
+        m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(bestA));
+        AddChange(joined);
+    }
+}
+
+void ListPainter::KeepDrawn(const DrawList& list, bool isEmpty) {
+    if (isEmpty) {
+        m_Drawn.list.Clear();
+    } else {
+        m_Drawn.list = list;
+    }
+    m_Drawn.versions.clear();
+    for (const Batch& batch : m_Batches) m_Drawn.versions.emplace_back(batch.textureVersion, batch.materialRevision);
+    m_Drawn.target = m_Surface.texture;
+    m_Drawn.viewport = m_Surface.viewport;
+}
+
+void ListPainter::DrawWithin(const Rect& area) {
+    m_Area = area;
     BindTarget();
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
@@ -84,7 +224,7 @@ void ListPainter::Draw(const DrawList& list, const Surface& surface, float secon
         }
     }
     m_Masks.clear();
-    m_Batches.clear();
+    m_Area = kStageRect;
 }
 
 ListPainter::Batch ListPainter::Resolve(const DrawList::Command& command) const {
@@ -121,8 +261,11 @@ void ListPainter::Prepare(const DrawList& list) {
     }
     m_Vertices.clear();
     for (Batch& batch : m_Batches) {
+        if (const Material* material = batch.command->paint.material.get())
+            batch.materialRevision = material->Revision();
         if (batch.command->step != Step::Draw) continue;
         batch.copy = &m_Textures.Get(*batch.texture);
+        batch.textureVersion = m_Textures.VersionOf(*batch.texture);
         AddVertices(list, batch);
     }
     m_Mesh.Upload(m_Vertices, list.Indices());
@@ -171,7 +314,7 @@ void ListPainter::BeginMask(std::size_t batch) {
     if (m_MaskTextures.size() == m_Masks.size()) m_MaskTextures.push_back(Texture::FromPixels({}));
     GpuTexture& coverage = m_Textures.Target(m_MaskTextures[m_Masks.size()], m_Surface.viewport.size);
     m_Masks.push_back(
-        {&coverage, bounds.value_or(Rect{}).Intersection(m_Masks.empty() ? kStageRect : m_Masks.back().bounds)});
+        {&coverage, bounds.value_or(Rect{}).Intersection(m_Masks.empty() ? m_Area : m_Masks.back().bounds)});
 
     BindTarget();
     Scissor(m_Masks.back().bounds);
@@ -200,7 +343,7 @@ void ListPainter::Scissor(const Rect& rect) const {
 }
 
 void ListPainter::DrawBatch(const Batch& batch) {
-    const Rect clip = m_Masks.empty() ? batch.clip : batch.clip.Intersection(m_Masks.back().bounds);
+    const Rect clip = batch.clip.Intersection(m_Masks.empty() ? m_Area : m_Masks.back().bounds);
     if (!clip.Overlaps(batch.command->bounds)) return;
     Scissor(clip);
 

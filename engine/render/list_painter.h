@@ -23,6 +23,11 @@ public:
 
     /// Draws over what the surface holds.
     void Draw(const DrawList& list, const Surface& surface, float seconds);
+    /// Draws afresh only the parts of the surface in which this list looks different from the one that it last drew
+    /// there by this call, and gives those parts. The first time, or on another surface, that is the whole stage.
+    const std::vector<Rect>& DrawChanges(const DrawList& list, const Surface& surface, float seconds);
+    /// Has the next `DrawChanges` draw everything.
+    void ForgetDrawn() { m_Drawn.viewport = {}; }
     void Clear(const Surface& surface);
 
 private:
@@ -35,6 +40,15 @@ private:
         Rect clip;
         bool isOpaque = false;
         Sampling sampling = Sampling::Smooth;
+        /// Of the texture's copy and of the material, for telling what has changed.
+        std::uint64_t textureVersion = 0, materialRevision = 0;
+    };
+    /// What was drawn by `DrawChanges`.
+    struct Drawn {
+        DrawList list;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> versions;  ///< by command
+        GpuTexture* target = nullptr;
+        Viewport viewport;
     };
     struct Mask {
         GpuTexture* coverage = nullptr;
@@ -44,6 +58,11 @@ private:
 
     Batch Resolve(const DrawList::Command& command) const;
     void Prepare(const DrawList& list);
+    /// Draws the prepared list within that part of the stage.
+    void DrawWithin(const Rect& area);
+    void FindChanges(const DrawList& list, bool isEmpty);
+    void AddChange(const Rect& bounds);
+    void KeepDrawn(const DrawList& list, bool isEmpty);
     void AddVertices(const DrawList& list, Batch& batch);
     std::size_t FirstVisibleBatch() const;
 
@@ -67,6 +86,10 @@ private:
     std::vector<Batch> m_Batches;
     std::vector<GpuMesh::Vertex> m_Vertices;
     std::vector<Mask> m_Masks;
+    Rect m_Area = kStageRect;
+
+    Drawn m_Drawn;
+    std::vector<Rect> m_Changes;
 };
 
 }  // namespace Engine

@@ -11,10 +11,13 @@ struct SharedMaterials {
     std::map<std::string, std::weak_ptr<Material>> byName;
 };
 
+/// Tells whether the value changed.
 template <class Map>
-void Assign(Map& map, std::string_view name, const typename Map::mapped_type& value) {
+bool Assign(Map& map, std::string_view name, const typename Map::mapped_type& value) {
     const auto [entry, isNew] = map.try_emplace(std::string(name), value);
-    if (isNew || std::exchange(entry->second, value) != value) Invalidate();
+    if (!isNew && std::exchange(entry->second, value) == value) return false;
+    Invalidate();
+    return true;
 }
 
 template <class T>
@@ -52,11 +55,11 @@ TextureRef Material::GetTexture(std::string_view name) const {
 }
 
 void Material::SetVector(std::string_view name, Vec4 value) {
-    Assign(m_Values, name, value);
+    m_Revision += Assign(m_Values, name, value);
 }
 
 void Material::SetTexture(std::string_view name, TextureRef texture) {
-    Assign(m_Textures, name, texture);
+    m_Revision += Assign(m_Textures, name, texture);
 }
 
 void Read(const SceneValue& value, MaterialRef& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,9 +55,12 @@ public:
     void SetVector(std::string_view name, Vec4 value);
     void SetColor(std::string_view name, Color color) { SetVector(name, {color.r, color.g, color.b, color.a}); }
     void SetTexture(std::string_view name, TextureRef texture);
+    /// Counts the changes of its values.
+    std::uint64_t Revision() const { return m_Revision; }
 
 private:
     Shader m_Shader;
+    std::uint64_t m_Revision = 0;
     std::map<std::string, Vec4, std::less<>> m_Values;
     std::map<std::string, TextureRef, std::less<>> m_Textures;
 };

@@ -44,8 +44,18 @@ public:
         m_Seconds = static_cast<float>(std::fmod(seconds, kShaderTimeWrap));
         textures.BeginFrame(screen.viewport.size.y / kStageSize.y);
 
-        if (FilterShapes::NeedsScene(filters)) {
-            DrawInto(m_Scene, screen.viewport.size, list);
+        changes.assign(1, kStageRect);
+        if (redraw == Redraw::Whole && !FilterShapes::NeedsScene(filters)) {
+            m_Painter.Clear(screen);
+            m_Painter.Draw(list, screen, m_Seconds);
+        } else {
+            // The stage is kept in a texture, in which only what changed is drawn again; the filters and overlays
+            // are laid over a copy of it.
+            const Int2 size = screen.viewport.size;
+            const ListPainter::Surface stage{&textures.Target(m_Scene, size), {{0, 0}, size}};
+            stage.texture->isOpaque = true;
+            if (redraw == Redraw::Whole) m_Painter.ForgetDrawn();
+            changes = m_Painter.DrawChanges(list, stage, m_Seconds);
             if (FilterShapes::NeedsBlur(filters)) {
                 FilterShapes::AddBlur(m_FilterList, m_Scene);
                 DrawInto(m_Blurred, kBlurSize, m_FilterList);
@@ -53,18 +63,19 @@ public:
             }
             FilterShapes::AddScene(m_FilterList, filters, m_Scene, m_Blurred, seconds);
             m_Painter.Clear(screen);
-        } else {
-            m_Painter.Clear(screen);
-            m_Painter.Draw(list, screen, m_Seconds);
         }
         m_Filters.AddOverlays(m_FilterList, filters, seconds);
         m_Painter.Draw(m_FilterList, screen, m_Seconds);
         m_FilterList.Clear();
     }
 
+    void ForgetDrawn() { m_Painter.ForgetDrawn(); }
+
+    Redraw redraw = Redraw::Changes;
     TextureCache textures;
     Int2 window{0};
     double nextChange = kNever;
+    std::vector<Rect> changes;
 
 private:
     void DrawInto(const TextureRef& texture, Int2 size, const DrawList& list) {
@@ -83,7 +94,9 @@ private:
     float m_Seconds = 0;
 };
 
-Renderer::Renderer() : m_Passes(std::make_unique<Passes>()) {}
+Renderer::Renderer(Redraw redraw) : m_Passes(std::make_unique<Passes>()) {
+    m_Passes->redraw = redraw;
+}
 
 Renderer::~Renderer() = default;
 
@@ -91,6 +104,14 @@ void Renderer::Draw(const DrawList& list, const ScreenFilters& filters, Int2 win
     m_Passes->window = window;
     m_Passes->nextChange = NextChange(list, filters, seconds);
     m_Passes->Draw(list, filters, seconds);
+}
+
+const std::vector<Rect>& Renderer::DrawnAgain() const {
+    return m_Passes->changes;
+}
+
+void Renderer::ForgetDrawn() {
+    m_Passes->ForgetDrawn();
 }
 
 bool Renderer::IsStale(double seconds) const {
@@ -109,7 +130,7 @@ Bitmap Renderer::ReadPixels() const {
 
 Bitmap RenderOffscreen(const DrawList& list, const ScreenFilters& filters, Int2 window, double seconds) {
     const GlWindow context("", window, GlWindow::Kind::Offscreen);
-    Renderer renderer;
+    Renderer renderer(Renderer::Redraw::Whole);
     renderer.Draw(list, filters, window, seconds);
     return renderer.ReadPixels();
 }

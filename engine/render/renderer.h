@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/screen_filters.h"
@@ -19,13 +20,24 @@ struct Viewport {
 /// Draws lists with the current OpenGL ES 3 context. It lives within a `Runtime`, one at a time.
 class Renderer {
 public:
-    Renderer();
+    enum class Redraw {
+        /// The stage is kept, and only what changed is drawn again.
+        Changes,
+        /// Each list is drawn whole, straight into the window: for a single picture.
+        Whole,
+    };
+
+    explicit Renderer(Redraw redraw = Redraw::Changes);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
     /// Fills a window of that many pixels with the letterboxed stage. `seconds` moves the animated effects.
     void Draw(const DrawList& list, const ScreenFilters& filters, Int2 window, double seconds);
+    /// The parts of the stage that the last `Draw` drew again, in canvas units.
+    const std::vector<Rect>& DrawnAgain() const;
+    /// Has the next `Draw` draw the whole stage again.
+    void ForgetDrawn();
     /// Whether the last picture would look different by now, with the same list: it holds an animated effect, or a
     /// sharper copy of one of its textures has arrived.
     bool IsStale(double seconds) const;

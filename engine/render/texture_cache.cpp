@@ -90,16 +90,25 @@ GpuTexture& TextureCache::Get(Texture& texture) {
     } else if (!entry.copy && !entry.job->IsFinished() && !texture.m_Draft.empty() && GetHost().IsRealTime()) {
         const Bitmap draft = texture.DecodeDraft();
         entry.copy = std::make_unique<GpuTexture>(draft.size, draft.pixels.data());
+        entry.version = ++m_Versions;
     } else if (!entry.copy) {
         TakeResult(entry);
     }
     return *entry.copy;
 }
 
+std::uint64_t TextureCache::VersionOf(const Texture& texture) const {
+    const auto found = m_Entries.find(&texture);
+    return found == m_Entries.end() ? 0 : found->second.version;
+}
+
 GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
     Entry& entry = EntryOf(texture);
     entry.lastFrame = m_Frame;
-    if (!entry.copy || entry.copy->Size() != size) entry.copy = std::make_unique<GpuTexture>(size);
+    if (!entry.copy || entry.copy->Size() != size) {
+        entry.copy = std::make_unique<GpuTexture>(size);
+        entry.version = ++m_Versions;
+    }
     return *entry.copy;
 }
 
@@ -145,6 +154,7 @@ void TextureCache::TakeResult(Entry& entry) {
     job->Finish();
     entry.copy = std::make_unique<GpuTexture>(job->Size(), job->Result().pixels.data());
     entry.copy->isOpaque = job->IsOpaque();
+    entry.version = ++m_Versions;
 }
 
 void TextureCache::CopyPixels(Entry& entry, Texture& texture) {
@@ -156,7 +166,10 @@ void TextureCache::CopyPixels(Entry& entry, Texture& texture) {
     } else if (!changed.IsEmpty()) {
         entry.copy->Write(changed.min, Premultiplied(texture.m_Bitmap, changed));
         entry.copy->isOpaque = false;
+    } else {
+        return;
     }
+    entry.version = ++m_Versions;
 }
 
 std::size_t TextureCache::Budget() const {

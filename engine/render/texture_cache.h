@@ -32,6 +32,8 @@ public:
     void Update();
     /// Whether a texture of the last frame has been replaced by a better copy.
     bool HasImproved() const { return m_HasImproved; }
+    /// Grows whenever the copy of that texture changes, and differs between textures that lived at one address.
+    std::uint64_t VersionOf(const Texture& texture) const;
 
 private:
     struct Entry {
@@ -39,6 +41,7 @@ private:
         std::unique_ptr<GpuTexture> copy;
         std::shared_ptr<DecodeJob> job;
         std::int64_t lastFrame = 0;
+        std::uint64_t version = 0;
         bool isZoomed = false;
 
         std::size_t Bytes() const;
@@ -58,6 +61,7 @@ private:
     Decoder m_Decoder;
     float m_PixelsPerUnit = 1;
     std::int64_t m_Frame = 1;
+    std::uint64_t m_Versions = 0;
     bool m_HasImproved = false;
 };
 
