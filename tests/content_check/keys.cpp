@@ -20,7 +20,8 @@ using Strings = std::vector<std::string>;
 
 namespace {
 
-/// Fields whose keys must be done first. A text may list several, separated by commas.
+/// Fields whose keys must be done first, or are compared with a room's key. A text may list several, separated by
+/// commas.
 const std::set<std::string_view> kWaitingFields = {"m_NeedPreOperation",
                                                    "m_completeLastOpreationNameTouch",
                                                    "m_completeLastOpreationNameComplete",
@@ -32,7 +33,8 @@ const std::set<std::string_view> kWaitingFields = {"m_NeedPreOperation",
                                                    "m_NeedCompleteOperation",
                                                    "m_KeyCompletes",
                                                    "m_lastOperationName",
-                                                   "UnlockCondition"};
+                                                   "UnlockCondition",
+                                                   "m_PanelName"};
 
 /// Fields whose keys are saved when the thing is done.
 const std::set<std::string_view> kSavingFields = {"m_OperationName", "m_OpreationName", "m_OpreationCompleteName",
