@@ -44,7 +44,7 @@ concept SelfSolvingBoard = requires(const Board& board) {
 
 /// The fewest moves that solve the board. Nothing when it cannot be solved, or not within `limit` boards.
 template <SearchableBoard Board>
-std::optional<std::vector<typename Board::Move>> Search(const Board& start, std::size_t limit = 2'000'000) {
+std::optional<std::vector<typename Board::Move>> Search(const Board& start, std::size_t limit = 500'000) {
     using Move = typename Board::Move;
     struct Step {
         int from = -1;
@@ -106,8 +106,9 @@ BoardProof ProveBoard(std::string start, const Board& board) {
     return {std::move(start), board.IsSolved(), moves ? std::optional(static_cast<int>(moves->size())) : std::nullopt};
 }
 
-/// A lock with a board has `Board()`, its board as the player sees it. One that deals its start at random also has
-/// `Deals()`: pairs of a name and a board, for every start that it can draw or a wide sample of them.
+/// A lock with a board has `Board()`, its board as the player sees it, or `Puzzle()` where `Board()` is only the
+/// layout. One that deals its start at random also has `Deals()`: pairs of a name and a board, for every start that
+/// it can draw or a wide sample of them.
 template <class Lock>
 std::vector<BoardProof> ProveLock(const Engine::Component& component) {
     const Lock& lock = static_cast<const Lock&>(component);
@@ -115,6 +116,8 @@ std::vector<BoardProof> ProveLock(const Engine::Component& component) {
         std::vector<BoardProof> proofs;
         for (const auto& [name, board] : lock.Deals()) proofs.push_back(ProveBoard(name, board));
         return proofs;
+    } else if constexpr (requires { lock.Puzzle(); }) {
+        return {ProveBoard("as laid out", lock.Puzzle())};
     } else {
         return {ProveBoard("as laid out", lock.Board())};
     }

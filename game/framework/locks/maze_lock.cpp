@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 #include "game/framework/stage.h"
 #include "game/windows/extension.h"
@@ -23,6 +24,7 @@ void ReadSides(MazePointInfo& cell, const SceneValue& value) {
 }  // namespace
 
 REGISTER_COMPONENT(LockMazeBase);
+REGISTER_BOARD(LockMazeBase);
 
 void MazePointInfo::Describe(Type<MazePointInfo>& type) {
     type.Field("m_CanMove", &ReadSides);

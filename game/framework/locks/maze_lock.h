@@ -29,6 +29,7 @@ public:
     void Btn_SetItem();
 
     Rules::Maze Maze() const;
+    Rules::MazeWalk Board() const { return {Maze(), m_NowIndex, m_FinishIndex}; }
     Vec2 PlaceOf(int cell) const;
 
     Image* m_ItemImage = nullptr;  ///< the marker

@@ -185,4 +185,61 @@ int SlidingBoard::FreeRun(int block, Int2 direction) const {
     return run;
 }
 
+std::vector<MazeWalk::Move> MazeWalk::Moves() const {
+    std::vector<Move> moves;
+    for (int direction = 0; direction < Count(kDirections); ++direction) {
+        if (maze.Step(at, direction)) moves.push_back(direction);
+    }
+    return moves;
+}
+
+std::vector<TowerBoard::Move> TowerBoard::Moves() const {
+    std::vector<Move> moves;
+    for (int from = 0; from < Count(towers); ++from) {
+        for (int to = 0; to < Count(towers) && !towers[from].empty(); ++to) {
+            if (to != from) moves.push_back({from, to});
+        }
+    }
+    return moves;
+}
+
+std::vector<HopBoard::Move> HopBoard::Moves() const {
+    std::vector<Move> moves;
+    for (int cell = 0; cell < Count(cells); ++cell) {
+        if (FirstEmptyNeighbour(cells, columns, cell)) moves.push_back(cell);
+    }
+    return moves;
+}
+
+void HopBoard::Play(Move cell) {
+    if (const std::optional<int> to = FirstEmptyNeighbour(cells, columns, cell)) std::swap(cells[cell], cells[*to]);
+}
+
+std::vector<RingBoard::Move> RingBoard::Moves() const {
+    std::vector<Move> moves(rings.size());
+    std::iota(moves.begin(), moves.end(), 0);
+    return moves;
+}
+
+std::vector<SlidingPuzzle::Move> SlidingPuzzle::Moves() const {
+    std::vector<Move> moves;
+    for (int block = 0; block < Count(board.blocks); ++block) {
+        for (int direction = 0; direction < Count(kDirections); ++direction) {
+            if (!ways[block][direction]) continue;
+            const int run = std::min(board.FreeRun(block, kDirections[direction]), longest);
+            for (int cells = 1; cells <= run; ++cells) moves.push_back({block, direction, cells});
+        }
+    }
+    return moves;
+}
+
+bool SlidingPuzzle::operator<(const SlidingPuzzle& other) const {
+    const auto cells = [](const SlidingPuzzle& puzzle) {
+        std::vector<std::pair<int, int>> cells;
+        for (const SlidingBoard::Block& block : puzzle.board.blocks) cells.emplace_back(block.cell.x, block.cell.y);
+        return cells;
+    };
+    return cells(*this) < cells(other);
+}
+
 }  // namespace Hollowmere::Rules

@@ -103,6 +103,47 @@ using Towers = std::vector<std::vector<int>>;
 /// False when `from` is empty.
 bool MoveDisc(Towers& towers, int from, int to);
 
+/// Towers to stack as the goal has them, a top disc at a time.
+struct TowerBoard {
+    struct Move {
+        int from = 0, to = 0;
+        auto operator<=>(const Move&) const = default;
+    };
+
+    std::vector<Move> Moves() const;
+    void Play(Move move) { MoveDisc(towers, move.from, move.to); }
+    bool IsSolved() const { return towers == goal; }
+    auto operator<=>(const TowerBoard&) const = default;
+
+    Towers towers, goal;
+};
+
+/// Pieces that hop, when their cell is tapped, to `FirstEmptyNeighbour`.
+struct HopBoard {
+    using Move = int;  ///< a cell
+
+    std::vector<Move> Moves() const;
+    void Play(Move cell);
+    bool IsSolved() const { return cells == goal; }
+    auto operator<=>(const HopBoard&) const = default;
+
+    std::vector<int> cells, goal;
+    int columns = 1;
+};
+
+/// Values on rings that turn, until they stand as the goal has them. A move turns a ring as `TurnRing` does.
+struct RingBoard {
+    using Move = int;
+
+    std::vector<Move> Moves() const;
+    void Play(Move ring) { TurnRing(values, rings[ring]); }
+    bool IsSolved() const { return values == goal; }
+    auto operator<=>(const RingBoard&) const = default;
+
+    std::vector<int> values, goal;
+    std::vector<std::vector<int>> rings;
+};
+
 /// A grid whose walls are told from each cell, so that an opening may be one-way.
 struct Maze {
     using Sides = std::array<bool, 4>;
@@ -113,6 +154,20 @@ struct Maze {
 
     int columns = 1;
     std::vector<Sides> open;
+    auto operator<=>(const Maze&) const = default;
+};
+
+/// A marker that walks a maze to its finish. A move is a direction.
+struct MazeWalk {
+    using Move = int;
+
+    std::vector<Move> Moves() const;
+    void Play(Move direction) { at = *maze.Step(at, direction); }
+    bool IsSolved() const { return at == finish; }
+    auto operator<=>(const MazeWalk&) const = default;
+
+    Maze maze;
+    int at = 0, finish = 0;
 };
 
 /// Rectangular blocks that slide through free cells.
@@ -130,6 +185,27 @@ struct SlidingBoard {
 
     Int2 size{0};
     std::vector<Block> blocks;
+};
+
+/// A sliding board to play until one block stands on its target cell.
+struct SlidingPuzzle {
+    struct Move {
+        int block = 0, direction = 0;  ///< as `kDirections`
+        int cells = 1;
+        auto operator<=>(const Move&) const = default;
+    };
+
+    std::vector<Move> Moves() const;
+    void Play(Move move) { board.blocks[move.block].cell += kDirections[move.direction] * move.cells; }
+    bool IsSolved() const { return board.blocks[piece].cell == target; }
+    /// By where the blocks stand.
+    bool operator<(const SlidingPuzzle& other) const;
+
+    SlidingBoard board;
+    std::vector<std::array<bool, 4>> ways;  ///< of each block, as `kDirections`
+    int longest = 1;                        ///< cells that one move may slide
+    int piece = 0;
+    Int2 target{0};
 };
 
 }  // namespace Hollowmere::Rules

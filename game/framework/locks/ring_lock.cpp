@@ -6,6 +6,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 #include "game/framework/locks/puzzle_rules.h"
 
@@ -19,6 +20,7 @@ constexpr float kTurnSeconds = 0.4f;
 }  // namespace
 
 REGISTER_COMPONENT(LockRotateCircle);
+REGISTER_BOARD(LockRotateCircle);
 
 void LockRotateCircle::Describe(Type<LockRotateCircle>& type) {
     using Lock = LockRotateCircle;

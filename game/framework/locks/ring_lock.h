@@ -4,6 +4,7 @@
 
 #include "engine/assets/sprite.h"
 #include "game/framework/lock_base.h"
+#include "game/framework/locks/puzzle_rules.h"
 
 namespace Hollowmere {
 
@@ -21,6 +22,7 @@ public:
     void LockReset() override;
     /// Gives every dot its colour in `FirstKey`, which is right only while the dots are at their starts.
     void SetSprite() const;
+    Rules::RingBoard Board() const { return {FirstKey, TrueKey, {circleDot1, circleDot2, circleDot3}}; }
 
     std::vector<Image*> dot;
     std::vector<SpriteRef> dotSprite;

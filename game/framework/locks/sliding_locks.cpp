@@ -3,6 +3,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 
 namespace Hollowmere {
@@ -21,6 +22,9 @@ REGISTER_COMPONENT(LockKlotskiDragItem);
 REGISTER_COMPONENT(LockHuaRongDaoGame);
 REGISTER_COMPONENT(HeroChess);
 REGISTER_COMPONENT(LockChessMoveBase);
+REGISTER_BOARD(LockKlotskiBase);
+REGISTER_BOARD(LockHuaRongDaoGame);
+REGISTER_BOARD(LockChessMoveBase);
 
 void LockKlotskiBase::Describe(Type<LockKlotskiBase>& type) {
     using Lock = LockKlotskiBase;
@@ -59,6 +63,17 @@ Rules::SlidingBoard LockKlotskiBase::Board() const {
     Rules::SlidingBoard board{{m_SizeX, m_SizeY}, {}};
     for (const Image* trigger : m_Triggers) board.blocks.push_back(trigger->Get<LockKlotskiDragItem>()->Block());
     return board;
+}
+
+Rules::SlidingPuzzle LockKlotskiBase::Puzzle() const {
+    Rules::SlidingPuzzle puzzle{
+        .board = Board(), .longest = std::max(m_SizeX, m_SizeY), .target = {m_TargetX, m_TargetY}};
+    for (const Image* trigger : m_Triggers) {
+        const auto* item = trigger->Get<LockKlotskiDragItem>();
+        std::array<bool, 4>& ways = puzzle.ways.emplace_back();
+        for (int way = 0; way < Count(ways); ++way) ways[way] = item->Slides(Rules::kDirections[way]);
+    }
+    return puzzle;
 }
 
 int LockKlotskiBase::FreeRun(const LockKlotskiDragItem& item, Int2 direction) const {
@@ -127,6 +142,14 @@ Rules::SlidingBoard LockHuaRongDaoGame::Board() const {
     Rules::SlidingBoard board{kSize, {}};
     for (const HeroChess* piece : Pieces()) board.blocks.push_back(piece->Block());
     return board;
+}
+
+Rules::SlidingPuzzle LockHuaRongDaoGame::Puzzle() const {
+    const std::vector<HeroChess*> pieces = Pieces();
+    return {.board = Board(),
+            .ways = std::vector<std::array<bool, 4>>(pieces.size(), {true, true, true, true}),
+            .piece = IndexOf(pieces, m_CaoCaoHero),
+            .target = kExit};
 }
 
 bool LockHuaRongDaoGame::CanMove(const HeroChess& piece, Int2 direction) const {

@@ -19,6 +19,8 @@ public:
     void Check(DataCheck& check) const override;
     /// As it stands, with the blocks in the triggers' order.
     Rules::SlidingBoard Board() const;
+    /// The board with its goal.
+    Rules::SlidingPuzzle Puzzle() const;
     /// How many cells the block can slide that way.
     int FreeRun(const LockKlotskiDragItem& item, Int2 direction) const;
     void DragEnd();
@@ -73,6 +75,8 @@ public:
     std::vector<HeroChess*> Pieces() const;
     /// As it stands, with the blocks in the order of `Pieces`.
     Rules::SlidingBoard Board() const;
+    /// The board with its goal.
+    Rules::SlidingPuzzle Puzzle() const;
     bool CanMove(const HeroChess& piece, Int2 direction) const;
     void ChargeCaoCaoEscape();
 
@@ -115,6 +119,7 @@ public:
 
     void Check(DataCheck& check) const override;
     void Btn_TriggerClick(int index) override;
+    Rules::HopBoard Board() const { return {m_MyKey, m_Key, m_ColCount}; }
 
     std::vector<Node*> m_MoveTrans;  ///< piece n is entry n - 1
     int m_ColCount = 0;

@@ -5,6 +5,7 @@
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 
 namespace Hollowmere {
@@ -23,6 +24,7 @@ std::vector<int> AllDiscs(const Rules::Towers& towers) {
 
 REGISTER_COMPONENT(LockHanoiTowerBase);
 REGISTER_COMPONENT(HanoiTowerPart);
+REGISTER_BOARD(LockHanoiTowerBase);
 
 void LockHaoiTowerInfo::Describe(Type<LockHaoiTowerInfo>& type) {
     using Column = LockHaoiTowerInfo;

@@ -30,6 +30,7 @@ public:
 
     const Rules::Towers& Towers() const { return m_Towers; }
     Rules::Towers Answer() const;
+    Rules::TowerBoard Board() const { return {m_Towers, Answer()}; }
 
     std::vector<LockHaoiTowerInfo> m_Infos;
     std::vector<HanoiTowerPart*> m_Parts;  ///< disc k is entry k

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/base/strings.h"
 #include "game/chapters/ch1/groove_board.h"
 #include "game/data/mission_name.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/locks/puzzle_rules.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/game_lock_bench.h"
 
 namespace Hollowmere {
 namespace {
@@ -38,6 +40,30 @@ TEST(BoardSearch, FindsTheFewestMovesOrNone) {
     EXPECT_EQ(Rules::Solve(Rules::Wheels{.positions = {0}, .sizes = {3}, .goal = {3}}), std::nullopt);
 }
 
+void ExpectProved(const std::vector<BoardProof>& proofs, const std::string& lock, std::vector<std::string>& proved) {
+    for (const BoardProof& proof : proofs) {
+        const std::string name = lock + ", " + proof.start;
+        EXPECT_FALSE(proof.isSolvedAtStart) << name;
+        EXPECT_TRUE(proof.moves) << name << " cannot be solved";
+        if (proof.moves) proved.push_back(name);
+    }
+}
+
+// The sample of each family in tests/data/locks that has a board.
+TEST(FamilyBoards, EachSampleCanBeSolvedFromEveryStartAndDoesNotStartSolved) {
+    std::vector<std::string> proved;
+    for (const auto& sample : std::filesystem::directory_iterator(SourceFolder() + "/tests/data/locks/scenes")) {
+        std::string family;
+        for (const std::string& word : Split(sample.path().stem().string(), '_'))
+            family += static_cast<char>(std::toupper(word.front())) + word.substr(1);
+        const BoardProver prove = FindBoard(family);
+        if (!prove) continue;
+        LockBench game(family);
+        ExpectProved(prove(*game.Get<LockBase>("Lock")), family, proved);
+    }
+    EXPECT_THAT(proved, Not(IsEmpty()));
+}
+
 // Every shipped chapter, with every lock whose class has a board, as its scenes lay it out.
 TEST(ShippedBoards, EachCanBeSolvedFromEveryStartAndNoneStartsSolved) {
     std::vector<std::string> proved;
@@ -52,12 +78,7 @@ TEST(ShippedBoards, EachCanBeSolvedFromEveryStartAndNoneStartsSolved) {
             if (!prove) continue;
             // As when it is first opened.
             if (auto* lock = dynamic_cast<LockBase*>(component)) lock->Init({});
-            for (const BoardProof& proof : prove(*component)) {
-                const std::string name = component->GetNode()->Name() + ", " + proof.start;
-                EXPECT_FALSE(proof.isSolvedAtStart) << name;
-                EXPECT_TRUE(proof.moves) << name << " cannot be solved";
-                if (proof.moves) proved.push_back(name);
-            }
+            ExpectProved(prove(*component), component->GetNode()->Name(), proved);
         }
     }
     EXPECT_THAT(proved, Not(IsEmpty()));
