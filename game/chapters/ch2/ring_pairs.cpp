@@ -1,0 +1,44 @@
+#include "game/chapters/ch2/ring_pairs.h"
+
+#include <algorithm>
+
+#include "game/framework/locks/puzzle_rules.h"
+
+namespace Hollowmere {
+
+bool RingPairs::AreShared(const std::array<Ring, kRings>& rings) {
+    for (const int first : {0, 1}) {
+        const Ring &ring = rings[first], &partner = rings[first + 2];
+        if (ring[2] != partner[1] || ring[3] != partner[0]) return false;
+    }
+    return true;
+}
+
+void RingPairs::Turn(int ring, bool isForward) {
+    Ring places = rings[ring];
+    // Turning the values toward the start of the list moves them back along the ring.
+    if (isForward) std::ranges::reverse(places);
+    Rules::TurnRing(tokens, places);
+}
+
+bool BoltBoard::CanDraw(const std::array<bool, kBolts>& drawn, int bolt) {
+    switch (bolt) {
+        case 0: return drawn[1];
+        case 1: return true;
+        case 2: return drawn[0];
+        case 3: return drawn[4] && drawn[2];
+        case 4: return true;
+        case 5: return drawn[3];
+        default: return false;
+    }
+}
+
+std::vector<BoltBoard::Move> BoltBoard::Moves() const {
+    std::vector<Move> bolts;
+    for (int bolt = 0; bolt < kBolts; ++bolt) {
+        if (!drawn[bolt] && CanDraw(drawn, bolt)) bolts.push_back(bolt);
+    }
+    return bolts;
+}
+
+}  // namespace Hollowmere
