@@ -125,6 +125,7 @@ TEST(ContentCheck, KeepsTouchAreasClearOfTheHudTheBagAndTheMessageBar) {
     struct Case {
         const char* spot;  // its pose, in canvas units from the stage's centre, and what it is
         std::vector<std::string> problems;
+        bool hasPicture = true;
     };
     constexpr char kHotspot[] = R"("OperationItem": { "m_OperationName": "Spot" })";
     const std::string turned = " when the room is turned over";
@@ -148,15 +149,20 @@ TEST(ContentCheck, KeepsTouchAreasClearOfTheHudTheBagAndTheMessageBar) {
          {"(998, 270) to (1098, 370) lies partly under the bag",
           "(998, 270) to (1098, 370) lies partly under the bag" + turned}},
         {R"("pos": [-480, 0], "size": [100, 100], "ComponentChat": {})", {}},
+        // A zone with no picture is touched all the same, by its rectangle.
+        {R"("pos": [480, 0], "size": [100, 100], "OperationItem": {})",
+         {"(998, 270) to (1098, 370) lies partly under the bag",
+          "(998, 270) to (1098, 370) lies partly under the bag" + turned},
+         false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.spot);
-        Node* top =
-            game.LoadJson(ReplaceAll(R"({ "name": "Hall", "MPanelBase": { "m_OverturnBase": "Turn" }, "children": [
-            { "name": "Room", "size": [1136, 640], "Image": {}, "children": [ { "name": "Spot", "Image": {}, $spot } ] },
+        Node* top = game.LoadJson(ReplaceAll(
+            R"({ "name": "Hall", "MPanelBase": { "m_OverturnBase": "Turn" }, "children": [
+            { "name": "Room", "size": [1136, 640], "Image": {}, "children": [ { "name": "Spot", $spot } ] },
             { "name": "Turn", "pos": [-520, -268], "size": [60, 60], "Image": {}, "Button": {},
               "OverturnBase": { "m_BgImage": "Room" } } ] })",
-                                     "$spot", ReplaceAll(test.spot, "$hotspot", kHotspot)));
+            "$spot", (test.hasPicture ? R"("Image": {}, )" : "") + ReplaceAll(test.spot, "$hotspot", kHotspot)));
         std::vector<std::string> expected;
         for (const std::string& problem : test.problems)
             expected.push_back("Hall/Room/Spot: its touch area " + problem);

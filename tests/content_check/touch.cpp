@@ -2,9 +2,12 @@
 
 #include "tests/content_check/touch.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "engine/base/strings.h"
+#include "engine/input/pointer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -25,10 +28,22 @@ constexpr float kHudWidth = 100, kBagWidth = 100, kBarHeight = 70;
 constexpr Rect kStage{{-568, -320}, {568, 320}};
 
 /// What a player taps to do something: a hotspot, or a button such as a door. Remarks only talk.
-bool IsTarget(const Graphic& graphic) {
-    const Node* node = graphic.GetNode();
-    if (!graphic.TakesTouches() || node->Get<OverturnBase>()) return false;
-    return node->Get<OperationBase>() || node->Get<Button>();
+bool IsTarget(const Node& node) {
+    return !node.Get<OverturnBase>() && (node.Get<OperationBase>() || node.Get<Button>());
+}
+
+/// In the node's own space, as the ray-cast sees it: the graphic's rectangle, or a bare node's own.
+std::optional<Rect> TouchAreaOf(const Node& node) {
+    if (const Graphic* graphic = node.Get<Graphic>()) {
+        return graphic->TakesTouches() ? std::optional(graphic->TouchRect()) : std::nullopt;
+    }
+    const Rect rect = node.LocalRect();
+    return HasPointerHandler(&node) && !rect.IsEmpty() ? std::optional(rect) : std::nullopt;
+}
+
+void CollectNodes(const Node& node, std::vector<const Node*>& all) {
+    all.push_back(&node);
+    for (const Node* child : node.Children()) CollectNodes(*child, all);
 }
 
 bool IsUsable(const Node& node, bool isTurned) {
@@ -65,10 +80,13 @@ std::vector<std::string> CoveredTouchAreas(const MPanelBase& room) {
     std::vector<std::string> problems;
     const Node* top = room.GetNode();
     const auto check = [&](bool isTurned) {
-        for (const Graphic* graphic : top->GetAllInChildren<Graphic>()) {
-            const Node& node = *graphic->GetNode();
-            if (!IsTarget(*graphic) || !IsUsable(node, isTurned)) continue;
-            const Rect area = node.ToCanvas().Bounds(graphic->TouchRect());
+        std::vector<const Node*> nodes;
+        CollectNodes(*top, nodes);
+        for (const Node* target : nodes) {
+            const Node& node = *target;
+            const std::optional<Rect> touched = IsTarget(node) ? TouchAreaOf(node) : std::nullopt;
+            if (!touched || !IsUsable(node, isTurned)) continue;
+            const Rect area = node.ToCanvas().Bounds(*touched);
             const std::string cover = CoverOf(area, node);
             if (cover.empty()) continue;
             // Said in the drawing's units: from the top left corner, y down.
