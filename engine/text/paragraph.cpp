@@ -2,6 +2,8 @@
 
 #include <linebreak.h>
 
+#include <utility>
+
 #include "engine/base/lists.h"
 #include "engine/global.h"
 
@@ -12,6 +14,8 @@ namespace {
 constexpr float kWidthTolerance = 0.05f;
 /// In ems. The Latin face is spaced for print, and its words run together on a screen.
 constexpr float kExtraWordSpace = 0.04f;
+/// A last line of no more than this many characters reads as a stray: the line above gives it some of its own.
+constexpr int kShortestLastLine = 2;
 /// The library lets these start a line, which careful Japanese setting does not.
 constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
 
@@ -88,16 +92,34 @@ int Paragraph::LineEnd(int first, float size, float width, bool& splitsWord) con
     return Length();
 }
 
+int Paragraph::VisibleCount(int first, int end) const {
+    return static_cast<int>(std::count_if(m_Text.characters.begin() + first, m_Text.characters.begin() + end,
+                                          [](char32_t character) { return !IsBlank(character); }));
+}
+
+float Paragraph::WidthOf(int first, int end, float size) const {
+    float width = 0, x = 0;
+    for (int i = first; i < end; ++i) {
+        x += AdvanceOf(i, size);
+        if (!IsBlank(m_Text.characters[i])) width = x;
+    }
+    return width;
+}
+
+int Paragraph::BalancedBreak(int first, int middle, int end, float size, float width) const {
+    if (VisibleCount(middle, end) > kShortestLastLine) return middle;
+    // Each earlier place to break moves more onto the last line, until it is long enough or would not fit.
+    for (int i = middle - 1; i > first && WidthOf(i, end, size) <= width + kWidthTolerance; --i) {
+        if (m_Breaks[i - 1] == LINEBREAK_ALLOWBREAK && VisibleCount(i, end) > kShortestLastLine) return i;
+    }
+    return middle;
+}
+
 Paragraph::Flow Paragraph::Break(float size, float width) const {
     Flow flow;
     const auto addLine = [&](int first, int end) {
-        Line line{first, end, 0, first == end ? size : 0, 0};
-        float x = 0;
-        for (int i = first; i < end; ++i) {
-            x += AdvanceOf(i, size);
-            if (!IsBlank(m_Text.characters[i])) line.width = x;
-            line.size = std::max(line.size, SizeOf(i, size));
-        }
+        Line line{first, end, WidthOf(first, end, size), first == end ? size : 0, 0};
+        for (int i = first; i < end; ++i) line.size = std::max(line.size, SizeOf(i, size));
         line.depth = kAscent * line.size;
         if (!flow.lines.empty()) {
             const Line& above = flow.lines.back();
@@ -107,8 +129,17 @@ Paragraph::Flow Paragraph::Break(float size, float width) const {
         flow.size = {std::max(flow.size.x, line.width), line.depth + kDescent * line.size};
     };
 
-    for (int first = 0; first < Length(); first = flow.lines.back().end)
-        addLine(first, LineEnd(first, size, width, flow.splitsWord));
+    std::vector<int> ends;
+    for (int first = 0; first < Length(); first = ends.back()) {
+        ends.push_back(LineEnd(first, size, width, flow.splitsWord));
+        const bool endsParagraph = ends.back() == Length() || m_Text.characters[ends.back() - 1] == U'\n';
+        const std::size_t count = ends.size();
+        if (endsParagraph && count >= 2 && m_Text.characters[ends[count - 2] - 1] != U'\n') {
+            const int above = count >= 3 ? ends[count - 3] : 0;
+            ends[count - 2] = BalancedBreak(above, ends[count - 2], ends.back(), size, width);
+        }
+    }
+    for (int first = 0; const int end : ends) addLine(std::exchange(first, end), end);
     if (Length() == 0 || m_Text.characters.back() == U'\n') addLine(Length(), Length());
     return flow;
 }

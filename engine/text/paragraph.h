@@ -46,6 +46,11 @@ public:
 private:
     void Shape(const TextStyle& style, TextLanguage language);
     int LineEnd(int first, float size, float width, bool& splitsWord) const;
+    /// Where the line from `first` ends instead of at `middle`, so that the last line, up to `end`, is no stray.
+    int BalancedBreak(int first, int middle, int end, float size, float width) const;
+    int VisibleCount(int first, int end) const;
+    /// Without the spaces at its end.
+    float WidthOf(int first, int end, float size) const;
 
     RichText m_Text;
     float m_LineSpacing;

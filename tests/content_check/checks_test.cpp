@@ -171,5 +171,28 @@ TEST(ContentCheck, KeepsTouchAreasClearOfTheHudTheBagAndTheMessageBar) {
     }
 }
 
+TEST(ContentCheck, KnowsPunctuationOfTheWrongWidth) {
+    struct Case {
+        const char* words;
+        bool isWide, isWrong;
+    };
+    const Case cases[] = {
+        {"可她死了，那谁来还？", true, false},
+        {"可她死了,那谁来还?", true, true},
+        {"我不还?", true, true},
+        {"菜单上写着\"五分钟\"", true, true},
+        {"<i>一边有所得</i>, 另一边", true, true},
+        {"版本 3.5，TV, radio", true, false},
+        {"“Already mending.” It’s what she said.", false, false},
+        {"\"Already mending.\"", false, true},
+        {"It's what she said.", false, true},
+        {"<color=#fff>Home</color>", false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.words);
+        EXPECT_EQ(!PunctuationProblem(test.words, test.isWide).empty(), test.isWrong);
+    }
+}
+
 }  // namespace
 }  // namespace ContentCheck

@@ -32,6 +32,10 @@ struct LockEntry {
 std::vector<std::string> LockRowProblems(const std::vector<LockEntry>& locks, const Engine::Json& skipRows,
                                          const Engine::Json& hintRows, const std::set<int>& chapters);
 
+/// What is wrong with the punctuation of a text: half-width marks beside wide characters, or straight quotes in a
+/// Latin text. Empty when all is well.
+std::string PunctuationProblem(std::string_view words, bool isWide);
+
 /// The shipped game's data, loaded by the game itself, and what is found wrong with it.
 class Content {
 public:

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/base/lists.h"
 #include "engine/base/strings.h"
+#include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/text.h"
 #include "game/data/config_tables.h"
@@ -36,7 +38,30 @@ constexpr Showing kShowings[] = {{"Tipsword", "Window_AlreadyBuyTip", "HintText"
                                  {"TransformationWord", "Window_CueTips", "Tip"},
                                  {"MailWord", "Window_Mail", "Words"}};
 
+bool IsWide(char32_t character) {
+    return (character >= U'\u2e80' && character <= U'\u9fff') || (character >= U'\uf900' && character <= U'\ufaff') ||
+           (character >= U'\uff00' && character <= U'\uffef');
+}
+
 }  // namespace
+
+std::string PunctuationProblem(std::string_view words, bool isWide) {
+    const std::u32string text = RichText::Parse(words).characters;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t mark = text[i];
+        if (!isWide) {
+            if (mark == U'"' || mark == U'\'')
+                return fmt::format("has a straight quote ({}) where a curly one belongs",
+                                   EncodeUtf8(std::u32string(1, mark)));
+            continue;
+        }
+        // A half-width mark among Latin letters or digits, as in "3.5" or "TV, radio", is set as it stands.
+        if (!Has(std::u32string_view(U",.?!:;()\"'"), mark)) continue;
+        if ((i > 0 && IsWide(text[i - 1])) || (i + 1 < text.size() && IsWide(text[i + 1])))
+            return fmt::format("has a half-width \"{}\" beside wide characters", EncodeUtf8(std::u32string(1, mark)));
+    }
+    return {};
+}
 
 void Content::CheckWords() {
     for (const auto& [code, column] : kLanguages) {
@@ -47,6 +72,9 @@ void Content::CheckWords() {
                 const std::string id = row.at("ID"), words = row.value(column, "");
                 probe->SetText(words);
                 if (words.empty()) Report(table, fmt::format("{} has no {} text", id, column));
+                if (const std::string problem = PunctuationProblem(words, code != LanguageCode::English);
+                    !problem.empty())
+                    Report(table, fmt::format("{} {} {}", id, column, problem));
                 if (const std::string& missing = probe->Layout().MissingCharacters(); !missing.empty()) {
                     Report(table, fmt::format("no font has \"{}\" of {}", missing, id));
                 }

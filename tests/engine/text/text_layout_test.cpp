@@ -50,6 +50,20 @@ TEST_F(TextLayoutTest, NoLineStartsWithClosingPunctuationOrEndsWithOpening) {
     }
 }
 
+TEST_F(TextLayoutTest, ALastLineOfOneOrTwoCharactersTakesMoreFromTheLineAbove) {
+    const TextStyle chinese{.language = TextLanguage::SimplifiedChinese};
+    const std::string text = "是她自己停下的，因为她想看看他。";
+    // Wide enough for all but the last two characters.
+    const float width = TextLayout::PreferredSize("是她自己停下的，因为她想看看", chinese).x;
+    EXPECT_THAT(LinesOf(text, width, chinese), ElementsAre("是她自己停下的，因为她想看", "看他。"));
+    // With no better place to break, or after a forced break, a short last line stays.
+    EXPECT_THAT(LinesOf("abcdefgh yz", TextLayout::PreferredSize("abcdefgh", {}).x), ElementsAre("abcdefgh ", "yz"));
+    EXPECT_THAT(LinesOf("the quiet ward\nab", TextLayout::PreferredSize("the quiet", {}).x),
+                ElementsAre("the quiet ", "ward\n", "ab"));
+    const float narrow = TextLayout::PreferredSize("the quiet", {}).x;
+    EXPECT_THAT(LinesOf("the quiet ward by a", narrow), ElementsAre("the quiet ", "ward ", "by a"));
+}
+
 TEST_F(TextLayoutTest, EachLanguageHasItsOwnGlyphFormsAndMissingOnesAreReported) {
     std::set<std::uint32_t> forms;
     for (TextLanguage language :
