@@ -77,7 +77,7 @@ TEST_F(ScreenServices, SkipIsPaidBeforeItRunsAndRefusedWithoutGold) {
     Tap("RootSkip");
     EXPECT_THAT(balances, ::testing::ElementsAre(0));
     EXPECT_EQ(GameDataManager::Gold(), 0);
-    EXPECT_EQ(TextOf("Window_CW/Content"), "You don't have enough gold.");
+    EXPECT_EQ(TextOf("Window_CW/Content"), "You don’t have enough gold.");
 }
 
 TEST_F(ScreenServices, EffectsEndByThemselves) {
