@@ -48,6 +48,12 @@ void PressLight(std::span<int> lights, int index, std::span<const int> linked) {
     for (const int other : linked) lights[other] ^= 1;
 }
 
+std::vector<BouncingSliders::Move> BouncingSliders::Moves() const {
+    std::vector<Move> moves(positions.size());
+    std::iota(moves.begin(), moves.end(), 0);
+    return moves;
+}
+
 std::vector<Lights::Move> Lights::Moves() const {
     std::vector<Move> moves(links.size());
     std::iota(moves.begin(), moves.end(), 0);

@@ -54,6 +54,20 @@ Int2 DirectionOf(Vec2 movement);
 /// The next position between 0 and `last`. `direction` is 1 or -1, and turns round at either end.
 int Bounce(int position, int last, int& direction);
 
+/// Sliders between 0 and `last` that all move one way, until one of them bounces and turns them all round.
+struct BouncingSliders {
+    using Move = int;  ///< a slider
+
+    std::vector<Move> Moves() const;
+    void Play(Move slider) { positions[slider] = Bounce(positions[slider], last, direction); }
+    bool IsSolved() const { return positions == goal; }
+    auto operator<=>(const BouncingSliders&) const = default;
+
+    std::vector<int> positions, goal;
+    int last = 0;
+    int direction = 1;
+};
+
 /// Flips a light and then each linked one; one that is listed twice flips twice.
 void PressLight(std::span<int> lights, int index, std::span<const int> linked);
 

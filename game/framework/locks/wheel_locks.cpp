@@ -34,6 +34,7 @@ REGISTER_BOARD(LockEnglishDifferentBase);
 REGISTER_BOARD(LockRotateBase);
 REGISTER_BOARD(LockSliderText);
 REGISTER_BOARD(LockMoveBase);
+REGISTER_BOARD(LockMoveBackBase);
 
 void WheelLock::Describe(Type<WheelLock>& type) {
     type.Extends<LockBase>().Field<&WheelLock::m_Key>();

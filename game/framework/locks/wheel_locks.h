@@ -163,6 +163,7 @@ private:
 class LockMoveBackBase : public LockMoveBase {
 public:
     int Positions(int) const override { return m_MaxKey + 1; }
+    Rules::BouncingSliders Board() const { return {m_MyKey, m_Key, m_MaxKey, UpOrDown}; }
 
     int UpOrDown = 1;
 
