@@ -34,7 +34,11 @@ Bot::Bot(const Options& options)
       m_Chance(options.seed) {}
 
 const Chart& Bot::ChartOf(int chapter) const {
-    if (!m_Charts.contains(chapter)) m_Charts[chapter] = Chart::Load(chapter);
+    if (!m_Charts.contains(chapter)) {
+        Chart chart = Chart::Load(chapter);
+        for (const auto& [paragraphId, argument] : chart.arguments) PlaceOf(paragraphId, argument);
+        m_Charts[chapter] = std::move(chart);
+    }
     return m_Charts[chapter];
 }
 

@@ -89,6 +89,8 @@ private:
     void ChooseAnswer(const std::string& window);
     /// The answer that the chart gives for what the player has found, when there is one.
     std::optional<int> ArguedAnswer(const std::string& paragraphId, const std::vector<int>& open) const;
+    /// Where the chart's answer stands among the paragraph's answers. Throws when it is not there.
+    static int PlaceOf(const std::string& paragraphId, const Argument& argument);
     bool FollowGuide();
 
     // bot_clinic.cpp: the way into a chapter and out of it, and the days between.

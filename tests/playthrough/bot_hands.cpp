@@ -271,22 +271,26 @@ void Bot::ChooseAnswer(const std::string& window) {
     TapWhenReady(button(*choice));
 }
 
+int Bot::PlaceOf(const std::string& paragraphId, const Argument& argument) {
+    const ChatDataInfo* paragraph = GameDataManager::ConfigChatData().GetChatDataInfoById(paragraphId);
+    if (!paragraph) throw Failure("the chart names answers of " + paragraphId + ", which is not there");
+    const std::vector<ChatAnswer> answers = ChatAnswer::Of(*paragraph);
+    if (const int* place = std::get_if<int>(&argument.answer)) {
+        if (!InRange(answers, *place)) throw Failure(fmt::format("{} has no answer {}", paragraphId, *place));
+        return *place;
+    }
+    const std::string& next = std::get<std::string>(argument.answer);
+    const auto answer = std::ranges::find(answers, next, &ChatAnswer::nextId);
+    if (answer == answers.end()) throw Failure(fmt::format("no answer of {} leads to {}", paragraphId, next));
+    return static_cast<int>(answer - answers.begin());
+}
+
 std::optional<int> Bot::ArguedAnswer(const std::string& paragraphId, const std::vector<int>& open) const {
     const int chapter = Chapter();
     for (auto [entry, end] = ChartOf(chapter).arguments.equal_range(paragraphId); entry != end; ++entry) {
         const Argument& argument = entry->second;
         if (!m_Progress.HoldAll(chapter, argument.needs)) continue;
-        int place = -1;
-        if (const int* number = std::get_if<int>(&argument.answer)) {
-            place = *number;
-        } else {
-            const auto& next = std::get<std::string>(argument.answer);
-            const std::vector<ChatAnswer> answers =
-                ChatAnswer::Of(*GameDataManager::ConfigChatData().GetChatDataInfoById(paragraphId));
-            const auto answer = std::ranges::find(answers, next, &ChatAnswer::nextId);
-            if (answer == answers.end()) throw Failure(fmt::format("no answer of {} leads to {}", paragraphId, next));
-            place = static_cast<int>(answer - answers.begin());
-        }
+        const int place = PlaceOf(paragraphId, argument);
         if (!Has(open, place))
             throw Fault(fmt::format("{}'s answer {} is not open, though {} holds", paragraphId, place,
                                     Join(argument.needs, ", ")));
