@@ -118,12 +118,19 @@ bool LockBase::IsTouch() const {
     return false;
 }
 
+bool TouchNumberRestriction::IsReached() const {
+    return !IsKeyListDone(m_RestrictionName) && m_MaxTouchCount != 0 && m_TouchCount >= m_MaxTouchCount;
+}
+
+bool TouchNumberRestriction::CountPastMaximum() {
+    if (++m_TouchCount <= m_MaxTouchCount) return false;
+    m_TouchCount = 0;
+    return true;
+}
+
 bool LockBase::IsShowTouchNumber() const {
-    const TouchNumberRestriction& limit = m_TouchNumber;
-    if (IsNeedComplete(limit.m_RestrictionName) || limit.m_MaxTouchCount == 0 ||
-        limit.m_TouchCount < limit.m_MaxTouchCount)
-        return false;
-    Refuse(limit.m_TouchFailChatId, limit.m_TouchFailedChatIsSave, limit.m_TouchFailTipsId);
+    if (!m_TouchNumber.IsReached()) return false;
+    Refuse(m_TouchNumber);
     return true;
 }
 

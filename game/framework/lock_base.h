@@ -7,9 +7,15 @@ namespace Hollowmere {
 
 class AnimationComponent;
 
-/// A limit on taps, which holds until a set of keys is done.
+/// A limit on taps, which holds until a set of keys is done, and what a lock says when a tap is refused by it.
 struct TouchNumberRestriction {
     static void Describe(Type<TouchNumberRestriction>& type);
+
+    /// Whether the taps counted so far use up the limit while it holds.
+    bool IsReached() const;
+    /// For a limit that starts again once it is passed: counts a tap, and is true for the tap that passes the maximum,
+    /// after which the count is 0. It does not look at `m_RestrictionName`.
+    bool CountPastMaximum();
 
     std::string m_RestrictionName;
     int m_TouchCount = 0;
@@ -91,10 +97,15 @@ protected:
     /// Sets up an unsolved lock.
     virtual void CloseInit();
 
+    /// Answers a refused tap: the dialogue starts, or the tip shows when none does.
+    void Refuse(const std::string& chatId, bool isSave, const std::string& tipsId) const;
+    void Refuse(const TouchNumberRestriction& limit) const {
+        Refuse(limit.m_TouchFailChatId, limit.m_TouchFailedChatIsSave, limit.m_TouchFailTipsId);
+    }
+
     bool m_IsSkip = false;
 
 private:
-    void Refuse(const std::string& chatId, bool isSave, const std::string& tipsId) const;
     void MoveItems() const;
     void DisableTriggers() const;
 

@@ -25,13 +25,14 @@ void M1MRDesk1Pop::Check(DataCheck& check) const {
 }
 
 void M1MRDesk1Pop::OnClickUtensil() {
-    if (HasBadData() || UseSelectedItem(std::span(m_UseItemAnim).first(kMortarSlots))) return;
-    ShowMissingItemTip(IsDo("GetQNW_AlAndFe2O3") ? "1_074" : "1_073");
+    if (!HasBadData())
+        FitSelectedItem(std::span(m_UseItemAnim).first(kMortarSlots), IsDo("GetQNW_AlAndFe2O3") ? "1_074" : "1_073");
 }
 
 void M1MRDesk1Pop::OnClickFunnel() {
-    if (HasBadData() || UseSelectedItem(std::span(m_UseItemAnim).subspan(kMortarSlots))) return;
-    ShowMissingItemTip(IsDo("GetQNW_KClO3_And_Thermite") ? "1_076" : "1_075");
+    if (!HasBadData())
+        FitSelectedItem(std::span(m_UseItemAnim).subspan(kMortarSlots),
+                        IsDo("GetQNW_KClO3_And_Thermite") ? "1_076" : "1_075");
 }
 
 }  // namespace Hollowmere

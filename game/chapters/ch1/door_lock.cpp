@@ -3,9 +3,9 @@
 #include "engine/base/lists.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
+#include "game/framework/hotspots/item_slots.h"
 #include "game/framework/hotspots/operation_item.h"
 #include "game/framework/locks/board_search.h"
-#include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -121,17 +121,7 @@ void M1LDoorLock::LockReset() {
 }
 
 void M1LDoorLock::InstallPick() {
-    const auto installed = std::ranges::count_if(m_useOperationItem, &OperationItem::IsDone);
-    if (!Screen().IsBagOpen() || HasBadData() || installed >= kPicks) return;
-    for (const OperationItem* socket : m_useOperationItem) {
-        const std::string& pick = socket->m_SelectItem.m_ItemName;
-        if (!Screen().IsSelected(pick)) continue;
-        // Saved now, since the pick leaves the bag now.
-        m_useOperationItem[installed]->OnPointerClickSave(false);
-        Screen().TakeItem(pick);
-        return;
-    }
-    ShowTop(kPicksMissing);
+    if (!HasBadData()) FitNextPart(m_useOperationItem, kPicksMissing);
 }
 
 }  // namespace Hollowmere

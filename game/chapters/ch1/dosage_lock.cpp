@@ -41,10 +41,9 @@ void M1L2DosageLock::Check(DataCheck& check) const {
 
 void M1L2DosageLock::Btn_TriggerClick(int index) {
     LockBase::Btn_TriggerClick(index);
-    const auto bottle =
-        std::ranges::find_if(m_itemName, [](const std::string& name) { return Screen().IsSelected(name); });
-    if (bottle == m_itemName.end()) return ShowMissingItemTip(kNothingToPour);
-    ChangeColor(index, static_cast<int>(bottle - m_itemName.begin()));
+    const int bottle = SelectedOf(m_itemName);
+    if (bottle < 0) return ShowMissingItemTip(kNothingToPour);
+    ChangeColor(index, bottle);
 }
 
 void M1L2DosageLock::ChangeColor(int vessel, int bottle) {

@@ -10,13 +10,24 @@ namespace Hollowmere {
 REGISTER_COMPONENT(M1CCElevatorPassWrodLock);
 REGISTER_BOARD(M1CCElevatorPassWrodLock);
 
+namespace {
+
+/// The scene gives the allowance's fields under names of the lift's own.
+template <auto field>
+void ReadAllowance(M1CCElevatorPassWrodLock& lift, const SceneValue& value) {
+    Read(value, lift.m_Allowance.*field);
+}
+
+}  // namespace
+
 void M1CCElevatorPassWrodLock::Describe(Type<M1CCElevatorPassWrodLock>& type) {
     using Lift = M1CCElevatorPassWrodLock;
+    using Limit = TouchNumberRestriction;
     type.Extends<LockSpriteBase>()
-        .Field<&Lift::m_TouchMaxCount>()
-        .Field<&Lift::m_FailChatId>()
-        .Field<&Lift::m_FailTipsId>()
-        .Field<&Lift::m_FailedChatIsSave>()
+        .Field("m_TouchMaxCount", &ReadAllowance<&Limit::m_MaxTouchCount>)
+        .Field("m_FailChatId", &ReadAllowance<&Limit::m_TouchFailChatId>)
+        .Field("m_FailTipsId", &ReadAllowance<&Limit::m_TouchFailTipsId>)
+        .Field("m_FailedChatIsSave", &ReadAllowance<&Limit::m_TouchFailedChatIsSave>)
         .Field<&Lift::m_UseBrushItem>();
 }
 
@@ -28,15 +39,14 @@ void M1CCElevatorPassWrodLock::Check(DataCheck& check) const {
 void M1CCElevatorPassWrodLock::Btn_TriggerClick(int index) {
     if (!m_UseBrushItem->IsDone()) {
         if (UseSelectedItem({&m_UseBrushItem, 1})) return;
-        if (++m_TouchCount > m_TouchMaxCount) return SpringBack();
+        if (m_Allowance.CountPastMaximum()) return SpringBack();
     }
     LockSpriteBase::Btn_TriggerClick(index);
 }
 
 void M1CCElevatorPassWrodLock::SpringBack() {
     InitSprite();
-    m_TouchCount = 0;
-    if (m_FailChatId.empty() || !StartChat(m_FailChatId, {}, m_FailedChatIsSave)) ShowTopIfAny(m_FailTipsId);
+    Refuse(m_Allowance);
 }
 
 }  // namespace Hollowmere

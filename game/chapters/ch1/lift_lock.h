@@ -14,15 +14,13 @@ public:
     void Check(DataCheck& check) const override;
     void Btn_TriggerClick(int index) override;
 
-    int m_TouchMaxCount = 4;
-    std::string m_FailChatId, m_FailTipsId;  ///< the tip shows when the dialogue does not start
-    bool m_FailedChatIsSave = false;
+    /// Taps allowed before the wheels spring back, and what is said then. The scene names its fields `m_TouchMaxCount`,
+    /// `m_FailChatId`, `m_FailTipsId` and `m_FailedChatIsSave`.
+    TouchNumberRestriction m_Allowance{.m_MaxTouchCount = 4, .m_TouchFailChatId = ""};
     OperationItem* m_UseBrushItem = nullptr;
 
 private:
     void SpringBack();
-
-    int m_TouchCount = 0;
 };
 
 }  // namespace Hollowmere

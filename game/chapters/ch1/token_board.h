@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/locks/puzzle_rules.h"
+
 namespace Hollowmere {
 
 /// Numbered tokens on places that are joined by grooves. A move taps a place.
@@ -13,10 +15,9 @@ struct TokenBoard {
 
     /// The first empty neighbour of a place, or -1.
     int FreeNeighbour(int place) const {
-        for (const char digit : neighbours[place]) {
-            if (tokens[digit - '0'] == kEmpty) return digit - '0';
-        }
-        return -1;
+        std::vector<int> places;
+        for (const char digit : neighbours[place]) places.push_back(digit - '0');
+        return Rules::FirstEmptyOf(tokens, places, kEmpty).value_or(-1);
     }
 
     /// Moves the token of a place to `FreeNeighbour`, which it returns. -1 when nothing moves.

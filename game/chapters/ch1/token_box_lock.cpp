@@ -113,7 +113,7 @@ void M1LRoundBoxLock::LockOpen() {
 }
 
 void M1LRoundBoxLock::InstallGrimace() {
-    if (!UseSelectedItem(m_useOperationItem)) ShowMissingItemTip(kTokenMissing);
+    FitSelectedItem(m_useOperationItem, kTokenMissing);
 }
 
 }  // namespace Hollowmere

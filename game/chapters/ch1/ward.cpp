@@ -95,7 +95,7 @@ void M1CWardFramePop::Describe(Type<M1CWardFramePop>& type) {
 }
 
 void M1CWardFramePop::OnClickFragment() {
-    if (!UseSelectedItem(m_UseItemAnim)) ShowMissingItemTip(kFrameLacksPieces);
+    FitSelectedItem(m_UseItemAnim, kFrameLacksPieces);
 }
 
 }  // namespace Hollowmere

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
+#include "game/framework/hotspots/item_slots.h"
 #include "game/framework/locks/field_check.h"
 #include "game/framework/stage.h"
 #include "game/windows/extension.h"
@@ -87,10 +88,8 @@ void LockSetItemBase::TakeBack(int slot) {
 }
 
 void LockSetItemBase::PutSelected(int slot) {
-    const auto selected =
-        std::ranges::find_if(m_ItemNames, [](const std::string& name) { return Screen().IsSelected(name); });
-    const int item = static_cast<int>(selected - m_ItemNames.begin());
-    if (selected == m_ItemNames.end() || (!m_CanGet && item != slot)) return;
+    const int item = SelectedOf(m_ItemNames);
+    if (item < 0 || (!m_CanGet && item != slot)) return;
     m_MyKey[slot] = item;
     Extension::Show(Dress(slot, m_CanGet));
     SaveInt(SlotKey(slot), item);

@@ -108,6 +108,9 @@ struct Swaps {
 /// Moves the values at a ring's places one place toward the start of that list.
 void TurnRing(std::span<int> values, std::span<const int> ring);
 
+/// The first of `places`, in their order, whose cell holds `empty`. Places off the board are passed over.
+std::optional<int> FirstEmptyOf(std::span<const int> cells, std::span<const int> places, int empty);
+
 /// Where a tapped piece goes: its first empty neighbour, diagonals included.
 /// A cell is 0 when empty, -1 when blocked, and else the number of its piece.
 std::optional<int> FirstEmptyNeighbour(std::span<const int> cells, int columns, int index);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/language_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/lock_base.h"
+#include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_talk.h"
 
@@ -58,6 +61,19 @@ TEST_F(Chapter1Part2, DoorKeepsFoundCodesOverAResetAndOpensOnce) {
     EXPECT_EQ(openings, 1);
     EXPECT_TRUE(game.IsShown("GardenDoorOpen"));
     EXPECT_FALSE(game.IsInputBlocked());
+}
+
+TEST_F(Chapter1Part2, EitherPickGoesIntoTheNextFreeSocket) {
+    Enter("Library", {"C1FirstPick"}, R"("QNW_1TSG_Pick2", "QNW_1TSG_Pick1")");
+    Go("GardenDoorShut");
+    game.Tap("GardenDoorLock/Sockets");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("1_038"));
+
+    game.Tap(GameBase::Bag()->GetItemByName("QNW_1TSG_Pick1")->m_Trigger);
+    game.Tap("GardenDoorLock/Sockets");
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C1SecondPick"));
+    EXPECT_EQ(game.BagItems(), std::vector<std::string>{"QNW_1TSG_Pick2"});
 }
 
 TEST_F(Chapter1Part2, PhotoStaysWhereItIsLetGoAndOpensOnce) {
