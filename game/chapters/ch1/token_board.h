@@ -15,9 +15,8 @@ struct TokenBoard {
 
     /// The first empty neighbour of a place, or -1.
     int FreeNeighbour(int place) const {
-        std::vector<int> places;
-        for (const char digit : neighbours[place]) places.push_back(digit - '0');
-        return Rules::FirstEmptyOf(tokens, places, kEmpty).value_or(-1);
+        return Rules::FirstEmptyOf(tokens, neighbours[place], kEmpty, [](char digit) { return digit - '0'; })
+            .value_or(-1);
     }
 
     /// Moves the token of a place to `FreeNeighbour`, which it returns. -1 when nothing moves.

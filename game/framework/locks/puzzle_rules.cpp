@@ -134,20 +134,11 @@ void TurnRing(std::span<int> values, std::span<const int> ring) {
     for (int k = 0; k + 1 < Count(ring); ++k) std::swap(values[ring[k]], values[ring[k + 1]]);
 }
 
-std::optional<int> FirstEmptyOf(std::span<const int> cells, std::span<const int> places, int empty) {
-    const auto found =
-        std::ranges::find_if(places, [&](int place) { return Engine::InRange(cells, place) && cells[place] == empty; });
-    return found == places.end() ? std::nullopt : std::optional<int>(*found);
-}
-
 std::optional<int> FirstEmptyNeighbour(std::span<const int> cells, int columns, int index) {
     if (!Engine::InRange(cells, index) || cells[index] <= 0) return std::nullopt;
-    std::vector<int> neighbours;
-    for (const Int2 step : {kRight, kLeft, kUp, kUp + kLeft, kUp + kRight, kDown, kDown + kLeft, kDown + kRight}) {
-        if (const std::optional<int> cell = CellGrid{columns, Count(cells)}.Neighbour(index, step))
-            neighbours.push_back(*cell);
-    }
-    return FirstEmptyOf(cells, neighbours, 0);
+    constexpr std::array kSteps{kRight, kLeft, kUp, kUp + kLeft, kUp + kRight, kDown, kDown + kLeft, kDown + kRight};
+    const CellGrid grid{columns, Count(cells)};
+    return FirstEmptyOf(cells, kSteps, 0, [&](Int2 step) { return grid.Neighbour(index, step).value_or(-1); });
 }
 
 bool MoveDisc(Towers& towers, int from, int to) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <compare>
+#include <functional>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -108,8 +110,16 @@ struct Swaps {
 /// Moves the values at a ring's places one place toward the start of that list.
 void TurnRing(std::span<int> values, std::span<const int> ring);
 
-/// The first of `places`, in their order, whose cell holds `empty`. Places off the board are passed over.
-std::optional<int> FirstEmptyOf(std::span<const int> cells, std::span<const int> places, int empty);
+/// The first of `places`, in their order, whose cell holds `empty`; `place` tells the cell of an entry. Places off the
+/// board are passed over.
+template <std::ranges::input_range Places, class Place = std::identity>
+std::optional<int> FirstEmptyOf(std::span<const int> cells, const Places& places, int empty, Place place = {}) {
+    for (const auto& entry : places) {
+        const int cell = place(entry);
+        if (cell >= 0 && cell < static_cast<int>(cells.size()) && cells[cell] == empty) return cell;
+    }
+    return std::nullopt;
+}
 
 /// Where a tapped piece goes: its first empty neighbour, diagonals included.
 /// A cell is 0 when empty, -1 when blocked, and else the number of its piece.
