@@ -17,14 +17,14 @@ struct Store {
     Store() {
         Overlay(Engine::Assets::ResourceText("settings").value_or(""), "the shipped settings");
         const std::string path = Engine::GetHost().GetFolders().config + "/settings.json";
-        Overlay(Velmora::Core::FileUtil::ReadFileByPath(path), path);
+        Overlay(Velmora::Core::FileUtil::ReadFileByPath(path, Engine::FileLimit::kSettings), path);
     }
 
     void Overlay(std::string_view text, std::string_view origin) {
         if (text.empty()) return;
         const std::optional<Json> overlay = Velmora::Core::JsonUtil::Parse(text);
         if (overlay && overlay->is_object()) return values.merge_patch(*overlay);
-        Engine::LogWarning("Ignoring {}: not a JSON object", origin);
+        Engine::LogWarning("Ignoring {}: not a JSON object, or nested too deeply", origin);
     }
 
     Json values = Json::object();

@@ -24,9 +24,9 @@ std::string WorkingPath(const std::string& name) {
     return fs::current_path(ignored) / name;
 }
 
-std::string ReadText(const std::string& path, LogLevel failureLevel) {
+std::string ReadText(const std::string& path, LogLevel failureLevel, std::int64_t limit = Engine::FileLimit::kSave) {
     std::error_code error;
-    std::optional<std::string> text = Engine::ReadWholeFile(path, &error);
+    std::optional<std::string> text = Engine::ReadWholeFile(path, &error, limit);
     if (!text) {
         const bool isMissing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
         if (!isMissing) Engine::WriteLog(failureLevel, Describe("read", path, error));
@@ -95,8 +95,8 @@ bool WriteFileToByte(const std::string& FilePath, std::string_view data) {
     return WriteFileByPath(FilePath, data);
 }
 
-std::string ReadFileByPath(const std::string& FilePath) {
-    return ReadText(FilePath, LogLevel::Warning);
+std::string ReadFileByPath(const std::string& FilePath, std::int64_t limit) {
+    return ReadText(FilePath, LogLevel::Warning, limit);
 }
 std::string ReadFile(const std::string& FileName) {
     return ReadFileByPath(PersistentPath(FileName));

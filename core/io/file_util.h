@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/base/files.h"
 
 /// Text and byte files. Texts are UTF-8, written without a byte-order mark and read with or without one. A write
 /// replaces the file whole or leaves it as it was. A `FileName` lies under the persistent data folder.
@@ -22,8 +25,9 @@ bool WriteFile(const std::string& FileName, std::string_view Text);
 void WriteFileInProject(const std::string& fielName, std::string_view Text);
 bool WriteFileToByte(const std::string& FilePath, std::string_view data);
 
-/// A missing file reads as the empty text, with no log.
-std::string ReadFileByPath(const std::string& FilePath);
+/// A missing file reads as the empty text, with no log. So does, with a log, a file that is not a regular one or that
+/// is larger than `limit`; no reader waits on a device or a FIFO.
+std::string ReadFileByPath(const std::string& FilePath, std::int64_t limit = Engine::FileLimit::kSave);
 std::string ReadFile(const std::string& FileName);
 std::string ReadFileInProject(const std::string& fielName);
 /// Nothing, and no log, on any failure.

@@ -23,7 +23,7 @@ std::string AsText(const Json& value) {
 }
 
 Json AsScalar(const Json& value) {
-    Json scalar = value.is_string() ? Json::parse(value.get_ref<const std::string&>()) : value;
+    Json scalar = value.is_string() ? Engine::ParseOutsideJson(value.get_ref<const std::string&>()) : value;
     Expect(scalar.is_number() || scalar.is_boolean());
     return scalar;
 }
@@ -52,7 +52,7 @@ std::optional<Json> Parse(std::string_view json, std::string_view key) {
     if (json.empty()) return std::nullopt;
     if (!key.empty() && json.front() != '{') return Parse(Crypto::DecryptEcb(json, key));
 
-    Json value = Json::parse(json, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    Json value = Engine::ParseOutsideJson(json, /*ignoreComments=*/true);
     if (value.is_discarded() || value.is_null()) return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(value));
 }

@@ -130,8 +130,8 @@ std::string ToJson(const T& obj, bool prettyPrint = false, std::string_view file
 /// Nothing for an empty text. Throws `Crypto::CipherError`.
 std::optional<std::string> AesDecrypt_ECB(std::string_view str, std::string_view key = {});
 
-/// The text as a JSON value; nothing when it is empty, malformed or "null". With a key, a text that does not begin
-/// with "{" is deciphered first, and a failure of that step throws `Crypto::CipherError`.
+/// The text as a JSON value; nothing when it is empty, malformed, nested too deeply or "null". With a key, a text that
+/// does not begin with "{" is deciphered first, and a failure of that step throws `Crypto::CipherError`.
 std::optional<Json> Parse(std::string_view json, std::string_view key = {});
 
 /// `Parse`, then a new `T`; nothing when the text does not fit it.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 #include <thread>
 
@@ -23,7 +24,8 @@ constexpr std::int64_t kSecondsFrom1900To1970 = 2'208'988'800;
 constexpr std::int64_t kEraSeconds = std::int64_t{1} << 32;
 
 constexpr auto kAnswerTimeout = 4s;
-constexpr auto kRetryPause = 1s;
+constexpr auto kFirstRetryPause = 1s;
+constexpr auto kLongestRetryPause = 5min;
 constexpr auto kNextAddressPause = 100ms;
 
 constexpr std::string_view kInternationalList[] = {"systemMaker1", "systemMaker2",  "search",     "cdn",
@@ -42,6 +44,20 @@ std::int64_t ReadBigEndian32(std::string_view bytes) {
     return value;
 }
 
+/// The pause before each new round of a host that did not answer: twice the last, up to a ceiling, so that servers
+/// that never answer are asked less and less often instead of every few seconds for the whole run.
+class BackOff {
+public:
+    std::chrono::milliseconds Next() {
+        const std::chrono::milliseconds pause = m_Pause;
+        m_Pause = std::min<std::chrono::milliseconds>(m_Pause * 2, kLongestRetryPause);
+        return pause;
+    }
+
+private:
+    std::chrono::milliseconds m_Pause = kFirstRetryPause;
+};
+
 /// One host's worker.
 struct RequestNtp {
     std::string ntpUrl;
@@ -49,22 +65,26 @@ struct RequestNtp {
     Engine::Dispatcher mainThread;
 
     void operator()(const std::stop_token& stop) const {
+        BackOff backOff;
         while (!stop.stop_requested()) {
             const std::vector<std::string> addresses = Engine::ResolveHost(ntpUrl, stop);
             if (!addresses.empty()) return GetNetworkTime(addresses, stop);
-            Engine::SleepUnlessStopped(kRetryPause, stop);
+            Engine::SleepUnlessStopped(backOff.Next(), stop);
         }
     }
 
+    /// Tries the addresses in turn; a round in which none answered is followed by a longer pause than the last.
     void GetNetworkTime(const std::vector<std::string>& addresses, const std::stop_token& stop) const {
         std::string request(kPacketSize, '\0');
         request.front() = kVersion3Client;
-        for (size_t ipIndex = 0; !stop.stop_requested(); ipIndex = (ipIndex + 1) % addresses.size()) {
+        BackOff backOff;
+        for (size_t ipIndex = 0; !stop.stop_requested();) {
             const auto answer = Engine::ExchangeDatagram(addresses[ipIndex], port, request, kAnswerTimeout, stop);
             if (const auto time = ParseAnswer(answer.value_or(""))) {
                 return mainThread.Post([host = ntpUrl, time] { ServerTimeUtil::AddTime(host, *time); });
             }
-            Engine::SleepUnlessStopped(addresses.size() == 1 ? kRetryPause : kNextAddressPause, stop);
+            ipIndex = (ipIndex + 1) % addresses.size();
+            Engine::SleepUnlessStopped(ipIndex == 0 ? backOff.Next() : kNextAddressPause, stop);
         }
     }
 };

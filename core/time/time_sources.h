@@ -26,7 +26,8 @@ void RequestTimeAsync(const std::string& url);
 std::int64_t ParseText(std::string_view url, std::string_view strTxt);
 }  // namespace HttpServerTime
 
-/// Each host has a worker thread that tries until it has an answer or a time is accepted.
+/// Each host has a worker thread that tries until it has an answer or a time is accepted, waiting twice as long after
+/// each round without an answer, up to five minutes.
 namespace ServerNTPTimeClient {
 void GetTimeAsync();
 void StopWorkers();

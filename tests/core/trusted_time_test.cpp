@@ -180,6 +180,31 @@ TEST_F(TrustedTime, AZeroedNtpAnswerIsAskedForAgain) {
     close(peer.descriptor);
 }
 
+TEST_F(TrustedTime, AnNtpServerWithoutAUsableAnswerIsAskedLessAndLessOften) {
+    const LoopbackSocket peer = BindLoopback(SOCK_DGRAM);
+    host.isOnline = true;
+    PointNtpAt(peer.port, "");
+    GetServerTime::DataStandardTime();
+    std::vector<std::chrono::steady_clock::time_point> asked;
+    const std::string useless = NtpPacket(0);
+    AwaitInRealTime(
+        [&] {
+            char request[64];
+            sockaddr client{};
+            socklen_t size = sizeof client;
+            if (recvfrom(peer.descriptor, request, sizeof request, MSG_DONTWAIT, &client, &size) == 48) {
+                asked.push_back(std::chrono::steady_clock::now());
+                sendto(peer.descriptor, useless.data(), useless.size(), 0, &client, size);
+            }
+            return asked.size() == 4;
+        },
+        "four requests");
+    for (size_t i = 2; i < asked.size(); ++i) {
+        EXPECT_GT(asked[i] - asked[i - 1], 1.5 * (asked[i - 1] - asked[i - 2])) << "request " << i;
+    }
+    close(peer.descriptor);
+}
+
 TEST_F(TrustedTime, OnlyAnEasternOffsetIsKeptAndOnlyInWholeHours) {
     for (const auto& [zone, kept] : {std::pair{-5 * kHour, -5 * kHour}, {19800, 5 * kHour}, {-3 * kHour, 5 * kHour}}) {
         StartAt(kMonday, zone);

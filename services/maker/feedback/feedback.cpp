@@ -2,6 +2,7 @@
 
 #include "core/http/transport.h"
 #include "engine/base/action.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "services/maker/cloud/cos_mgr.h"
 #include "services/maker/cloud/cos_zip_util.h"
@@ -54,7 +55,7 @@ bool WasTaken(const WebResponse& response, const char* codeMember) {
         LogWarning("The feedback robot was not reached: {}", response.error);
         return false;
     }
-    const Json answer = Json::parse(response.body, nullptr, false);
+    const Json answer = Engine::ParseOutsideJson(response.body);
     const bool isTaken = answer.contains(codeMember) && answer[codeMember] == 0;
     if (isTaken) LogInfo("反馈发送成功");
     LogInfo("Response: {}", response.body);

@@ -142,7 +142,7 @@ void Loginout(const std::string& ai, const std::string& pi, int bt, const std::s
 
 ResponseData GetResult(std::string_view ResponseStr) {
     ResponseData data{.errmsg = std::string(ResponseStr)};
-    const Json reply = Json::parse(ResponseStr, nullptr, false);
+    const Json reply = Engine::ParseOutsideJson(ResponseStr);
     ReadIfPresent(reply, "/errcode", data.errcode);
     if (data.errcode != 0) return data;
     ReadIfPresent(reply, "/data/result/status", data.status);

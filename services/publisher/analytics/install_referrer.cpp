@@ -6,6 +6,7 @@
 #include "core/sdk/event_center.h"
 #include "core/sdk/log.h"
 #include "core/time/delay_call.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/bridge.h"
@@ -62,7 +63,7 @@ Sealed FindSealedContent(const std::string& referrer) {
     Note("utm_content.Replace String:", content);
     Velmora::Core::FileUtil::WriteFile("InstallReferrer.txt", content);
 
-    const Json json = Json::parse(content, nullptr, false);
+    const Json json = Engine::ParseOutsideJson(content);
     if (!json.is_object()) {
         Note("utm_content Json.Deserialize Error");
     } else if (!json.contains("source")) {
@@ -150,7 +151,7 @@ void GooglePlayInstallReferrer::Parse(const std::string& referrer) {
     const std::optional<std::string> plain = Unseal(sealed, asset->FB_Install_Referrer_Decryption_Key);
     if (!plain) return;
     if (plain->empty()) return Note("Decrypt Error 1");
-    const Json json = Json::parse(*plain, nullptr, false);
+    const Json json = Engine::ParseOutsideJson(*plain);
     if (!json.is_object()) return;
 
     const Campaign campaign = ReadCampaign(json);

@@ -45,7 +45,7 @@ public:
     void UmCustomEvent(Text eventId, Text eventData) override {
         Json payload{{"eventId", eventId}};
         if (!eventData.empty()) {
-            Json data = Json::parse(eventData, nullptr, false);
+            Json data = Engine::ParseOutsideJson(eventData);
             if (data.is_discarded()) return LogError("QuorSDK: the data of event {} is not JSON", eventId);
             payload["data"] = std::move(data);
         }

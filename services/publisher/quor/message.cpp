@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/json.h"
 #include "engine/base/strings.h"
 
 namespace QuorSDK::Message {
@@ -10,7 +11,7 @@ namespace QuorSDK::Message {
 using Engine::Json;
 
 Json Parse(std::string_view text) {
-    Json parsed = Json::parse(text, nullptr, false);
+    Json parsed = Engine::ParseOutsideJson(text);
     if (!parsed.is_object()) throw std::invalid_argument("not a JSON object");
     return parsed;
 }
