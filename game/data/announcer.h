@@ -21,6 +21,8 @@ public:
     virtual void BagCleared() {}
     virtual void AchievementEarned() {}
     virtual void AdvertStarting() {}
+    /// `FileManager::TakeTroubles` has something to tell.
+    virtual void SavesInTrouble() {}
 };
 
 Announcer& GetAnnouncer();

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/namespace.h"
 
@@ -9,12 +10,31 @@
 namespace Hollowmere::FileManager {
 
 /// Replaces the file whole or not at all, with a byte-order mark before the text. `isBase64` has no effect.
+/// A text that cannot be written is kept and written again with the next write of any save, so that everything is on
+/// the disk as soon as the disk takes it.
 bool WriteFile(std::string_view fileName, std::string_view text, bool isBase64 = false);
-/// Empty for a missing file. A file that is Base64 throughout is decoded; one that cannot be read is set aside.
+/// What was last written to the file, even when the disk has not taken it yet. Empty for a missing file. A file that is
+/// Base64 throughout is decoded; one that cannot be read, or is empty although the game never writes an empty save, is
+/// set aside.
 std::string ReadFile(std::string_view fileName);
 bool IsBase64String(std::string_view text);
+/// Also forgets a text that is waiting to be written to that file.
 void DeleteFile(std::string_view fileName);
 /// Renames a file that cannot be used, so that the next save does not overwrite what may still be recovered.
 void SetAside(std::string_view fileName);
+/// Copies a file whose content is partly unusable; the usable part stays and is written over it later.
+void CopyAside(std::string_view fileName);
+
+/// What the player has to hear about the saves.
+enum class Trouble {
+    SetAside,     ///< part of the saved game could not be read and was kept apart
+    CannotWrite,  ///< the saves cannot be written; told once a run
+};
+/// The troubles that arose since the last call, each kind once.
+std::vector<Trouble> TakeTroubles();
+/// The saves that could not be written yet.
+int PendingWrites();
+/// Tries to write them again; every write of a save does so too.
+void RetryWrites();
 
 }  // namespace Hollowmere::FileManager

@@ -1,5 +1,8 @@
 #include "game/data/game_data_manager.h"
 
+#include <limits>
+#include <utility>
+
 #include "core/assets/asset_bundle_manager.h"
 #include "core/sdk/log.h"
 #include "engine/base/log.h"
@@ -61,6 +64,40 @@ void Write(TemplateData* store, std::string_view key, std::string_view value, co
     }
 }
 
+/// The settings that only these values make sense for.
+struct Bounds {
+    std::string_view key;
+    int lowest;
+    int highest = std::numeric_limits<int>::max();
+};
+/// The calendar's last day lies one past the day from which the trailer is shown.
+constexpr int kLastDay = 24;
+/// No chapter has been played before the opening's first tap.
+constexpr int kBeforeTheFirstChapter = -1;
+constexpr Bounds kSettingBounds[] = {
+    {"CurrentDay", 0, kLastDay},
+    {"LastMission", kBeforeTheFirstChapter, kLastChapter},
+    {"LastMaxMission", 0, kLastChapter},
+    {"NowChapter", 0, kLastChapter},
+    {"Gold", 0},
+    {"AdCount", 0},
+    {"LuckyCount", 0},
+};
+
+/// A value that no game reaches is damage, not something to show or count on. The file is copied aside, and the value
+/// is dropped so that it reads as its default.
+void DropDamagedSettings(TemplateData& store) {
+    bool isDamaged = false;
+    for (const auto& [key, lowest, highest] : kSettingBounds) {
+        const std::string text = store.GetData(key);
+        const std::optional<int> value = ParseInt(text);
+        if (text.empty() || (value && *value >= lowest && *value <= highest)) continue;
+        if (!std::exchange(isDamaged, true)) FileManager::CopyAside(store.FileName());
+        LogError("The setting {} holds \"{}\", which no game reaches; it starts again from its default", key, text);
+        store.RemoveData(key, false);
+    }
+}
+
 Save_BagData* BagOrLog() {
     if (!BagData()) LogInfo("--BagData is NULL--");
     return BagData();
@@ -71,6 +108,7 @@ Save_BagData* BagOrLog() {
 void Init() {
     Slots& hub = Hub();
     hub.setting = Save_SettingData::Create(m_SettingName);
+    DropDamagedSettings(*hub.setting);
     hub.game = Save_GameData::Create(m_GameName);
     hub.analysis = Save_AnalysisData::Create(m_AnalysisName);
     hub.negotiate = Save_NegotiateData::Create(m_NegotiateName);

@@ -21,11 +21,22 @@ bool SaveFile(std::string_view fileName, const T& record) {
 }
 
 /// The record that `text`, read from that file, holds. An empty text gives an empty record; so does a damaged one,
-/// whose file is then set aside.
+/// whose file is then set aside. A file is damaged when it does not parse, when a value does not fit its field, or,
+/// with a `member` given, when it is not an object that has that member.
 template <class T>
-T ParseSaveFile(std::string_view fileName, std::string_view text) {
+T ParseSaveFile(std::string_view fileName, std::string_view text, std::string_view member = {}) {
     if (text.empty()) return {};
-    if (std::optional<T> record = Velmora::Core::JsonUtil::FromJson<T>(text)) return std::move(*record);
+    if (const std::optional<Velmora::Core::JsonUtil::Json> json = Velmora::Core::JsonUtil::Parse(text)) {
+        if (member.empty() || (json->is_object() && json->contains(member))) {
+            try {
+                T record{};
+                Velmora::Core::JsonUtil::ReadValue(*json, record);
+                return record;
+            } catch (const std::exception&) {
+                // Damaged like a text that does not parse.
+            }
+        }
+    }
     SetAside(fileName);
     return {};
 }

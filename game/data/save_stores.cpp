@@ -19,7 +19,7 @@ TemplateData TemplateData::Create(std::string fileName) {
     Log::i("加载用户数据 LoadSaveFile:" + text);
 
     TemplateData store;
-    for (auto& [key, item] : FileManager::ParseSaveFile<File>(fileName, text).data) {
+    for (auto& [key, item] : FileManager::ParseSaveFile<File>(fileName, text, "data").data) {
         if (item) store.data.emplace_back(key, std::move(*item));
     }
     store.m_DataFileName = std::move(fileName);
@@ -80,7 +80,7 @@ void TemplateData::Clear(bool /*isSave*/) {
 }
 
 Save_BagData Save_BagData::Create(std::string fileName) {
-    auto store = FileManager::ParseSaveFile<Save_BagData>(fileName, FileManager::ReadFile(fileName));
+    auto store = FileManager::ParseSaveFile<Save_BagData>(fileName, FileManager::ReadFile(fileName), "data");
     store.m_DataFileName = std::move(fileName);
     return store;
 }

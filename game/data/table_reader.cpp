@@ -23,6 +23,7 @@ TableRead<Row> ReadTable(std::string_view resource, std::string_view member) {
 
     const TextRef asset = AssetBundleManager::Instance().LoadAsset<TextAsset>(AssetBundleNames::hm_gamedatas, resource);
     if (!asset || asset->text.empty()) return {.isMissing = true};
+    if (!Engine::IsNestedWithin(asset->text)) return {.parseError = "a table nests its values too deeply"};
     try {
         TableRead<Row> table;
         const auto json = JsonUtil::Json::parse(asset->text);

@@ -11,7 +11,9 @@
 #include "engine/host.h"
 #include "engine/scene/instantiate.h"
 #include "engine/time/routine.h"
+#include "engine/time/time.h"
 #include "game/data/data_mgr.h"
+#include "game/data/file_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/logo_transition.h"
@@ -122,9 +124,18 @@ void GameManager::GetServerTime() {
 void GameManager::StarGame() {
     m_Stage = Stage::Running;
     WindowManager::Instance().OpenWindow(WindowName::Window_Start);
+    ShowSaveNotices();
+}
+
+void GameManager::RetrySaves() {
+    constexpr double kRetrySeconds = 5;
+    if (FileManager::PendingWrites() == 0 || Time::Now(Clock::Real) < m_NextSaveRetry) return;
+    m_NextSaveRetry = Time::Now(Clock::Real) + kRetrySeconds;
+    FileManager::RetryWrites();
 }
 
 void GameManager::FunUpdate() {
+    RetrySaves();
     if (!GameDataManager::SettingData() || !V_SDK::Tools::IsGetServerTime()) return;
     if (GameDataManager::AdRefenshTime() >= V_SDK::Tools::GetNowTimeStamp()) return;
 

@@ -55,8 +55,10 @@ private:
     bool LoadData();
     void GetServerTime();
     void FunUpdate();
+    void RetrySaves();
 
     Stage m_Stage = Stage::Services;
+    double m_NextSaveRetry = 0;
 };
 
 }  // namespace Hollowmere

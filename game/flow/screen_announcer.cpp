@@ -1,6 +1,11 @@
 #include "game/flow/screen_announcer.h"
 
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "game/data/announcer.h"
+#include "game/data/file_manager.h"
+#include "game/data/language_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/pop_mgr.h"
 #include "game/flow/sound_manager.h"
 #include "game/flow/ui_root.h"
@@ -19,6 +24,10 @@ public:
     void ShowCloseUp(const std::string& name) override { PopMgr::Instance().OpenBagPop(name); }
     void LanguageChanged() override { UIRoot::Instance().RefreshLanguage(); }
     void AdvertStarting() override { SoundManager::Instance().PauseBGM(); }
+
+    void SavesInTrouble() override {
+        if (GameManager::Instance().GetStage() == GameManager::Stage::Running) ShowSaveNotices();
+    }
 
     void GoldChanged() override {
         using enum WindowName;
@@ -40,6 +49,18 @@ public:
 
 void InstallScreenAnnouncer() {
     SetAnnouncer(std::make_unique<ScreenAnnouncer>());
+}
+
+void ShowSaveNotices() {
+    std::vector<std::string> lines;
+    for (const FileManager::Trouble trouble : FileManager::TakeTroubles()) {
+        const bool isSetAside = trouble == FileManager::Trouble::SetAside;
+        lines.push_back(LanguageManager::GetText(isSetAside ? "SaveSetAside" : "SaveCannotWrite"));
+    }
+    if (lines.empty()) return;
+    const std::string notice = Join(lines, "\n");
+    LogWarning("The player is told: {}", notice);
+    UIRoot::Instance().ShowNotice(notice);
 }
 
 }  // namespace Hollowmere

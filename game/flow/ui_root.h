@@ -59,6 +59,8 @@ public:
     /// The bar at the top, for three seconds: by language id, or with a ready text.
     void ShowTop(std::string_view id);
     void ShowTopText(std::string_view text);
+    /// The same bar for something that matters more, long enough to be read twice.
+    void ShowNotice(std::string_view text);
     void HideTopText();
     void ShowFloatingText(std::string_view text);
     /// The blinking prompt in the corner. Its words are fixed.
@@ -156,6 +158,7 @@ private:
     void FitScreen();
     void InitFades();
     void InitToast();
+    void ShowTopBar(std::string_view text, float seconds);
     void ResetFades();
     void ResetEffects();
     void FadeCoverIn(float t, Action whenBlack);

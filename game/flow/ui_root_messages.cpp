@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::string_view kHideTopCall = "HideTopText";
 constexpr float kMessageSeconds = 3;
+constexpr float kNoticeSeconds = 10;
 constexpr float kToastRise = 200;
 constexpr Vec2 kToastMargin{50, 50};
 constexpr Vec2 kTopBarMargin{64, 20};
@@ -38,10 +39,18 @@ void UIRoot::ShowTop(std::string_view id) {
 }
 
 void UIRoot::ShowTopText(std::string_view text) {
+    ShowTopBar(text, kMessageSeconds);
+}
+
+void UIRoot::ShowNotice(std::string_view text) {
+    ShowTopBar(text, kNoticeSeconds);
+}
+
+void UIRoot::ShowTopBar(std::string_view text, float seconds) {
     CancelCalls(this, kHideTopCall);
     ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin);
     m_TopMaskBg->SetActive(true);
-    CallLater(this, kHideTopCall, kMessageSeconds, [this] { HideTopText(); });
+    CallLater(this, kHideTopCall, seconds, [this] { HideTopText(); });
 }
 
 void UIRoot::HideTopText() {

@@ -15,6 +15,7 @@
 #include "game/data/content/tip_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/save_stores.h"
+#include "game/flow/game_manager.h"
 #include "services/maker/archive/zip_helper.h"
 #include "tests/robustness/mutator.h"
 #include "tests/services/save_files.h"
@@ -49,6 +50,22 @@ TEST_F(Fuzz, SaveFiles) {
             TipManager::Instance().Init("TipConfig", "Tipsword", "Hints");
             EXPECT_EQ(TemplateData::Create("Store").GetData("Key"), "1") << testing::PrintToString(bytes);
             std::filesystem::remove_all(game.host.folders.saves);
+            game.ClearLog();
+        });
+}
+
+TEST_F(Fuzz, SettingsSaves) {
+    using testing::AllOf, testing::Ge, testing::Le;
+    Mutator({R"({"data":{"SaveInstallTime":{"Value":"1"},"CurrentDay":{"Value":"5"},"LastMission":{"Value":"2"},)"
+             R"("LastMaxMission":{"Value":"3"},"NowChapter":{"Value":"2"},"Gold":{"Value":"120"}}})"})
+        .Feed([&](const std::string& bytes) {
+            game.WriteSave(GameDataManager::m_SettingName, bytes);
+            game.Restart();
+            ASSERT_EQ(GameManager::Instance().GetStage(), GameManager::Stage::Running) << testing::PrintToString(bytes);
+            EXPECT_THAT(GameDataManager::GetCurrentDay(), AllOf(Ge(0), Le(24)));
+            EXPECT_THAT(GameDataManager::LastMaxMission(), AllOf(Ge(0), Le(8)));
+            EXPECT_THAT(GameDataManager::NowChapter(), AllOf(Ge(0), Le(8)));
+            EXPECT_GE(GameDataManager::Gold(), 0);
             game.ClearLog();
         });
 }

@@ -1,11 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "core/crypto/encoding.h"
+#include "engine/base/files.h"
 #include "game/data/data_mgr.h"
+#include "game/data/file_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/language_manager.h"
 #include "game/data/save_stores.h"
+#include "game/flow/ui_root.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -13,6 +22,7 @@ namespace {
 
 using namespace Testing;
 using ::testing::ElementsAre;
+namespace fs = std::filesystem;
 
 const std::string kMark = "\xEF\xBB\xBF";
 
@@ -53,7 +63,6 @@ TEST(SaveStore, ReadsEveryAcceptedForm) {
         {R"({"data":null})", "none"},
         {R"({"data":{"K":null}})", "none"},
         {R"({"data":{"K":{"Value":null}}})", "none"},
-        {"", "none"},
     };
     GameHarness game;
     for (const auto& [bytes, value] : cases) {
@@ -94,7 +103,7 @@ TEST(Progress, ReadsFlagsAndNumbersAsOldSavesExpect) {
     game.PrepareSave("Hollowmere_Mission3",
                      {{"Two", " +2 "}, {"Zero", "0"}, {"Minus", "-3"}, {"Word", "false"}, {"Huge", "4294967297"}});
     game.PrepareSave("Hollowmere_Setting",
-                     {{"SaveInstallTime", "1"}, {"Memory", "many"}, {"OpenSound", "true"}, {"LastMission", "9"}});
+                     {{"SaveInstallTime", "1"}, {"Memory", "many"}, {"OpenSound", "true"}, {"LastMission", "8"}});
     game.Boot();
     DataMgr::SaveDo("Early");
     GameDataManager::GetMissionDatas(3);
@@ -113,6 +122,133 @@ TEST(Progress, ReadsFlagsAndNumbersAsOldSavesExpect) {
     GameDataManager::SetLastMission(5);
     GameDataManager::SetLastMission(3);
     EXPECT_EQ(GameDataManager::LastMaxMission(), 5);
+}
+
+/// A player's saves as they were found: damaged, in odd places, or on a disk that takes nothing.
+struct SaveTrouble : testing::Test {
+    static std::string SavePath(const GameHarness& game, std::string_view name) {
+        return game.host.folders.saves + "/" + std::string(name);
+    }
+    static std::string Notice(const char* id) { return LanguageManager::GetText(id); }
+    static int TimesTold(const GameHarness& game) {
+        return static_cast<int>(std::ranges::count_if(game.Log(), [](const std::string& line) {
+            return line.find("The player is told") != std::string::npos;
+        }));
+    }
+};
+
+/// What lay where a save was looked for, and so what the copy set aside holds.
+struct Damage {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    std::optional<std::string> kept;
+};
+
+std::vector<Damage> Damages() {
+    const auto bytes = [](std::string text) {
+        return [text](const std::string& path) { ASSERT_FALSE(Engine::ReplaceFile(path, text)); };
+    };
+    return {
+        {"valid JSON without data", bytes(R"({"a":1})"), R"({"a":1})"},
+        {"data of another shape", bytes(R"({"data":[1]})"), R"({"data":[1]})"},
+        {"nothing", bytes(""), ""},
+        {"half a file", bytes(R"({"data":{"Gold":{"Val)"), R"({"data":{"Gold":{"Val)"},
+        {"a FIFO", [](const std::string& path) { mkfifo(path.c_str(), 0600); }, std::nullopt},
+        {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }, std::nullopt},
+    };
+}
+
+TEST_F(SaveTrouble, AChaptersDamagedSaveIsSetAsideKeptAndToldOf) {
+    GameHarness game;
+    game.Boot();
+    for (int chapter = 0; const Damage& damage : Damages()) {
+        game.ClearLog();
+        const std::string name = GameDataManager::MissionFileName(++chapter);
+        damage.make(SavePath(game, name));
+        GameDataManager::GetMissionDatas(chapter);
+        DataMgr::SaveDo("Again");
+
+        EXPECT_TRUE(game.HasLogged(name + " is damaged and was set aside")) << damage.what;
+        EXPECT_EQ(game.TopText(), Notice("SaveSetAside")) << damage.what;
+        EXPECT_THAT(game.ReadSave(name), testing::Optional(testing::HasSubstr("Again"))) << damage.what;
+        if (damage.kept) {
+            EXPECT_EQ(game.ReadSave(name + ".damaged"), damage.kept) << damage.what;
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(SavePath(game, name + ".damaged")))) << damage.what;
+        UIRoot::Instance().HideTopText();
+    }
+}
+
+TEST_F(SaveTrouble, ADamagedSettingsSaveIsToldOfAtStart) {
+    for (const Damage& damage : Damages()) {
+        GameHarness fresh;
+        damage.make(fresh.host.folders.saves + "/" + GameDataManager::m_SettingName);
+        fresh.Boot();
+        EXPECT_EQ(fresh.TopText(), Notice("SaveSetAside")) << damage.what;
+        EXPECT_TRUE(fresh.HasLogged("Hollowmere_Setting is damaged")) << damage.what;
+    }
+}
+
+TEST_F(SaveTrouble, ValuesThatNoGameReachesAreDamageAndTheRestIsKept) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"CurrentDay", "2147483647"},
+        {"CurrentDay", "-2147483648"},
+        {"CurrentDay", "-5"},
+        {"CurrentDay", "25"},
+        {"LastMaxMission", "9"},
+        {"LastMaxMission", "-1"},
+        {"LastMission", "-2"},
+        {"NowChapter", "9"},
+        {"Gold", "-1"},
+        {"Gold", "lots"},
+    };
+    for (const auto& [key, value] : cases) {
+        GameHarness fresh;
+        fresh.PrepareSave(GameDataManager::m_SettingName, {{"SaveInstallTime", "1"}, {"Memory", "12"}, {key, value}});
+        fresh.Boot();
+        EXPECT_EQ(GameDataManager::GetSetttingData(key), "") << key << " " << value;
+        EXPECT_EQ(GameDataManager::Memory(), 12) << key << " " << value;
+        EXPECT_EQ(fresh.TopText(), Notice("SaveSetAside")) << key << " " << value;
+        EXPECT_THAT(fresh.ReadSave("Hollowmere_Setting.damaged"), testing::Optional(testing::HasSubstr(value)));
+    }
+
+    GameHarness edges;
+    edges.PrepareSave(GameDataManager::m_SettingName,
+                      {{"SaveInstallTime", "1"}, {"CurrentDay", "24"}, {"LastMission", "-1"}, {"NowChapter", "8"}});
+    edges.Boot();
+    EXPECT_EQ(GameDataManager::GetCurrentDay(), 24);
+    EXPECT_EQ(GameDataManager::LastMission(), -1);
+    EXPECT_FALSE(edges.ReadSave("Hollowmere_Setting.damaged"));
+}
+
+TEST_F(SaveTrouble, ADiskThatTakesNothingIsToldOfOnceAndCaughtUpWithAfterwards) {
+    GameHarness game;
+    game.Boot();
+    GameDataManager::SetGold(5);
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit nothing{0, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nothing);
+
+    GameDataManager::SetGold(6);
+    DataMgr::SaveDoGame("Played");
+    game.Wait(1s);
+    const std::string toldOnScreen = game.TopText();
+    GameDataManager::SetGold(7);
+    game.Wait(11s);
+
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(toldOnScreen, Notice("SaveCannotWrite"));
+    EXPECT_EQ(TimesTold(game), 1);
+    EXPECT_EQ(GameDataManager::Gold(), 7) << "the game plays on";
+
+    game.Wait(6s);  // no other save is made meanwhile
+    EXPECT_EQ(FileManager::PendingWrites(), 0);
+    game.Restart();
+    EXPECT_EQ(GameDataManager::Gold(), 7);
+    EXPECT_TRUE(DataMgr::IsDoGame("Played"));
 }
 
 }  // namespace
