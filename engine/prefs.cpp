@@ -13,14 +13,17 @@ namespace {
 
 struct Store {
     Store() {
-        const std::optional<std::string> text = ReadWholeFile(path);
-        if (!text) return;
-        Json read = Json::parse(*text, nullptr, false);
+        std::error_code error;
+        const std::optional<std::string> text = ReadWholeFile(path, &error, FileLimit::kSettings);
+        if (!text && error == std::errc::no_such_file_or_directory) return;
+        Json read = text ? ParseOutsideJson(*text) : Json();
         if (read.is_object()) {
             values = std::move(read);
-        } else {
-            LogError("{} is damaged; starting from the default settings", path);
+            return;
         }
+        const std::optional<std::string> aside = SetFileAside(path, error);
+        LogError("{} is damaged; starting from the default settings. {}", path,
+                 aside ? "It was set aside as " + *aside : "It cannot be set aside: " + error.message());
     }
 
     void Save() const {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
@@ -11,6 +12,8 @@
 #include <malloc.h>
 
 #include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/time/time.h"
 #include "engine/time/uptime.h"
 #include "engine/ui/scene_walk.h"
@@ -51,6 +54,14 @@ void RequireArchive(std::string_view name) {
     Assets::Unload(archive);
 }
 
+/// "<seconds>:<path>"; nothing for a value of another form.
+std::optional<double> ScreenshotSeconds(std::string_view value, std::string& path) {
+    const size_t colon = value.find(':');
+    if (colon == std::string_view::npos || colon + 1 == value.size()) return std::nullopt;
+    path = value.substr(colon + 1);
+    return ParseDouble(value.substr(0, colon));
+}
+
 void RequireArchives() {
     const ArchiveRef index = Assets::LoadArchive(Assets::PathOf(ArchiveFormat::kPlatform));
     const std::optional<ArchiveManifest> manifest = index ? ArchiveManifest::From(*index) : std::nullopt;
@@ -71,6 +82,14 @@ Application::Application(const std::string& title)
     SDL_SetWindowMinimumSize(m_Window.Handle(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     WindowPlace::Load(std::filesystem::path(m_Host.GetFolders().saves) / kPlaceFile).ApplyTo(m_Window.Handle());
+    if (const char* value = std::getenv("HOLLOWMERE_SCREENSHOT")) {
+        std::string path;
+        if (const std::optional<double> seconds = ScreenshotSeconds(value, path)) {
+            m_Screenshot = Screenshot{*seconds, std::move(path)};
+        } else {
+            LogWarning("HOLLOWMERE_SCREENSHOT should be <seconds>:<path>, not {}", value);
+        }
+    }
 }
 
 void Application::Run() {
@@ -82,8 +101,18 @@ void Application::Run() {
         const int frames = 1 + static_cast<int>((SteadyClock::now() - due) / kFrame);
         due += frames * kFrame;
         Step(std::min(frames, kMostFramesAtOnce));
+        if (m_Screenshot && Time::Uptime() >= m_Screenshot->seconds) {
+            TakeScreenshot(m_Screenshot->path);
+            m_Host.Quit();
+        }
     }
     WindowPlace::Of(m_Window.Handle()).Save(std::filesystem::path(m_Host.GetFolders().saves) / kPlaceFile);
+}
+
+void Application::TakeScreenshot(const std::string& path) {
+    m_Renderer.Draw(m_List, Global<ScreenFilters>(), m_PixelSize, Time::Now(Clock::Real));
+    if (!m_Renderer.ReadPixels().SavePng(path)) LogError("Cannot save the screenshot {}", path);
+    m_Window.Present();
 }
 
 bool Application::Step(int frames) {

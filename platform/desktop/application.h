@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/action.h"
@@ -17,14 +18,22 @@ public:
     /// Throws `std::runtime_error`, with a message for the player, when the window cannot be had.
     explicit Application(const std::string& title);
 
-    /// Runs frames on the real clock until the window is closed, a signal ends it, or the game quits.
+    /// Runs frames on the real clock until the window is closed, a signal ends it, or the game quits. With
+    /// HOLLOWMERE_SCREENSHOT set to "<seconds>:<path>", the picture on screen that many seconds after the start is
+    /// saved there as PNG, and the game quits; it is how the game is looked at where nobody watches.
     void Run();
     /// Takes in the window's events, runs that many frames of logic, and draws if anything changed; tells if it drew.
     bool Step(int frames = 1);
 
 private:
+    struct Screenshot {
+        double seconds = 0;
+        std::string path;
+    };
+
     void PollEvents();
     bool Draw();
+    void TakeScreenshot(const std::string& path);
 
     Engine::GlWindow m_Window;
     DesktopHost m_Host;
@@ -34,6 +43,7 @@ private:
     Engine::DrawList m_List;
     Engine::ScreenFilters m_DrawnFilters;
     Engine::Int2 m_PixelSize{0};
+    std::optional<Screenshot> m_Screenshot;
 };
 
 /// Runs a program's whole life: opens the window, makes sure that the archives are there, calls `start` and runs to
