@@ -59,7 +59,8 @@ void ShowSaveNotices() {
     }
     if (lines.empty()) return;
     const std::string notice = Join(lines, "\n");
-    LogWarning("The player is told: {}", notice);
+    // An error, as what it tells of is one, and so that it is seen on the console too.
+    LogError("The player is told: {}", notice);
     UIRoot::Instance().ShowNotice(notice);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/application.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -13,7 +14,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
-#include "engine/base/strings.h"
 #include "engine/time/time.h"
 #include "engine/time/uptime.h"
 #include "engine/ui/scene_walk.h"
@@ -54,12 +54,10 @@ void RequireArchive(std::string_view name) {
     Assets::Unload(archive);
 }
 
-/// "<seconds>:<path>"; nothing for a value of another form.
-std::optional<double> ScreenshotSeconds(std::string_view value, std::string& path) {
-    const size_t colon = value.find(':');
-    if (colon == std::string_view::npos || colon + 1 == value.size()) return std::nullopt;
-    path = value.substr(colon + 1);
-    return ParseDouble(value.substr(0, colon));
+volatile std::sig_atomic_t isScreenshotAsked = 0;
+
+void AskForScreenshot(int /*signal*/) {
+    isScreenshotAsked = 1;
 }
 
 void RequireArchives() {
@@ -82,13 +80,9 @@ Application::Application(const std::string& title)
     SDL_SetWindowMinimumSize(m_Window.Handle(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     WindowPlace::Load(std::filesystem::path(m_Host.GetFolders().saves) / kPlaceFile).ApplyTo(m_Window.Handle());
-    if (const char* value = std::getenv("HOLLOWMERE_SCREENSHOT")) {
-        std::string path;
-        if (const std::optional<double> seconds = ScreenshotSeconds(value, path)) {
-            m_Screenshot = Screenshot{*seconds, std::move(path)};
-        } else {
-            LogWarning("HOLLOWMERE_SCREENSHOT should be <seconds>:<path>, not {}", value);
-        }
+    if (const char* path = std::getenv("HOLLOWMERE_SCREENSHOT"); path && *path) {
+        m_ScreenshotPath = path;
+        std::signal(SIGUSR1, AskForScreenshot);
     }
 }
 
@@ -101,8 +95,8 @@ void Application::Run() {
         const int frames = 1 + static_cast<int>((SteadyClock::now() - due) / kFrame);
         due += frames * kFrame;
         Step(std::min(frames, kMostFramesAtOnce));
-        if (m_Screenshot && Time::Uptime() >= m_Screenshot->seconds) {
-            TakeScreenshot(m_Screenshot->path);
+        if (isScreenshotAsked) {
+            TakeScreenshot(m_ScreenshotPath);
             m_Host.Quit();
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/base/action.h"
@@ -19,18 +18,13 @@ public:
     explicit Application(const std::string& title);
 
     /// Runs frames on the real clock until the window is closed, a signal ends it, or the game quits. With
-    /// HOLLOWMERE_SCREENSHOT set to "<seconds>:<path>", the picture on screen that many seconds after the start is
-    /// saved there as PNG, and the game quits; it is how the game is looked at where nobody watches.
+    /// HOLLOWMERE_SCREENSHOT set to a path, SIGUSR1 has the picture on screen saved there as PNG before the game
+    /// quits; it is how the game is looked at where nobody watches.
     void Run();
     /// Takes in the window's events, runs that many frames of logic, and draws if anything changed; tells if it drew.
     bool Step(int frames = 1);
 
 private:
-    struct Screenshot {
-        double seconds = 0;
-        std::string path;
-    };
-
     void PollEvents();
     bool Draw();
     void TakeScreenshot(const std::string& path);
@@ -43,7 +37,7 @@ private:
     Engine::DrawList m_List;
     Engine::ScreenFilters m_DrawnFilters;
     Engine::Int2 m_PixelSize{0};
-    std::optional<Screenshot> m_Screenshot;
+    std::string m_ScreenshotPath;
 };
 
 /// Runs a program's whole life: opens the window, makes sure that the archives are there, calls `start` and runs to

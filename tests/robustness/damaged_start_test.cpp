@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <functional>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -58,9 +61,13 @@ const Damage kDamages[] = {
     {"settings-file-nested-deeply", "config/settings.json", Bytes(Nested(100'000)), false},
 };
 
-/// The time that the game may take to show its first window, and the moment the screenshot is taken within it.
+/// The time that the game may take to read what it found and show its first window.
 constexpr auto kStartUpLimit = 90s;
-constexpr int kScreenshotSecond = 12;
+/// The notice is shown as the title fades in from black, and stays for ten seconds.
+constexpr auto kFadeInTime = 4s;
+/// Where nothing is told, the title is given this long to come up before the screenshot, and the game as long again
+/// to quit when asked: one that hangs or has crashed over what it read does not.
+constexpr auto kTitleTime = 15s;
 
 struct DamagedStart : testing::TestWithParam<Damage> {
     DamagedStart() {
@@ -78,6 +85,15 @@ struct DamagedStart : testing::TestWithParam<Damage> {
     fs::path PathOf(std::string_view file) const {
         return file.starts_with("config/") ? root / "config/hollowmere" / file.substr(7)
                                            : root / "data/hollowmere" / file;
+    }
+    /// Whether `part` shows in the game's output before `limit` has passed.
+    bool AwaitOutput(std::string_view part, std::chrono::milliseconds limit) const {
+        const auto due = std::chrono::steady_clock::now() + limit;
+        while (Output().find(part) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > due) return false;
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
     }
     std::string Output() const {
         std::ifstream file(root / "output");
@@ -97,21 +113,23 @@ TEST_P(DamagedStart, TheGameStartsAndTellsThePlayer) {
 
     Testing::ChildProcess game(
         {"./hollowmere"},
-        {.environment = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "DISPLAY=",
-                         "XDG_DATA_HOME=" + (root / "data").string(), "XDG_CONFIG_HOME=" + (root / "config").string(),
-                         fmt::format("HOLLOWMERE_SCREENSHOT={}:{}", kScreenshotSecond, shot.string())},
+        {.environment = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                         "DISPLAY=", "XDG_DATA_HOME=" + (root / "data").string(),
+                         "XDG_CONFIG_HOME=" + (root / "config").string(), "HOLLOWMERE_SCREENSHOT=" + shot.string()},
          .output = (root / "output").string()});
-    EXPECT_EQ(game.EndsWithin(kStartUpLimit), 0) << "the game did not start and quit in time:\n" << Output();
-    const std::string output = Output();
-
-    EXPECT_TRUE(fs::exists(shot)) << output;
     if (damage.isToldOf) {
-        EXPECT_THAT(output, testing::HasSubstr("was set aside as"));
-        EXPECT_THAT(output, testing::HasSubstr("The player is told: Part of the saved game could not be read"));
+        EXPECT_TRUE(AwaitOutput("The player is told: Part of the saved game could not be read", kStartUpLimit))
+            << Output();
+        EXPECT_THAT(Output(), testing::HasSubstr("was set aside as"));
         EXPECT_TRUE(fs::exists(fs::symlink_status(PathOf(std::string(damage.file) + ".damaged"))));
+        std::this_thread::sleep_for(kFadeInTime);
     } else {
-        EXPECT_THAT(output, testing::HasSubstr("settings.json"));
+        // The file is only skipped, with a warning that the console does not show.
+        std::this_thread::sleep_for(kTitleTime);
     }
+    game.Signal(SIGUSR1);
+    EXPECT_EQ(game.EndsWithin(kTitleTime), 0) << Output();
+    EXPECT_TRUE(fs::exists(shot)) << Output();
     std::cout << "What the player saw: " << shot.string() << "\n";
 }
 

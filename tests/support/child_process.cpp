@@ -79,4 +79,8 @@ std::optional<int> ChildProcess::EndsWithin(std::chrono::milliseconds limit) {
     return std::nullopt;
 }
 
+void ChildProcess::Signal(int signal) const {
+    if (m_Id != 0) kill(m_Id, signal);
+}
+
 }  // namespace Testing

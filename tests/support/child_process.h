@@ -26,8 +26,9 @@ public:
 
     /// Waits for the program to end by itself.
     bool Succeeds();
-    /// Its exit status, when it ends by itself within `limit`; otherwise it is ended, and the result is nothing.
+    /// Its exit status, when it ends by itself within `limit`; otherwise nothing.
     std::optional<int> EndsWithin(std::chrono::milliseconds limit);
+    void Signal(int signal) const;
 
 private:
     pid_t m_Id = 0;
