@@ -11,6 +11,7 @@
 #include <fstream>
 #include <thread>
 
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
@@ -28,6 +29,7 @@
 #include "game/framework/panel_base.h"
 #include "game/framework/pop_base.h"
 #include "game/windows/chat/window_chat.h"
+#include "game/windows/home/window_start.h"
 #include "game/windows/hud/window_common.h"
 #include "platform/desktop/application.h"
 #include "platform/desktop/phone/phone.h"
@@ -98,6 +100,8 @@ public:
 
     void Run() {
         while (GameManager::Instance().GetStage() != GameManager::Stage::Running) Play(1);
+        Play(6 * kSecond);
+        m_Title.Note(ProcessorShare(3 * kSecond), "title");
         DataMgr::SaveDoGame(GameDataManager::NoviceGuide);
         DataMgr::SaveDoGame(GameDataManager::NoviceGuide2);
         UIRoot::Instance().CloseEffect();
@@ -108,16 +112,19 @@ public:
              last = chapter++)
             Tour(chapter);
         OpenWindows();
+        const double growth = Growth(last);
+        MeasureFirstTap();
 
-        Print("resident memory, in the heaviest room", m_Resident, 200, "MiB");
-        Print("processor use on a still screen", m_Idle, 3, "%");
+        Print("first tap on the title, answered from its 1st frame", m_FirstTap, 1000, "ms");
+        Print("processor use on the title left alone", m_Title, 10, "%");
+        Print("processor use in a room in which something moves", m_Moving, 15, "%");
+        Print("processor use on a still room or close-up", m_Idle, 1, "%");
+        Print("resident memory, in the heaviest room", m_Resident, 160, "MiB");
         Print("logic and draw list, 99th percentile", m_Logic, 1, "ms");
         Print("whole frame while a room animates, 99th percentile", m_Frame, 16.7, "ms");
         Print("longest frame when a room, close-up or window opens", m_Opening, 50, "ms");
         Print("loading a chapter", m_Loading, 300, "ms");
-        Print("memory growth over 100 entries and exits", {Growth(last)}, 1, "MiB");
-        fmt::print("A room in which something moves uses up to {:.0f} % of a core ({}).\n", m_Moving.value,
-                   m_Moving.where);
+        Print("memory growth over 100 entries and exits", {growth}, 1, "MiB");
     }
 
 private:
@@ -130,6 +137,42 @@ private:
             times.push_back(MillisecondsOf([this] { m_DrawnFrames += m_App.Step(); }));
         }
         return times;
+    }
+
+    /// A fresh title, as after a chapter, tapped in its first frame.
+    void MeasureFirstTap() {
+        WindowManager::Instance().CloseWindow(WindowName::Window_Start);
+        m_App.Step();
+        GameManager::Instance().BackToStart();
+        while (!m_App.Step()) {
+        }
+        const SteadyClock::time_point shown = SteadyClock::now();
+        Click({0, -150});
+        const Node* title = Window_Start::FindWindow()->GetNode()->Find("Title");
+        const auto hasBegun = [title] {
+            return !title->Find("EntranceTap")->IsActive() && !title->Find("Prompt")->IsActive();
+        };
+        for (int frame = 0; frame < 10 * kSecond && !hasBegun(); ++frame) Play(1);
+        m_FirstTap.Note(hasBegun() ? Milliseconds(SteadyClock::now() - shown).count() : 1e9, "title");
+    }
+
+    /// Presses and lets go at a point of the stage, through the window's own events.
+    void Click(Vec2 point) {
+        const Vec2 pixel = (point / kStageSize + .5f) * kStageSize;  // the window is as large as the stage
+        SDL_Event event{};
+        event.button = {.type = SDL_MOUSEBUTTONDOWN,
+                        .windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow()),
+                        .button = SDL_BUTTON_LEFT,
+                        .state = SDL_PRESSED,
+                        .clicks = 1,
+                        .x = static_cast<int>(pixel.x),
+                        .y = static_cast<int>(kStageSize.y - pixel.y)};
+        SDL_PushEvent(&event);
+        Play(1);
+        event.button.type = SDL_MOUSEBUTTONUP;
+        event.button.state = SDL_RELEASED;
+        SDL_PushEvent(&event);
+        Play(1);
     }
 
     void MeasureOpening(std::string_view name, const Action& open) {
@@ -169,6 +212,8 @@ private:
         for (const auto& [name, pop] : MissionManagerEx::Instance().m_PopsDic) {
             pop->m_OpenType = OpenType::OpenTypeNone;
             MeasureOpening(name, [&pop = pop] { pop->Btn_Open(); });
+            Hurry();
+            MeasureProcessorUse(name);
             PopMgr::Instance().CloseAllPop();
             BagPopMgr::Instance().CloseAllPop();
             Hurry();
@@ -204,9 +249,15 @@ private:
     void MeasureProcessorUse(std::string_view name) {
         Play(kSecond / 2);
         const int drawn = m_DrawnFrames;
+        const double share = ProcessorShare(2 * kSecond);
+        (m_DrawnFrames == drawn ? m_Idle : m_Moving).Note(share, name);
+    }
+
+    /// Percent of a core, over that many frames at the real pace.
+    double ProcessorShare(int frames) {
         const double before = ProcessorMilliseconds();
-        const double passed = MillisecondsOf([this] { Play(2 * kSecond); });
-        (m_DrawnFrames == drawn ? m_Idle : m_Moving).Note(100 * (ProcessorMilliseconds() - before) / passed, name);
+        const double passed = MillisecondsOf([&] { Play(frames); });
+        return 100 * (ProcessorMilliseconds() - before) / passed;
     }
 
     /// Of the heap in use. Caches fill during the first visits, which are not counted.
@@ -228,7 +279,7 @@ private:
 
     Desktop::Application m_App{"Hollowmere benchmark"};
     int m_DrawnFrames = 0;
-    Worst m_Resident, m_Idle, m_Moving, m_Logic, m_Frame, m_Opening, m_Loading;
+    Worst m_Resident, m_Idle, m_Moving, m_Title, m_FirstTap, m_Logic, m_Frame, m_Opening, m_Loading;
 };
 
 /// From starting a fresh process to its first frame on the screen; the middle one of five tries.
@@ -256,7 +307,7 @@ int main(int argc, char**) {
     std::string saves = std::filesystem::temp_directory_path() / "hollowmere-bench-XXXXXX";
     if (!mkdtemp(saves.data())) return 1;
     setenv("XDG_DATA_HOME", saves.c_str(), 1);
-    Print("start to the first drawn frame", {MeasureStart()}, 500, "ms");
+    Print("start to the first drawn frame", {MeasureStart()}, 300, "ms");
     Bench().Run();
     std::filesystem::remove_all(saves);
 }
