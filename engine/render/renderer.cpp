@@ -62,7 +62,8 @@ public:
                 m_FilterList.Clear();
             }
             FilterShapes::AddScene(m_FilterList, filters, m_Scene, m_Blurred, seconds);
-            m_Painter.Clear(screen);
+            // The copy of the stage covers all of it, so a window that is kept needs clearing only beside it.
+            if (redraw == Redraw::Whole || screen.viewport.size != window) m_Painter.Clear(screen);
         }
         m_Filters.AddOverlays(m_FilterList, filters, seconds);
         m_Painter.Draw(m_FilterList, screen, m_Seconds);
