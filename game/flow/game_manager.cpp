@@ -57,6 +57,8 @@ bool GameManager::IsOrlend() {
 // The publisher's hook runs after this, so in practice only Google Play is no partner build.
 void GameManager::OnCreate() {
     Global<PartnerBuild>().isOn = !V_SDK::Platform::IsKwz() && !V_SDK::Platform::IsGooglePlay();
+    // Before anything is built, so that whatever a window or room asks of the screen while it starts is heard.
+    InstallWindowStage();
 }
 
 void GameManager::AuthicInit() {
@@ -103,7 +105,6 @@ bool GameManager::LoadData() {
         return false;
     }
     InstallScreenAnnouncer();
-    InstallWindowStage();
     GetServerTime();
     for (const auto event : {V_SDK::EventCenterName::LoginOut, V_SDK::EventCenterName::SwitchAccount}) {
         V_SDK::EventCenter::AddEvent(this, event, [this] { BackGame(); });
