@@ -1,0 +1,156 @@
+// The Sproutwar rooms' locks, each in a bench of its own: a room with a button that opens the close-up.
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "game/chapters/ch2/bell_lock.h"
+#include "game/chapters/ch2/garden_door_lock.h"
+#include "game/flow/ui_root.h"
+#include "tests/support/game_harness.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+class SproutwarBench : public testing::Test {
+protected:
+    /// Opens a room whose one close-up is `lock`, a JSON node named "Lock", counting its openings.
+    void Open(const std::string& lock) {
+        game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
+        game.OpenFixture(fmt::format(
+            R"({{"MissionBase": {{}}, "children": [{{"name": "Room", "stretch": true, "MPanelBase": {{}}, "children": [
+            {{"name": "Opener", "size": 50, "pos": [0, 100], "Button": {{"onClick": "Lock.Btn_Open"}}}}, {}]}}]}})",
+            lock));
+        game.Get<LockBase>("Lock")->m_CompleteCall.Add([this] { ++openings; });
+        game.TapWhenReady("Opener");
+        game.Wait(1.2s);
+    }
+
+    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
+
+    GameHarness game;
+    int openings = 0;
+};
+
+constexpr char kBells[] = R"({"name": "Lock", "size": [600, 400], "ComponentSkip": {}, "ComponentReset": {},
+    "M2SPWREarBellLock": { "m_OpreationName": "Solved", "m_Key": "2041", "m_Triggers": "Bell*",
+                           "m_SmallBellImage": "Bell*" },
+    "children": [ { "name": "Bell", "size": 50, "pos": [-200, 0], "Image": {}, "Button": {},
+                    "grid": { "count": 5, "step": [100, 0] } } ] })";
+
+TEST_F(SproutwarBench, BellsOpenOnceThoughSeveralSwingsEndOnTheOrder) {
+    Open(kBells);
+    // Rung in ordinary time, every swing but the first ends after the order is complete.
+    for (const char* bell : {"Lock/Bell2", "Lock/Bell0", "Lock/Bell4", "Lock/Bell1"}) game.Tap(bell);
+    game.Wait(3s);
+    EXPECT_TRUE(game.IsDone("Solved"));
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(SproutwarBench, ABellWhoseSwingWasCutShortRingsAgain) {
+    Open(kBells);
+    auto* lock = game.Get<M2SPWREarBellLock>("Lock");
+    game.Tap("Lock/Bell2");
+    game.Wait(0.2s);
+    // Bells never rung have no swing to cut.
+    lock->BellSeqKill();
+    EXPECT_EQ(game.Find("Lock/Bell2")->Rotation(), 0);
+    game.Tap("Lock/Bell2");
+    game.Wait(0.1s);
+    EXPECT_NE(game.Find("Lock/Bell2")->Rotation(), 0);
+    EXPECT_EQ(lock->Board().Rung(), "22");
+}
+
+TEST_F(SproutwarBench, AWrongOrderRingsEveryBellAndAResetMidSwingLeavesThemAtRest) {
+    Open(kBells);
+    auto* lock = game.Get<M2SPWREarBellLock>("Lock");
+    for (const char* bell : {"Lock/Bell0", "Lock/Bell1", "Lock/Bell2", "Lock/Bell3"}) game.Tap(bell);
+    game.Wait(1.2s);
+    EXPECT_EQ(lock->Board().Rung(), "");
+    EXPECT_NE(game.Find("Lock/Bell4")->Rotation(), 0) << "every bell swings to say the order was wrong";
+
+    UIRoot::Instance().Btn_Reset();
+    game.Wait(1.2s);
+    for (int bell = 0; bell < 5; ++bell) EXPECT_EQ(game.Find(fmt::format("Lock/Bell{}", bell))->Rotation(), 0);
+    for (const char* bell : {"Lock/Bell2", "Lock/Bell0", "Lock/Bell4", "Lock/Bell1"}) game.Tap(bell);
+    game.Wait(1.2s);
+    EXPECT_EQ(openings, 1);
+}
+
+// Scrambled from a complementary pair: rows 0 and 2, 1 and 3 of the left board; columns 0 and 1, 1 and 3 of the right.
+constexpr char kDoor[] = R"({"name": "Lock", "size": [700, 400], "ComponentSkip": {}, "ComponentReset": {},
+    "M2SPWRDoorLock": { "m_OpreationName": "Solved",
+        "m_MyKey": [1, 0, 1, 1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 1, 0, 1, 1],
+        "m_Triggers": ["A/Cell*", "B/Cell*"], "m_GemImage": ["A/Gem*", "B/Gem*"],
+        "m_ChooseImage": ["A/Row", "B/Column"], "m_bgMoveTrans": ["A", "B", "Meet"] },
+    "children": [
+      { "name": "Meet", "size": 10, "pos": [0, 0] },
+      { "name": "A", "size": 200, "pos": [-220, 0], "children": [
+        { "name": "Cell", "size": 36, "pos": [-60, 60], "Image": {}, "Button": {},
+          "grid": { "count": 16, "columns": 4, "step": [40, -40] } },
+        { "name": "Gem", "size": 20, "pos": [-60, 60], "Image": {}, "grid": { "count": 16, "columns": 4, "step": [40, -40] } },
+        { "name": "Row", "size": [180, 10], "pos": [-3, 0], "Image": {} } ] },
+      { "name": "B", "size": 200, "pos": [220, 0], "children": [
+        { "name": "Cell", "size": 36, "pos": [-60, 60], "Image": {}, "Button": {},
+          "grid": { "count": 16, "from": 16, "columns": 4, "step": [40, -40] } },
+        { "name": "Gem", "size": 20, "pos": [-60, 60], "Image": {},
+          "grid": { "count": 16, "from": 16, "columns": 4, "step": [40, -40] } },
+        { "name": "Column", "size": [10, 180], "pos": [0, 3], "Image": {} } ] },
+      { "name": "Slide", "size": 50, "pos": [0, -150], "Image": {}, "Button": { "onClick": "OnClickMove" } } ] })";
+
+void TapCells(GameHarness& game, std::initializer_list<int> cells) {
+    for (const int cell : cells) {
+        game.Tap(fmt::format("Lock/{}/Cell{}", cell < 16 ? 'A' : 'B', cell));
+        game.Wait(0.6s);
+    }
+}
+
+TEST_F(SproutwarBench, GardenDoorSlidesBackUntilItHoldsAndThenSlidesNoMore) {
+    Open(kDoor);
+    auto* door = game.Get<M2SPWRDoorLock>("Lock");
+    const Vec2 left = game.Find("Lock/A")->AnchoredPosition();
+    // A failed slide cannot be reset while it runs, and brings the boards back.
+    game.Tap("Lock/Slide");
+    game.Wait(0.5s);
+    UIRoot::Instance().Btn_Reset();
+    game.Wait(3s);
+    EXPECT_EQ(game.Find("Lock/A")->AnchoredPosition(), left);
+    EXPECT_FALSE(game.IsInputBlocked());
+
+    // Tapping the same row twice lets it go; a cell of the other board chooses there instead.
+    TapCells(game, {0, 0, 4, 17, 19});
+    EXPECT_EQ(door->Board().gems[17], 0);
+    TapCells(game, {16, 17, 0, 8, 5, 13});
+    EXPECT_TRUE(door->IsComplete());
+    game.Tap("Lock/Slide");
+    game.Wait(3s);
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(game.Find("Lock/A")->AnchoredPosition(), game.Find("Lock/Meet")->AnchoredPosition());
+    game.Get<Button>("Lock/Slide")->onClick.Invoke();
+    game.Wait(0.1s);
+    EXPECT_FALSE(game.IsInputBlocked());
+    EXPECT_EQ(game.Find("Lock/A")->AnchoredPosition(), game.Find("Lock/Meet")->AnchoredPosition());
+}
+
+TEST_F(SproutwarBench, GardenDoorIgnoresAResetDuringASwapAndItsSkipFillsTheLeftBoard) {
+    Open(kDoor);
+    auto* door = game.Get<M2SPWRDoorLock>("Lock");
+    game.Tap("Lock/A/Cell0");
+    game.Tap("Lock/A/Cell8");
+    UIRoot::Instance().Btn_Reset();
+    game.Wait(1s);
+    EXPECT_EQ(door->Board().gems[0], 1);
+    EXPECT_EQ(door->Board().gems[1], 1) << "row 2 came up as row 0";
+    EXPECT_EQ(game.Get<Image>("Lock/A/Gem1")->Alpha(), 1);
+
+    door->SetIsSkip(true);
+    door->LockOpen();
+    game.Wait(1.5s);
+    for (int cell = 0; cell < 16; ++cell) EXPECT_EQ(game.Get<Image>(fmt::format("Lock/A/Gem{}", cell))->Alpha(), 1);
+    EXPECT_EQ(game.Find("Lock/B")->AnchoredPosition(), game.Find("Lock/Meet")->AnchoredPosition());
+}
+
+}  // namespace
+}  // namespace Hollowmere
