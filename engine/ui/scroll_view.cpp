@@ -108,14 +108,19 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 }
 
 void ScrollView::OnWheel(const PointerEvent&, Vec2 notches) {
-    if (m_IsDragging || !Content()) return;
+    if (m_IsDragging) return;
     // Most mice have one wheel, which must also move a view that only scrolls sideways.
     if (!m_IsVertical && notches.x == 0) notches.x = -notches.y;
+    ScrollBy(-notches * kWheelStep);
+}
+
+void ScrollView::ScrollBy(Vec2 distance) {
+    if (!Content()) return;
     const Rect range = Range();
     Vec2 place = Content()->AnchoredPosition();
     for (const int axis : {0, 1}) {
         if (!Scrolls(axis)) continue;
-        place[axis] -= notches[axis] * kWheelStep;
+        place[axis] += distance[axis];
         if (m_Movement != Movement::Unrestricted) place[axis] = Within(range, axis, place[axis]);
     }
     Content()->SetAnchoredPosition(place);

@@ -30,6 +30,8 @@ public:
     /// Lays the content out first, and stops it.
     void SetVerticalPosition(float position) { SetNormalized(1, position); }
     void StopMovement() { m_Velocity = Vec2(0); }
+    /// Moves the content by `distance` along the axes that scroll, as the wheel does, and stops it.
+    void ScrollBy(Vec2 distance);
     bool IsMoving() const { return m_IsDragging || m_Velocity != Vec2(0); }
 
     void OnEnable() override;

@@ -9,7 +9,9 @@
 #include "engine/ui/text.h"
 #include "game/data/config_tables.h"
 #include "game/flow/ui_root.h"
+#include "game/windows/bag/window_bag.h"
 #include "game/windows/extension.h"
+#include "game/windows/settings/window_setting.h"
 
 namespace Hollowmere {
 namespace {
@@ -51,7 +53,9 @@ void Window_Chat::Describe(Type<Window_Chat>& type) {
         .Field<&Chat::m_NameObject>()
         .Field<&Chat::m_AnswerTexts>()
         .Field<&Chat::m_ChatTopCanvas>()
-        .Operation("BuyUnlockBtn", &Chat::BuyUnlockBtn);
+        .Field<&Chat::m_SettingsButton>()
+        .Operation("BuyUnlockBtn", &Chat::BuyUnlockBtn)
+        .Operation("OnClickSetting", &Chat::OnClickSetting);
 }
 
 Window_Chat* Window_Chat::StartChat(std::string_view ParagraphId, ChatCallback FinishedCallBack, bool IsSave,
@@ -111,9 +115,18 @@ void Window_Chat::SetPureText(bool isPureText) {
 
 void Window_Chat::OnParagraphBegun() {
     if (m_ChatTopCanvas) m_ChatTopCanvas->SetEnabled(true);
+    if (m_SettingsButton) {
+        const Window_Bag* bag = Window_Bag::FindWindow();
+        m_SettingsButton->SetActive(bag && bag->IsOpen && bag->GetNode()->IsActiveInTree());
+    }
     m_CursorTrans->SetActive(!m_IsPureText);
     if (AreTutorialsDone() && m_Paragraph->ChatIDS.size() >= 2)
         UIRoot::Instance().ShowChatBreak(Guard([this] { ChatClose(); }));
+}
+
+void Window_Chat::OnClickSetting() {
+    PlayEffect("TouchButton");
+    Window_Setting::OpenWithHomeButton();
 }
 
 Window_Chat::Side Window_Chat::GetSide(bool left) {

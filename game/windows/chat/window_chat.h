@@ -26,6 +26,8 @@ public:
 
     void Close() override;
     void BuyUnlockBtn(int index);
+    /// The chapter's settings gear lies under the dialogue, so the dialogue has one in the same place.
+    void OnClickSetting();
 
 private:
     /// One side of the stage.
@@ -76,6 +78,7 @@ private:
     Node* m_NameObject = nullptr;
     std::vector<Text*> m_AnswerTexts;
     Component* m_ChatTopCanvas = nullptr;
+    Node* m_SettingsButton = nullptr;  ///< shown while the bag, and its gear, are
 };
 
 }  // namespace Hollowmere

@@ -109,6 +109,11 @@ void Window_Setting::Init(WindowName name) {
 }
 
 void Window_Setting::Open() {
+    // Opened during a dialogue, the settings stand over it rather than behind it.
+    const WindowBase* chat = WindowManager::Instance().FindWindow(WindowName::Window_Chat);
+    Node* layer = UIRoot::Instance().GetLayer(chat && chat->IsOpen ? Depth::Chat : m_Depth);
+    if (GetNode()->Parent() != layer) GetNode()->SetParent(layer, Keep::LocalPose);
+    GetNode()->SetSiblingIndex(layer->ChildCount() - 1);
     RefreshLanguage();
     WindowBase::Open();
 }

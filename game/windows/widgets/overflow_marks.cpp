@@ -2,11 +2,14 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/type.h"
+#include "engine/ui/scroll_view.h"
 
 namespace Hollowmere {
 namespace {
 
 constexpr float kLeastHidden = 20;
+/// Of the view's height: what was at its edge stays in sight after a tap on a mark.
+constexpr float kPage = 0.75f;
 
 }  // namespace
 
@@ -16,11 +19,19 @@ void OverflowMarks::Describe(Type<OverflowMarks>& type) {
     type.Field<&OverflowMarks::m_View>()
         .Field<&OverflowMarks::m_Content>()
         .Field<&OverflowMarks::m_Above>()
-        .Field<&OverflowMarks::m_Below>();
+        .Field<&OverflowMarks::m_Below>()
+        .Operation("ShowAbove", &OverflowMarks::ShowAbove)
+        .Operation("ShowBelow", &OverflowMarks::ShowBelow);
 }
 
 void OverflowMarks::Check(DataCheck& check) const {
     check.Require(m_View && m_Content && m_Above && m_Below, "needs a view, its content and two marks");
+}
+
+void OverflowMarks::Scroll(float direction) {
+    if (HasBadData()) return;
+    if (ScrollView* scroll = m_View->Get<ScrollView>())
+        scroll->ScrollBy({0, direction * kPage * m_View->CanvasBounds().Size().y});
 }
 
 void OverflowMarks::OnUpdate() {

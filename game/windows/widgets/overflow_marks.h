@@ -5,17 +5,23 @@
 
 namespace Hollowmere {
 
-/// Shows a mark at each end of an upright list beyond which there is more to scroll to.
+/// Shows a mark at each end of an upright list beyond which there is more to scroll to. A mark that is tapped
+/// (`ShowAbove`, `ShowBelow`) scrolls the list most of a view that way.
 class OverflowMarks : public Component {
 public:
     static void Describe(Type<OverflowMarks>& type);
 
     void Check(DataCheck& check) const override;
 
+    void ShowAbove() { Scroll(-1); }
+    void ShowBelow() { Scroll(1); }
+
 protected:
     void OnUpdate() override;
 
 private:
+    void Scroll(float direction);
+
     Node* m_View = nullptr;
     Node* m_Content = nullptr;
     Node* m_Above = nullptr;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "game/data/language_manager.h"
 #include "game/windows/bag/window_bag.h"
 #include "tests/support/game_harness.h"
@@ -49,6 +50,28 @@ TEST_F(Bag, ASeventhItemFliesInAndScrollsIntoViewAndLeavesNoGhost) {
     bag->DeleteItem("Shed_Spade");
     game.Wait(0.5s);
     EXPECT_FALSE(slot->m_Icon->IsEnabled() || slot->GetNode()->IsActive());
+}
+
+TEST_F(Bag, TheMarksOfAListLongerThanTheBagScrollItWhenTapped) {
+    // Fourteen slots: two taps take the list from its top to its bottom, and two back.
+    Open({"Shed_Oil", "Shed_Oil", "Shed_Oil", "Shed_Oil", "Shed_Oil", "Shed_Oil", "Shed_Oil", "Shed_Oil", "Shed_Oil",
+          "Shed_Oil", "Shed_Oil", "Shed_Oil", "Shed_Oil", "Shed_Oil"});
+    ScrollView* list = game.Find("Window_Bag/List")->Get<ScrollView>();
+    list->SetVerticalPosition(1);
+    game.Wait(0.2s);
+    ASSERT_TRUE(game.IsShown("MoreBelow"));
+    EXPECT_FALSE(game.IsShown("MoreAbove"));
+    game.Tap("MoreBelow");
+    game.Wait(0.2s);
+    EXPECT_TRUE(game.IsShown("MoreAbove"));
+    game.Tap("MoreBelow");
+    game.Wait(0.2s);
+    EXPECT_FALSE(game.IsShown("MoreBelow"));
+    game.Tap("MoreAbove");
+    game.Tap("MoreAbove");
+    game.Wait(0.2s);
+    EXPECT_FALSE(game.IsShown("MoreAbove"));
+    EXPECT_NEAR(list->NormalizedPosition().y, 1, 0.01);
 }
 
 TEST_F(Bag, TheCompoundPanelJoinsOnlyTheRightParts) {

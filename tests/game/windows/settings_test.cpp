@@ -60,6 +60,25 @@ TEST_F(SettingsWindow, ASwitchRestsWhileItSlidesAndIsRemembered) {
     EXPECT_FALSE(GameDataManager::IsOpenShake());
 }
 
+TEST_F(SettingsWindow, TheGearOpensTheSettingsOverADialogue) {
+    game.Tap("CloseSettings");
+    game.Wait(1s);
+    Window_Chat::StartChat1("Shed_Hello");
+    ASSERT_TRUE(IsTalking(game));
+    game.Wait(2s);
+    const std::string line = game.TextOf("Window_Chat/Line");
+    game.Tap("Window_Chat/Settings");
+    game.Wait(1s);
+    // The settings answer taps, and the dialogue waits on the same line.
+    game.Tap("VibrationSwitch");
+    EXPECT_FALSE(GameDataManager::IsOpenShake());
+    game.Wait(1s);
+    game.Tap("CloseSettings");
+    game.Wait(1s);
+    EXPECT_TRUE(IsTalking(game));
+    EXPECT_EQ(game.TextOf("Window_Chat/Line"), line);
+}
+
 TEST_F(SettingsWindow, GoingHomeDropsADialogueAndItsBlockers) {
     bool hasReported = false;
     game.Tap("GoHome");
