@@ -54,7 +54,7 @@ void UIRoot::StepWobble() {
 }
 
 void UIRoot::ShowEffect() {
-    m_Grain = {.enabled = true, .strength = ScreenFilters::kFullGrain};
+    // The air over every screen carries the grain already; the screen's own would double it.
     SetTitleFilters(true);
     const auto setStrength = [this](float strength) {
         m_Artefact.strength = m_Glow.strength = m_Chromatical2.strength = m_Vignetting.color.a = strength;

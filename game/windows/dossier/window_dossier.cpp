@@ -53,7 +53,6 @@ void Window_Dossier::Describe(Type<Window_Dossier>& type) {
         .Field<&Self::m_RoleImage>()
         .Field<&Self::m_RoleHeadImage>()
         .Field<&Self::m_RoleTrans>()
-        .Field<&Self::m_ShadowTrans>()
         .Field<&Self::m_NameText>()
         .Field<&Self::m_GenderText>()
         .Field<&Self::m_AgeText>()

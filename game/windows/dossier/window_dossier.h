@@ -98,7 +98,7 @@ private:
     void PickupInM0P1();
     void PickUpCloseDossier();
 
-    Node *m_RoleTrans = nullptr, *m_ShadowTrans = nullptr;
+    Node* m_RoleTrans = nullptr;
     Text *m_NameText = nullptr, *m_GenderText = nullptr, *m_AgeText = nullptr, *m_InfoText = nullptr;
 
     ScrollView* m_Scroll = nullptr;

@@ -1,5 +1,4 @@
 #include "core/assets/asset_bundle_manager.h"
-#include "engine/animation/figure.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/scene/instantiate.h"
@@ -22,20 +21,17 @@ namespace {
 
 namespace Data = GameDataManager;
 
-constexpr Color kFigureShadow = Color::FromBytes(75, 75, 75, 130);
 constexpr Color kOtherHead = Color::FromBytes(125, 125, 125);
 constexpr float kHeadSeconds = 0.3f;
 /// The heads of this many chapters are in view from the top of their column.
 constexpr int kHeadsAtTop = 4;
 
-Node* PlaceFigure(const SceneRef& figure, Node* parent) {
+void PlaceFigure(const SceneRef& figure, Node* parent) {
     DestroyChildren(parent);
-    Node* node = Instantiate(figure, parent);
-    if (node) {
+    if (Node* node = Instantiate(figure, parent)) {
         node->SetLocalPosition(Vec2(0));
         node->SetScale(1);
     }
-    return node;
 }
 
 std::string Progress(int done, int total) {
@@ -61,9 +57,8 @@ void Window_Dossier::UpdateDossier() {
 void Window_Dossier::UpdatePatient() {
     const std::string& patient = ShownCase().m_PatientName;
     const SceneRef figure = AssetBundleManager::GetPrefabs(patient);
+    // The cut-out's layers cast their own shadows; a tinted copy behind them shows as a ghost.
     PlaceFigure(figure, m_RoleTrans);
-    const Node* shadow = PlaceFigure(figure, m_ShadowTrans);
-    if (Figure* puppet = shadow ? shadow->Find<Figure>("Role") : nullptr) puppet->SetTint(kFigureShadow);
 
     const RoleInfo* role = Data::ConfigRoleData().GetRoleInfoById(patient);
     if (!role || !figure) LogError("The patient {} lacks a role row or a figure", patient);

@@ -91,8 +91,7 @@ TEST_F(ScreenServices, EffectsEndByThemselves) {
     Wait(3.1s);
     EXPECT_EQ(Root().m_RegionResolutionTran->AnchoredPosition(), Vec2(0));
     EXPECT_EQ(host.vibrations, 1);
-    EXPECT_FALSE(Root().m_Glow.enabled || Root().m_Drunk.enabled);
-    EXPECT_TRUE(Root().m_Grain.enabled);
+    EXPECT_FALSE(Root().m_Glow.enabled || Root().m_Drunk.enabled || Root().m_Grain.enabled);
 }
 
 TEST_F(ScreenServices, GuideLetsThroughOnlyTheTapItAsksFor) {
