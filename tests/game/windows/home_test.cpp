@@ -115,10 +115,10 @@ TEST_F(HomeTest, ATapWhileTheTitleArrivesBeginsAtOnce) {
     game.SetTemplate("Mission0", kEmptyChapter);
     const auto tapTitleAsItAppears = [&] {
         game.Step();
-        EXPECT_TRUE(UIRoot::Instance().m_Grain.enabled);
+        EXPECT_TRUE(UIRoot::Instance().m_Glow.enabled);
         game.Tap(Vec2{0, -150});
         // The arrival ended at once, and the prompt went as the game began.
-        EXPECT_FALSE(UIRoot::Instance().m_Grain.enabled);
+        EXPECT_FALSE(UIRoot::Instance().m_Glow.enabled);
         EXPECT_FALSE(game.IsShown("Title/Prompt"));
     };
     game.Boot();
