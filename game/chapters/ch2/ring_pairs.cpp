@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/framework/locks/puzzle_rules.h"
-
 namespace Hollowmere {
 
 bool RingPairs::AreShared(const std::array<Ring, kRings>& rings) {
@@ -14,11 +12,25 @@ bool RingPairs::AreShared(const std::array<Ring, kRings>& rings) {
     return true;
 }
 
-void RingPairs::Turn(int ring, bool isForward) {
-    Ring places = rings[ring];
-    // Turning the values toward the start of the list moves them back along the ring.
+namespace {
+
+/// Turning the values toward the start of the list moves them back along the ring.
+std::vector<int> PlacesFor(const RingPairs::Ring& ring, bool isForward) {
+    std::vector<int> places(ring.begin(), ring.end());
     if (isForward) std::ranges::reverse(places);
-    Rules::TurnRing(tokens, places);
+    return places;
+}
+
+}  // namespace
+
+void RingPairs::Turn(int ring, bool isForward) {
+    Rules::TurnRing(tokens, PlacesFor(rings[ring], isForward));
+}
+
+Rules::RingBoard RingPairs::Board() const {
+    Rules::RingBoard board{.values = tokens, .goal = goal};
+    for (const Ring& ring : rings) board.rings.push_back(PlacesFor(ring, true));
+    return board;
 }
 
 bool BoltBoard::CanDraw(const std::array<bool, kBolts>& drawn, int bolt) {

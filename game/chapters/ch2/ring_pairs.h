@@ -4,6 +4,8 @@
 #include <compare>
 #include <vector>
 
+#include "game/framework/locks/puzzle_rules.h"
+
 namespace Hollowmere {
 
 /// The token changer: four rings of four places, the first and third sharing two places, and the second and fourth.
@@ -11,18 +13,14 @@ namespace Hollowmere {
 struct RingPairs {
     static constexpr int kRings = 4, kPlaces = 4;
     using Ring = std::array<int, kPlaces>;
-    using Move = int;  ///< a ring, turned forward
-
     /// Places 2 and 3 of ring 0 are places 1 and 0 of ring 2, and likewise for rings 1 and 3.
     static bool AreShared(const std::array<Ring, kRings>& rings);
 
     /// Forward, the token at place k goes to place k + 1 and the last to the first; backward, the other way.
     void Turn(int ring, bool isForward = true);
 
-    std::vector<Move> Moves() const { return {0, 1, 2, 3}; }
-    void Play(Move ring) { Turn(ring); }
-    bool IsSolved() const { return tokens == goal; }
-    auto operator<=>(const RingPairs&) const = default;
+    /// As a player turns them, forward only.
+    Rules::RingBoard Board() const;
 
     std::array<Ring, kRings> rings{};  ///< the slots of each ring, in ring order
     std::vector<int> tokens, goal;     ///< the number in each slot

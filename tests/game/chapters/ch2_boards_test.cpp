@@ -2,6 +2,7 @@
 
 #include <random>
 #include <set>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -9,8 +10,8 @@
 #include "game/chapters/ch2/chain_maze.h"
 #include "game/chapters/ch2/coupled_rings.h"
 #include "game/chapters/ch2/gem_boards.h"
-#include "game/chapters/ch2/light_boards.h"
 #include "game/chapters/ch2/ring_pairs.h"
+#include "game/chapters/ch2/sum_box.h"
 #include "game/chapters/ch2/tetromino_board.h"
 #include "game/framework/locks/board_search.h"
 
@@ -97,7 +98,7 @@ std::vector<std::vector<int>> CrossNeighbours(int columns, int count) {
 
 TEST(Chapter2Boards, EachCanBeSolvedAndNoneStartsSolved) {
     ExpectProved(GardenDoor(), "garden door");
-    ExpectProved(Changer(), "token changer");
+    ExpectProved(Changer().Board(), "token changer");
     ExpectProved(Boot(), "boot");
     ExpectProved(Cables(), "cables");
     ExpectProved(BellOrder("20413", 5), "bells");
@@ -112,8 +113,9 @@ TEST(Chapter2Boards, EachCanBeSolvedAndNoneStartsSolved) {
     ExpectProved(sums, "box of sums");
 
     const auto linked = CrossNeighbours(3, 9);
-    const FlipBoard windows{
-        .lights = std::vector<int>(9), .goal = FlipBoard::Pressed(9, linked, {0, 2, 4}), .linked = linked};
+    Rules::Lights windows{.lights = std::vector<int>(9), .links = linked};
+    for (const int light : {0, 2, 4}) windows.Play(light);
+    windows.goal = std::exchange(windows.lights, std::vector<int>(9));
     EXPECT_THAT(windows.goal, ElementsAre(1, 1, 1, 0, 1, 0, 0, 1, 0)) << "five lit windows, as the house shows";
     ExpectProved(windows, "lights board");
 
@@ -199,21 +201,25 @@ TEST(Chapter2Rules, APieceSnapsWithinItsReachAndStaysInsideTheGrid) {
 
 TEST(Chapter2Rules, TheChangersPairsReachOnlyAFifthOfTheirOrders) {
     RingPairs changer = Changer();
-    const RingPairs start = changer;
+    const std::vector<int> start = changer.tokens;
     for (int turn = 0; turn < 4; ++turn) changer.Turn(0);
-    EXPECT_EQ(changer, start);
+    EXPECT_EQ(changer.tokens, start);
     changer.Turn(2);
     changer.Turn(2, false);
-    EXPECT_EQ(changer, start);
+    EXPECT_EQ(changer.tokens, start);
+    changer.Turn(0);
+    EXPECT_THAT(changer.tokens, ElementsAre(start[3], start[0], start[1], start[2], start[4], start[5], start[6],
+                                            start[7], start[8], start[9], start[10], start[11]))
+        << "forward, each token goes one place on round its ring";
 
     // Every arrangement that the four buttons reach: 120 orders for each pair of rings.
-    std::set<std::vector<int>> seen{start.tokens};
-    std::vector<RingPairs> queue{start};
+    std::set<std::vector<int>> seen{start};
+    std::vector<Rules::RingBoard> queue{Changer().Board()};
     for (std::size_t i = 0; i < queue.size(); ++i) {
         for (const int ring : queue[i].Moves()) {
-            RingPairs next = queue[i];
+            Rules::RingBoard next = queue[i];
             next.Play(ring);
-            if (seen.insert(next.tokens).second) queue.push_back(next);
+            if (seen.insert(next.values).second) queue.push_back(next);
         }
     }
     EXPECT_EQ(seen.size(), 120u * 120u);

@@ -28,21 +28,4 @@ struct SumBox {
     std::vector<int> targets;
 };
 
-/// Lights of which a press flips the pressed one and then each listed one; one listed twice flips twice.
-struct FlipBoard {
-    using Move = int;
-
-    /// All dark, pressed in turn.
-    static std::vector<int> Pressed(int count, const std::vector<std::vector<int>>& linked,
-                                    const std::vector<int>& presses);
-
-    std::vector<Move> Moves() const;
-    void Play(Move light);
-    bool IsSolved() const { return lights == goal; }
-    auto operator<=>(const FlipBoard&) const = default;
-
-    std::vector<int> lights, goal;
-    std::vector<std::vector<int>> linked;
-};
-
 }  // namespace Hollowmere
