@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/image.h"
-#include "game/chapters/ch2/light_boards.h"
+#include "game/chapters/ch2/sum_box.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/locks/lights_lock.h"
 
