@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
+#include "game/chapters/ch2/attack_pop.h"
 #include "game/chapters/ch2/bell_lock.h"
 #include "game/chapters/ch2/garden_door_lock.h"
+#include "game/chapters/ch2/sundial_lock.h"
+#include "game/data/data_mgr.h"
 #include "game/flow/ui_root.h"
 #include "tests/support/game_harness.h"
 
@@ -150,6 +153,126 @@ TEST_F(SproutwarBench, GardenDoorIgnoresAResetDuringASwapAndItsSkipFillsTheLeftB
     game.Wait(1.5s);
     for (int cell = 0; cell < 16; ++cell) EXPECT_EQ(game.Get<Image>(fmt::format("Lock/A/Gem{}", cell))->Alpha(), 1);
     EXPECT_EQ(game.Find("Lock/B")->AnchoredPosition(), game.Find("Lock/Meet")->AnchoredPosition());
+}
+
+// The crosshair sweeps from the middle of the left edge; the shambler stands in its path, clear of where it starts.
+constexpr char kShooter[] = R"({"name": "Lock", "size": [700, 440], "ComponentSkip": {}, "ComponentReset": {},
+    "M2SPWR2AttackPop": { "m_OpreationName": "TouchC2AttackZombie", "m_Pea": "Pea", "m_Zombie": "Zombie",
+        "m_Bomb": "Bomb", "m_AimAtImage": "Lawn/Aim", "m_AimAtSprite": ["marks/a", "marks/b"], "m_ZombieImage": "Zombie" },
+    "children": [
+      { "name": "Pea", "size": 60, "pos": [-300, -150],
+        "Figure": { "play": "Idle", "clips": { "Idle": { "length": 1, "head.rot": [0, 2, 0] },
+                                               "Attack": { "length": 0.4, "head.rot": [0, 12, 0] } } },
+        "children": [ { "name": "head", "size": 40, "Image": {} } ] },
+      { "name": "Lawn", "size": 10, "pos": [-200, 0], "children": [
+        { "name": "Zombie", "size": 80, "pos": [150, 60], "Image": {}, "BoxCollider": {},
+          "Figure": { "skins": { "NoLeft": { "arm_l.active": false },
+                                 "NoAll": { "arm_l.active": false, "arm_r.active": false } } },
+          "children": [ { "name": "arm_l", "size": 20, "pos": [-30, 0], "Image": {} },
+                        { "name": "arm_r", "size": 20, "pos": [30, 0], "Image": {} } ] },
+        { "name": "Aim", "size": 30, "pos": [0, 0], "Image": {}, "BoxCollider": {},
+          "M2SPWR2GunsightCubeCollision": { "m_Pop": "Lock" } },
+        { "name": "Bomb", "size": 30, "Particles": { "burst": 10, "auto": false } } ] },
+      { "name": "Fire", "size": 60, "pos": [250, -150], "Image": {}, "Button": { "onClick": "DoAttack" } } ] })";
+
+class Shooter : public SproutwarBench {
+protected:
+    void SetUp() override {
+        game.PrepareSave("Hollowmere_Mission1", {{"UseQNW_2Room2_Pea", "1"}});
+        Open(kShooter);
+        pop = game.Get<M2SPWR2AttackPop>("Lock");
+    }
+
+    /// Waits until the crosshair is on the shambler, or has just left it.
+    void WaitForAim(bool onTarget) {
+        game.WaitUntil([&] { return pop->IsWalloping() == onTarget; }, 40s, "the crosshair");
+    }
+
+    void Reopen() {
+        pop->Btn_Close();
+        game.Wait(1.2s);
+        game.TapWhenReady("Opener");
+        game.Wait(1.2s);
+    }
+
+    M2SPWR2AttackPop* pop = nullptr;
+};
+
+TEST_F(Shooter, ThreeHitsOpenItOnceAndASolvedShooterNeitherSweepsNorSaves) {
+    for (int hit = 0; hit < 3; ++hit) {
+        WaitForAim(true);
+        game.Tap("Lock/Fire");
+        game.Wait(1.3s);
+    }
+    EXPECT_EQ(openings, 1);
+    EXPECT_TRUE(game.IsDone("TouchC2AttackZombie2"));
+    // Solved and found so again when the chapter is next opened, it does not sweep or shoot.
+    game.Reload();
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    pop = game.Get<M2SPWR2AttackPop>("Lock");
+    const Vec2 aim = pop->Crosshair()->GetNode()->LocalPosition();
+    game.Wait(2s);
+    EXPECT_EQ(pop->Crosshair()->GetNode()->LocalPosition(), aim);
+    pop->OnAimEnter();
+    pop->DoAttack();
+    game.Wait(1.3s);
+    EXPECT_FALSE(game.IsDone("TouchC2AttackZombie3"));
+    EXPECT_FALSE(game.IsInputBlocked());
+}
+
+TEST_F(Shooter, ComingBackOnTargetWithinTheGraceKeepsTheShotAHit) {
+    WaitForAim(true);
+    pop->OnAimExit();
+    game.Wait(0.05s);
+    pop->OnAimEnter();
+    game.Wait(0.2s);
+    EXPECT_TRUE(pop->IsWalloping());
+}
+
+TEST_F(Shooter, ThreeSavedHitsOnAnUnsolvedShooterOpenItAtTheNextShot) {
+    for (const char* hit : {"TouchC2AttackZombie0", "TouchC2AttackZombie1", "TouchC2AttackZombie2"}) {
+        DataMgr::SaveDo(hit);
+    }
+    Reopen();
+    EXPECT_EQ(pop->Hits(), 3);
+    game.Tap("Lock/Fire");
+    game.Wait(1.3s);
+    EXPECT_EQ(openings, 1);
+}
+
+constexpr char kSundial[] = R"({"name": "Lock", "size": [600, 440], "ComponentSkip": {}, "ComponentReset": {},
+    "M2SPWR2CircleRotateLock": { "m_OpreationName": "Solved", "m_moveTrans": "Dial/Ring*", "m_Excursion": 10 },
+    "children": [ { "name": "Dial", "size": 10, "pos": [0, 0], "children": [
+      { "name": "Ring", "size": "$value", "Image": {}, "M2SPWR2CircleItem": { "ID": "$i", "m_Lock": "Lock" },
+        "grid": { "each": [300, 200, 100] } } ] } ] })";
+
+TEST_F(SproutwarBench, SundialRingsTurnTheirNeighboursBackAndHoldOnceWhenLinedUp) {
+    Open(kSundial);
+    auto* dial = game.Get<M2SPWR2CircleRotateLock>("Lock");
+    const CoupledRings dealt = dial->Board();
+    EXPECT_FALSE(dealt.IsLinedUp());
+
+    // Dragged leftwards above the middle, the middle ring turns on and both others back.
+    game.DragBy(Target(game.Find("Lock/Dial")->CanvasPosition() + Vec2{0, 75}), {-30, 0});
+    game.Wait(0.5s);
+    const CoupledRings dragged = dial->Board();
+    EXPECT_NEAR((dragged.angles[1] - dealt.angles[1] + 360) % 360, 30, 1);
+    EXPECT_NEAR((dealt.angles[0] - dragged.angles[0] + 360) % 360, 30, 1);
+    EXPECT_NEAR((dealt.angles[2] - dragged.angles[2] + 360) % 360, 30, 1);
+
+    const std::vector<CoupledRings::Move> solution = *dragged.Solve();
+    for (const CoupledRings::Move& move : solution) {
+        dial->OnBeginDrag(move.ring);
+        dial->CircleRotate(move.ring, static_cast<float>(move.degrees));
+        dial->OnEndDrag(move.ring);
+    }
+    game.Wait(1.2s);
+    EXPECT_EQ(openings, 1);
+    const CoupledRings solved = dial->Board();
+    game.DragBy(Target(game.Find("Lock/Dial")->CanvasPosition() + Vec2{0, 75}), {-30, 0});
+    game.Wait(0.5s);
+    EXPECT_EQ(dial->Board(), solved);
 }
 
 }  // namespace
