@@ -39,6 +39,11 @@ public:
         const Window_Bag* bag = Window_Bag::FindWindow();
         return bag && bag->IsSelectItem();
     }
+    std::string SelectedItem() const override {
+        const Window_Bag* bag = Window_Bag::FindWindow();
+        if (!bag || !bag->IsSelectItem() || !bag->m_SelectedItem->m_Info) return {};
+        return bag->m_SelectedItem->m_Info->m_ItemName;
+    }
     int CountOf(std::string_view item) const override {
         const Window_Bag* bag = Window_Bag::FindWindow();
         return bag ? bag->CountOf(item) : 0;

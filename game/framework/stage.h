@@ -43,6 +43,8 @@ public:
     virtual bool IsBagOpen() const { return false; }
     virtual bool IsSelected(std::string_view /*item*/) const { return false; }
     virtual bool HasSelection() const { return false; }
+    /// The selected item's name, or empty.
+    virtual std::string SelectedItem() const { return {}; }
     virtual int CountOf(std::string_view /*item*/) const { return 0; }
     /// Flies in from `from`, or from the middle. False when the item has no row or the bag is shut.
     virtual bool GiveItem(std::string_view /*item*/, Node* /*from*/ = nullptr) { return false; }

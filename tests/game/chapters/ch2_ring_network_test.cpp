@@ -9,29 +9,15 @@
 #include "game/chapters/ch2/lights_board_lock.h"
 #include "game/chapters/ch2/sum_box_lock.h"
 #include "game/flow/ui_root.h"
-#include "tests/support/game_harness.h"
+#include "tests/game/chapters/ch2_bench.h"
 
 namespace Hollowmere {
 namespace {
 
 using namespace Testing;
 
-class RingNetworkBench : public testing::Test {
+class RingNetworkBench : public RoomBench {
 protected:
-    /// Opens a room whose one close-up is `lock`, a JSON node named "Lock", counting its openings.
-    void Open(const std::string& lock) {
-        game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
-        game.OpenFixture(fmt::format(
-            R"({{"MissionBase": {{}}, "children": [{{"name": "Room", "stretch": true, "MPanelBase": {{}}, "children": [
-            {{"name": "Opener", "size": 50, "pos": [0, 100], "Button": {{"onClick": "Lock.Btn_Open"}}}}, {}]}}]}})",
-            lock));
-        CountOpenings();
-        game.TapWhenReady("Opener");
-        game.Wait(1.2s);
-    }
-    void CountOpenings() {
-        game.Get<LockBase>("Lock")->m_CompleteCall.Add([this] { ++openings; });
-    }
     void Press(std::initializer_list<int> triggers) {
         for (const int trigger : triggers) game.Tap(fmt::format("Lock/Key{}", trigger));
     }
@@ -43,11 +29,6 @@ protected:
     std::string SpriteOf(const std::string& path) {
         return Engine::Split(game.Get<Image>("Lock/" + path)->GetSprite()->name, '/').back();
     }
-
-    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
-
-    GameHarness game;
-    int openings = 0;
 };
 
 // Nine windows, each press flipping its own and the windows beside it; the five lit ones are those that pressing
@@ -61,7 +42,7 @@ constexpr char kWindows[] = R"({"name": "Lock", "size": [600, 400], "ComponentSk
       { "name": "Light", "sprite": "marks/a", "pos": [-240, 0], "grid": { "count": 9, "step": [40, 0] } } ] })";
 
 TEST_F(RingNetworkBench, TheLightsBoardOpensOnceWithItsLightsOutAndThenIgnoresPresses) {
-    Open(kWindows);
+    OpenLock(kWindows);
     Press({0, 2});
     game.Wait(1.5s);
     // The last press darkens windows 3 and 5, whose pictures are still fading in when the board opens.
@@ -77,7 +58,7 @@ TEST_F(RingNetworkBench, TheLightsBoardOpensOnceWithItsLightsOutAndThenIgnoresPr
 }
 
 TEST_F(RingNetworkBench, AResetDuringTheLightsFadeShowsThemAllDarkAndPlayable) {
-    Open(kWindows);
+    OpenLock(kWindows);
     Press({4});
     game.Wait(0.3s);
     UIRoot::Instance().Btn_Reset();
@@ -108,7 +89,7 @@ std::string Sums(std::string_view targets = "") {
 }
 
 TEST_F(RingNetworkBench, TheBoxOfSumsShowsEachNumberMetOrNotAndOpensOnce) {
-    Open(Sums());
+    OpenLock(Sums());
     EXPECT_EQ(SpriteOf("Number0"), "c") << "target 3, unmet";
     Press({0, 0});
     EXPECT_EQ(SpriteOf("Key0"), "i");
@@ -128,7 +109,7 @@ TEST_F(RingNetworkBench, TheBoxOfSumsShowsEachNumberMetOrNotAndOpensOnce) {
 }
 
 TEST_F(RingNetworkBench, ASkippedBoxShowsItsSolutionAndSoDoesItsReload) {
-    Open(Sums());
+    OpenLock(Sums());
     Press({3});
     auto* box = game.Get<M2RNBoxLock>("Lock");
     box->SetIsSkip(true);
@@ -150,7 +131,7 @@ TEST_F(RingNetworkBench, ASkippedBoxShowsItsSolutionAndSoDoesItsReload) {
 }
 
 TEST_F(RingNetworkBench, TargetsThatTheSolutionDoesNotMakeAreRefused) {
-    Open(Sums(R"(, "m_Key": [3, 1, 2, 3, 2, 2])"));
+    OpenLock(Sums(R"(, "m_Key": [3, 1, 2, 3, 2, 2])"));
     Press({0, 0, 1, 3, 3, 4, 5});
     game.Wait(2s);
     EXPECT_FALSE(game.IsDone("Solved"));
