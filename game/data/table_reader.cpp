@@ -2,6 +2,7 @@
 
 #include "core/assets/asset_bundle_manager.h"
 #include "core/io/json_util.h"
+#include "engine/base/files.h"
 #include "game/data/config_tables.h"
 #include "game/data/content/achievement_manager.h"
 #include "game/data/content/analytics_tables.h"
@@ -23,6 +24,7 @@ TableRead<Row> ReadTable(std::string_view resource, std::string_view member) {
 
     const TextRef asset = AssetBundleManager::Instance().LoadAsset<TextAsset>(AssetBundleNames::hm_gamedatas, resource);
     if (!asset || asset->text.empty()) return {.isMissing = true};
+    if (std::ssize(asset->text) > Engine::FileLimit::kTable) return {.parseError = "a table cannot be that large"};
     if (!Engine::IsNestedWithin(asset->text)) return {.parseError = "a table nests its values too deeply"};
     try {
         TableRead<Row> table;

@@ -30,6 +30,7 @@ TEST(Tables, AFatalFaultTellsThePlayerTheTableAndTheId) {
         {"scheduleData", R"({"scheduleData":[{"ID":3,"Property":"T_1,L_x"}]})", "L_x"},
         {"ClueData", std::nullopt, "missing"},
         {"phoneChat", "{", "parse error"},
+        {"phoneChat", R"({"phoneChat":)" + std::string(300, '[') + std::string(300, ']') + "}", "too deeply"},
     };
     for (const auto& fault : cases) {
         GameHarness game;
