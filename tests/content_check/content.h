@@ -50,6 +50,8 @@ public:
     void CheckMentions();
     void CheckWords();
     void CheckBoxes();
+    /// The banner's title and line, with every name that fills it, fit its ribbon.
+    void CheckBanners();
     void CheckDialogues();
     void CheckItems();
     void CheckLocks();

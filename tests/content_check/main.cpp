@@ -19,6 +19,7 @@ int main(int argc, char** argv) try {
         content.CheckMentions();
         content.CheckWords();
         content.CheckBoxes();
+        content.CheckBanners();
         content.CheckDialogues();
         content.CheckItems();
         content.CheckLocks();

@@ -10,9 +10,14 @@
 #include "engine/text/text_layout.h"
 #include "engine/ui/text.h"
 #include "game/data/config_tables.h"
+#include "game/data/content/achievement_manager.h"
+#include "game/data/content/clue_manager.h"
+#include "game/data/content/transformation_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
+#include "game/data/mission_name.h"
 #include "game/flow/set_text_id.h"
+#include "game/flow/ui_root.h"
 #include "game/windows/chat/dialogue_window.h"
 #include "tests/content_check/content.h"
 
@@ -135,6 +140,40 @@ void Content::CheckBoxes() {
             for (const Json& row : Rows(table)) CheckFit(place, row.value(column, ""), row.at("ID"));
         }
     }
+    TakeLoggedErrors();
+}
+
+void Content::CheckBanners() {
+    // The game's own, which it built when it started.
+    const Node* root = UIRoot::Instance().GetNode();
+    Node *title = root->FindDescendant("BannerTitle"), *content = root->FindDescendant("BannerContent");
+    const ClueManager& clues = ClueManager::Instance();
+    const TransformationManager& transformations = TransformationManager::Instance();
+    int count = 0;
+    for (const auto& [code, column] : kLanguages) {
+        GameDataManager::SetLanguage(code);
+        for (const char* id : {"Title_1", "Title_2", "Title_3", "Title_8"})
+            CheckFit(title, LanguageManager::GetText(id), id);
+        const auto checkLine = [&](const char* line, const std::string& name, const std::string& word,
+                                   std::string_view after = "") {
+            CheckFit(content, ReplaceAll(LanguageManager::GetText(line), "[name]", word) + std::string(after), name);
+            ++count;
+        };
+        for (int chapter = 0; chapter <= kLastChapter; ++chapter) {
+            for (const ClueInfo* clue : clues.GetClueForMission(chapter))
+                checkLine("TitleColor_2", clue->Name, clues.GetClueWord(clue->Name));
+            // The count after it is at most two digits each.
+            for (const TransformationInfo* found : transformations.GetTransformationForMission(chapter))
+                checkLine("TitleColor_1", found->Name, transformations.GetTransformationWord(found->Name), "\u00a0(10/10)");
+        }
+        for (const AchievementInfo* row : AchievementManager::Instance().GetachievementData())
+            checkLine("TitleColor_3", row->Title, AchievementManager::Instance().GetAchievementWord(row->Title));
+        for (const Json& row : Rows("scheduleData")) {
+            const std::string name = row.at("TitleName");
+            checkLine("TitleColor_5", name, LanguageManager::GetText(name));
+        }
+    }
+    fmt::print("banners {}\n", count);
     TakeLoggedErrors();
 }
 

@@ -47,8 +47,9 @@ void AchievementManager::ShowAchievementComplete(std::string_view name) {
     const int chapter = GameDataManager::LastMission();
     const int done = transformations.GetTransformationCompleteCountForMission(chapter);
     const int total = transformations.GetTransformationCountForMission(chapter);
+    // The count is kept on the line of the name it counts.
     const std::string caught = TextWithName("TitleColor_1", transformations.GetTransformationWord(row->Name));
-    GetAnnouncer().ShowBanner(LanguageManager::GetText("Title_1"), fmt::format("{} ({}/{})", caught, done, total));
+    GetAnnouncer().ShowBanner(LanguageManager::GetText("Title_1"), fmt::format("{}\u00a0({}/{})", caught, done, total));
     if (done >= total) AchievementComplete("TransformationAll");
 }
 
