@@ -5,6 +5,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "game/flow/sound_manager.h"
+#include "game/flow/ui_root.h"
+#include "game/flow/window_manager.h"
+#include "game/windows/window_base.h"
 
 namespace Hollowmere {
 namespace {
@@ -13,6 +16,20 @@ constexpr float kSlideInSeconds = 1;
 constexpr float kHoldSeconds = 2;
 constexpr float kSlideOutSeconds = 0.3f;
 constexpr float kDismissSeconds = 0.2f;
+/// From the bottom, and from the top where the home's buttons take the bottom: below its gold.
+constexpr float kLowDock = 6, kHighDock = 76;
+
+/// Whether the home is the window in front, its buttons along the bottom.
+bool IsHomeInFront() {
+    const Node* front = nullptr;
+    for (const Node* layer : UIRoot::Instance().m_WindowPanels) {
+        for (const Node* window : layer->Children()) {
+            if (window->IsActive()) front = window;
+        }
+    }
+    const WindowBase* home = WindowManager::Instance().FindWindow(WindowName::Window_Start);
+    return home && front == home->GetNode();
+}
 
 }  // namespace
 
@@ -51,11 +68,24 @@ void AchievementBanner::SlideIn() {
 
     Node* node = GetNode();
     node->SetActive(true);
-    node->SetAnchoredPosition({-node->Size().x, node->AnchoredPosition().y});
+    node->SetAnchoredPosition({-node->Size().x, DockY()});
     m_AchievementTweener = Sequence::Create(this)
                                .Append(Tweens::MoveX(node, 0, kSlideInSeconds))
                                .AppendInterval(kHoldSeconds)
                                .OnComplete([this] { SlideOut(kSlideOutSeconds); });
+}
+
+float AchievementBanner::DockY() const {
+    const Node* node = GetNode();
+    if (!IsHomeInFront()) return kLowDock;
+    return node->Parent()->Size().y - kHighDock - node->Size().y * node->Scale().y;
+}
+
+void AchievementBanner::OnUpdate() {
+    // A window that opens or closes under the banner may bring the home's buttons to where it is.
+    Node* node = GetNode();
+    if (const float y = DockY(); node->AnchoredPosition().y != y)
+        node->SetAnchoredPosition({node->AnchoredPosition().x, y});
 }
 
 void AchievementBanner::SlideOut(float seconds) {

@@ -31,7 +31,11 @@ public:
 
     void Check(DataCheck& check) const override;
 
+protected:
+    void OnUpdate() override;
+
 private:
+    float DockY() const;
     void SlideIn();
     void SlideOut(float seconds);
 
