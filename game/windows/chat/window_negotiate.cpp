@@ -1,5 +1,6 @@
 #include "game/windows/chat/window_negotiate.h"
 
+#include "core/assets/asset_bundle_manager.h"
 #include "engine/animation/animation_player.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/data/config_tables.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/mission_name.h"
 #include "game/flow/ui_root.h"
 #include "game/windows/chat/answer_condition.h"
 #include "game/windows/chat/window_consciousness.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr float kStageSeconds = 0.5f;
 constexpr Vec2 kAnswerSize{610, 80};
 constexpr float kDissolvePerFrame = 0.03f;
+/// The layer `stage` of a chapter's `art/negotiation.svg`.
+constexpr std::string_view kChapterStage = "negotiation/stage";
 
 std::string UnlockKey(const ChatAnswer& answer) {
     return answer.textId + "_Unlock";
@@ -75,6 +79,7 @@ void Window_Negotiate::Describe(Type<Window_Negotiate>& type) {
         .Field<&Talk::m_ChNameText>()
         .Field<&Talk::m_ChNameBgTrans>()
         .Field<&Talk::m_ChatBgImage>()
+        .Field<&Talk::m_StageImage>()
         .Field<&Talk::m_LeftRoleParent>()
         .Field<&Talk::m_RightRoleParent>()
         .Field<&Talk::m_AnswerItem>()
@@ -101,9 +106,18 @@ Window_Negotiate* Window_Negotiate::StartChat(std::string_view ParagraphId, Chat
 
 void Window_Negotiate::Open() {
     DialogueWindow::Open();
+    ShowStage();
     PlayBGM("Talk");
     Window_Consciousness::CloseWindow();  // the next count starts from a fresh window
     UIRoot::Instance().IsOrthographic(true);
+}
+
+void Window_Negotiate::ShowStage() {
+    if (!m_StageImage) return;
+    if (!m_AnyStage) m_AnyStage = m_StageImage->GetSprite();
+    const SpriteRef stage = AssetBundleManager::Instance().LoadAsset<Sprite>(
+        ChapterTextureArchive(GameDataManager::LastMission()), kChapterStage);
+    m_StageImage->SetSprite(stage ? stage : m_AnyStage);
 }
 
 void Window_Negotiate::Close() {

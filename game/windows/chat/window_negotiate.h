@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/sprite.h"
 #include "game/windows/chat/dialogue_window.h"
 
 namespace Engine {
@@ -61,6 +62,8 @@ private:
     void AwaitFigures(Action arrived);
     void BringForward(Node* holder);
     void SetDissolve(float factor);
+    /// The chapter's own place for its negotiation, else the window's.
+    void ShowStage();
     void ApplyChoice();
     void ShowAnswerBtns();
     void ShowAnswer(int index);
@@ -92,6 +95,8 @@ private:
     Text* m_ChNameText = nullptr;
     Node* m_ChNameBgTrans = nullptr;
     Image* m_ChatBgImage = nullptr;
+    Image* m_StageImage = nullptr;
+    SpriteRef m_AnyStage;  ///< drawn in the window, for a chapter without a place of its own
     Node* m_LeftRoleParent = nullptr;
     Node* m_RightRoleParent = nullptr;
     std::vector<AnswerItem*> m_AnswerItem;

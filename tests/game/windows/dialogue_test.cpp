@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/assets/asset_bundle_manager.h"
+#include "engine/assets/sprite.h"
+#include "engine/ui/image.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
+#include "game/data/mission_name.h"
 #include "game/windows/chat/window_chat.h"
 #include "game/windows/chat/window_consciousness.h"
 #include "game/windows/chat/window_negotiate.h"
@@ -131,6 +135,25 @@ TEST_F(Dialogue, ANegotiationIsLostWithoutTheClueAndWonWithIt) {
     game.TapWhenReady("Gauge");
     game.Wait(1s);
     EXPECT_FALSE(game.IsShown("Gauge"));
+}
+
+TEST_F(Dialogue, ANegotiationIsHeldInThePlaceItsChapterDraws) {
+    Open();
+    const auto stageOf = [&](int chapter) {
+        AssetBundleManager::Instance().LoadAssetBundleName(ChapterTextureArchive(chapter));
+        GameDataManager::SetLastMission(chapter);
+        Window_Negotiate::StartChat("Shed_Talk");
+        const SpriteRef shown = game.Get<Image>("Tap/Stage")->GetSprite();
+        Window_Negotiate::CloseWindow();
+        AssetBundleManager::Instance().UnloadMission();
+        return shown;
+    };
+    const SpriteRef walters = stageOf(0), hesters = stageOf(1), anyones = stageOf(kLastChapter);
+    ASSERT_TRUE(walters && hesters && anyones);
+    EXPECT_EQ(walters->name, "negotiation/stage");
+    EXPECT_EQ(hesters->name, "negotiation/stage");
+    EXPECT_NE(walters, hesters);
+    EXPECT_EQ(anyones->name, "parley/table");
 }
 
 TEST_F(Dialogue, ABoughtAnswerOfANegotiationStaysOpen) {
