@@ -1,5 +1,8 @@
 // Whatever is mentioned exists, and the chapters can be played: dialogues end, items have uses, locks have help.
 
+#include <functional>
+#include <map>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -194,8 +197,17 @@ void Content::CheckTouchAreas() {
         for (const SceneRef& scene : Templates(archive)) {
             Node* top = Build(scene);
             if (!top) continue;
+            // Each room is told by the scene file that it stands in.
+            std::map<std::string, std::string> fileOf;
+            const std::function<void(const Blueprint&)> note = [&](const Blueprint& plan) {
+                fileOf.try_emplace(plan.name, plan.file);
+                for (const auto& child : plan.children) note(*child);
+            };
+            if (const auto plan = PlanScene(*scene)) note(*plan);
             for (const MPanelBase* room : top->GetAllInChildren<MPanelBase>()) {
-                for (const std::string& problem : CoveredTouchAreas(*room)) m_Problems.insert(problem);
+                const auto file = fileOf.find(room->GetNode()->Name());
+                for (const std::string& problem : CoveredTouchAreas(*room))
+                    m_Problems.insert(file == fileOf.end() ? problem : file->second + ": " + problem);
             }
             DestroyNow(top);
         }
