@@ -39,7 +39,7 @@ void UIDETB::Check(DataCheck& check) const {
     FieldCheck(check, *this)
         .That(image && image->GetSprite() && image->GetSprite()->texture, "the node has no sprite to draw on")
         .Positive(m_BrushScale)
-        .That(m_CompleteRate < 1, "m_CompleteRate must be below 1");
+        .That(m_CompleteRate, m_CompleteRate < 1, "must be below 1");
 }
 
 void UIDETB::InitTex() {

@@ -64,7 +64,7 @@ void LockTextPassWordBase::Check(DataCheck& check) const {
     FieldCheck(check, *this)
         .Set(m_CorrentText)
         .Digits(m_Key, Count(m_Triggers))
-        .That(Count(m_Key) <= m_MaxKey, "m_Key is longer than m_MaxKey");
+        .That(m_Key, Count(m_Key) <= m_MaxKey, "is longer than m_MaxKey");
 }
 
 void LockTextPassWordBase::OpenInit() {
@@ -103,11 +103,11 @@ void LockSpritePassWordBase::Describe(Type<LockSpritePassWordBase>& type) {
 void LockSpritePassWordBase::Check(DataCheck& check) const {
     FieldCheck(check, *this)
         .Digits(m_Key, Count(m_Triggers))
-        .That(Count(m_Key) == m_MaxKey, "m_Key must have m_MaxKey digits")
-        .That(Count(m_Triggers) <= 10, "m_Triggers has more entries than there are digits")
+        .That(m_Key, Count(m_Key) == m_MaxKey, "must have m_MaxKey digits")
+        .That(m_Triggers, Count(m_Triggers) <= 10, "has more entries than there are digits")
         .Length(m_ShowKeyImage, m_MaxKey)
         .Length(m_Sprite, Count(m_Triggers))
-        .That(!m_IsFlicker || m_FlickerImage, "m_FlickerImage is not set");
+        .That(m_FlickerImage, !m_IsFlicker || m_FlickerImage, "is not set");
 }
 
 Image* LockSpritePassWordBase::FillSlot(int slot) const {
@@ -166,8 +166,8 @@ void PasswordTextLock::Describe(Type<PasswordTextLock>& type) {
 void PasswordTextLock::Check(DataCheck& check) const {
     FieldCheck(check, *this)
         .Set(m_ContentText)
-        .That(!m_Key.empty(), "m_Key is empty")
-        .That(CharCount(m_Key) <= m_MaxKey, "m_Key is longer than m_maxKey");
+        .That(m_Key, !m_Key.empty(), "is empty")
+        .That(m_Key, CharCount(m_Key) <= m_MaxKey, "is longer than m_maxKey");
 }
 
 void PasswordTextLock::OpenInit() {
@@ -194,7 +194,7 @@ void LockEnglishWordBase::Describe(Type<LockEnglishWordBase>& type) {
 void LockEnglishWordBase::Check(DataCheck& check) const {
     FieldCheck(check, *this)
         .Set(m_ContentText)
-        .That(m_Key.empty(), "m_Key is drawn at random and cannot be set")
+        .That(m_Key, m_Key.empty(), "is drawn at random and cannot be set")
         .Positive(m_MaxKey)
         .Below(m_MaxKey, Count(kLetters) + 1)
         .Length(m_TipsImage, m_MaxKey)

@@ -30,6 +30,11 @@ public:
     explicit operator bool() const;
 
     FieldCheck& That(bool condition, std::string_view problem);
+    /// A condition of the field's own, reported under its name: `.That(m_ItemSpace, m_ItemSpace != 0, "is 0")`.
+    template <class Field>
+    FieldCheck& That(const Field& field, bool condition, std::string_view problem) {
+        return Report(condition, NameOf(field), problem);
+    }
 
     template <class Pointer>
     FieldCheck& Set(const Pointer& field) {

@@ -31,9 +31,9 @@ void LockSetItemBase::Check(DataCheck& check) const {
         .Length(m_ItemImages, Count(m_Triggers))
         .AtLeast(m_ItemNames, Count(m_Triggers))
         .Length(m_ItemSprites, Count(m_ItemNames))
-        .That(std::ranges::all_of(m_ItemNames, isUnique), "m_ItemNames names an item twice")
-        .That(std::ranges::find_first_of(m_ItemImages, m_Triggers) == m_ItemImages.end(),
-              "m_ItemImages must not be the triggers");
+        .That(m_ItemNames, std::ranges::all_of(m_ItemNames, isUnique), "names an item twice")
+        .That(m_ItemImages, std::ranges::find_first_of(m_ItemImages, m_Triggers) == m_ItemImages.end(),
+              "must not be the triggers");
 }
 
 void LockSetItemBase::OpenInit() {

@@ -25,7 +25,7 @@ void LockJigsawBase::Describe(Type<LockJigsawBase>& type) {
 
 void LockJigsawBase::Check(DataCheck& check) const {
     FieldCheck data(check, *this);
-    data.AtLeast(m_Parts, 1).That(!m_NeedSetAll || !m_PartName.empty(), "m_PartName is empty");
+    data.AtLeast(m_Parts, 1).That(m_PartName, !m_NeedSetAll || !m_PartName.empty(), "is empty");
     for (int i = 0; data && i < Count(m_Parts); ++i) {
         const JigsawPart& part = *m_Parts[i];
         data.That(part.Get<Image>() && std::ranges::count(m_Parts, part.Name(), &Component::Name) == 1,

@@ -57,7 +57,7 @@ void LockMazeBase::Describe(Type<LockMazeBase>& type) {
 void LockMazeBase::CheckGrid(DataCheck& check) const {
     FieldCheck(check, *this)
         .Set(m_ItemImage)
-        .That(m_ColDount >= 2, "m_ColDount must be at least 2")
+        .That(m_ColDount, m_ColDount >= 2, "must be at least 2")
         .That(!m_NeedToSet || (m_SetTrigger && m_SetTrigger->Get<Button>() && !m_SetItemName.empty()),
               "m_NeedToSet needs a button in m_SetTrigger, and m_SetItemName");
 }
@@ -68,8 +68,8 @@ void LockMazeBase::Check(DataCheck& check) const {
     data.Length(m_Triggers, Count(Rules::kDirections))
         .Below(m_initIndex, Count(m_MazeInfos))
         .Below(m_FinishIndex, Count(m_MazeInfos))
-        .That(m_initIndex != m_FinishIndex, "m_FinishIndex equals the start");
-    if (data) data.That(Maze().HasPath(m_initIndex, m_FinishIndex), "m_MazeInfos has no path to m_FinishIndex");
+        .That(m_FinishIndex, m_initIndex != m_FinishIndex, "equals the start");
+    if (data) data.That(m_MazeInfos, Maze().HasPath(m_initIndex, m_FinishIndex), "has no path to m_FinishIndex");
 }
 
 Rules::Maze LockMazeBase::Maze() const {

@@ -25,8 +25,8 @@ void LockRockerBase::Check(DataCheck& check) const {
     if (!FieldCheck(check, *this).Set(m_Rocker)) return;
     FieldCheck(check, *m_Rocker).Positive(m_Rocker->m_OffsetDis);
     FieldCheck(check, *this)
-        .That(m_Rocker->Get<Image>(), "m_Rocker has no image")
-        .That(!m_Key.empty() && m_Rocker->CanWalk(m_Key), "m_Key is no walk from the knob's cell");
+        .That(m_Rocker, m_Rocker->Get<Image>(), "has no image")
+        .That(m_Key, !m_Key.empty() && m_Rocker->CanWalk(m_Key), "is no walk from the knob's cell");
 }
 
 void LockRockerBase::OpenInit() {

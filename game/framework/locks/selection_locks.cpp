@@ -38,7 +38,7 @@ void LockSelectBase::Check(DataCheck& check) const {
         .AtLeast(m_Triggers, 1)
         .AtLeast(m_Key, 1)
         .Below(m_Key, Count(m_Triggers))
-        .That(CountDistinct(m_Key) == Count(m_Key), "m_Key names a trigger twice");
+        .That(m_Key, CountDistinct(m_Key) == Count(m_Key), "names a trigger twice");
 }
 
 void LockSelectBase::OpenInit() {
@@ -85,9 +85,9 @@ void LockSwapBase::Check(DataCheck& check) const {
         .Length(m_Triggers, Count(m_MyKey))
         .Length(m_Texts, Count(m_MyKey))
         .AtLeast(m_Keys, 1)
-        .That(!Has(m_Keys, start), "m_Keys holds the start")
-        .That(std::ranges::all_of(m_Keys, isRearrangement),
-              "m_Keys holds an answer that is no rearrangement of m_MyKey");
+        .That(m_Keys, !Has(m_Keys, start), "holds the start")
+        .That(m_Keys, std::ranges::all_of(m_Keys, isRearrangement),
+              "holds an answer that is no rearrangement of m_MyKey");
 }
 
 std::string LockSwapBase::Joined() const {
@@ -191,7 +191,7 @@ void ChooseExchangeLock::Check(DataCheck& check) const {
         .Length(m_chooseImage, Count(m_Key))
         .AtLeast(m_Sprites, 2)
         .Below(m_Key, Count(m_Sprites))
-        .That(CountDistinct(m_Key) > 1, "m_Key needs two different values");
+        .That(m_Key, CountDistinct(m_Key) > 1, "needs two different values");
     if (!isRandom) data.Shuffled(m_Key, m_MyKey);
 }
 

@@ -41,7 +41,7 @@ void LockKlotskiBase::Check(DataCheck& check) const {
     const auto isBlock = [](const Image* trigger) { return trigger && trigger->Get<LockKlotskiDragItem>(); };
     data.Positive(m_GridSize)
         .AtLeast(m_Triggers, 1)
-        .That(std::ranges::all_of(m_Triggers, isBlock), "m_Triggers must each have a LockKlotskiDragItem");
+        .That(m_Triggers, std::ranges::all_of(m_Triggers, isBlock), "must each have a LockKlotskiDragItem");
     if (!data) return;
 
     Rules::SlidingBoard board = Board();
@@ -131,7 +131,7 @@ void LockHuaRongDaoGame::Check(DataCheck& check) const {
     data.That(Has(Pieces(), m_CaoCaoHero) && m_CaoCaoHero->m_Type == HeroChess::Shape::Big,
               "m_CaoCaoHero must be a big piece below the lock")
         .That(Board().IsLegal(), "the pieces overlap, or lie outside the board");
-    if (data) data.That(m_CaoCaoHero->Block().cell != kExit, "m_CaoCaoHero starts on the exit");
+    if (data) data.That(m_CaoCaoHero, m_CaoCaoHero->Block().cell != kExit, "starts on the exit");
 }
 
 std::vector<HeroChess*> LockHuaRongDaoGame::Pieces() const {
@@ -236,7 +236,7 @@ void LockChessMoveBase::Check(DataCheck& check) const {
     data.That(m_ColCount >= 2 && Count(m_MyKey) % m_ColCount == 0,
               "m_ColCount must be at least 2, and m_MyKey whole rows of it")
         .Length(m_Triggers, Count(m_MyKey))
-        .That(Has(m_MyKey, 0), "m_MyKey has no empty cell")
+        .That(m_MyKey, Has(m_MyKey, 0), "has no empty cell")
         .Shuffled(m_Key, m_MyKey);
     if (data) data.AtLeast(m_MoveTrans, std::ranges::max(m_MyKey));
 }

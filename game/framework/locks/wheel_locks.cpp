@@ -149,7 +149,7 @@ void LockEnglishDifferentBase::Check(DataCheck& check) const {
         .Length(m_MyKey, wheels)
         .Length(m_text, wheels)
         .Length(m_contentStr, wheels)
-        .That(!Has(m_contentStr, ""), "m_contentStr has an empty alphabet");
+        .That(m_contentStr, !Has(m_contentStr, ""), "has an empty alphabet");
     WheelLock::Check(check);
 }
 
@@ -245,7 +245,7 @@ void LockSliderText::Check(DataCheck& check) const {
     FieldCheck(check, *this)
         .Length(m_ContentTrans, Count(m_Key))
         .Positive(m_MaxKey)
-        .That(m_ItemSpace != 0, "m_ItemSpace is 0");
+        .That(m_ItemSpace, m_ItemSpace != 0, "is 0");
     WheelLock::Check(check);
 }
 
@@ -273,7 +273,7 @@ void LockMoveBase::Check(DataCheck& check) const {
     FieldCheck(check, *this)
         .Length(m_MoveTrans, Count(m_Key))
         .Positive(m_MaxKey)
-        .That(m_Distance != Vec2(0), "m_Distance is 0");
+        .That(m_Distance, m_Distance != Vec2(0), "is 0");
     WheelLock::Check(check);
 }
 

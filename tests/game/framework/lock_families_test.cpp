@@ -156,6 +156,7 @@ TEST(LockData, WhatAFamilyCannotUseIsNamedAndTheLockIsInert) {
         {"LockTextPassWordBase", R"("m_CorrentText": null)", "m_CorrentText is not set"},
         {"LockSpritePassWordBase", R"("m_Sprite": "marks/a")", "m_Sprite has 1 entries"},
         {"PasswordTextLock", R"("m_ContentText": null)", "m_ContentText is not set"},
+        {"PasswordTextLock", R"("m_maxKey": 1)", "m_Key is longer than m_maxKey"},
         {"LockEnglishWordBase", R"("m_TipsSprite": [])", "m_TipsSprite has 0 entries"},
         {"LockPhoneBase", R"("m_rotation": [])", "m_rotation has 0 entries"},
         {"LockClickBase", R"("m_Key": "3")", "m_Key must be digits from 0 to 2"},
