@@ -68,6 +68,7 @@ private:
     /// Built, and never shown.
     Engine::Node* Build(const Engine::SceneRef& scene);
     /// Calls `visit` with the archive's chapter loaded beside the base archives, or with -1 for those alone.
+    /// A chapter counts once its mission is there.
     void ForEachArchive(const std::function<void(Engine::Archive& archive, int chapter)>& visit);
     /// The digits of the chapters that are there, that is, that have their scenes.
     std::string ChaptersThere();

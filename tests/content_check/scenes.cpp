@@ -81,8 +81,13 @@ void Content::ForEachArchive(const std::function<void(Archive&, int)>& visit) {
     visit(*Assets::Resources(), -1);
     for (int chapter = 0; chapter <= kLastChapter; ++chapter) {
         if (!std::filesystem::exists(Assets::PathOf(ChapterTemplateArchive(chapter)))) continue;
-        const ArchiveRef pictures = Assets::LoadArchive(Assets::PathOf(ChapterTextureArchive(chapter)));
         const ArchiveRef templates = Assets::LoadArchive(Assets::PathOf(ChapterTemplateArchive(chapter)));
+        // A chapter whose mission has not come yet cannot be entered: its rooms wait, and so do its rows.
+        if (templates->Aliases(AssetKind::Scene).empty()) {
+            Assets::Unload(templates);
+            continue;
+        }
+        const ArchiveRef pictures = Assets::LoadArchive(Assets::PathOf(ChapterTextureArchive(chapter)));
         visit(*templates, chapter);
         Assets::Unload(templates);
         Assets::Unload(pictures);

@@ -1,0 +1,38 @@
+#include "engine/base/lists.h"
+#include "game/chapters/ch2/bell_lock.h"
+#include "game/chapters/ch2/garden_door_lock.h"
+#include "game/chapters/ch2/sundial_lock.h"
+#include "tests/playthrough/bot.h"
+
+namespace Playthrough {
+
+using namespace Hollowmere;
+
+LOCK_SOLVER(M2SPWREarBellLock) {
+    TapTriggers(bot, lock, MovesFor(lock.Board()));
+}
+
+// A swap is two taps, one on a cell of each line; the boards then slide together.
+LOCK_SOLVER(M2SPWRDoorLock) {
+    for (const GemBoards::Move& move : MovesFor(lock.Board())) {
+        bot.Touch(lock.m_Triggers[GemBoards::Cells(move.side, move.line)[0]]);
+        bot.Touch(lock.m_Triggers[GemBoards::Cells(move.side, move.other)[0]]);
+    }
+    bot.Do("tap " + lock.GetNode()->Name() + "/Slide");
+}
+
+// Each ring is dragged sideways above the middle, where it alone lies under the finger: leftwards turns it on.
+LOCK_SOLVER(M2SPWR2CircleRotateLock) {
+    constexpr float kGrip[CoupledRings::kRings] = {180, 120, 65};  ///< between each ring's edges
+    for (const CoupledRings::Move& move : MovesFor(lock.Board())) {
+        const int degrees = ((move.degrees % 360) + 540) % 360 - 180;
+        if (degrees == 0) continue;
+        const Engine::Node* ring = lock.Rings()[move.ring];
+        const Engine::Vec2 grip =
+            ring->Parent()->LocalToCanvas(ring->LocalPosition() + Engine::Vec2{0, kGrip[move.ring]});
+        bot.DragBy(Testing::Target(grip), {static_cast<float>(-degrees), 0}, 12);
+        bot.Settle();
+    }
+}
+
+}  // namespace Playthrough
