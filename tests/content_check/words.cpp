@@ -164,7 +164,8 @@ void Content::CheckBanners() {
                 checkLine("TitleColor_2", clue->Name, clues.GetClueWord(clue->Name));
             // The count after it is at most two digits each.
             for (const TransformationInfo* found : transformations.GetTransformationForMission(chapter))
-                checkLine("TitleColor_1", found->Name, transformations.GetTransformationWord(found->Name), "\u00a0(10/10)");
+                checkLine("TitleColor_1", found->Name, transformations.GetTransformationWord(found->Name),
+                          "\u00a0(10/10)");
         }
         for (const AchievementInfo* row : AchievementManager::Instance().GetachievementData())
             checkLine("TitleColor_3", row->Title, AchievementManager::Instance().GetAchievementWord(row->Title));

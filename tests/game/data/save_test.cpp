@@ -131,9 +131,8 @@ struct SaveTrouble : testing::Test {
     }
     static std::string Notice(const char* id) { return LanguageManager::GetText(id); }
     static int TimesTold(const GameHarness& game) {
-        return static_cast<int>(std::ranges::count_if(game.Log(), [](const std::string& line) {
-            return line.find("The player is told") != std::string::npos;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            game.Log(), [](const std::string& line) { return line.find("The player is told") != std::string::npos; }));
     }
 };
 
