@@ -147,6 +147,7 @@ void Window_Start::Describe(Type<Window_Start>& type) {
         .Operation("OnClickphone", &Home::OnClickphone)
         .Operation("OnClickphoneTip", &Home::OnClickphoneTip)
         .Operation("OnClickTrash", &Home::OnClickTrash)
+        .Operation("OnClickDoctor", &Home::OnClickDoctor)
         .Operation("MailAnimEnd", &Home::MailAnimEnd)
         .Operation("OnClickPaper", &Home::OnClickPaper);
 }

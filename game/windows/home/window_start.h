@@ -135,6 +135,8 @@ private:
     void UpDateMail();
     void StillBasket();
     void OnClickTrash();
+    /// The doctor at her desk says one of her lines, each in turn.
+    void OnClickDoctor();
     void MailAnimEnd();
     void ReadMail(const MailInfo& mail);
     void ShowPlayer();
@@ -165,6 +167,7 @@ private:
     float FadeSpeed = 1;  ///< how far the title art is dissolved
     float m_GrainFade = 32;
     int m_gifCount = 0;
+    int m_DoctorLine = 0;
     int m_TouchCoun = 0;
 
     // The clinic.

@@ -12,6 +12,7 @@
 #include "game/data/content/phone_chat_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/sound_manager.h"
+#include "game/flow/ui_root.h"
 #include "game/windows/chat/window_chat.h"
 #include "game/windows/dossier/window_dossier.h"
 #include "game/windows/extension.h"
@@ -210,6 +211,13 @@ bool Window_Start::UpdatePaper(int index) {
     Extension::SetText(m_InfoText, patient->Info);
     m_AgeText->SetText(patient->Age);
     return true;
+}
+
+void Window_Start::OnClickDoctor() {
+    static constexpr const char* kLines[] = {"Z_007", "Z_008", "Z_009", "Z_010", "Z_011", "Z_012"};
+    const char* id = kLines[std::exchange(m_DoctorLine, (m_DoctorLine + 1) % std::size(kLines))];
+    if (const ChatText* line = GameDataManager::ConfigChatText().GetChatTextById(id))
+        UIRoot::Instance().ShowTopText(line->GetText());
 }
 
 void Window_Start::OnClickPaper() {

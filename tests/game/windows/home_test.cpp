@@ -186,6 +186,19 @@ TEST_F(HomeTest, TheBasketHoldsTheDaysLetter) {
     EXPECT_FALSE(game.IsShown("Window_Mail"));
 }
 
+TEST_F(HomeTest, TheDoctorAndTheRecorderAnswerATap) {
+    EnterClinic(game, 8, 3);
+    std::set<std::string> said;
+    for (int tap = 0; tap < 6; ++tap) {
+        game.Tap("Window_Start/Doctor");
+        said.insert(game.TopText());
+    }
+    EXPECT_EQ(said.size(), 6u);
+    EXPECT_FALSE(said.contains(""));
+    game.Tap("Window_Start/Recorder");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("Home_Recorder"));
+}
+
 TEST_F(HomeTest, TheCalendarRunsFromTheFirstDayToTheTrailer) {
     const int chapterOfDay[] = {0, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8};
     EnterClinic(game, 0, 0);
