@@ -26,13 +26,16 @@ struct Store {
                  aside ? "It was set aside as " + *aside : "It cannot be set aside: " + error.message());
     }
 
-    void Save() const {
+    void Save() {
         const std::error_code error = ReplaceFile(path, values.dump(2, ' ', false, Json::error_handler_t::replace));
         if (error) LogError("Cannot write {}: {}", path, error.message());
+        isUnwritten = static_cast<bool>(error);
     }
 
     std::string path = GetHost().GetFolders().saves + "/prefs.json";
     Json values = Json::object();
+    /// A change that the disk did not take; it is written again with the next change or `WriteAgain`.
+    bool isUnwritten = false;
 };
 
 template <class T>
@@ -81,6 +84,14 @@ void Delete(std::string_view key) {
 void DeleteAll() {
     Global<Store>().values.clear();
     Global<Store>().Save();
+}
+
+bool IsUnwritten() {
+    return Global<Store>().isUnwritten;
+}
+
+void WriteAgain() {
+    if (IsUnwritten()) Global<Store>().Save();
 }
 
 }  // namespace Engine::Prefs

@@ -17,4 +17,9 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 void DeleteAll();
 
+/// Whether the last change could not be written, so that the file on the disk is behind.
+bool IsUnwritten();
+/// Writes the file again when the last change could not be written.
+void WriteAgain();
+
 }  // namespace Engine::Prefs

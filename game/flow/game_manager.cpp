@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/host.h"
+#include "engine/prefs.h"
 #include "engine/scene/instantiate.h"
 #include "engine/time/routine.h"
 #include "engine/time/time.h"
@@ -130,9 +131,11 @@ void GameManager::StarGame() {
 
 void GameManager::RetrySaves() {
     constexpr double kRetrySeconds = 5;
-    if (FileManager::PendingWrites() == 0 || Time::Now(Clock::Real) < m_NextSaveRetry) return;
+    const bool isBehind = FileManager::PendingWrites() > 0 || Engine::Prefs::IsUnwritten();
+    if (!isBehind || Time::Now(Clock::Real) < m_NextSaveRetry) return;
     m_NextSaveRetry = Time::Now(Clock::Real) + kRetrySeconds;
     FileManager::RetryWrites();
+    Engine::Prefs::WriteAgain();
 }
 
 void GameManager::FunUpdate() {

@@ -1,12 +1,11 @@
 #include "platform/desktop/window_place.h"
 
-#include <array>
 #include <cstdio>
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <fmt/format.h>
+
+#include "engine/base/files.h"
 
 namespace Desktop {
 
@@ -16,7 +15,7 @@ namespace {
 
 /// Larger than any display; a size beyond it is damage.
 constexpr int kLargestSide = 16384;
-constexpr std::size_t kLongestFile = 64;
+constexpr std::int64_t kLongestFile = 64;
 
 bool IsFullScreen(SDL_Window* window) {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -25,20 +24,13 @@ bool IsFullScreen(SDL_Window* window) {
 }  // namespace
 
 WindowPlace WindowPlace::Load(const std::filesystem::path& file) {
-    // Opened without blocking and read only if it is a plain file, so that a pipe or a device cannot hang the start.
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return {};
-    std::array<char, kLongestFile + 1> text{};
-    struct stat status {};
-    const bool isPlain = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-                         static_cast<std::size_t>(status.st_size) <= kLongestFile;
-    const ssize_t length = isPlain ? read(descriptor, text.data(), kLongestFile) : -1;
-    close(descriptor);
-    if (length <= 0) return {};
+    // A pipe or a device in its place is refused rather than waited on, and so is a file longer than a place can be.
+    const std::optional<std::string> text = ReadWholeFile(file.string(), nullptr, kLongestFile);
+    if (!text) return {};
 
     WindowPlace place;
     int fullScreen = 0;
-    if (std::sscanf(text.data(), "%d %d %d", &place.size.x, &place.size.y, &fullScreen) != 3) return {};
+    if (std::sscanf(text->c_str(), "%d %d %d", &place.size.x, &place.size.y, &fullScreen) != 3) return {};
     const auto isSide = [](int side) { return side > 0 && side <= kLargestSide; };
     if (!isSide(place.size.x) || !isSide(place.size.y) || (fullScreen != 0 && fullScreen != 1)) return {};
     place.isFullScreen = fullScreen == 1;
@@ -46,14 +38,8 @@ WindowPlace WindowPlace::Load(const std::filesystem::path& file) {
 }
 
 void WindowPlace::Save(const std::filesystem::path& file) const {
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path temporary = file.string() + ".tmp";
-    if (FILE* out = std::fopen(temporary.c_str(), "w")) {
-        const bool isWritten = std::fprintf(out, "%d %d %d\n", size.x, size.y, isFullScreen ? 1 : 0) > 0;
-        if (std::fclose(out) == 0 && isWritten) std::filesystem::rename(temporary, file, error);
-    }
-    std::filesystem::remove(temporary, error);
+    // A place that cannot be kept is only a window of the default size next time.
+    (void)ReplaceFile(file.string(), fmt::format("{} {} {}\n", size.x, size.y, isFullScreen ? 1 : 0));
 }
 
 WindowPlace WindowPlace::Of(SDL_Window* window) {

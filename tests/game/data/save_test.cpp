@@ -9,6 +9,7 @@
 
 #include "core/crypto/encoding.h"
 #include "engine/base/files.h"
+#include "engine/prefs.h"
 #include "game/data/data_mgr.h"
 #include "game/data/file_manager.h"
 #include "game/data/game_data_manager.h"
@@ -235,6 +236,7 @@ TEST_F(SaveTrouble, ADiskThatTakesNothingIsToldOfOnceAndCaughtUpWithAfterwards) 
     game.Wait(1s);
     const std::string toldOnScreen = game.TopText();
     GameDataManager::SetGold(7);
+    Engine::Prefs::SetInt("KeptThroughAFullDisk", 3);
     game.Wait(11s);
 
     setrlimit(RLIMIT_FSIZE, &before);
@@ -248,6 +250,7 @@ TEST_F(SaveTrouble, ADiskThatTakesNothingIsToldOfOnceAndCaughtUpWithAfterwards) 
     game.Restart();
     EXPECT_EQ(GameDataManager::Gold(), 7);
     EXPECT_TRUE(DataMgr::IsDoGame("Played"));
+    EXPECT_EQ(Engine::Prefs::GetInt("KeptThroughAFullDisk"), 3);
 }
 
 }  // namespace
