@@ -8,6 +8,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/type.h"
@@ -82,8 +83,9 @@ void Content::ForEachArchive(const std::function<void(Archive&, int)>& visit) {
     for (int chapter = 0; chapter <= kLastChapter; ++chapter) {
         if (!std::filesystem::exists(Assets::PathOf(ChapterTemplateArchive(chapter)))) continue;
         const ArchiveRef templates = Assets::LoadArchive(Assets::PathOf(ChapterTemplateArchive(chapter)));
-        // A chapter whose mission has not come yet cannot be entered: its rooms wait, and so do its rows.
-        if (templates->Aliases(AssetKind::Scene).empty()) {
+        // A chapter whose mission has not come yet cannot be entered: its rooms wait, and so do its rows, though a
+        // clue's close-up of its own may be there already.
+        if (!Has(templates->Aliases(AssetKind::Scene), "Mission" + std::to_string(chapter))) {
             Assets::Unload(templates);
             continue;
         }
