@@ -92,6 +92,14 @@ TEST(ContentCheck, FollowsKeysThroughTablesChartsAndCode) {
                                      "chart.json: the step \"b\": needs waits for 'Awrd', which nothing saves"));
 }
 
+TEST(ContentCheck, AChartOfAChapterThatIsNotThereYetWaitsWithIt) {
+    KeyLedger keys;
+    keys.NoteChart(Json::parse(R"({ "steps": [ { "done": "c", "needs": "Later" } ] })"), "charts/ch2_garden.json");
+    EXPECT_THAT(keys.Problems([](int chapter) { return chapter != 2; }), testing::IsEmpty());
+    EXPECT_THAT(keys.Problems([](int) { return true; }),
+                ElementsAre("charts/ch2_garden.json: the step \"c\": needs waits for 'Later', which nothing saves"));
+}
+
 TEST(ContentCheck, WantsASkipPriceAndAHintForEachLock) {
     struct Case {
         const char *skips, *hints, *problem;

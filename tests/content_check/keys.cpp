@@ -3,6 +3,7 @@
 #include "tests/content_check/keys.h"
 
 #include <cctype>
+#include <filesystem>
 #include <map>
 
 #include <fmt/core.h>
@@ -186,13 +187,22 @@ void KeyLedger::NoteTables(const std::function<Json(std::string_view)>& rows) {
 }
 
 void KeyLedger::NoteChart(const Json& chart, const std::string& file) {
+    // A chart named for a chapter, "ch2_garden.json", waits with that chapter's rows until the chapter is there.
+    const std::string name = std::filesystem::path(file).filename().string();
+    const int chapter = name.size() > 2 && name.starts_with("ch") && std::isdigit(static_cast<unsigned char>(name[2]))
+                            ? name[2] - '0'
+                            : -1;
+    NoteChart(chart, file, chapter);
+}
+
+void KeyLedger::NoteChart(const Json& chart, const std::string& file, int chapter) {
     if (chart.is_array()) {
-        for (const Json& entry : chart) NoteChart(entry, file);
+        for (const Json& entry : chart) NoteChart(entry, file, chapter);
     }
     if (!chart.is_object()) return;
     for (const auto& [name, entry] : chart.items()) {
         if (name != "needs") {
-            NoteChart(entry, file);
+            NoteChart(entry, file, chapter);
             continue;
         }
         const std::string step = chart.contains("done") ? "the step " + chart.at("done").dump()
@@ -201,7 +211,8 @@ void KeyLedger::NoteChart(const Json& chart, const std::string& file) {
             // "!key" holds while the key is not done, "game:key" is of the game store; items and the win are not keys.
             if (condition.starts_with('!')) condition.remove_prefix(1);
             if (condition.starts_with("game:")) condition.remove_prefix(5);
-            if (condition != "won" && !Contains(condition, ":")) Read(std::string(condition), {file, step}, "needs");
+            if (condition != "won" && !Contains(condition, ":"))
+                Read(std::string(condition), {file, step, chapter}, "needs");
         }
     }
 }

@@ -31,7 +31,7 @@ public:
     void NoteCall(std::string_view operation, const std::string& argument, const Place& place);
     /// `rows` gives a table's rows, or an empty list.
     void NoteTables(const std::function<Engine::Json(std::string_view)>& rows);
-    /// Every step's `needs`, wherever the chart keeps them.
+    /// Every step's `needs`, wherever the chart keeps them. A chart named for a chapter waits with it.
     void NoteChart(const Engine::Json& chart, const std::string& file);
     /// The game's sources, by path: the keys that they save, whole or made from a number.
     void NoteCode(const std::vector<std::pair<std::string, std::string>>& files);
@@ -50,6 +50,7 @@ private:
         std::string field;
     };
     void NoteFields(const Engine::Json& value, std::string_view field, std::string_view outer, const Place& place);
+    void NoteChart(const Engine::Json& chart, const std::string& file, int chapter);
 
     std::vector<Use> m_Reads;
     std::set<std::string, std::less<>> m_Writes;

@@ -1,4 +1,5 @@
 #include "engine/base/lists.h"
+#include "game/chapters/ch2/attack_pop.h"
 #include "game/chapters/ch2/bell_lock.h"
 #include "game/chapters/ch2/garden_door_lock.h"
 #include "game/chapters/ch2/sundial_lock.h"
@@ -33,6 +34,17 @@ LOCK_SOLVER(M2SPWR2CircleRotateLock) {
         bot.DragBy(Testing::Target(grip), {static_cast<float>(-degrees), 0}, 12);
         bot.Settle();
     }
+}
+
+// A shot is fired while the crosshair is on the shambler, as the player sees it turn red.
+SOLVER(PeaShooter) {
+    const auto* pop = bot.Get<M2SPWR2AttackPop>("PeaShooterPop");
+    while (!pop->Value() && pop->Hits() < M2SPWR2AttackPop::kHits) {
+        bot.WaitUntil([pop] { return pop->IsWalloping(); }, 30s, "the crosshair on the shambler");
+        bot.Touch("PeaShooterPop/Fire");
+        bot.Wait(1.3s);
+    }
+    bot.Settle();
 }
 
 }  // namespace Playthrough
