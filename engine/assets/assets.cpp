@@ -5,6 +5,7 @@
 #include <future>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json.h"
 #include "engine/runtime.h"
 
 namespace Engine {
@@ -147,7 +148,7 @@ std::optional<AnyAsset> Assets::FindOverride(AssetKind kind, std::string_view na
 
 std::optional<ArchiveManifest> ArchiveManifest::From(Archive& archive) {
     const TextRef asset = archive.Load<TextAsset>(ArchiveFormat::kManifest);
-    if (!asset) return std::nullopt;
+    if (!asset || !IsNestedWithin(asset->text)) return std::nullopt;
     try {
         ArchiveManifest manifest;
         Json::parse(asset->text).get_to(manifest.m_Dependencies);

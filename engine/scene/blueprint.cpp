@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_parts.h"
 #include "engine/scene/type.h"
@@ -162,6 +163,11 @@ void PlanNodes(Json node, const Context& parent, std::vector<std::shared_ptr<con
 }  // namespace
 
 SceneRef ParseScene(std::string id, std::string_view text) {
+    // A scene may come from a downloaded archive; each level is walked by recursion.
+    if (!IsNestedWithin(text)) {
+        LogError("{}: a scene nests its values too deeply", id);
+        return nullptr;
+    }
     try {
         auto root = std::make_shared<const Json>(Json::parse(text, nullptr, true, true));
         if (root->is_object()) return std::make_shared<const SceneData>(SceneData{std::move(id), std::move(root)});

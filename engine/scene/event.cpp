@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/scene/type.h"
 
@@ -16,7 +17,7 @@ struct CallText {
         const std::size_t open = text.find('(');
         if (open != text.npos) {
             const std::string list = ReplaceAll(text.substr(open + 1, text.size() - open - 2), "'", "\"");
-            arguments = Json::parse("[" + list + "]", nullptr, false);
+            arguments = ParseOutsideJson("[" + list + "]");
             if (!text.ends_with(')') || arguments.is_discarded()) throw SceneError("cannot read the arguments");
             text = text.substr(0, open);
         }

@@ -18,6 +18,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/prefs.h"
+#include "engine/scene/scene_data.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -120,6 +121,7 @@ TEST_F(OutsideFiles, NoNestingOverflowsTheStack) {
     EXPECT_FALSE(Engine::IsNestedWithin(Nested(Engine::kMostJsonNesting + 1)));
     EXPECT_FALSE(JsonUtil::Parse(Nested(kDeep)));
     EXPECT_TRUE(JsonUtil::Parse(Nested(Engine::kMostJsonNesting)));
+    EXPECT_EQ(Engine::ParseScene("deep", Nested(kDeep)), nullptr) << "a scene is planned by recursion";
 
     FileUtil::WriteFileByPath(host.folders.config + "/settings.json", Nested(kDeep));
     FileUtil::WriteFileByPath(PathOf("prefs.json"), Nested(kDeep));

@@ -58,6 +58,9 @@ const Damage kDamages[] = {
     {"empty-settings-save", "Hollowmere_Setting", Bytes(""), true},
     {"day-out-of-range", "Hollowmere_Setting",
      Bytes(R"({"data":{"SaveInstallTime":{"Value":"1"},"CurrentDay":{"Value":"2147483647"}}})"), true},
+    {"day-and-chapter-below-and-past-their-range", "Hollowmere_Setting",
+     Bytes(R"({"data":{"SaveInstallTime":{"Value":"1"},"CurrentDay":{"Value":"-5"},"NowChapter":{"Value":"9"}}})"),
+     true},
     {"settings-file-nested-deeply", "config/settings.json", Bytes(Nested(100'000)), false},
 };
 
