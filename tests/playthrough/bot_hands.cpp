@@ -9,6 +9,8 @@
 #include "game/flow/bag_pop_mgr.h"
 #include "game/flow/pop_mgr.h"
 #include "game/framework/hotspots/operation_transformation.h"
+#include "game/framework/lock_base.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/pop_base.h"
 #include "game/windows/bag/window_bag.h"
@@ -131,8 +133,19 @@ void Bot::Do(const std::string& action) {
         const auto& parts = Find(word(1))->Components();
         const auto lock =
             std::ranges::find_if(parts, [](const Component* part) { return LockSolvers().contains(part->TypeName()); });
-        if (lock == parts.end()) throw Failure("'" + action + "' finds no lock that a solver knows");
-        LockSolvers().find((*lock)->TypeName())->second(*this, **lock);
+        // Without a solver of its own, a board whose moves are the triggers' numbers is played by tapping them.
+        const auto tapped = std::ranges::find_if(parts, [](const Component* part) {
+            return dynamic_cast<const LockBase*>(part) && FindBoardTaps(part->TypeName());
+        });
+        if (lock != parts.end()) {
+            LockSolvers().find((*lock)->TypeName())->second(*this, **lock);
+        } else if (tapped != parts.end()) {
+            const auto taps = FindBoardTaps((*tapped)->TypeName())(**tapped);
+            if (!taps) throw Failure("the board as it stands cannot be solved");
+            TapTriggers(*this, dynamic_cast<const LockBase&>(**tapped), *taps);
+        } else {
+            throw Failure("'" + action + "' finds no lock that a solver knows");
+        }
         Settle();
     } else {
         throw Failure("'" + action + "' is no action");

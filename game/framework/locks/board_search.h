@@ -7,6 +7,8 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -94,11 +96,16 @@ struct BoardProof {
 };
 
 using BoardProver = std::vector<BoardProof> (*)(const Engine::Component& lock);
+/// The triggers to tap, in turn, that solve the lock's board as it stands; nothing when it cannot be solved.
+using BoardTaps = std::optional<std::vector<int>> (*)(const Engine::Component& lock);
 
-/// Lets a test prove every shipped lock of the class. Use `REGISTER_BOARD`.
-bool RegisterBoard(std::string_view lockClass, BoardProver prove);
+/// Lets a test prove every shipped lock of the class, and play it by `taps` where its moves are its triggers' numbers.
+/// Use `REGISTER_BOARD`.
+bool RegisterBoard(std::string_view lockClass, BoardProver prove, BoardTaps taps);
 /// Null for a class that has no board.
 BoardProver FindBoard(std::string_view lockClass);
+/// Null for a class whose board is not played by tapping its triggers.
+BoardTaps FindBoardTaps(std::string_view lockClass);
 
 template <class Board>
 BoardProof ProveBoard(std::string start, const Board& board) {
@@ -123,9 +130,31 @@ std::vector<BoardProof> ProveLock(const Engine::Component& component) {
     }
 }
 
+/// A lock whose `Board()` is the whole puzzle, and whose moves are the numbers of its triggers, is played by tapping
+/// them: a lock of a family with `Puzzle()` or `Deals()`, or with moves of another kind, has no taps.
+template <class Lock>
+constexpr BoardTaps TapsOf() {
+    constexpr bool isWholeBoard = requires(const Lock& lock) {
+        lock.Board();
+    }
+    &&!requires(const Lock& lock) {
+        lock.Puzzle();
+    }
+    &&!requires(const Lock& lock) {
+        lock.Deals();
+    };
+    if constexpr (isWholeBoard) {
+        using Board = std::remove_cvref_t<decltype(std::declval<const Lock&>().Board())>;
+        if constexpr (std::is_same_v<typename Board::Move, int>) {
+            return [](const Engine::Component& lock) { return Rules::Solve(static_cast<const Lock&>(lock).Board()); };
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace Hollowmere
 
 /// Registers a lock class's board, beside `REGISTER_COMPONENT`.
 #define REGISTER_BOARD(Class)                            \
     [[maybe_unused]] static const bool kBoardOf##Class = \
-        ::Hollowmere::RegisterBoard(#Class, &::Hollowmere::ProveLock<Class>)
+        ::Hollowmere::RegisterBoard(#Class, &::Hollowmere::ProveLock<Class>, ::Hollowmere::TapsOf<Class>())

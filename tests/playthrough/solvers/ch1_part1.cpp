@@ -1,6 +1,4 @@
 #include "engine/ui/image.h"
-#include "game/chapters/ch1/cabinet_lock.h"
-#include "game/chapters/ch1/lift_lock.h"
 #include "game/chapters/ch1/tooth_lock.h"
 #include "game/chapters/ch1/work_box_lock.h"
 #include "tests/playthrough/bot.h"
@@ -25,13 +23,4 @@ LOCK_SOLVER(M1CCWorkBoxLock) {
         bot.Drag(lock.m_Triggers[move.stud], lock.m_PointTrans[cell]);
         bot.Wait(0.6s);
     }
-}
-
-// Which stars belong together is what the star chart shows.
-LOCK_SOLVER(M1L2CabinetDownLock) {
-    TapTriggers(bot, lock, MovesFor(lock.Board()));
-}
-
-LOCK_SOLVER(M1CCElevatorPassWrodLock) {
-    TapTriggers(bot, lock, MovesFor(lock.Board()));
 }

@@ -1,21 +1,11 @@
 #include "engine/base/lists.h"
 #include "game/chapters/ch1/balance_lock.h"
 #include "game/chapters/ch1/door_lock.h"
-#include "game/chapters/ch1/lantern_lock.h"
-#include "game/chapters/ch1/token_box_lock.h"
 #include "tests/playthrough/bot.h"
 
 namespace Playthrough {
 
 using namespace Hollowmere;
-
-LOCK_SOLVER(M1LRoundBoxLock) {
-    TapTriggers(bot, lock, MovesFor(lock.Board()));
-}
-
-LOCK_SOLVER(M1CLightOnPop) {
-    TapTriggers(bot, lock, MovesFor(lock.Board()));
-}
 
 // The table has no part in the lock but its button, which is the close-up's "Table".
 LOCK_SOLVER(M1MRBalancePop) {

@@ -1,4 +1,3 @@
-#include "game/framework/locks/lights_lock.h"
 #include "game/framework/locks/selection_locks.h"
 #include "tests/playthrough/bot.h"
 
@@ -25,8 +24,4 @@ LOCK_SOLVER(LockExchangeBrick) {
 
 LOCK_SOLVER(ChooseExchangeLock) {
     Exchange(bot, lock, lock.Board());
-}
-
-LOCK_SOLVER(ToggleLightLockBase) {
-    TapTriggers(bot, lock, MovesFor(lock.Board()));
 }
