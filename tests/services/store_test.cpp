@@ -67,6 +67,23 @@ TEST(Rating, OnlyGooglePlayIsAskedForAReviewUntilItAnswers) {
     }
 }
 
+TEST(Rating, AReviewServiceThatNeverAnswersIsAskedLessAndLessOften) {
+    ServicesHarness game;
+    game.SetChannel("GooglePlay");
+    int calls = 0;
+    Engine::Bridge::Provide(PluginClass::kStoreReview, [&](std::string_view, const Engine::Bridge::Args& args) {
+        ++calls;
+        std::get<Engine::Bridge::Proxy>(args[0])("onComplete", {"PlayStoreNotFound", ""});
+        return Engine::Bridge::Value();
+    });
+    game.Start();
+    game.Wait(30s);
+    const int early = calls;
+    game.Wait(10min);
+    EXPECT_GE(early, 3) << "it is asked again soon after a refusal";
+    EXPECT_LE(calls - early, 4) << "and then ever more rarely";
+}
+
 TEST(VersionCheck, EachChannelHasItsSource) {
     const std::string document =
         R"({"data": [{"name": "TapTap", "version": 1.5}, {"name": "Vivo", "version": 2}, {"name": "IOS_EN", "version": 3}]})";

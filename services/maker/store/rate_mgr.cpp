@@ -1,5 +1,7 @@
 #include "services/maker/store/rate_mgr.h"
 
+#include <algorithm>
+
 #include "core/sdk/device_tools.h"
 #include "core/sdk/platform.h"
 #include "core/time/time_mgr.h"
@@ -14,7 +16,10 @@ using namespace Engine;
 using V_SDK::Platform::IsGooglePlay;
 
 constexpr float kPrepareAfterSeconds = 3;
-constexpr float kRetrySeconds = 3;
+/// The pause after the first refusal; each further one doubles it, up to the ceiling, so that a device without the
+/// service is not asked every few seconds for the whole run.
+constexpr float kFirstRetrySeconds = 3;
+constexpr float kLongestRetrySeconds = 300;
 
 /// A call of the review service, which later tells its listener the name of an error and a result.
 class ReviewOperation {
@@ -54,7 +59,7 @@ void RateMgr::ShowReview(const std::string&) {
 }
 
 Routine RateMgr::IReqReview() {
-    while (true) {
+    for (float pause = kFirstRetrySeconds;; pause = std::min(pause * 2, kLongestRetrySeconds)) {
         const ReviewOperation request("RequestReviewFlow");
         const Wait completion = request.Completion();
         co_await completion;
@@ -63,7 +68,7 @@ Routine RateMgr::IReqReview() {
             co_return;
         }
         LogInfo("Google RequestReviewFlow : {}", request.Error());
-        co_await Wait::Seconds(kRetrySeconds);
+        co_await Wait::Seconds(pause);
     }
 }
 
