@@ -43,7 +43,10 @@ void Timeline::Tick() {
     const float seconds = Time::Delta(clock);
     if (seconds <= 0) return;
     const Seek seek = NewSeek(Seek::Mode::Play, m_IsBackward);
-    MoveTo(m_Time + (m_IsBackward ? -seconds : seconds), seek);
+    {
+        const SlowChanges slow(drawRate);
+        MoveTo(m_Time + (m_IsBackward ? -seconds : seconds), seek);
+    }
     if (seek.isBackward && m_Time <= 0 && !seek.IsInterrupted()) {
         m_IsPlaying = false;
         Run(onRewind);

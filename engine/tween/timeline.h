@@ -55,6 +55,8 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Clock clock = Clock::Game;
+    /// Of the outermost timeline, for all within it; 0 is every frame.
+    float drawRate = 0;
     bool isKept = false;
     bool isNested = false;
     Action onStart, onUpdate, onLoop, onComplete, onRewind;

@@ -40,6 +40,10 @@ Tween Tween::SetClock(Clock clock) const {
     Set(Lock(), &Timeline::clock, clock);
     return *this;
 }
+Tween Tween::SetDrawRate(float drawsPerSecond) const {
+    Set(Lock(), &Timeline::drawRate, std::max(drawsPerSecond, 0.f));
+    return *this;
+}
 Tween Tween::Keep() const {
     Set(Lock(), &Timeline::isKept, true);
     return *this;

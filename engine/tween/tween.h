@@ -36,6 +36,9 @@ public:
     /// `count` passes in all, or `kEndless`.
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     Tween SetClock(Clock clock) const;
+    /// Pictures a second that its change needs, for ambient motion that goes on by itself (see `SlowChanges`); 0, the
+    /// default, draws it in every frame. Its values still change in every frame. Leave it for what the player causes.
+    Tween SetDrawRate(float drawsPerSecond) const;
     /// Stays alive after completing, to be rewound or played again.
     Tween Keep() const;
 

@@ -88,7 +88,8 @@ void Window_Bag::InitBag() {
 }
 
 void Window_Bag::Spin(Image* light) {
-    Tweens::RotateBy(light, 360, 5).SetEase(Ease::Linear).SetLoops(kEndless);
+    // The glow turns slowly behind the bag and needs few pictures.
+    Tweens::RotateBy(light, 360, 5).SetEase(Ease::Linear).SetLoops(kEndless).SetDrawRate(15);
 }
 
 void Window_Bag::ResetBagInfo() {

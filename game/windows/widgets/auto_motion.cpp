@@ -9,6 +9,8 @@ namespace Hollowmere {
 namespace {
 
 constexpr float kBounceSeconds = 0.5f;
+/// Pictures a second for motion that goes on by itself: a breath, a slow turn, a bob.
+constexpr float kAmbientDrawRate = 15;
 
 struct Pointing {
     float degrees;
@@ -43,7 +45,8 @@ void FadeAuto::OnEnable() {
 }
 
 void FadeAuto::Play() {
-    if (GetImage()) Tweens::Fade(m_Image, 1, m_times).SetEase(ease).SetLoops(kEndless, m_LoopType);
+    if (GetImage())
+        Tweens::Fade(m_Image, 1, m_times).SetEase(ease).SetLoops(kEndless, m_LoopType).SetDrawRate(kAmbientDrawRate);
 }
 
 void FadeAuto::Stop() {
@@ -88,7 +91,7 @@ void MoveAuto::OnStart() {
             .AppendCallback([event = leg.m_EndCallEvent] { event.Invoke(); })
             .AppendInterval(leg.m_WaiteTimes);
     }
-    m_Seq.AppendCallback([this] { m_EndCallEvent.Invoke(); }).SetLoops(kEndless);
+    m_Seq.AppendCallback([this] { m_EndCallEvent.Invoke(); }).SetLoops(kEndless).SetDrawRate(kAmbientDrawRate);
     m_BeginCallEvent.Invoke();
 }
 
@@ -110,7 +113,10 @@ void RotateAuto::Player() {
     const auto turn = m_RotateMode == RotateMode::Add    ? Tweens::RotateBy
                       : m_RotateMode == RotateMode::Full ? Tweens::RotateFull
                                                          : Tweens::Rotate;
-    m_Turn = turn(m_trans, angle, m_times).SetEase(Ease::Linear).SetLoops(kEndless, m_LoopType);
+    m_Turn = turn(m_trans, angle, m_times)
+                 .SetEase(Ease::Linear)
+                 .SetLoops(kEndless, m_LoopType)
+                 .SetDrawRate(kAmbientDrawRate);
 }
 
 REGISTER_COMPONENT(ComponentCursorMove);
@@ -126,6 +132,7 @@ void ComponentCursorMove::OnCreate() {
     m_Trans->SetRotation(kPointings[index].degrees);
     m_Bounce = Tweens::Move(m_Trans, m_Trans->AnchoredPosition() + kPointings[index].bounce, kBounceSeconds)
                    .SetLoops(kEndless, LoopType::Yoyo)
+                   .SetDrawRate(kAmbientDrawRate)
                    .Keep();
 }
 

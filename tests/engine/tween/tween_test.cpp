@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime.h"
 #include "engine/scene/instantiate.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
@@ -74,6 +75,33 @@ TEST_F(TweenTest, Loops) {
         game.Step(45);
         EXPECT_EQ(X(), end);
     }
+}
+
+TEST_F(TweenTest, AnAmbientLoopIsDrawnAtItsRateAndWhatThePlayerStartsAtOnce) {
+    const auto drawnFrames = [&](int frames) {
+        std::vector<int> drawn;
+        for (int frame = 1; frame <= frames; ++frame) {
+            game.Step();
+            if (Runtime::Current().TakeRedrawRequest()) drawn.push_back(frame);
+        }
+        return drawn;
+    };
+    // The rate of a sequence holds for the tweens within it.
+    Node* glow = Node::Create("Glow");
+    Sequence::Create(nullptr).Append(Tweens::MoveX(glow, 50, 1)).SetLoops(kEndless).SetDrawRate(15);
+    Tweens::RotateBy(node, 360, 5).SetEase(Ease::Linear).SetLoops(kEndless).SetDrawRate(15);
+    drawnFrames(10);
+    const std::vector<int> drawn = drawnFrames(12);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[1] - drawn[0], 4);
+    EXPECT_EQ(drawn[2] - drawn[1], 4);
+    // Its values still change in every frame.
+    const float turned = node->Rotation();
+    game.Step();
+    EXPECT_NE(node->Rotation(), turned);
+
+    SlideTo(100, .1f);
+    EXPECT_EQ(drawnFrames(6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(TweenTest, AKeptTweenPlaysBackToItsStart) {
