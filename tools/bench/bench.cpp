@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -251,6 +252,8 @@ private:
         const int drawn = m_DrawnFrames;
         const double share = ProcessorShare(2 * kSecond);
         (m_DrawnFrames == drawn ? m_Idle : m_Moving).Note(share, name);
+        if (m_IsTellingEach)
+            fmt::print(stderr, "{:<28} {:7.2f} % {:4} pictures a second\n", name, share, (m_DrawnFrames - drawn) / 2);
     }
 
     /// Percent of a core, over that many frames at the real pace.
@@ -279,6 +282,7 @@ private:
 
     Desktop::Application m_App{"Hollowmere benchmark"};
     int m_DrawnFrames = 0;
+    const bool m_IsTellingEach = std::getenv("HOLLOWMERE_BENCH_EACH") != nullptr;
     Worst m_Resident, m_Idle, m_Moving, m_Title, m_FirstTap, m_Logic, m_Frame, m_Opening, m_Loading;
 };
 
