@@ -7,9 +7,11 @@
 #include "game/chapters/ch2/attack_pop.h"
 #include "game/chapters/ch2/bell_lock.h"
 #include "game/chapters/ch2/garden_door_lock.h"
+#include "game/chapters/ch2/sproutwar_room.h"
 #include "game/chapters/ch2/sundial_lock.h"
 #include "game/data/data_mgr.h"
 #include "game/flow/ui_root.h"
+#include "game/windows/bag/window_bag.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -275,5 +277,59 @@ TEST_F(SproutwarBench, SundialRingsTurnTheirNeighboursBackAndHoldOnceWhenLinedUp
     EXPECT_EQ(dial->Board(), solved);
 }
 
+// The two rooms as they ship, without the rest of their chapter, with an item in the bag and selected.
+class SproutwarRooms : public testing::Test {
+protected:
+    void Open(const char* room, const char* item) {
+        game.PrepareSave("Hollowmere_Mission2", {{"D2_206", "1"}});
+        game.OpenFixture(fmt::format(R"({{"MissionBase": {{"m_P1Panel": ["{}"]}}, "children": [
+            {{"use": "chapters/ch2/part2/sproutwar_room1"}}, {{"use": "chapters/ch2/part2/sproutwar_television"}},
+            {{"use": "chapters/ch2/part2/sproutwar_bells"}}, {{"use": "chapters/ch2/part2/sproutwar_garden_door"}},
+            {{"use": "chapters/ch2/part2/sproutwar_room2"}}, {{"use": "chapters/ch2/part2/sproutwar_pea_shooter"}},
+            {{"use": "chapters/ch2/part2/sproutwar_sundial"}}, {{"use": "chapters/ch2/part2/sproutwar_stone_ring"}}]}})",
+                                     room),
+                         2);
+        game.Wait(1.5s);
+        if (!game.IsShown(room)) {
+            game.Get<PanelBase>(room)->Btn_Open();
+            game.Wait(1.5s);
+        }
+        Window_Bag& bag = *GameBase::Bag();
+        bag.GetItemId(item, false);
+        game.Tap(bag.GetItemByName(item)->m_Trigger);
+    }
+
+    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
+
+    GameHarness game{{.withFixtures = false}};
+};
+
+TEST_F(SproutwarRooms, TheWateredPlantIsASunflowerWhenTheRoomIsNextLeftOrEntered) {
+    Open("SproutwarRoom1", "QNW_2Street_Can");
+    game.Tap("SproutwarRoom1/Plant");
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("UseQNW_2Street_Can"));
+    EXPECT_FALSE(game.IsShown("SproutwarRoom1/Sunflower"));
+
+    auto* room = game.Get<M2SproutwarRoom1>("SproutwarRoom1");
+    room->Close();
+    EXPECT_TRUE(game.IsDone("ShowSPW1Sunflower"));
+    room->Open();
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsShown("SproutwarRoom1/Sunflower"));
+}
+
+TEST_F(SproutwarRooms, PlantingThePeaWithTheShooterOpenStartsTheCrosshair) {
+    Open("SproutwarRoom2", "QNW_2Room2_Pea");
+    game.Tap("SproutwarRoom2/Planter");
+    game.Wait(1.2s);
+    game.Tap("PeaShooterPop/Planter");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsDone("UseQNW_2Room2_Pea"));
+    const Node* aim = game.Find("PeaShooterPop/Sweep/Aim");
+    const Vec2 start = aim->LocalPosition();
+    game.Wait(1s);
+    EXPECT_NE(aim->LocalPosition(), start);
+}
 }  // namespace
 }  // namespace Hollowmere
