@@ -1,6 +1,5 @@
 #include "engine/base/lists.h"
 #include "game/chapters/ch2/attack_pop.h"
-#include "game/chapters/ch2/bell_lock.h"
 #include "game/chapters/ch2/garden_door_lock.h"
 #include "game/chapters/ch2/sundial_lock.h"
 #include "tests/playthrough/bot.h"
@@ -8,10 +7,6 @@
 namespace Playthrough {
 
 using namespace Hollowmere;
-
-LOCK_SOLVER(M2SPWREarBellLock) {
-    TapTriggers(bot, lock, MovesFor(lock.Board()));
-}
 
 // A swap is two taps, one on a cell of each line; the boards then slide together.
 LOCK_SOLVER(M2SPWRDoorLock) {
