@@ -15,7 +15,8 @@ struct Store {
     Store() {
         std::error_code error;
         const std::optional<std::string> text = ReadWholeFile(path, &error, FileLimit::kSettings);
-        if (!text && error == std::errc::no_such_file_or_directory) return;
+        // No file, or a save folder that is no folder: nothing was kept, and nothing is damaged.
+        if (!text && (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)) return;
         Json read = text ? ParseOutsideJson(*text) : Json();
         if (read.is_object()) {
             values = std::move(read);

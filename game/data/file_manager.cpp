@@ -55,10 +55,11 @@ void Aside(std::string_view fileName, bool keepOriginal) {
     std::error_code error;
     if (const std::optional<std::string> aside = SetFileAside(PersistentPath(fileName), error, keepOriginal)) {
         LogError("The save file {} is damaged and was set aside as {}", fileName, *aside);
+        Report(Trouble::SetAside);
     } else {
         LogError("The save file {} is damaged and cannot be set aside: {}", fileName, error.message());
+        Report(Trouble::Unreadable);
     }
-    Report(Trouble::SetAside);
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ std::string ReadFile(std::string_view fileName) {
     std::error_code error;
     std::optional<std::string> text = ReadWholeFile(PersistentPath(fileName), &error, FileLimit::kSave);
     if (!text) {
-        if (error != std::errc::no_such_file_or_directory) {
+        // A save folder that is not a folder holds no saves; that it cannot be written is told when it is written.
+        if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
             LogError("Cannot read the save file {}: {}", fileName, error.message());
             SetAside(fileName);
         }

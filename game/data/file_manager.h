@@ -28,6 +28,7 @@ void CopyAside(std::string_view fileName);
 /// What the player has to hear about the saves.
 enum class Trouble {
     SetAside,     ///< part of the saved game could not be read and was kept apart
+    Unreadable,   ///< part of the saved game could not be read, nor moved out of the way
     CannotWrite,  ///< the saves cannot be written; told once a run
 };
 /// The troubles that arose since the last call, each kind once.

@@ -54,8 +54,10 @@ void InstallScreenAnnouncer() {
 void ShowSaveNotices() {
     std::vector<std::string> lines;
     for (const FileManager::Trouble trouble : FileManager::TakeTroubles()) {
-        const bool isSetAside = trouble == FileManager::Trouble::SetAside;
-        lines.push_back(LanguageManager::GetText(isSetAside ? "SaveSetAside" : "SaveCannotWrite"));
+        using enum FileManager::Trouble;
+        lines.push_back(LanguageManager::GetText(trouble == SetAside     ? "SaveSetAside"
+                                                 : trouble == Unreadable ? "SaveUnreadable"
+                                                                         : "SaveCannotWrite"));
     }
     if (lines.empty()) return;
     const std::string notice = Join(lines, "\n");

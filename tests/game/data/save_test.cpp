@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "core/crypto/encoding.h"
@@ -187,6 +188,15 @@ TEST_F(SaveTrouble, ADamagedSettingsSaveIsToldOfAtStart) {
         EXPECT_EQ(fresh.TopText(), Notice("SaveSetAside")) << damage.what;
         EXPECT_TRUE(fresh.HasLogged("Hollowmere_Setting is damaged")) << damage.what;
     }
+}
+
+TEST_F(SaveTrouble, ASaveFolderThatIsNoFolderHoldsNoDamageAndTheWritesAreToldOf) {
+    GameHarness fresh;
+    fs::remove_all(fresh.host.folders.saves);
+    std::ofstream(fresh.host.folders.saves) << "not a folder";
+    fresh.Boot();
+    EXPECT_FALSE(fresh.HasLogged("is damaged"));
+    EXPECT_EQ(fresh.TopText(), Notice("SaveCannotWrite"));
 }
 
 TEST_F(SaveTrouble, ValuesThatNoGameReachesAreDamageAndTheRestIsKept) {
