@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include <future>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,12 @@ std::string Assets::PathOf(std::string_view archiveName) {
 
 ArchiveRef Assets::LoadArchive(const std::string& path) {
     return Global<State>().Keep(Archive::Open(path));
+}
+
+bool Assets::ArchiveHolds(const std::string& path, AssetKind kind, std::string_view name) {
+    if (const std::optional<AnyAsset> given = FindOverride(kind, name)) return !IsNone(*given);
+    const ArchiveRef archive = Archive::Open(path);
+    return archive && std::ranges::count(archive->Aliases(kind), name) > 0;
 }
 
 ArchiveRef Assets::LoadArchiveFromBytes(std::string name, std::string bytes) {

@@ -26,6 +26,9 @@ public:
     /// The file of a shipped archive: "<data folder>/Linux/<name>".
     static std::string PathOf(std::string_view archiveName);
     static ArchiveRef LoadArchive(const std::string& path);
+    /// Whether the archive at `path` holds an asset of that name, asked without loading it for the game. An override
+    /// answers for it, as in every archive.
+    static bool ArchiveHolds(const std::string& path, AssetKind kind, std::string_view name);
     static ArchiveRef LoadArchiveFromBytes(std::string name, std::string bytes);
     static ArchiveRequestRef LoadArchiveAsync(std::string path);
     /// Assets that are in use stay valid. Null is ignored.

@@ -1,8 +1,10 @@
 #include "game/flow/mission_manager.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/assets/asset_bundle_manager.h"
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/instantiate.h"
 #include "game/data/content/tip_manager.h"
@@ -42,9 +44,13 @@ int MissionManager::GetNowChapter() {
 }
 
 bool MissionManager::IsStillToCome(int chapter) {
+    if (chapter <= 0 || chapter > kLastChapter) return false;
+    const std::string path = Assets::PathOf(LoadNowChapterAsset(chapter));
     std::error_code ignored;
-    return chapter > 0 && chapter <= kLastChapter &&
-           !std::filesystem::exists(Assets::PathOf(LoadNowChapterAsset(chapter)), ignored);
+    if (!std::filesystem::exists(path, ignored)) return true;
+    // Rooms of a case may be packed before its root, and the case is there once the root is. The archive is opened
+    // on its own, apart from those that the game has loaded.
+    return !Assets::ArchiveHolds(path, AssetKind::Scene, "Mission" + std::to_string(chapter));
 }
 
 void MissionManager::LoadArchives(int chapter) {
