@@ -31,6 +31,7 @@ struct Damage {
     const char* file;  ///< below the save folder, or "config/..." below the configuration folder
     std::function<void(const std::string& path)> make;
     bool isToldOf;  ///< part of the saved game is set aside; the player's own settings file is only skipped
+    const char* told = "Part of the saved game could not be read";
 };
 
 std::function<void(const std::string&)> Bytes(std::string text) {
@@ -38,6 +39,12 @@ std::function<void(const std::string&)> Bytes(std::string text) {
 }
 void LinkToZeros(const std::string& path) {
     fs::create_symlink("/dev/zero", path);
+}
+/// The save folder itself is a file, so that nothing can be written there, as on a locked or full disk.
+void NoFolder(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    fs::remove_all(folder);
+    ASSERT_FALSE(Engine::ReplaceFile(folder.string(), "not a folder"));
 }
 void Fifo(const std::string& path) {
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
@@ -62,6 +69,7 @@ const Damage kDamages[] = {
      Bytes(R"({"data":{"SaveInstallTime":{"Value":"1"},"CurrentDay":{"Value":"-5"},"NowChapter":{"Value":"9"}}})"),
      true},
     {"settings-file-nested-deeply", "config/settings.json", Bytes(Nested(100'000)), false},
+    {"save-folder-cannot-be-written", "Hollowmere_Setting", NoFolder, true, "The game cannot be saved"},
 };
 
 /// The time that the game may take to read what it found and show its first window.
@@ -121,10 +129,11 @@ TEST_P(DamagedStart, TheGameStartsAndTellsThePlayer) {
                          "XDG_CONFIG_HOME=" + (root / "config").string(), "HOLLOWMERE_SCREENSHOT=" + shot.string()},
          .output = (root / "output").string()});
     if (damage.isToldOf) {
-        EXPECT_TRUE(AwaitOutput("The player is told: Part of the saved game could not be read", kStartUpLimit))
-            << Output();
-        EXPECT_THAT(Output(), testing::HasSubstr("was set aside as"));
-        EXPECT_TRUE(fs::exists(fs::symlink_status(PathOf(std::string(damage.file) + ".damaged"))));
+        EXPECT_TRUE(AwaitOutput(fmt::format("The player is told: {}", damage.told), kStartUpLimit)) << Output();
+        if (damage.told == Damage{}.told) {
+            EXPECT_THAT(Output(), testing::HasSubstr("was set aside as"));
+            EXPECT_TRUE(fs::exists(fs::symlink_status(PathOf(std::string(damage.file) + ".damaged"))));
+        }
         std::this_thread::sleep_for(kFadeInTime);
     } else {
         // The file is only skipped, with a warning that the console does not show.
