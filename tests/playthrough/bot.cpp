@@ -11,6 +11,7 @@
 #include "game/data/content/transformation_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/bag_pop_mgr.h"
+#include "game/flow/mission_manager.h"
 #include "game/flow/pop_mgr.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/scenes/overturn_base.h"
@@ -35,7 +36,8 @@ Bot::Bot(const Options& options)
 
 const Chart& Bot::ChartOf(int chapter) const {
     if (!m_Charts.contains(chapter)) {
-        Chart chart = Chart::Load(chapter);
+        // The chart of a case still to come waits for it, as its rows do in the content check.
+        Chart chart = MissionManager::IsStillToCome(chapter) ? Chart{} : Chart::Load(chapter);
         for (const auto& [paragraphId, argument] : chart.arguments) PlaceOf(paragraphId, argument);
         m_Charts[chapter] = std::move(chart);
     }
