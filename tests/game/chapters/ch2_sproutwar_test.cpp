@@ -12,6 +12,7 @@
 #include "game/data/data_mgr.h"
 #include "game/flow/ui_root.h"
 #include "game/windows/bag/window_bag.h"
+#include "tests/game/chapters/ch2_bench.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -19,25 +20,7 @@ namespace {
 
 using namespace Testing;
 
-class SproutwarBench : public testing::Test {
-protected:
-    /// Opens a room whose one close-up is `lock`, a JSON node named "Lock", counting its openings.
-    void Open(const std::string& lock) {
-        game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
-        game.OpenFixture(fmt::format(
-            R"({{"MissionBase": {{}}, "children": [{{"name": "Room", "stretch": true, "MPanelBase": {{}}, "children": [
-            {{"name": "Opener", "size": 50, "pos": [0, 100], "Button": {{"onClick": "Lock.Btn_Open"}}}}, {}]}}]}})",
-            lock));
-        game.Get<LockBase>("Lock")->m_CompleteCall.Add([this] { ++openings; });
-        game.TapWhenReady("Opener");
-        game.Wait(1.2s);
-    }
-
-    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
-
-    GameHarness game;
-    int openings = 0;
-};
+using SproutwarBench = RoomBench;
 
 constexpr char kBells[] = R"({"name": "Lock", "size": [600, 400], "ComponentSkip": {}, "ComponentReset": {},
     "M2SPWREarBellLock": { "m_OpreationName": "Solved", "m_Key": "2041", "m_Triggers": "Bell*",
@@ -46,7 +29,7 @@ constexpr char kBells[] = R"({"name": "Lock", "size": [600, 400], "ComponentSkip
                     "grid": { "count": 5, "step": [100, 0] } } ] })";
 
 TEST_F(SproutwarBench, BellsOpenOnceThoughSeveralSwingsEndOnTheOrder) {
-    Open(kBells);
+    OpenLock(kBells);
     // Rung in ordinary time, every swing but the first ends after the order is complete.
     for (const char* bell : {"Lock/Bell2", "Lock/Bell0", "Lock/Bell4", "Lock/Bell1"}) game.Tap(bell);
     game.Wait(3s);
@@ -55,7 +38,7 @@ TEST_F(SproutwarBench, BellsOpenOnceThoughSeveralSwingsEndOnTheOrder) {
 }
 
 TEST_F(SproutwarBench, ABellWhoseSwingWasCutShortRingsAgain) {
-    Open(kBells);
+    OpenLock(kBells);
     auto* lock = game.Get<M2SPWREarBellLock>("Lock");
     game.Tap("Lock/Bell2");
     game.Wait(0.2s);
@@ -69,7 +52,7 @@ TEST_F(SproutwarBench, ABellWhoseSwingWasCutShortRingsAgain) {
 }
 
 TEST_F(SproutwarBench, AWrongOrderRingsEveryBellAndAResetMidSwingLeavesThemAtRest) {
-    Open(kBells);
+    OpenLock(kBells);
     auto* lock = game.Get<M2SPWREarBellLock>("Lock");
     for (const char* bell : {"Lock/Bell0", "Lock/Bell1", "Lock/Bell2", "Lock/Bell3"}) game.Tap(bell);
     game.Wait(1.2s);
@@ -113,7 +96,7 @@ void TapCells(GameHarness& game, std::initializer_list<int> cells) {
 }
 
 TEST_F(SproutwarBench, GardenDoorSlidesBackUntilItHoldsAndThenSlidesNoMore) {
-    Open(kDoor);
+    OpenLock(kDoor);
     auto* door = game.Get<M2SPWRDoorLock>("Lock");
     const Vec2 left = game.Find("Lock/A")->AnchoredPosition();
     // A failed slide cannot be reset while it runs, and brings the boards back.
@@ -140,7 +123,7 @@ TEST_F(SproutwarBench, GardenDoorSlidesBackUntilItHoldsAndThenSlidesNoMore) {
 }
 
 TEST_F(SproutwarBench, GardenDoorIgnoresAResetDuringASwapAndItsSkipFillsTheLeftBoard) {
-    Open(kDoor);
+    OpenLock(kDoor);
     auto* door = game.Get<M2SPWRDoorLock>("Lock");
     game.Tap("Lock/A/Cell0");
     game.Tap("Lock/A/Cell8");
@@ -181,7 +164,7 @@ class Shooter : public SproutwarBench {
 protected:
     void SetUp() override {
         game.PrepareSave("Hollowmere_Mission1", {{"UseQNW_2Room2_Pea", "1"}});
-        Open(kShooter);
+        OpenLock(kShooter);
         pop = game.Get<M2SPWR2AttackPop>("Lock");
     }
 
@@ -250,7 +233,7 @@ constexpr char kSundial[] = R"({"name": "Lock", "size": [600, 440], "ComponentSk
         "grid": { "each": [300, 200, 100] } } ] } ] })";
 
 TEST_F(SproutwarBench, SundialRingsTurnTheirNeighboursBackAndHoldOnceWhenLinedUp) {
-    Open(kSundial);
+    OpenLock(kSundial);
     auto* dial = game.Get<M2SPWR2CircleRotateLock>("Lock");
     const CoupledRings dealt = dial->Board();
     EXPECT_FALSE(dealt.IsLinedUp());
