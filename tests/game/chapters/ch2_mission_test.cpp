@@ -1,0 +1,97 @@
+// Chapter 2's root: the music of its two parts and the negotiation by the fire, in a bench of two rooms.
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "game/chapters/ch2/mission2.h"
+#include "game/data/game_data_manager.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/sound_manager.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/game_talk.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+// The street comes first, so that a fresh chapter resumes in part 2.
+constexpr char kChapter[] = R"({"name": "Mission2", "Mission2": {"m_P1Panel": ["Cafe"]}, "children": [
+    {"name": "Street", "MPanelBase": {}, "children": [
+      {"name": "Kit", "size": 80, "Image": {}, "Button": {"onClick": "Mission2.ShowNegotiation"}}]},
+    {"name": "Cafe", "MPanelBase": {}}]})";
+
+class Mission2Bench : public testing::Test {
+protected:
+    void Open(const std::string& resumePanel = "") {
+        GameHarness::Values save;
+        if (!resumePanel.empty()) save.emplace_back("ExitPanelName2", resumePanel);
+        game.PrepareSave("Hollowmere_Mission2", save);
+        game.OpenFixture(kChapter, 2);
+        game.Wait(1s);
+    }
+    std::string Music() const {
+        const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
+        return clip ? clip->name : "";
+    }
+    /// Reads on to the answers, and gives the one at `place`.
+    void Answer(int place) {
+        ReadOn(game);
+        game.TapWhenReady("Window_Negotiate/Answer" + std::to_string(place) + "/Button");
+    }
+
+    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
+
+    GameHarness game;
+};
+
+TEST_F(Mission2Bench, EachPartHasItsOwnMusicWhereverTheChapterResumes) {
+    for (const auto& [panel, music] : {std::pair{"Cafe", "P2_1"}, {"Street", "P2_2"}, {"", "P2_2"}}) {
+        SCOPED_TRACE(panel);
+        Open(panel);
+        EXPECT_EQ(Music(), music);
+        game.Restart();
+    }
+}
+
+TEST_F(Mission2Bench, TheWoodGearSoundsLateAndNotAfterTheChapterHasClosed) {
+    Open("Street");
+    Mission2* root = game.Get<Mission2>("Mission2");
+    root->DelayedPlaySoundWoodGear(0.5f);
+    game.Wait(0.2s);
+    EXPECT_FALSE(SoundManager::Instance().EffectIsPlay());
+    game.Wait(0.5s);
+    EXPECT_TRUE(SoundManager::Instance().EffectIsPlay());
+
+    root->DelayedPlaySoundWoodGear(2);
+    GameManager::Instance().BackToStart();
+    game.Wait(1s);
+    ASSERT_FALSE(SoundManager::Instance().EffectIsPlay());
+    game.Wait(1.5s);
+    EXPECT_FALSE(SoundManager::Instance().EffectIsPlay());
+}
+
+TEST_F(Mission2Bench, OnlyAnEndingLeavesTheChapterAndTheTalkCanBeHeldAgainAfterIt) {
+    Open("Street");
+    game.Tap("Street/Kit");
+    Answer(1);  // what happens when he wins: the window reports the first paragraph, which ends nothing
+    Answer(2);  // comfort, which skips to the last question
+    ReadOn(game);
+    EXPECT_EQ(game.CurrentPanel(), "Street");
+    Answer(1);  // the easy answer, which loses
+    ReadOn(game);
+    game.Wait(3s);
+    EXPECT_EQ(game.CurrentPanel(), "");
+    EXPECT_EQ(GameDataManager::GetNegotiateScore(2), 35);
+
+    // Its paragraphs have all been seen, and a player who comes back still hears it from the start.
+    game.Reload();
+    game.Wait(1s);
+    game.Tap("Street/Kit");
+    ReadOn(game);
+    EXPECT_TRUE(game.IsShown("Window_Negotiate/Answers"));
+}
+
+}  // namespace
+}  // namespace Hollowmere
