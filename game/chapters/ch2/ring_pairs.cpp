@@ -27,9 +27,9 @@ void RingPairs::Turn(int ring, bool isForward) {
     Rules::TurnRing(tokens, PlacesFor(rings[ring], isForward));
 }
 
-Rules::RingBoard RingPairs::Board() const {
+Rules::RingBoard RingPairs::Board(bool isForward) const {
     Rules::RingBoard board{.values = tokens, .goal = goal};
-    for (const Ring& ring : rings) board.rings.push_back(PlacesFor(ring, true));
+    for (const Ring& ring : rings) board.rings.push_back(PlacesFor(ring, isForward));
     return board;
 }
 

@@ -19,8 +19,8 @@ struct RingPairs {
     /// Forward, the token at place k goes to place k + 1 and the last to the first; backward, the other way.
     void Turn(int ring, bool isForward = true);
 
-    /// As a player turns them, forward only.
-    Rules::RingBoard Board() const;
+    /// As a player turns them, each button one way.
+    Rules::RingBoard Board(bool isForward = true) const;
 
     std::array<Ring, kRings> rings{};  ///< the slots of each ring, in ring order
     std::vector<int> tokens, goal;     ///< the number in each slot
