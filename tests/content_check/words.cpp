@@ -103,6 +103,15 @@ void Content::CheckBoxes() {
         for (const SceneRef& scene : Templates(archive)) {
             Node* top = Build(scene);
             if (!top) continue;
+            // A text a template sets as it stands, with no id to translate it, is read in its own script.
+            for (const Text* fixed : top->GetAllInChildren<Text>()) {
+                if (fixed->Get<SetTextId>()) continue;
+                const std::u32string characters = RichText::Parse(fixed->GetText()).characters;
+                const bool isWide = std::ranges::any_of(characters, IsWide);
+                if (const std::string problem = PunctuationProblem(fixed->GetText(), isWide);
+                    isWide && !problem.empty())
+                    Report(fmt::format("{} {}", scene->id, fixed->GetNode()->Path().substr(1)), problem);
+            }
             for (const auto& [code, column] : kLanguages) {
                 GameDataManager::SetLanguage(code);
                 for (const SetTextId* label : top->GetAllInChildren<SetTextId>()) {
