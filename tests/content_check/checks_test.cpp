@@ -202,5 +202,11 @@ TEST(ContentCheck, KnowsPunctuationOfTheWrongWidth) {
     }
 }
 
+TEST(ContentCheck, TellsWordsFromNumbersAndMarksInDrawings) {
+    for (const char* word : {"REED", "Th", "里德", "リ", "TR~"}) EXPECT_TRUE(IsDrawnWord(word)) << word;
+    for (const char* mark : {"1 4", "10:05", "40°", "5 + 3 =", "A", "16+", "x 3"})
+        EXPECT_FALSE(IsDrawnWord(mark)) << mark;
+}
+
 }  // namespace
 }  // namespace ContentCheck

@@ -36,6 +36,9 @@ std::vector<std::string> LockRowProblems(const std::vector<LockEntry>& locks, co
 /// Latin text. Empty when all is well.
 std::string PunctuationProblem(std::string_view words, bool isWide);
 
+/// Whether text drawn in a picture holds a word: two Latin letters in a row, or any kana or ideograph.
+bool IsDrawnWord(std::string_view text);
+
 /// The shipped game's data, loaded by the game itself, and what is found wrong with it.
 class Content {
 public:
@@ -57,6 +60,8 @@ public:
     void CheckLocks();
     void CheckKeys();
     void CheckTouchAreas();
+    /// No drawing writes a word the player would read, unless it draws the word once for each language.
+    void CheckDrawnWords();
 
     /// The lock and hotspot classes that stand in no scene.
     std::vector<std::string> UnplacedClasses() const;
