@@ -22,7 +22,8 @@ public:
             .Append(Tweens::Fade(m_HandImage, 0, kFadeSeconds))
             .Append(Tweens::MoveLocalX(m_HandImage, kStartX, kSlideSeconds))
             .AppendInterval(kRestSeconds)
-            .SetLoops(kEndless);
+            .SetLoops(kEndless)
+            .SetDrawRate(15);
     }
 
 private:

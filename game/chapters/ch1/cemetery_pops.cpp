@@ -68,7 +68,7 @@ void M1CTreeHolePop::FlayAction(int index) {
 void M1CTreeHolePop::FlyMove(const Image* moth, Vec2 point, float facing, float seconds) {
     if (!moth) return;
     moth->GetNode()->SetScale({facing, 1});
-    Tweens::Move(moth, point, seconds);
+    Tweens::Move(moth, point, seconds).SetDrawRate(20);
 }
 
 void M1CTreeHolePop::FlyAction() {

@@ -52,7 +52,8 @@ void M1CCrosswisePanel::Init() {
         .Append(Tweens::Fade(m_shadowImage, 1, kShadowFadeSeconds))
         .Append(Tweens::Fade(m_shadowImage, 0, kShadowFadeSeconds))
         .AppendInterval(kShadowPause)
-        .SetLoops(kEndless);
+        .SetLoops(kEndless)
+        .SetDrawRate(20);
 }
 
 void M1CCrosswisePanel::OnClickCrossing(int index) {

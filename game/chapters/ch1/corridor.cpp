@@ -13,6 +13,7 @@ namespace {
 constexpr char kFirstPartOver[] = "M1P1Over";
 constexpr int kLights = 3;
 constexpr float kFlickerSeconds = 0.1f;
+constexpr float kFlickerDrawRate = 15;
 constexpr float kFadeSeconds = 1;
 
 }  // namespace
@@ -48,13 +49,15 @@ void M1CCorridorPanel::Init() {
         .AppendInterval(0.1f)
         .AppendCallback(outer)
         .AppendInterval(1)
-        .SetLoops(kEndless);
+        .SetLoops(kEndless)
+        .SetDrawRate(kFlickerDrawRate);
 }
 
 void M1CCorridorPanel::Flicker(bool isMiddleLit) const {
     if (Count(m_LightImage) < kLights || Has(m_LightImage, nullptr)) return;
     for (int i = 0; i < kLights; ++i)
-        Extension::ShowAlpha(m_LightImage[i], kFlickerSeconds, (i == 1) == isMiddleLit ? 1 : 0);
+        Extension::ShowAlpha(m_LightImage[i], kFlickerSeconds, (i == 1) == isMiddleLit ? 1 : 0)
+            .SetDrawRate(kFlickerDrawRate);
 }
 
 void M1CCorridorPanel::InP2() {

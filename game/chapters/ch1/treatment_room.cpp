@@ -22,7 +22,7 @@ void M1CTreatmentRoomPanel::Describe(Type<M1CTreatmentRoomPanel>& type) {
 void M1CTreatmentRoomPanel::Init() {
     if (!IsDo(kSwitchOff) && !IsDo(kSwitchOn)) SaveDo(kSwitchOn);
     MPanelBase::Init();
-    Tweens::RotateBy(m_WheelImage, -360, kTurnSeconds).SetEase(Ease::Linear).SetLoops(kEndless);
+    Tweens::RotateBy(m_WheelImage, -360, kTurnSeconds).SetEase(Ease::Linear).SetLoops(kEndless).SetDrawRate(15);
 }
 
 }  // namespace Hollowmere

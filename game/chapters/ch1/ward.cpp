@@ -46,7 +46,7 @@ void M1CWardPanel::Check(DataCheck& check) const {
 
 void M1CWardPanel::Init() {
     MPanelBase::Init();
-    Tweens::RotateBy(m_FanImage, -180, kHalfTurnSeconds).SetEase(Ease::Linear).SetLoops(kEndless);
+    Tweens::RotateBy(m_FanImage, -180, kHalfTurnSeconds).SetEase(Ease::Linear).SetLoops(kEndless).SetDrawRate(15);
 }
 
 void M1CWardPanel::Open() {

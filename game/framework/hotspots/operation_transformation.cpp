@@ -12,6 +12,8 @@ namespace Hollowmere {
 namespace {
 
 constexpr char kCycle[] = "Cycle";
+/// The forms change into each other by themselves, slowly.
+constexpr float kCycleDrawRate = 15;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void OperationTransformation::OnEnable() {
 }
 
 void OperationTransformation::Cycle(bool transformed) {
-    ShowForm(transformed);
+    ShowForm(transformed, kCycleDrawRate);
     CallLater(this, kCycle, transformed ? m_TransformationComeTime : m_TransformationTime,
               [this, transformed] { Cycle(!transformed); });
 }
@@ -60,10 +62,10 @@ void OperationTransformation::StopCycle() {
     CancelCalls(this, kCycle);
 }
 
-void OperationTransformation::ShowForm(bool transformed) {
+void OperationTransformation::ShowForm(bool transformed, float drawRate) {
     m_IsTouch = transformed;
-    Extension::Hide(transformed ? m_TransformationImage : m_LaterTransformationImage);
-    Extension::Show(transformed ? m_LaterTransformationImage : m_TransformationImage);
+    Extension::Hide(transformed ? m_TransformationImage : m_LaterTransformationImage).SetDrawRate(drawRate);
+    Extension::Show(transformed ? m_LaterTransformationImage : m_TransformationImage).SetDrawRate(drawRate);
 }
 
 void OperationTransformation::OnPointerClick() {

@@ -28,7 +28,8 @@ public:
 private:
     void Cycle(bool transformed);
     void StopCycle();
-    void ShowForm(bool transformed);
+    /// `drawRate` as for a tween: 0 draws the change in every frame.
+    void ShowForm(bool transformed, float drawRate = 0);
 
     float m_TransformationTime = 0;      ///< seconds in the plain form
     float m_TransformationComeTime = 0;  ///< and in the changed one

@@ -191,7 +191,8 @@ void Window_Start::Init(WindowName name) {
         .AppendInterval(2)
         .Append(Tweens::Scale(m_FindTrans, 0.f, kPopSeconds).SetEase(Ease::InBack))
         .AppendInterval(8)
-        .SetLoops(kEndless);
+        .SetLoops(kEndless)
+        .SetDrawRate(15);
 }
 
 void Window_Start::Open() {
