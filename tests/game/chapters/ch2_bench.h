@@ -15,9 +15,11 @@ protected:
     /// `panel` is the room's component, as a JSON member; `children` its nodes.
     void OpenRoom(const std::string& panel, const std::string& children) {
         game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
-        game.OpenFixture(fmt::format(
-            R"({{"MissionBase": {{}}, "children": [{{"name": "Room", "stretch": true, {}, "children": [{}]}}]}})",
-            panel, children));
+        game.OpenFixture(
+            fmt::format(
+                R"({{"MissionBase": {{}}, "children": [{{"name": "Room", "stretch": true, {}, "children": [{}]}}]}})",
+                panel, children),
+            chapter);
     }
     /// Opens a room whose one close-up is `lock`, a JSON node named "Lock", counting its openings.
     void OpenLock(const std::string& lock) {
@@ -32,6 +34,8 @@ protected:
 
     GameHarness game;
     int openings = 0;
+    /// Whose archives the room sees: 2 for a close-up as chapter 2 ships it.
+    int chapter = 1;
 };
 
 }  // namespace Testing
