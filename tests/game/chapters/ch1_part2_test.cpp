@@ -76,6 +76,20 @@ TEST_F(Chapter1Part2, EitherPickGoesIntoTheNextFreeSocket) {
     EXPECT_EQ(game.BagItems(), std::vector<std::string>{"QNW_1TSG_Pick2"});
 }
 
+TEST_F(Chapter1Part2, WhatHangsOutOfReachSaysSoWithOrWithoutAnItem) {
+    for (const char* room : {"Library", "Cemetery"}) {
+        SCOPED_TRACE(room);
+        Enter(room, {"C1Lanterns"}, R"("QNW_1MD_Stick")");
+        game.Tap(room == std::string_view("Library") ? "Grimace" : "Block");
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText("1_300"));
+        game.Wait(4s);
+        game.Tap(GameBase::Bag()->GetItemByName("QNW_1MD_Stick")->m_Trigger);
+        game.Tap(room == std::string_view("Library") ? "Grimace" : "Block");
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText("1_300"));
+        game.Reload();
+    }
+}
+
 TEST_F(Chapter1Part2, PhotoStaysWhereItIsLetGoAndOpensOnce) {
     Enter("Library");
     CountOpenings("PhotoSleeve");
