@@ -154,6 +154,8 @@ TEST_F(HomeTest, ARingingTelephoneComesBeforeEverythingAndBringsThePaper) {
     game.Restart();
     LeaveTitle();
     EXPECT_TRUE(game.IsShown("NewPatient"));
+    game.Tap("DaysLeft");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("Home_DaysLeftTip"));
     game.Tap("Telephone");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("C_010"));
     game.Tap("DossierButton");
