@@ -9,8 +9,11 @@
 #include "engine/ui/text.h"
 #include "game/data/config_tables.h"
 #include "game/flow/ui_root.h"
+#include "game/flow/window_manager.h"
 #include "game/windows/bag/window_bag.h"
+#include "game/windows/dossier/window_dossier.h"
 #include "game/windows/extension.h"
+#include "game/windows/home/window_start.h"
 #include "game/windows/settings/window_setting.h"
 
 namespace Hollowmere {
@@ -115,10 +118,8 @@ void Window_Chat::SetPureText(bool isPureText) {
 
 void Window_Chat::OnParagraphBegun() {
     if (m_ChatTopCanvas) m_ChatTopCanvas->SetEnabled(true);
-    if (m_SettingsButton) {
-        const Window_Bag* bag = Window_Bag::FindWindow();
-        m_SettingsButton->SetActive(bag && bag->IsOpen && bag->GetNode()->IsActiveInTree());
-    }
+    // The dialogue covers the gear of the chapter's bag or of the clinic: it shows its own in its place.
+    if (m_SettingsButton) m_SettingsButton->SetActive(IsInChapter() || IsAtClinic());
     m_CursorTrans->SetActive(!m_IsPureText);
     if (AreTutorialsDone() && m_Paragraph->ChatIDS.size() >= 2)
         UIRoot::Instance().ShowChatBreak(Guard([this] { ChatClose(); }));
@@ -126,7 +127,20 @@ void Window_Chat::OnParagraphBegun() {
 
 void Window_Chat::OnClickSetting() {
     PlayEffect("TouchButton");
-    Window_Setting::OpenWithHomeButton();
+    if (IsInChapter())
+        Window_Setting::OpenWithHomeButton();
+    else
+        Window_Setting::OpenWithoutHomeButton();
+}
+
+bool Window_Chat::IsInChapter() {
+    const Window_Bag* bag = Window_Bag::FindWindow();
+    return bag && bag->IsOpen && bag->GetNode()->IsActiveInTree();
+}
+
+bool Window_Chat::IsAtClinic() {
+    const auto* clinic = WindowManager::Instance().FindWindow<Window_Start>(WindowName::Window_Start);
+    return clinic && clinic->IsOpen && clinic->m_Window_Dossier && clinic->m_Window_Dossier->ShowsSettings();
 }
 
 Window_Chat::Side Window_Chat::GetSide(bool left) {

@@ -26,7 +26,8 @@ public:
 
     void Close() override;
     void BuyUnlockBtn(int index);
-    /// The chapter's settings gear lies under the dialogue, so the dialogue has one in the same place.
+    /// The settings gear of a chapter or of the clinic lies under the dialogue, so the dialogue has one in the same
+    /// place, which opens the settings as that one would.
     void OnClickSetting();
 
 private:
@@ -42,6 +43,8 @@ private:
     static Window_Chat* Start(std::string_view paragraphId, ChatCallback report, Action finished, bool isSave,
                               bool isPureText);
     void SetPureText(bool isPureText);
+    static bool IsInChapter();
+    static bool IsAtClinic();
     Side GetSide(bool left);
     void ClearStage();
     void UnlockAction(int index);

@@ -282,7 +282,11 @@ void Window_Dossier::OnClickClose() {
 }
 
 void Window_Dossier::Btn_Setting() {
-    if (m_SettingImage->Alpha() == 1) Window_Setting::OpenWithoutHomeButton();
+    if (ShowsSettings()) Window_Setting::OpenWithoutHomeButton();
+}
+
+bool Window_Dossier::ShowsSettings() const {
+    return m_SettingImage->Alpha() == 1 && m_SettingImage->GetNode()->IsActiveInTree();
 }
 
 }  // namespace Hollowmere

@@ -62,6 +62,9 @@ public:
     Image* m_ArrowImage = nullptr;
     CanvasGroup* m_SettingImage = nullptr;
 
+    /// Whether its gear is there to be tapped: the clinic's way to the settings.
+    bool ShowsSettings() const;
+
 private:
     const SectionData& ShownCase() const { return m_SectionData[m_ChooseIndex]; }
     bool IsSecondPartOpen() const;

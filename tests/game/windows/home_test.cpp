@@ -13,6 +13,7 @@
 #include "game/data/language_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/ui_root.h"
+#include "game/windows/chat/window_chat.h"
 #include "game/windows/dossier/window_dossier.h"
 #include "game/windows/guide/guide.h"
 #include "game/windows/home/window_mail.h"
@@ -199,6 +200,21 @@ TEST_F(HomeTest, TheDoctorAndTheRecorderAnswerATap) {
     EXPECT_FALSE(said.contains(""));
     game.Tap("Window_Start/Recorder");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("Home_Recorder"));
+}
+
+TEST_F(HomeTest, TheClinicsGearOpensTheSettingsOverADialogue) {
+    EnterClinic(game, 8, 3);
+    Window_Chat::StartChat1("Dz_102");
+    game.Wait(2s);
+    const std::string line = game.TextOf("Window_Chat/Line");
+    game.Tap("Window_Chat/Settings");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("CloseSettings"));
+    EXPECT_FALSE(game.IsShown("GoHome"));
+    game.Tap("CloseSettings");
+    game.Wait(1s);
+    EXPECT_TRUE(IsTalking(game));
+    EXPECT_EQ(game.TextOf("Window_Chat/Line"), line);
 }
 
 TEST_F(HomeTest, TheCalendarRunsFromTheFirstDayToTheTrailer) {
