@@ -90,7 +90,6 @@ void M2TetrisILock::Check(DataCheck& check) const {
         data.That(solution.cell.x >= 0 && solution.cell.y >= 0 && board.Fits(solution, solution.cell),
                   "m_AllItems has a piece whose solution place lies outside the grid");
     }
-    if (!data) return;
     const std::vector<int> key = SolutionKey();
     data.That(std::ranges::adjacent_find(key) == key.end(), "the pieces' solution places overlap")
         .That(m_Key.empty() || m_Key == key, "m_Key must be the cells that the pieces' solution places cover");

@@ -142,6 +142,20 @@ TEST_F(BootBench, ASkipPacksTheBootAndSoDoesItsReload) {
     EXPECT_EQ(Piece(0).Position(), lock->CellPosition({0, 3}));
 }
 
+using BootData = RoomBench;
+
+// A piece in the tray above row 3 would be pulled down by a turn, and the cells to cover are the solution's own.
+TEST_F(BootData, APieceHighInTheTrayAndAKeyThatTheSolutionDoesNotMakeAreRefused) {
+    std::string boot = kBoot;
+    const std::string high = R"("m_PosY": 3)";
+    boot.replace(boot.find(high), high.size(), R"("m_PosY": 2)");
+    boot.replace(boot.find(R"("m_GridSize")"), 0, R"("m_Key": [0, 1, 2, 3, 4, 5, 6, 7], )");
+    OpenLock(boot);
+    EXPECT_TRUE(game.HasLogged("starts outside the grid but not in the tray"));
+    EXPECT_TRUE(game.HasLogged("m_Key must be the cells that the pieces' solution places cover"));
+    game.ClearLog();
+}
+
 // The boot as it ships: proved by the search, and packed by hand from what the search finds.
 TEST(ShippedBoot, CanBePackedWithEveryPieceAndThenGivesTheCan) {
     GameHarness game{{.withFixtures = false}};
