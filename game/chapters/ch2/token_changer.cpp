@@ -70,8 +70,7 @@ void M2_1_RotatePuzzle::Check(DataCheck& check) const {
     // Every place is on a ring, and a place on two rings has one token.
     std::vector<const Node*> tokens(places, nullptr);
     bool isOneEach = true;
-    for (const auto& [slots, rects] : {std::pair{&Puzzle1ID, &Puzzle1Rect}, std::pair{&Puzzle2ID, &Puzzle2Rect},
-                                       std::pair{&Puzzle3ID, &Puzzle3Rect}, std::pair{&Puzzle4ID, &Puzzle4Rect}}) {
+    for (const auto& [slots, rects] : Groups()) {
         for (int k = 0; k < RingPairs::kPlaces; ++k) {
             const Node*& token = tokens[(*slots)[k]];
             isOneEach = isOneEach && (!token || token == (*rects)[k]);
@@ -81,33 +80,44 @@ void M2_1_RotatePuzzle::Check(DataCheck& check) const {
     check.Require(isOneEach && !Has(tokens, nullptr), "every place needs one token, named alike by the rings it is on");
 }
 
+std::array<std::pair<const std::vector<int>*, const std::vector<Node*>*>, RingPairs::kRings> M2_1_RotatePuzzle::Groups()
+    const {
+    return {{{&Puzzle1ID, &Puzzle1Rect},
+             {&Puzzle2ID, &Puzzle2Rect},
+             {&Puzzle3ID, &Puzzle3Rect},
+             {&Puzzle4ID, &Puzzle4Rect}}};
+}
+
 RingPairs M2_1_RotatePuzzle::Rings(std::vector<int> values) const {
     RingPairs rings{.tokens = std::move(values), .goal = m_Key};
-    const std::vector<int>* slots[] = {&Puzzle1ID, &Puzzle2ID, &Puzzle3ID, &Puzzle4ID};
     for (int ring = 0; ring < RingPairs::kRings; ++ring) {
-        std::ranges::copy_n(slots[ring]->begin(), std::min<int>(Count(*slots[ring]), RingPairs::kPlaces),
-                            rings.rings[ring].begin());
+        const std::vector<int>& slots = *Groups()[ring].first;
+        std::ranges::copy_n(slots.begin(), std::min<int>(Count(slots), RingPairs::kPlaces), rings.rings[ring].begin());
     }
     return rings;
 }
 
-void M2_1_RotatePuzzle::CloseInit() {
-    ResetKey = m_MyKey;
+void M2_1_RotatePuzzle::FindTokens() {
     m_Tokens.assign(m_MyKey.size(), nullptr);
-    for (const auto& [slots, rects] : {std::pair{&Puzzle1ID, &Puzzle1Rect}, std::pair{&Puzzle2ID, &Puzzle2Rect},
-                                       std::pair{&Puzzle3ID, &Puzzle3Rect}, std::pair{&Puzzle4ID, &Puzzle4Rect}}) {
+    for (const auto& [slots, rects] : Groups()) {
         for (int k = 0; k < RingPairs::kPlaces; ++k) m_Tokens[(*slots)[k]] = (*rects)[k];
     }
     m_TokenAt.resize(m_Tokens.size());
     std::iota(m_TokenAt.begin(), m_TokenAt.end(), 0);
     m_PlacePoint.clear();
     for (const Node* token : m_Tokens) m_PlacePoint.push_back(token->AnchoredPosition());
+}
+
+void M2_1_RotatePuzzle::CloseInit() {
+    ResetKey = m_MyKey;
+    FindTokens();
     SetSprite();
     LockBase::CloseInit();
 }
 
 void M2_1_RotatePuzzle::OpenInit() {
     LockBase::OpenInit();
+    FindTokens();
     isComplete = true;
     m_MyKey = m_Key;
     SetSprite();

@@ -35,7 +35,11 @@ public:
 private:
     void OpenInit() override;
     void CloseInit() override;
+    /// The places and the tokens of each ring.
+    std::array<std::pair<const std::vector<int>*, const std::vector<Node*>*>, RingPairs::kRings> Groups() const;
     RingPairs Rings(std::vector<int> values) const;
+    /// Each token at the place it starts from.
+    void FindTokens();
     /// Each token back at the place it started from, showing `numbers`.
     void PutBack(const std::vector<int>& numbers);
     void SetSprite();

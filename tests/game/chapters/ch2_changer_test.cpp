@@ -134,6 +134,12 @@ TEST_F(ChangerBench, APaidSkipMidTurnSortsTheTokensAndOpensItOnce) {
     EXPECT_TRUE(game.IsDone("Solved"));
     EXPECT_EQ(openings, 1);
     ExpectShownAsHeld(Sorted());
+    // And so it is found when the chapter is next opened.
+    game.Reload();
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    lock = game.Get<M2_1_RotatePuzzle>("Lock");
+    ExpectShownAsHeld(Sorted());
 }
 
 // Six bolts top to bottom, each sliding 80 to the left to draw, and 12 when it is held.
@@ -227,6 +233,52 @@ TEST_F(BoltBench, ASkipMidSlideDrawsEveryBoltAndThenOpens) {
     EXPECT_EQ(openings, 1);
     EXPECT_FALSE(game.IsInputBlocked());
     for (int bolt = 0; bolt < 6; ++bolt) EXPECT_EQ(X(bolt), -80) << "bolt " << bolt;
+    game.Reload();
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    for (int bolt = 0; bolt < 6; ++bolt) EXPECT_EQ(X(bolt), -80) << "bolt " << bolt << ", reopened";
+}
+
+using CafeBench = RoomBench;
+
+// The close-ups as the cafe has them, each opened by a button of a bare room.
+TEST_F(CafeBench, AsShippedBothStartUnsolvedAndTheirSearchOpensThemByTheirTriggers) {
+    game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
+    game.OpenFixture(
+        R"({"MissionBase": {}, "children": [{"name": "Room", "stretch": true, "MPanelBase": {}, "children": [
+        {"name": "ToChanger", "size": 50, "pos": [0, 100], "Button": {"onClick": "TokenChanger.Btn_Open"}},
+        {"name": "ToBolts", "size": 50, "pos": [100, 100], "Button": {"onClick": "BackRoomBolts.Btn_Open"}},
+        {"use": "chapters/ch2/part1/changer"}, {"use": "chapters/ch2/part1/bolts"}]}]})",
+        2);
+    struct Case {
+        const char *opener, *lock, *key;
+    };
+    for (const Case& c :
+         {Case{"ToChanger", "TokenChanger", "C2ChangerLock"}, Case{"ToBolts", "BackRoomBolts", "C2BoltLock"}}) {
+        SCOPED_TRACE(c.lock);
+        game.TapWhenReady(c.opener);
+        game.Wait(1.2s);
+        const auto* lock = game.Get<LockBase>(c.lock);
+        for (const BoardProof& proof : FindBoard(lock->TypeName())(*lock)) {
+            EXPECT_FALSE(proof.isSolvedAtStart);
+            EXPECT_TRUE(proof.moves);
+        }
+        const auto taps = FindBoardTaps(lock->TypeName())(*lock);
+        ASSERT_TRUE(taps);
+        for (const int trigger : *taps) {
+            game.Tap(lock->m_Triggers[trigger]);
+            game.Wait(0.3s);
+        }
+        game.Wait(1.5s);
+        EXPECT_TRUE(game.IsDone(c.key));
+        // The changer stays open on its tray; the door closes behind its bolts.
+        if (game.IsShown("TokenChanger/Key")) {
+            game.Tap("TokenChanger/Key");
+            game.Get<LockBase>(c.lock)->Btn_Close();
+        }
+        game.Wait(1.5s);
+    }
+    EXPECT_TRUE(game.IsDone("GetQNW_2Coffeenet_LockerKey"));
 }
 
 }  // namespace
