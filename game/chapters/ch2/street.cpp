@@ -54,6 +54,7 @@ void M2Street2::Open() {
         SaveDo(kFirstPartOver);
         SaveDo(kCutSceneSeen);
         PlayBGM("P2_2");
+        m_CompleteMPanelBase.RunIfDue(*this);
     }
     if (!IsDo(kCutSceneSeen)) {
         Delay(kCutSceneDelay, [this] {
@@ -81,6 +82,8 @@ void M2Street2::CGEnd() {
             SaveDo(kCutSceneSeen);
             PlayBGM("P2_2");
             Screen().ShowUI(true);
+            // What the room does once the first part is over, such as the arrival's words, starts now.
+            m_CompleteMPanelBase.RunIfDue(*this);
         });
     });
 }

@@ -260,7 +260,8 @@ TEST_F(SproutwarBench, SundialRingsTurnTheirNeighboursBackAndHoldOnceWhenLinedUp
     EXPECT_EQ(dial->Board(), solved);
 }
 
-// The two rooms as they ship, without the rest of their chapter, with an item in the bag and selected.
+// The two rooms as they ship, without the rest of their chapter (the street they lead back to is a bare room), with an
+// item in the bag and selected.
 class SproutwarRooms : public testing::Test {
 protected:
     void Open(const char* room, const char* item) {
@@ -269,7 +270,8 @@ protected:
             {{"use": "chapters/ch2/part2/sproutwar_room1"}}, {{"use": "chapters/ch2/part2/sproutwar_television"}},
             {{"use": "chapters/ch2/part2/sproutwar_bells"}}, {{"use": "chapters/ch2/part2/sproutwar_garden_door"}},
             {{"use": "chapters/ch2/part2/sproutwar_room2"}}, {{"use": "chapters/ch2/part2/sproutwar_pea_shooter"}},
-            {{"use": "chapters/ch2/part2/sproutwar_sundial"}}, {{"use": "chapters/ch2/part2/sproutwar_stone_ring"}}]}})",
+            {{"use": "chapters/ch2/part2/sproutwar_sundial"}}, {{"use": "chapters/ch2/part2/sproutwar_stone_ring"}},
+            {{"name": "Street2", "MPanelBase": {{}}}}]}})",
                                      room),
                          2);
         game.Wait(1.5s);

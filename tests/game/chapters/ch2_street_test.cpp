@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sdk/channel.h"
+#include "engine/ui/image.h"
 #include "game/chapters/ch2/street.h"
 #include "game/data/data_mgr.h"
 #include "game/flow/pop_mgr.h"
@@ -16,11 +17,13 @@ namespace {
 using namespace Testing;
 
 // The cut scene ends when its End button is tapped; the car opens once its one key hotspot is worked.
-constexpr char kStreet[] = R"("M2Street2": {"m_OperationName": "Street", "m_CgAnim": "Cg", "m_CarDoorImage": "Door",
-                                             "m_CarKeyItem": $keys})";
+constexpr char kStreet[] = R"j("M2Street2": {"m_OperationName": "Street", "m_CgAnim": "Cg", "m_CarDoorImage": "Door",
+    "m_CarKeyItem": $keys,
+    "m_CompleteMPanelBase": {"m_CompletesName": "M2P1Over", "m_CompletesCall": "Arrived.SetActive(true)"}})j";
 constexpr char kStreetThings[] = R"j({"name": "Door", "size": 80, "pos": [300, 0], "Image": {}},
     {"name": "Lock", "OperationItem": {"m_OperationName": "UseCar_Key", "m_ObjActiveTrue": "Inside"}},
     {"name": "Inside", "size": 60, "pos": [-300, 0], "Image": {}, "active": false},
+    {"name": "Arrived", "active": false},
     {"name": "Cg", "active": false, "stretch": true, "Image": {"color": "#000000"}, "children": [
       {"name": "End", "size": 80, "Image": {}, "Button": {"onClick": "Room.CGEnd"}}]})j";
 
@@ -49,6 +52,7 @@ TEST_F(StreetBench, TheFirstOpeningPlaysTheCutSceneAndPartOneEndsOnlyAfterItsFad
     game.Wait(1s);
     EXPECT_TRUE(game.IsDone("M2Street2CG"));
     EXPECT_TRUE(game.IsDone("M2P1Over"));
+    EXPECT_TRUE(game.Find("Arrived")->IsActive()) << "what waits for the end of part one runs at once";
     EXPECT_FALSE(game.IsInputBlocked());
 
     street->Close();
@@ -162,6 +166,46 @@ TEST_F(PhoneBooth, ADropOutsideTheBoxSitsOnItsEdgeAndEveryPlaceIsSavedButOnlySom
     game.Wait(1.2s);
     EXPECT_EQ(game.Find("Booth/Box")->AnchoredPosition(), box);
     EXPECT_EQ(game.Find("Booth/Flyer")->AnchoredPosition(), Vec2(0, 1));
+}
+
+// The shipped street, past its cut scene: the key chosen in the bag unlocks the car, and the penny can be tapped only
+// once the box over it has been dragged aside.
+TEST(ShippedStreet, TheKeyFromTheBagOpensTheCarAndThePennyLiesUnderTheJunk) {
+    GameHarness game;
+    game.PrepareSave("Hollowmere_Mission2", {{"M2Street2CG", "1"},
+                                             {"M2P1Over", "1"},
+                                             {"D2_201", "1"},
+                                             {"ExitPanelName2", "Street2"},
+                                             {"C2Street2x", "-132"}});  // the car and the phone box in view
+    game.OpenFixture(R"({"MissionBase": {}, "children": [{"use": "chapters/ch2/part2/street"}]})", 2);
+    game.Wait(2s);
+    game.ClearLog();
+    Window_Bag& bag = *GameBase::Bag();
+    bag.GetItemId("QNW_2Coffeenet_CarKey", false);
+    game.Wait(1s);
+    game.Tap(bag.GetItemByName("QNW_2Coffeenet_CarKey")->m_Trigger);
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("UseQNW_2Coffeenet_CarKey"));
+    PopMgr::Instance().ClosePop();
+    game.Wait(2s);
+    EXPECT_EQ(bag.GetItemByName("QNW_2Coffeenet_CarKey"), nullptr);
+    EXPECT_FALSE(game.IsShown("CarDoor"));
+    game.TapWhenReady("ToCar");
+    game.TapWhenReady("Car/Glovebox");
+    game.TapWhenReady("Car/Aerial");
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("GetQNW_2Room2_Antenna"));
+    PopMgr::Instance().ClosePop();
+    game.Wait(1s);
+
+    game.TapWhenReady("PhoneBox");
+    game.Wait(1.5s);
+    EXPECT_FALSE(game.CanTap("PhoneBooth/Penny"));
+    game.DragBy("PhoneBooth/Junk0", {600, -400}, 12);
+    game.TapWhenReady("PhoneBooth/Penny", 2s);
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsDone("GetC2_Penny"));
+    EXPECT_EQ(game.Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
