@@ -3,11 +3,18 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "game/chapters/ch2/cable_maze.h"
+#include "game/data/data_mgr.h"
+#include "game/data/language_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/hotspots/operation_item.h"
 #include "game/framework/locks/board_search.h"
+#include "game/framework/locks/order_locks.h"
+#include "game/windows/bag/window_bag.h"
+#include "game/windows/chat/window_chat.h"
 #include "tests/game/chapters/ch2_bench.h"
+#include "tests/support/game_talk.h"
 
 namespace Hollowmere {
 namespace {
@@ -19,7 +26,7 @@ protected:
     void SetUp() override {
         chapter = 2;
         OpenLock(R"({"name": "FuseBoxSlot", "OperationItem": {"m_OperationName": "UseQNW_2Coffeenet_Fuse"}},
-                    {"use": "chapters/ch2/part1/cables", "name": "Lock"})");
+                    {"name": "NetworkUp", "OperationMeltConditions": {"m_OperationName": "NetUp"}}, {"use": "chapters/ch2/part1/cables", "name": "Lock"})");
         cables = game.Get<APA2C2BallLock>("Lock");
     }
 
@@ -96,6 +103,110 @@ TEST_F(CablesBench, ASkipDuringAStepLaysEveryBallOnItsSolvedCell) {
         }
     }
     EXPECT_TRUE(cables->Puzzle().IsSolved());
+}
+
+// The back room and its close-ups as they ship, with a stand-in for the cafe it leads back to.
+class BackRoom : public testing::Test {
+protected:
+    void SetUp() override {
+        game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
+        game.OpenFixture(R"({"MissionBase": {"m_P1Panel": ["BackRoom"]}, "children": [
+            {"use": "chapters/ch2/part1/back_room"}, {"use": "chapters/ch2/part1/fuse_box"},
+            {"use": "chapters/ch2/part1/router"}, {"use": "chapters/ch2/part1/cables"},
+            {"use": "chapters/ch2/part1/locker"},
+            {"name": "Cybercafe", "stretch": true, "MPanelBase": {"m_OperationName": "C2Cybercafe"}}]})",
+                         2);
+        game.Wait(1.5s);
+        ReadOn(game);
+        router = game.Get<LockRandomSpriteBase>("Router");
+    }
+
+    /// Opens a close-up of the room and taps one of its things with an item from the bag.
+    void Use(const char* item, const char* opener, const std::string& thing) {
+        Window_Bag& bag = *GameBase::Bag();
+        bag.GetItemId(item, false);
+        game.TapWhenReady(opener);
+        game.Wait(1.2s);
+        game.Tap(bag.GetItemByName(item)->m_Trigger);
+        game.Tap(thing);
+        game.Wait(1.5s);
+        ReadOn(game);
+    }
+
+    void TapLamps(const std::vector<int>& lamps) {
+        for (const int lamp : lamps) {
+            game.Tap(fmt::format("Router/Lamp{}", lamp));
+            game.Wait(0.2s);
+        }
+    }
+
+    /// Each lamp of the close-up, and of the room's router, as "d" dark, "s" solved or "l" lit.
+    std::string Lamps(const char* prefix) const {
+        std::string looks;
+        for (int lamp = 0; lamp < 6; ++lamp) {
+            const std::string name = game.Get<Image>(fmt::format("{}{}", prefix, lamp))->GetSprite()->name;
+            looks += name.ends_with("_lit") ? 'l' : name.ends_with("_solved") ? 's' : 'd';
+        }
+        return looks;
+    }
+
+    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
+
+    GameHarness game{{.withFixtures = false}};
+    LockRandomSpriteBase* router = nullptr;
+};
+
+TEST_F(BackRoom, TheRouterWaitsForTheFuseAndAWrongLampPutsThemAllOut) {
+    game.TapWhenReady("BackRoom/RouterBox");
+    game.Wait(1.2s);
+    TapLamps({router->m_Key[0]});
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("2_270"));
+    EXPECT_EQ(Lamps("Router/Lamp"), "dddddd");
+    router->Btn_Close();
+    game.Wait(1s);
+
+    Use("QNW_2Coffeenet_Fuse", "BackRoom/FuseBox", "FuseBoxPop/FuseBoxSlot");
+    EXPECT_TRUE(game.IsDone("UseQNW_2Coffeenet_Fuse"));
+    EXPECT_TRUE(game.IsShown("BackRoom/FuseIn"));
+    game.Get<PopBase>("FuseBoxPop")->Btn_Close();
+    game.Wait(1s);
+
+    game.TapWhenReady("BackRoom/RouterBox");
+    game.Wait(1.2s);
+    const std::vector<int> order = router->m_Key;
+    TapLamps({order[0], order[1]});
+    EXPECT_EQ(Lamps("RouterLamp")[order[1]], 'l') << "the room's router follows";
+    TapLamps({order[1]});
+    game.Wait(1.2s);
+    EXPECT_EQ(Lamps("Router/Lamp"), "dddddd") << "a lamp already lit is wrong too";
+    EXPECT_EQ(Lamps("RouterLamp"), "dddddd");
+
+    TapLamps(order);
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("C2RouterLock"));
+    EXPECT_EQ(Lamps("RouterLamp"), "llllll");
+    EXPECT_FALSE(game.IsDone("C2NetworkUp")) << "the cables are still knotted";
+}
+
+TEST_F(BackRoom, TheLockerGivesTheTicketAndTheSecondLockBringsTheNetworkUp) {
+    Use("QNW_2Coffeenet_LockerKey", "BackRoom/LockerShut", "Locker/Door");
+    EXPECT_TRUE(game.IsDone("UseQNW_2Coffeenet_LockerKey"));
+    EXPECT_TRUE(game.IsShown("BackRoom/LockerOpen"));
+    game.Tap("Locker/Ticket");
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("GetC2_Ticket"));
+    EXPECT_TRUE(IsTalking(game)) << "the doctor knows the pencil";
+    EXPECT_EQ(game.TextOf("Pencil"), LanguageManager::GetText("2_243"));
+    ReadOn(game);
+
+    DataMgr::SaveDo("C2RouterLock");
+    auto* cables = game.Get<APA2C2BallLock>("Cables");
+    cables->SetIsSkip(true);
+    cables->LockOpen();
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("C2NetworkUp"));
+    ASSERT_TRUE(IsTalking(game));
+    EXPECT_EQ(Window_Chat::FindWindow()->m_ParagraphId, "D2_106");
 }
 
 }  // namespace
