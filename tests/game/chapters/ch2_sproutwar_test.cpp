@@ -260,18 +260,18 @@ TEST_F(SproutwarBench, SundialRingsTurnTheirNeighboursBackAndHoldOnceWhenLinedUp
     EXPECT_EQ(dial->Board(), solved);
 }
 
-// The two rooms as they ship, without the rest of their chapter (the street they lead back to is a bare room), with an
-// item in the bag and selected.
+// The two rooms as they ship, with the network that the garden opens on but without the rest of their chapter (the
+// street is a bare room), with an item in the bag and selected.
 class SproutwarRooms : public testing::Test {
 protected:
     void Open(const char* room, const char* item) {
         game.PrepareSave("Hollowmere_Mission2", {{"D2_206", "1"}});
-        game.OpenFixture(fmt::format(R"({{"MissionBase": {{"m_P1Panel": ["{}"]}}, "children": [
+        game.OpenFixture(fmt::format(R"({{"name": "Mission2", "Mission2": {{"m_P1Panel": ["{}"]}}, "children": [
             {{"use": "chapters/ch2/part2/sproutwar_room1"}}, {{"use": "chapters/ch2/part2/sproutwar_television"}},
             {{"use": "chapters/ch2/part2/sproutwar_bells"}}, {{"use": "chapters/ch2/part2/sproutwar_garden_door"}},
             {{"use": "chapters/ch2/part2/sproutwar_room2"}}, {{"use": "chapters/ch2/part2/sproutwar_pea_shooter"}},
             {{"use": "chapters/ch2/part2/sproutwar_sundial"}}, {{"use": "chapters/ch2/part2/sproutwar_stone_ring"}},
-            {{"name": "Street2", "MPanelBase": {{}}}}]}})",
+            {{"use": "chapters/ch2/part2/ring_network"}}, {{"name": "Street2", "MPanelBase": {{}}}}]}})",
                                      room),
                          2);
         game.Wait(1.5s);
