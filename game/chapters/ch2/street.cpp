@@ -165,9 +165,10 @@ void M2StreetKeyPop::Check(DataCheck& check) const {
 void M2StreetKeyPop::Open() {
     BagPopBase::Open();
     if (HasBadData() || !IsShown()) return;
-    Screen().SetCanTouch(false);
+    // Nothing is touched while it turns, the bag included: a second opening from its slot would be taken for this one.
+    Screen().SetCanUITouch(false);
     Tweens::RotateBy(m_KeyImage->GetNode(), kKeyTurn, kKeyTurnSeconds).OnComplete([] {
-        Screen().SetCanTouch(true);
+        Screen().SetCanUITouch(true);
         // Turned in the street, the key opens the car there.
         if (MPanelBase* room = MPanelBase::Current()) {
             if (auto* street = room->Get<M2Street2>()) street->UseCarKey();
@@ -177,11 +178,11 @@ void M2StreetKeyPop::Open() {
 
 void M2StreetKeyPop::Close() {
     if (HasBadData()) return BagPopBase::Close();
-    Screen().SetCanTouch(false);
+    Screen().SetCanUITouch(false);
     Tweens::Complete(m_KeyImage->GetNode());
     Tweens::RotateBy(m_KeyImage->GetNode(), -kKeyTurn, kKeyTurnSeconds).OnComplete([this] {
         if (!m_BagItemName.empty()) Screen().PutBack(m_BagItemName);
-        Screen().SetCanTouch(true);
+        Screen().SetCanUITouch(true);
         BagPopBase::Close();
         // The managers let go of it before the turn back ended.
         Destroy(GetNode());

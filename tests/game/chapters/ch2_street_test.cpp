@@ -29,7 +29,9 @@ constexpr char kStreetThings[] = R"j({"name": "Door", "size": 80, "pos": [300, 0
 
 class StreetBench : public RoomBench {
 protected:
-    void OpenStreet(const std::string& keys = R"(["Lock"])") {
+    /// Past the cut scene unless `first`.
+    void OpenStreet(bool first = false, const std::string& keys = R"(["Lock"])") {
+        if (!first) game.PrepareSave("Hollowmere_Mission1", {{"M2Street2CG", "1"}});
         std::string panel = kStreet;
         panel.replace(panel.find("$keys"), 5, keys);
         OpenRoom(panel, kStreetThings);
@@ -40,7 +42,7 @@ protected:
 };
 
 TEST_F(StreetBench, TheFirstOpeningPlaysTheCutSceneAndPartOneEndsOnlyAfterItsFade) {
-    OpenStreet();
+    OpenStreet(true);
     game.Wait(0.5s);
     ASSERT_TRUE(game.IsShown("Cg"));
     EXPECT_FALSE(game.IsDone("M2P1Over"));
@@ -64,7 +66,7 @@ TEST_F(StreetBench, TheFirstOpeningPlaysTheCutSceneAndPartOneEndsOnlyAfterItsFad
 TEST_F(StreetBench, ThePublishersChannelOpensWithPartOneOver) {
     game.Boot();
     V_SDK::Tools::SetChannelID(V_SDK::ChannelID::KWZ);
-    OpenStreet();
+    OpenStreet(true);
     game.Wait(0.5s);
     EXPECT_FALSE(game.IsShown("Cg"));
     EXPECT_TRUE(game.IsDone("M2P1Over"));
@@ -72,7 +74,6 @@ TEST_F(StreetBench, ThePublishersChannelOpensWithPartOneOver) {
 }
 
 TEST_F(StreetBench, TheCarDoorGoesOnceEveryKeyHotspotIsWorkedAndAtOnceWithoutOne) {
-    DataMgr::SaveDo("M2Street2CG");
     OpenStreet();
     EXPECT_TRUE(game.IsShown("Door"));
     street->UseCarKey();
@@ -83,7 +84,7 @@ TEST_F(StreetBench, TheCarDoorGoesOnceEveryKeyHotspotIsWorkedAndAtOnceWithoutOne
 }
 
 TEST_F(StreetBench, WithNoCarKeyHotspotTheDoorIsHiddenAtOnce) {
-    OpenStreet("[]");
+    OpenStreet(true, "[]");
     EXPECT_FALSE(game.IsShown("Door"));
 }
 
@@ -95,7 +96,6 @@ constexpr char kKeyPop[] =
 
 TEST_F(StreetBench, TheKeyTurnsInOpensTheCarAndTurnsBackBeforeItLeavesTheBag) {
     game.SetTemplate("Shed_Key", kKeyPop);
-    DataMgr::SaveDo("M2Street2CG");
     OpenStreet();
     GameBase::Bag()->GetItemId("Shed_Key", false);
     game.Wait(1s);
@@ -116,6 +116,28 @@ TEST_F(StreetBench, TheKeyTurnsInOpensTheCarAndTurnsBackBeforeItLeavesTheBag) {
     game.Wait(1s);
     EXPECT_EQ(GameBase::Bag()->GetItemByName("Shed_Key"), nullptr) << "its hotspot is done";
     EXPECT_FALSE(game.IsInputBlocked());
+}
+
+TEST_F(StreetBench, WhileTheKeyTurnsBackItsSlotInTheBagCannotOpenItAgain) {
+    std::string pop = kKeyPop;
+    pop.replace(pop.find("UseCar_Key"), 10, "UseVan_Key");  // so the key stays in the bag
+    game.SetTemplate("QNW_2Coffeenet_CarKey", pop);
+    OpenStreet();
+    Window_Bag& bag = *GameBase::Bag();
+    bag.GetItemId("QNW_2Coffeenet_CarKey", false);
+    game.Wait(1s);
+    const auto slot = [&bag] { return bag.GetItemByName("QNW_2Coffeenet_CarKey")->m_Trigger; };
+    game.Tap(slot());
+    game.Wait(1.5s);
+    ASSERT_TRUE(game.IsShown("QNW_2Coffeenet_CarKey(Clone)/Key"));
+    PopMgr::Instance().ClosePop();
+    game.Wait(0.3s);
+    EXPECT_FALSE(game.CanTap(slot())) << "while it turns back";
+    game.Wait(1.5s);
+
+    game.Tap(slot());
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("QNW_2Coffeenet_CarKey(Clone)/Key"));
 }
 
 // Three pieces of junk in a box; the booth sorts them at every drop.
