@@ -112,10 +112,25 @@ void LockRandomSpriteBase::Btn_TriggerClick(int index) {
     m_MyKey.push_back(index);
     ShowLamp(index, m_Sprites.back());
     if (m_MyKey == m_Key) return LockOpen();
-    if (std::ranges::mismatch(m_MyKey, m_Key).in1 != m_MyKey.end()) FlickerAction([this] { InitLock(); });
+    if (std::ranges::mismatch(m_MyKey, m_Key).in1 != m_MyKey.end()) {
+        // Skipped while the lamps blink, it keeps the solved look, as does `SetLightActive`.
+        FlickerAction([this] {
+            if (IsPlayable()) InitLock();
+        });
+    }
+}
+
+void LockRandomSpriteBase::LockOpen() {
+    if (!CanOpen()) return;
+    LockBase::LockOpen();
+    // Played to the end every lamp is lit; a skip would leave only part of the order lit.
+    if (m_IsSkip) {
+        for (int i = 0; i < m_MaxCount; ++i) ShowLamp(i, m_Sprites[1]);
+    }
 }
 
 void LockRandomSpriteBase::SetLightActive(bool isActive) {
+    if (!IsPlayable()) return;
     for (const int lamp : m_MyKey) m_ChooseImage[lamp]->SetSprite(isActive ? m_Sprites.back() : m_Sprites.front());
 }
 

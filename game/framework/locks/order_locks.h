@@ -39,6 +39,8 @@ public:
 
     void Check(DataCheck& check) const override;
     void Btn_TriggerClick(int index) override;
+    /// A skip shows every lamp solved.
+    void LockOpen() override;
     void SetLightActive(bool isActive) override;
     void LockReset() override;
     void RandomKey();

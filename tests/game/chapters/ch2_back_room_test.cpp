@@ -188,6 +188,19 @@ TEST_F(BackRoom, TheRouterWaitsForTheFuseAndAWrongLampPutsThemAllOut) {
     EXPECT_FALSE(game.IsDone("C2NetworkUp")) << "the cables are still knotted";
 }
 
+TEST_F(BackRoom, ARouterSkippedWhileItsLampsBlinkShowsThemAllSolved) {
+    DataMgr::SaveDo("UseQNW_2Coffeenet_Fuse");
+    game.TapWhenReady("BackRoom/RouterBox");
+    game.Wait(1.2s);
+    TapLamps({router->m_Key[0], router->m_Key[2]});
+    router->SetIsSkip(true);
+    router->LockOpen();
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C2RouterLock"));
+    EXPECT_EQ(Lamps("Router/Lamp"), "ssssss");
+    EXPECT_EQ(Lamps("RouterLamp"), "ssssss");
+}
+
 TEST_F(BackRoom, TheLockerGivesTheTicketAndTheSecondLockBringsTheNetworkUp) {
     Use("QNW_2Coffeenet_LockerKey", "BackRoom/LockerShut", "Locker/Door");
     EXPECT_TRUE(game.IsDone("UseQNW_2Coffeenet_LockerKey"));
