@@ -1,4 +1,4 @@
-// The bus stop and the cybercafe as they ship, with the close-ups of others stood in for by bare ones: the opening, the
+// The bus stop and the cybercafe as they ship, with bare rooms for where the cafe leads: the opening, the
 // sign, Kit and his negotiation, the log-in with the till, and the arcade.
 
 #include <fmt/core.h>
@@ -36,8 +36,7 @@ protected:
             {"use": "chapters/ch2/part1/bus_stop"}, {"use": "chapters/ch2/part1/cybercafe"},
             {"use": "chapters/ch2/part1/log_in"}, {"use": "chapters/ch2/part1/till"}, {"use": "chapters/ch2/part1/arcade"},
             {"name": "Street2", "MPanelBase": {}}, {"name": "BackRoom", "MPanelBase": {}},
-            {"name": "TokenChanger", "size": [600, 400], "PopBase": {}},
-            {"name": "BackRoomBolts", "size": [600, 400], "PopBase": {}}]})",
+            {"use": "chapters/ch2/part1/changer"}, {"use": "chapters/ch2/part1/bolts"}]})",
                          2);
         game.Wait(1.5s);
         if (!game.IsShown(room)) {
@@ -188,6 +187,23 @@ TEST_F(CafeRooms, LeavingWhileKitHandsOverTheSeatLetsTheNegotiationBeWonAgain) {
     Answer(1);
     HearTheHandOver();
     EXPECT_TRUE(game.IsDone("C2Negotiate1"));
+}
+
+TEST_F(CafeRooms, TheBackDoorSwingsOpenOnceItsBoltsAreDrawn) {
+    OpenCafe();
+    game.Tap("Cybercafe/BackDoor");
+    game.Wait(1.2s);
+    for (const int bolt : {1, 0, 2, 4, 3, 5}) {
+        game.Tap(fmt::format("BackRoomBolts/Bolt{}", bolt));
+        game.Wait(1.2s);
+    }
+    game.Wait(2s);
+    ASSERT_TRUE(game.IsDone("C2BoltLock"));
+    EXPECT_TRUE(game.IsShown("Cybercafe/BackDoorOpen"));
+    EXPECT_FALSE(game.IsShown("Cybercafe/BackDoor"));
+    game.Tap("Cybercafe/BackDoorOpen");
+    game.Wait(1.5s);
+    EXPECT_EQ(game.CurrentPanel(), "BackRoom");
 }
 
 TEST_F(CafeRooms, TheBoothsLivesLogInAndOpenTheTillWhoseButtonsThenRest) {
