@@ -99,6 +99,10 @@ bool FilterShapes::NeedsBlur(const ScreenFilters& filters) {
     return Shows(filters.glow);
 }
 
+bool FilterShapes::HasOverlays(const ScreenFilters& filters) {
+    return filters.vignette.enabled || Shows(filters.grain);
+}
+
 bool FilterShapes::Flickers(const ScreenFilters& filters) {
     return Shows(filters.grain) || Shows(filters.artefact);
 }

@@ -15,6 +15,8 @@ public:
     /// Whether the scene has to be drawn into a texture first.
     static bool NeedsScene(const ScreenFilters& filters);
     static bool NeedsBlur(const ScreenFilters& filters);
+    /// Whether anything is laid over the picture.
+    static bool HasOverlays(const ScreenFilters& filters);
     static bool Flickers(const ScreenFilters& filters);
     static bool Sways(const ScreenFilters& filters);
 

@@ -1,9 +1,12 @@
 #include "engine/render/gl_window.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include <SDL.h>
 #include <dlfcn.h>
+
+#include "engine/render/renderer.h"
 
 namespace Engine {
 namespace {
@@ -70,6 +73,24 @@ GlWindow::GlWindow(const std::string& title, Int2 size, Kind kind) {
         Close();
         throw error;
     }
+    if (kind == Kind::Resizable) FindCopyPart();
+}
+
+void GlWindow::FindCopyPart() {
+    // Only a GLX context answers these; elsewhere the window is shown whole.
+    const auto currentDisplay = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(dlsym(RTLD_DEFAULT, "glXGetCurrentDrawable"));
+    const auto extensions =
+        reinterpret_cast<const char* (*)(void*, int)>(dlsym(RTLD_DEFAULT, "glXQueryExtensionsString"));
+    const auto defaultScreen = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "XDefaultScreen"));
+    const auto address = reinterpret_cast<void* (*)(const unsigned char*)>(dlsym(RTLD_DEFAULT, "glXGetProcAddressARB"));
+    if (!currentDisplay || !currentDrawable || !extensions || !defaultScreen || !address) return;
+    m_Display = currentDisplay();
+    m_Drawable = currentDrawable();
+    if (!m_Display || !m_Drawable) return;
+    const char* names = extensions(m_Display, defaultScreen(m_Display));
+    if (!names || !std::strstr(names, "GLX_MESA_copy_sub_buffer")) return;
+    m_CopyPart = reinterpret_cast<CopyPart>(address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
 }
 
 GlWindow::~GlWindow() {
@@ -83,7 +104,15 @@ Int2 GlWindow::PixelSize() const {
 }
 
 void GlWindow::Present() {
-    SDL_GL_SwapWindow(m_Window);
+    if (!m_CopyPart) return SDL_GL_SwapWindow(m_Window);
+    const Int2 size = PixelSize();
+    m_CopyPart(m_Display, m_Drawable, 0, 0, size.x, size.y);
+}
+
+void GlWindow::Present(std::span<const Viewport> areas) {
+    if (!m_CopyPart) return Present();
+    for (const Viewport& area : areas)
+        m_CopyPart(m_Display, m_Drawable, area.origin.x, area.origin.y, area.size.x, area.size.y);
 }
 
 void GlWindow::Close() {

@@ -20,6 +20,21 @@ bool HasSnow(const DrawList& list) {
     });
 }
 
+/// Parts of the stage as pixels of the window, a pixel larger all round than the scissor that drew them.
+std::vector<Viewport> AreasInWindow(const std::vector<Rect>& changes, const Viewport& stage) {
+    std::vector<Viewport> areas;
+    for (const Rect& change : changes) {
+        const auto toPixel = [&](Vec2 point) {
+            return Int2((point / kStageSize + .5f) * Vec2(stage.size) + .5f) + stage.origin;
+        };
+        const Int2 low = toPixel(change.min) - 1, high = toPixel(change.max) + 1, end = stage.origin + stage.size;
+        const Int2 min{std::max(low.x, stage.origin.x), std::max(low.y, stage.origin.y)},
+            max{std::min(high.x, end.x), std::min(high.y, end.y)};
+        if (min.x < max.x && min.y < max.y) areas.push_back({min, max - min});
+    }
+    return areas;
+}
+
 /// When an unchanged list next looks different.
 double NextChange(const DrawList& list, const ScreenFilters& filters, double seconds) {
     if (FilterShapes::Sways(filters) || HasSnow(list)) return seconds;
@@ -45,7 +60,21 @@ public:
         textures.BeginFrame(screen.viewport.size.y / kStageSize.y);
 
         changes.assign(1, kStageRect);
-        if (redraw == Redraw::Whole && !FilterShapes::NeedsScene(filters)) {
+        windowAreas.reset();
+        const bool isStraight = isWindowKept && redraw == Redraw::Changes && !FilterShapes::NeedsScene(filters) &&
+                                !FilterShapes::HasOverlays(filters);
+        if (!isStraight) m_KeptWindow.reset();
+        if (isStraight) {
+            // Drawn over what the window shows; where that is not the last picture drawn so, all of it again.
+            if (m_KeptWindow != window) {
+                m_Painter.Clear(screen);
+                m_Painter.ForgetDrawn();
+            }
+            changes = m_Painter.DrawChanges(list, screen, m_Seconds);
+            if (m_KeptWindow == window) windowAreas = AreasInWindow(changes, screen.viewport);
+            m_KeptWindow = window;
+            return;
+        } else if (redraw == Redraw::Whole && !FilterShapes::NeedsScene(filters)) {
             m_Painter.Clear(screen);
             m_Painter.Draw(list, screen, m_Seconds);
         } else {
@@ -70,9 +99,14 @@ public:
         m_FilterList.Clear();
     }
 
-    void ForgetDrawn() { m_Painter.ForgetDrawn(); }
+    void ForgetDrawn() {
+        m_Painter.ForgetDrawn();
+        m_KeptWindow.reset();
+    }
 
     Redraw redraw = Redraw::Changes;
+    bool isWindowKept = false;
+    std::optional<std::vector<Viewport>> windowAreas;
     TextureCache textures;
     Int2 window{0};
     double nextChange = kNever;
@@ -86,6 +120,8 @@ private:
         m_Painter.Draw(list, surface, m_Seconds);
     }
 
+    /// The window's size, while it holds the last picture drawn straight into it.
+    std::optional<Int2> m_KeptWindow;
     ListPainter m_Painter{textures};
     FilterShapes m_Filters;
     DrawList m_FilterList;
@@ -109,6 +145,15 @@ void Renderer::Draw(const DrawList& list, const ScreenFilters& filters, Int2 win
 
 const std::vector<Rect>& Renderer::DrawnAgain() const {
     return m_Passes->changes;
+}
+
+void Renderer::SetWindowKept(bool isKept) {
+    m_Passes->isWindowKept = isKept;
+    m_Passes->ForgetDrawn();
+}
+
+const std::optional<std::vector<Viewport>>& Renderer::ChangedWindowAreas() const {
+    return m_Passes->windowAreas;
 }
 
 void Renderer::ForgetDrawn() {

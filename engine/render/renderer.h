@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -36,7 +37,12 @@ public:
     void Draw(const DrawList& list, const ScreenFilters& filters, Int2 window, double seconds);
     /// The parts of the stage that the last `Draw` drew again, in canvas units.
     const std::vector<Rect>& DrawnAgain() const;
-    /// Has the next `Draw` draw the whole stage again.
+    /// Tells that the window keeps what was drawn into it from one `Draw` to the next. Then, while no screen filter
+    /// needs the stage as a picture of its own, what changed is drawn straight into the window.
+    void SetWindowKept(bool isKept);
+    /// The parts of the window, in pixels, that the last `Draw` changed; none when it must be shown whole.
+    const std::optional<std::vector<Viewport>>& ChangedWindowAreas() const;
+    /// Has the next `Draw` draw the whole stage, and the whole window, again.
     void ForgetDrawn();
     /// Whether the last picture would look different by now, with the same list: it holds an animated effect, or a
     /// sharper copy of one of its textures has arrived.

@@ -79,6 +79,7 @@ Application::Application(const std::string& title)
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     SDL_SetWindowMinimumSize(m_Window.Handle(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
+    m_Renderer.SetWindowKept(m_Window.KeepsPicture());
     WindowPlace::Load(std::filesystem::path(m_Host.GetFolders().saves) / kPlaceFile).ApplyTo(m_Window.Handle());
     if (const char* path = std::getenv("HOLLOWMERE_SCREENSHOT"); path && *path) {
         m_ScreenshotPath = path;
@@ -127,7 +128,10 @@ void Application::PollEvents() {
             case SDL_WINDOWEVENT_FOCUS_LOST: m_Runtime.SetPaused(true); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: m_Runtime.SetPaused(false); break;
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_RESTORED: Invalidate(); break;
+            case SDL_WINDOWEVENT_RESTORED:
+                m_Renderer.ForgetDrawn();
+                Invalidate();
+                break;
         }
     }
     if (m_PixelSize != m_Window.PixelSize()) {
@@ -148,7 +152,11 @@ bool Application::Draw() {
     }
     m_DrawnFilters = filters;
     m_Renderer.Draw(m_List, filters, m_PixelSize, seconds);
-    m_Window.Present();
+    if (const auto& areas = m_Renderer.ChangedWindowAreas()) {
+        m_Window.Present(*areas);
+    } else {
+        m_Window.Present();
+    }
     return true;
 }
 

@@ -17,12 +17,14 @@ namespace {
 using namespace Testing;
 
 /// Draws frames as the window does, where only what changed is drawn again, and each once more from nothing: the
-/// two pictures must not differ by a single pixel.
-class RedrawTest : public ::testing::Test {
+/// two pictures must not differ by a single pixel. The stage is kept in a picture of its own, or, where the window
+/// keeps what it shows, drawn straight into the window.
+class RedrawTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         game.Boot();
         renderer.emplace();
+        renderer->SetWindowKept(GetParam());
     }
 
     /// Every `every` frames, for that many.
@@ -32,6 +34,7 @@ protected:
             DrawScene(list);
             const Bitmap partly = Draw();
             for (const Rect& area : renderer->DrawnAgain()) drawnAgain += area.Size().x * area.Size().y;
+            if (renderer->ChangedWindowAreas()) ExpectShown(renderer->DrawnAgain(), *renderer->ChangedWindowAreas());
             stageDrawn += kStageSize.x * kStageSize.y;
             renderer->ForgetDrawn();
             const Bitmap whole = Draw();
@@ -39,6 +42,23 @@ protected:
             int differing = 0;
             for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += partly.pixels[i] != whole.pixels[i];
             ASSERT_EQ(differing, 0) << what << ", frame " << frame;
+        }
+    }
+
+    /// What was drawn again lies within the parts of the window that are shown.
+    void ExpectShown(const std::vector<Rect>& drawn, const std::vector<Viewport>& shown) {
+        ++framesShownInParts;
+        for (const Rect& area : drawn) {
+            for (const Vec2 corner : {area.min + 0.5f, area.max - 0.5f}) {
+                const Vec2 pixel = corner + kStageSize / 2.f;
+                EXPECT_TRUE(std::ranges::any_of(shown,
+                                                [&](const Viewport& part) {
+                                                    return pixel.x >= part.origin.x && pixel.y >= part.origin.y &&
+                                                           pixel.x <= part.origin.x + part.size.x &&
+                                                           pixel.y <= part.origin.y + part.size.y;
+                                                }))
+                    << "a part drawn again at " << pixel.x << ", " << pixel.y << " is not shown";
+            }
         }
     }
 
@@ -52,9 +72,10 @@ protected:
     std::optional<Renderer> renderer;
     DrawList list;
     double drawnAgain = 0, stageDrawn = 0;
+    int framesShownInParts = 0;
 };
 
-TEST_F(RedrawTest, OnlyWhatChangedIsDrawnAgainAndThePictureIsTheSame) {
+TEST_P(RedrawTest, OnlyWhatChangedIsDrawnAgainAndThePictureIsTheSame) {
     // The title arrives through its filters, and then drifts.
     Compare("the title", 6 * Time::kFramesPerSecond, 3);
 
@@ -66,10 +87,15 @@ TEST_F(RedrawTest, OnlyWhatChangedIsDrawnAgainAndThePictureIsTheSame) {
     drawnAgain = stageDrawn = 0;
     Compare("a room with steam", 2 * Time::kFramesPerSecond, 2);
     EXPECT_LT(drawnAgain, stageDrawn / 2);
+    // A room has no screen filter: where the window keeps its picture, only the parts that changed are shown.
+    EXPECT_EQ(framesShownInParts > 0, GetParam());
 
     WindowManager::Instance().OpenWindow(WindowName::Window_Setting);
     Compare("a window that opens", Time::kFramesPerSecond, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kept, RedrawTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InTheWindow" : "InAStagePicture"; });
 
 }  // namespace
 }  // namespace Hollowmere
