@@ -94,6 +94,7 @@ TEST_F(CafeRooms, TheOpeningPlaysOnTheFirstVisitOnlyAndLeadsIntoTheCase) {
     game.Wait(22s);
     EXPECT_FALSE(game.IsShown("BusStopOpening"));
     EXPECT_TRUE(game.IsDone("M2BusStopCG"));
+    EXPECT_TRUE(game.IsDone("OpenBusStop")) << "the chapter's hints begin here";
     EXPECT_TRUE(IsTalking(game)) << "the tape begins the case";
     ReadOn(game);
     EXPECT_EQ(Music(), "P2_1");
