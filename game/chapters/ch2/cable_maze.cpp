@@ -17,8 +17,6 @@ namespace Hollowmere {
 namespace {
 
 constexpr float kSpinSeconds = 2;
-// A ball counts as over the next cell a little before it reaches that cell's edge.
-constexpr float kCellLead = 10;
 
 void Spin(const Node* node, float degrees) {
     Tweens::RotateBy(node, degrees, kSpinSeconds).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Incremental);
@@ -176,8 +174,11 @@ std::optional<std::pair<const Node*, Vec2>> APA2C2BallLock::Pull(const ChainMaze
 }
 
 int APA2C2BallLock::CellUnder(Vec2 point) const {
-    const int column = static_cast<int>((point.x - m_RegionPos.x + kCellLead) / m_OffsetDis.x);
-    const int row = static_cast<int>((point.y - m_RegionPos.y - kCellLead) / -m_OffsetDis.y);
+    // The nearest cell, so that a ball changes cell half way across either way.
+    const Vec2 offset = point - m_RegionPos;
+    const int column = static_cast<int>(std::lround(offset.x / m_OffsetDis.x));
+    const int row = static_cast<int>(std::lround(-offset.y / m_OffsetDis.y));
+    if (column < 0 || column >= m_ColDount || row < 0) return -1;
     return column + m_ColDount * row;
 }
 

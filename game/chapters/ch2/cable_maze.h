@@ -64,7 +64,7 @@ public:
     bool IsMoving() const { return m_isMove; }
     /// The ball that a move drags, and the way from its cell to the one it is dragged into; nothing when refused.
     std::optional<std::pair<const Node*, Vec2>> Pull(const ChainMaze::Move& move) const;
-    /// The cell under a point of the board.
+    /// The cell nearest to a point of the board, or -1 beyond its columns and above its first row.
     int CellUnder(Vec2 point) const;
 
     std::vector<APA2C2BallInfo*> bodyList1, bodyList2, bodyList3, bodyList4;

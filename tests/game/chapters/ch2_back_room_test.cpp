@@ -41,7 +41,7 @@ protected:
     /// Starts a step of the violet cable's last ball, to the left, and leaves the finger down while it runs.
     void StartStep() {
         game.Press("Lock/Violet3");
-        game.MoveBy({-30, 0}, 3);
+        game.MoveBy({-50, 0}, 3);
         ASSERT_TRUE(cables->IsMoving());
     }
 
