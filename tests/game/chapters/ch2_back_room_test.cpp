@@ -26,7 +26,8 @@ protected:
     void SetUp() override {
         chapter = 2;
         OpenLock(R"({"name": "FuseBoxSlot", "OperationItem": {"m_OperationName": "UseQNW_2Coffeenet_Fuse"}},
-                    {"name": "NetworkUp", "OperationMeltConditions": {"m_OperationName": "NetUp"}}, {"use": "chapters/ch2/part1/cables", "name": "Lock"})");
+                    {"name": "NetworkUp", "OperationMeltConditions": {"m_OperationName": "NetUp"}},
+                    {"name": "CableKnot"}, {"name": "CablesTidy"}, {"use": "chapters/ch2/part1/cables", "name": "Lock"})");
         cables = game.Get<APA2C2BallLock>("Lock");
     }
 
@@ -185,6 +186,7 @@ TEST_F(BackRoom, TheRouterWaitsForTheFuseAndAWrongLampPutsThemAllOut) {
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("C2RouterLock"));
     EXPECT_EQ(Lamps("RouterLamp"), "llllll");
+    EXPECT_TRUE(game.Find("Cables/RouterLit")->IsActive()) << "and so does the router seen behind the cables";
     EXPECT_FALSE(game.IsDone("C2NetworkUp")) << "the cables are still knotted";
 }
 
@@ -218,6 +220,8 @@ TEST_F(BackRoom, TheLockerGivesTheTicketAndTheSecondLockBringsTheNetworkUp) {
     cables->LockOpen();
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("C2NetworkUp"));
+    EXPECT_TRUE(game.IsShown("BackRoom/CablesTidy")) << "the room's knot is untied too";
+    EXPECT_FALSE(game.IsShown("BackRoom/CableKnot"));
     ASSERT_TRUE(IsTalking(game));
     EXPECT_EQ(Window_Chat::FindWindow()->m_ParagraphId, "D2_106");
 }
