@@ -92,6 +92,15 @@ TEST(ContentCheck, FollowsKeysThroughTablesChartsAndCode) {
                                      "chart.json: the step \"b\": needs waits for 'Awrd', which nothing saves"));
 }
 
+TEST(ContentCheck, ConstantsOfTheSameNameInTwoFilesAreEachSaved) {
+    KeyLedger keys;
+    keys.NoteChart(Json::parse(R"({ "steps": [ { "done": "a", "needs": ["FirstOver", "SecondOver"] } ] })"),
+                   "chart.json");
+    keys.NoteCode({{"game/one.cpp", "constexpr char kOver[] = \"FirstOver\";\nvoid A() { SaveDo(kOver); }\n"},
+                   {"game/two.cpp", "constexpr char kOver[] = \"SecondOver\";\nvoid B() { SaveDo(kOver); }\n"}});
+    EXPECT_THAT(keys.Problems([](int) { return true; }), testing::IsEmpty());
+}
+
 TEST(ContentCheck, AChartOfAChapterThatIsNotThereYetWaitsWithIt) {
     KeyLedger keys;
     keys.NoteChart(Json::parse(R"({ "steps": [ { "done": "c", "needs": "Later" } ] })"), "charts/ch2_garden.json");

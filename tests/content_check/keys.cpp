@@ -221,14 +221,19 @@ void KeyLedger::NoteCode(const std::vector<std::pair<std::string, std::string>>&
     static const std::regex kConstant(R"re(\b(\w+)(\[\])?\s*=\s*"([^"]*)")re");
     static const std::regex kWord(R"(\w+)");
     static const std::regex kNumbered(R"(\w*\{\}\w*)");
-    std::map<std::string, std::string, std::less<>> constants;
+    // Files may give their own constants the same name, such as each chapter's kFirstPartOver: a name means the
+    // constant of its own file, or else every constant of that name.
+    std::map<std::string, std::map<std::string, std::string, std::less<>>> ownConstants;
+    std::multimap<std::string, std::string, std::less<>> constants;
     const auto codeOf = [](const std::string& line) { return line.substr(0, line.find("//")); };
     for (const auto& [path, text] : files) {
         for (const std::string& line : Split(text, '\n')) {
             const std::string code = codeOf(line);
             if (!Contains(code, "const")) continue;
-            for (std::sregex_iterator it(code.begin(), code.end(), kConstant), end; it != end; ++it)
-                constants[(*it)[1]] = (*it)[3];
+            for (std::sregex_iterator it(code.begin(), code.end(), kConstant), end; it != end; ++it) {
+                ownConstants[path][(*it)[1]] = (*it)[3];
+                constants.emplace((*it)[1], (*it)[3]);
+            }
         }
     }
     for (const auto& [path, text] : files) {
@@ -246,9 +251,14 @@ void KeyLedger::NoteCode(const std::vector<std::pair<std::string, std::string>>&
             if (!Contains(code, "SaveDo") && !Contains(code, "SaveString") && !Contains(code, "AchievementComplete("))
                 continue;
             for (std::size_t i = 1; i < pieces.size(); i += 2) Write(pieces[i]);
+            const auto& own = ownConstants[path];
             for (std::sregex_iterator it(code.begin(), code.end(), kWord), end; it != end; ++it) {
-                if (const auto constant = constants.find(it->str()); constant != constants.end())
+                if (const auto constant = own.find(it->str()); constant != own.end()) {
                     Write(constant->second);
+                } else {
+                    for (auto [same, last] = constants.equal_range(it->str()); same != last; ++same)
+                        Write(same->second);
+                }
             }
         }
     }
