@@ -316,5 +316,21 @@ TEST_F(SproutwarRooms, PlantingThePeaWithTheShooterOpenStartsTheCrosshair) {
     game.Wait(1s);
     EXPECT_NE(aim->LocalPosition(), start);
 }
+
+TEST_F(SproutwarRooms, TheSundialsOuterRingTurnsWhereItIsDrawnWhateverTheMiddleRingsTurn) {
+    Open("SproutwarRoom2", "QNW_2Room2_Pea");
+    game.Get<M2SPWR2CircleRotateLock>("SundialPop")->Btn_Open();
+    game.Wait(1.2s);
+    const auto& rings = game.Get<M2SPWR2CircleRotateLock>("SundialPop")->Rings();
+    for (const float turn : {0.f, 45.f}) {
+        SCOPED_TRACE(turn);
+        rings[1]->SetRotation(turn);  // a turned middle ring reaches the outer one's rim with its picture's corner
+        const float inner = rings[2]->Rotation();
+        const Vec2 rim = rings[0]->Parent()->LocalToCanvas(rings[0]->LocalPosition() + Vec2{0, 180});
+        game.DragBy(Target(rim), {-30, 0});
+        game.Wait(0.5s);
+        EXPECT_EQ(rings[2]->Rotation(), inner) << "the outer ring turns the middle one only";
+    }
+}
 }  // namespace
 }  // namespace Hollowmere
