@@ -14,6 +14,7 @@
 #include "game/windows/guide/guide.h"
 #include "game/windows/hints/window_already_buy_tip.h"
 #include "game/windows/hud/window_common.h"
+#include "game/windows/hud/window_cw.h"
 
 namespace Hollowmere {
 namespace {
@@ -131,6 +132,8 @@ public:
     void HideBlack(float seconds, Action done) override { UIRoot::Instance().HideBlack(seconds, std::move(done)); }
     void HideBlackEx(float seconds) override { UIRoot::Instance().HideBlackEx(seconds); }
     void Shake(float seconds) override { UIRoot::Instance().DoShake(seconds); }
+    void Vibrate() override { UIRoot::Instance().Vibrate(); }
+    bool Pay(int price) override { return Window_CW::TryPay(price); }
     void Wobble(bool on) override { on ? UIRoot::Instance().ShowDrunk() : UIRoot::Instance().HideDrunk(); }
     float PointerScale() const override { return UIRoot::Instance().m_screenMovescale; }
 

@@ -116,10 +116,17 @@ public:
     /// Lets input through at once.
     virtual void HideBlackEx(float /*seconds*/) {}
     virtual void Shake(float /*seconds*/) {}
+    /// The device's, when the settings allow it.
+    virtual void Vibrate() {}
     /// The wobble of a scene that is being turned over.
     virtual void Wobble(bool /*on*/) {}
     /// Screen pixels to a canvas unit: divide pointer movements by it.
     virtual float PointerScale() const { return 1; }
+
+    // Gold.
+
+    /// Takes the price from the balance; when it is short, offers more gold instead and is false.
+    virtual bool Pay(int /*price*/) { return false; }
 
     // Input. There is one blocker for the scene and one for everything; the last writer wins.
 
