@@ -265,6 +265,7 @@ TEST_F(CafeRooms, TheStickWaitsForTheTokenThenWalksTheSecretMoveForTheCarKeyAndR
     game.Wait(1.5s);
     ReadOn(game);
     ASSERT_TRUE(game.IsDone("UseQNW_2Coffeenet_Token"));
+    EXPECT_FALSE(game.IsShown("Arcade/Slot")) << "a used slot takes no more taps";
 
     // A wrong turn at the last step sends the knob home.
     Walk("uddlurd");
