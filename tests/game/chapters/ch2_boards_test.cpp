@@ -14,22 +14,14 @@
 #include "game/chapters/ch2/sum_box.h"
 #include "game/chapters/ch2/tetromino_board.h"
 #include "game/framework/locks/board_search.h"
+#include "tests/game/chapters/board_proof.h"
 
 namespace Hollowmere {
 namespace {
 
 using Engine::Int2;
 using testing::ElementsAre;
-
-template <class Board>
-void ExpectProved(const Board& board, const char* name) {
-    const auto moves = Rules::Solve(board);
-    EXPECT_FALSE(board.IsSolved()) << name << " starts solved";
-    ASSERT_TRUE(moves) << name << " cannot be solved";
-    Board played = board;
-    for (const auto& move : *moves) played.Play(move);
-    EXPECT_TRUE(played.IsSolved()) << name << ": the solution does not solve it";
-}
+using Testing::ExpectProved;
 
 // The garden door: a complementary pair, its rows and columns swapped.
 GemBoards GardenDoor() {

@@ -1,0 +1,145 @@
+// The pharmacy: the capsule dials, the linked sliders and the scale.
+
+#include <random>
+
+#include "game/chapters/ch3/capsule_dials.h"
+#include "game/chapters/ch3/linked_sliders.h"
+#include "game/chapters/ch3/pharmacy_scale.h"
+#include "game/flow/ui_root.h"
+#include "game/framework/locks/board_search.h"
+#include "tests/game/chapters/board_proof.h"
+#include "tests/game/chapters/ch2_bench.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Testing::ExpectProved;
+using Testing::RoomBench;
+
+TEST(PharmacyRules, ATapTurnsADialAndTheNextTheLastOneTurningTheFirst) {
+    CapsuleRing ring{.notches = {0, 0, 0, 0}, .goal = {0, 0, 0, 0}, .positions = 8};
+    ring.Play(3);
+    EXPECT_THAT(ring.notches, ElementsAre(1, 0, 0, 1));
+    ring.Play(0);
+    for (int tap = 0; tap < 7; ++tap) ring.Play(2);
+    EXPECT_THAT(ring.notches, ElementsAre(2, 1, 7, 0)) << "the fourth comes round to 0";
+    ring.goal = ring.notches;
+    ring.notches = {0, 0, 0, 0};
+    ExpectProved(ring, "dials");
+}
+
+TEST(PharmacyRules, SlidersDragTheirLinksAndComeInAtTheOtherEnd) {
+    struct Case {
+        std::vector<float> heights;
+        LinkedSliders::Move move;
+        std::vector<float> after;
+        const char* what;
+    };
+    const std::vector<int> links = {0, 1, 2, 7};
+    for (const Case& c : {
+             Case{{0, 0, 0, 0}, {0, 30}, {30, -30, 0, 0}, "the first drags the second against it"},
+             Case{{0, 0, 0, 0}, {1, 30}, {0, 30, -30, 0}, "the second drags the third"},
+             Case{{0, 0, 0, 0}, {2, 30}, {30, -30, 30, 0}, "the third drags the first along, the second against"},
+             Case{{0, 0, 0, 0}, {3, -30}, {0, 0, 0, -30}, "another moves alone"},
+             Case{{230, 0, 0, 0}, {0, 15}, {-240, -15, 0, 0}, "out at the top, in at the bottom"},
+             Case{{-230, 0, 0, 0}, {0, -15}, {240, 15, 0, 0}, "out at the bottom, in at the top"},
+         }) {
+        LinkedSliders sliders{.heights = c.heights, .links = links};
+        sliders.Play(c.move);
+        EXPECT_EQ(sliders.heights, c.after) << c.what;
+    }
+    EXPECT_TRUE((LinkedSliders{.heights = {-200, -191, -209}, .links = {0, 1, 2}}.IsSolved()));
+    EXPECT_FALSE((LinkedSliders{.heights = {-200, -189, -200}, .links = {0, 1, 2}}.IsSolved()));
+}
+
+TEST(PharmacyRules, SlidersLevelFromAnyStart) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> height(-239, 239);
+    for (int start = 0; start < 100; ++start) {
+        LinkedSliders sliders{.heights = {height(random), height(random), height(random)}, .links = {0, 1, 2}};
+        if (sliders.IsSolved()) continue;
+        ExpectProved(sliders, "start " + std::to_string(start));
+    }
+}
+
+// Three dials and a picture in the room for the first only.
+constexpr char kCapsules[] = R"({"name": "Lock", "size": [600, 400], "ComponentSkip": {}, "ComponentReset": {},
+    "M3PharmacyCapsuleLock": { "m_OpreationName": "Capsules", "m_Key": [2, 2, 2], "m_initKey": [0, 0, 0],
+        "m_MaxKey": 4, "m_Triggers": "Dial*", "m_moveTrans": "Dial*", "m_MainMoveTrans": ["../Shelf"] },
+    "children": [ { "name": "Dial", "size": 80, "pos": [-150, 0], "Image": {}, "Button": {},
+                    "grid": { "count": 3, "step": [150, 0] } } ] })";
+
+TEST_F(RoomBench, CapsuleDialsTurnTheirOwnPicturesInTheRoomAndOpenOnce) {
+    OpenLock(R"({"name": "Shelf", "size": 40, "pos": [300, 200], "Image": {}}, )" + std::string(kCapsules));
+    // The last dial turns the first, and with it the only picture; the first turns the second, which has none.
+    game.Tap("Lock/Dial2");
+    game.Wait(0.3s);
+    EXPECT_EQ(game.Find("Shelf")->Rotation(), -90);
+    game.Tap("Lock/Dial0");
+    game.Wait(0.3s);
+    EXPECT_EQ(game.Find("Shelf")->Rotation(), -180);
+    EXPECT_EQ(game.Find("Lock/Dial1")->Rotation(), -90);
+    game.Tap("Lock/Dial1");
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("Capsules"));
+    EXPECT_EQ(openings, 1);
+}
+
+// Started so that the first slider dragged down 20, then the second down 20, lays all three level at 0.
+constexpr char kSliders[] = R"({"name": "Lock", "size": [600, 600], "ComponentSkip": {}, "ComponentReset": {},
+    "M3PharmacyPosLock": { "m_OpreationName": "Level", "m_PosItems": ["Slider0", "Slider1", "Slider2"],
+                           "m_InitY": [20, 0, -20] },
+    "children": [
+      { "name": "Slider0", "size": 60, "pos": [-150, 0], "Image": {}, "M3PharmacyPosItem": { "ID": 0 } },
+      { "name": "Slider1", "size": 60, "pos": [0, 0], "Image": {}, "M3PharmacyPosItem": { "ID": 1 } },
+      { "name": "Slider2", "size": 60, "pos": [150, 0], "Image": {}, "M3PharmacyPosItem": { "ID": 2 } } ] })";
+
+TEST_F(RoomBench, SlidersLaidLevelOpenAndAResetPutsThemBack) {
+    OpenLock(kSliders);
+    auto* lock = game.Get<M3PharmacyPosLock>("Lock");
+    game.DragBy("Lock/Slider0", {0, -20});
+    EXPECT_THAT(lock->Board().heights, ElementsAre(0, 20, -20));
+    UIRoot::Instance().Btn_Reset();
+    game.Wait(0.2s);
+    EXPECT_THAT(lock->Board().heights, ElementsAre(20, 0, -20));
+
+    game.DragBy("Lock/Slider0", {0, -20});
+    game.DragBy("Lock/Slider1", {0, -20});
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("Level"));
+    EXPECT_EQ(openings, 1);
+    EXPECT_THAT(lock->Board().heights, ElementsAre(0, 0, 0));
+    game.DragBy("Lock/Slider2", {0, 50});
+    EXPECT_THAT(lock->Board().heights, ElementsAre(0, 0, 0)) << "solved, they move no more";
+}
+
+constexpr char kScale[] = R"({"name": "Opener", "size": 50, "pos": [0, 100], "Button": {"onClick": "Scale.Btn_Open"}},
+    { "name": "Scale", "size": [500, 400], "M3PharmacyScalePop": { "m_WeightText": "Display", "m_Oper": "Pan" },
+      "children": [
+        { "name": "Display", "size": [160, 50], "pos": [0, 120], "Text": { "text": "0.47" } },
+        { "name": "Pan", "size": 100, "Image": {}, "OperationItem": { "m_OperationName": "PutLoad" } } ] })";
+
+TEST_F(RoomBench, TheScaleCountsUpToTheLoadAndShowsItLoadedWhenOpenedAgain) {
+    OpenRoom(R"("MPanelBase": {})", kScale);
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    auto* scale = game.Get<M3PharmacyScalePop>("Scale");
+    scale->PutOnCall();
+    EXPECT_EQ(game.TextOf("Scale/Display"), "00.81") << "padded while it counts";
+    game.Wait(5.2s);
+    EXPECT_EQ(game.TextOf("Scale/Display"), "34.83");
+    scale->PutDownCall();
+    game.Wait(5.2s);
+    EXPECT_EQ(game.TextOf("Scale/Display"), "0.47");
+
+    game.PrepareSave("Hollowmere_Mission1", {{"PutLoad", "1"}});
+    game.Reload();
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    EXPECT_EQ(game.TextOf("Scale/Display"), "34.83");
+}
+
+}  // namespace
+}  // namespace Hollowmere
