@@ -117,6 +117,9 @@ TEST_F(Chapter1Part1, TheWorkBoxResetsDuringAMoveAndOpensOnce) {
     game.Release();
     EXPECT_EQ(box->m_MyKey, box->m_Key);
     EXPECT_EQ(openings, 1);
+    // The trolley shows the box as the close-up does.
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsShown("WorkBoxOpen"));
 }
 
 TEST_F(Chapter1Part1, AStudDraggedSlowlyStopsUnderThePointer) {
