@@ -85,6 +85,7 @@ void Bot::Play() {
         throw Failure(fmt::format("while {}: {}", m_Doing, failure.what()));
     }
     fmt::print("Played {} steps.\n", m_StepsTaken);
+    CheckContrast();
 }
 
 void Bot::OnFrame() {

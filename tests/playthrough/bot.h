@@ -28,6 +28,8 @@ struct Options {
     bool restarts = false;
     bool wanders = false;
     bool isVerbose = false;
+    /// Measures each text of each view against what lies behind it.
+    bool contrast = false;
     std::string shots, saves;
     std::optional<int> steps;
 };
@@ -109,6 +111,9 @@ private:
     // bot_shots.cpp
     void Look();
     void Shoot(const std::string& name);
+    /// Fails the run when any text was found too faint to read.
+    void CheckContrast() const;
+    static constexpr double kLeastContrast = 4.5;
 
     Options m_Options;
     std::mt19937_64 m_Chance;
@@ -126,6 +131,7 @@ private:
     bool m_IsNegotiating = false;
     std::optional<int> m_NegotiationScore;  ///< as saved at the end of a negotiation within the step
     std::set<std::string> m_Seen;
+    std::set<std::string> m_FaintTexts;
 };
 
 /// The moves that solve a board, by the rules' own search.

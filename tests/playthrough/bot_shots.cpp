@@ -7,13 +7,14 @@
 #include "game/framework/panel_base.h"
 #include "game/windows/window_base.h"
 #include "tests/playthrough/bot.h"
+#include "tests/support/contrast.h"
 
 namespace Playthrough {
 
 using namespace Hollowmere;
 
 void Bot::Look() {
-    if (m_Options.shots.empty()) return;
+    if (m_Options.shots.empty() && !m_Options.contrast) return;
     std::string view;
     for (const Node* layer : UIRoot::Instance().m_WindowPanels) {
         for (const Node* window : layer->Children()) {
@@ -32,9 +33,21 @@ void Bot::Look() {
 }
 
 void Bot::Shoot(const std::string& name) {
-    if (m_Options.shots.empty() || name.empty() || !m_Seen.insert(name).second) return;
+    if ((m_Options.shots.empty() && !m_Options.contrast) || name.empty() || !m_Seen.insert(name).second) return;
     Wait(name.ends_with("-solved") ? 0.5s : 1.2s);
-    Screenshot(fmt::format("{}/{:03}-{}.png", m_Options.shots, m_Seen.size(), name));
+    if (!m_Options.shots.empty()) Screenshot(fmt::format("{}/{:03}-{}.png", m_Options.shots, m_Seen.size(), name));
+    if (!m_Options.contrast) return;
+    for (const Testing::DrawnText& text : Testing::MeasureTexts()) {
+        if (text.contrast < kLeastContrast)
+            m_FaintTexts.insert(
+                fmt::format("{}: {} \"{}\" has a contrast of {:.1f}", name, text.path, text.words, text.contrast));
+    }
+}
+
+void Bot::CheckContrast() const {
+    if (m_FaintTexts.empty()) return;
+    for (const std::string& faint : m_FaintTexts) fmt::print(stderr, "{}\n", faint);
+    throw Failure(fmt::format("{} texts are drawn below a contrast of {}", m_FaintTexts.size(), kLeastContrast));
 }
 
 }  // namespace Playthrough

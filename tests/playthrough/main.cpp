@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: playthrough [--chapter N] [--seed S] [--language 1..4] [--restarts] [--wander]\n"
-    "                   [--shots DIR] [--saves DIR] [--steps N] [--verbose]";
+    "                   [--shots DIR] [--contrast] [--saves DIR] [--steps N] [--verbose]";
 
 Playthrough::Options ReadOptions(std::span<char*> words) {
     Playthrough::Options options;
@@ -36,6 +36,8 @@ Playthrough::Options ReadOptions(std::span<char*> words) {
             options.restarts = true;
         } else if (option == "--wander") {
             options.wanders = true;
+        } else if (option == "--contrast") {
+            options.contrast = true;
         } else if (option == "--verbose") {
             options.isVerbose = true;
         } else {

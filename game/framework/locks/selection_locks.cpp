@@ -13,7 +13,8 @@
 namespace Hollowmere {
 namespace {
 
-constexpr Color kSelected{.5f, .5f, .5f, 1};
+// Light enough that dark words on a chosen tile still read.
+constexpr Color kSelected{.72f, .72f, .72f, 1};
 
 int CountDistinct(const std::vector<int>& values) {
     return Count(std::set(values.begin(), values.end()));
