@@ -82,6 +82,15 @@ bool IsShade(const Image& image) {
            bounds.Contains(kStageSize * -.49f) && bounds.Contains(kStageSize * .49f);
 }
 
+/// Where the glyphs may lie: a text with no size of its own spreads from its pivot.
+Rect GlyphBounds(const Text& text) {
+    const Rect bounds = text.GetNode()->CanvasBounds();
+    const Vec2 scale = text.GetNode()->WorldScale();
+    const Vec2 size{std::max(bounds.Size().x, text.PreferredWidth() * std::abs(scale.x)),
+                    std::max(bounds.Size().y, text.PreferredHeight() * std::abs(scale.y))};
+    return Rect::Around(bounds.Center(), size);
+}
+
 /// Drawn under a shade, and not wholly where the shade lets light through.
 bool IsOutOfPlay(const Node* node, const std::vector<Shade>& shades, const std::map<const Node*, int>& order) {
     const Rect bounds = node->CanvasBounds();
@@ -121,7 +130,7 @@ std::vector<DrawnText> MeasureTexts() {
 
     std::vector<DrawnText> drawn;
     for (const Text* text : texts) {
-        const PixelBox box(text->GetNode()->CanvasBounds(), with.size);
+        const PixelBox box(GlyphBounds(*text), with.size);
         double most = 0;
         const auto change = [&](int x, int y) {
             return std::abs(Luminance(with.At(x, y).ToColor()) - Luminance(without.At(x, y).ToColor()));

@@ -12,7 +12,8 @@
 namespace Hollowmere {
 namespace {
 
-constexpr Color kLockedTint{0.5f, 0.5f, 0.5f, 1};
+// A locked tooth is greyed, but its number still reads.
+constexpr Color kLockedTint{0.74f, 0.74f, 0.74f, 1};
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kGapeSeconds = 1;
 
