@@ -61,6 +61,7 @@ void TextureCache::Prefetch(const TextureRef& texture) {
     if (!cache || cache->m_Entries.contains(texture.get())) return;
     if (cache->m_Wishes.size() == kMostWishes) cache->m_Wishes.pop_front();
     cache->m_Wishes.push_back(texture);
+    cache->m_SettledFrame = 0;
 }
 
 void TextureCache::BeginFrame(float pixelsPerUnit) {
@@ -113,6 +114,7 @@ GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
 }
 
 void TextureCache::Update() {
+    if (m_SettledFrame == m_Frame) return;
     std::erase_if(m_Entries, [](const auto& item) { return item.second.texture.expired(); });
     std::size_t bytes = 0;
     std::size_t uploaded = 0;
@@ -128,6 +130,8 @@ void TextureCache::Update() {
     }
     if (bytes > Budget()) Evict(bytes);
     DecodeAhead(bytes, running);
+    const bool isDecoding = std::ranges::any_of(m_Entries, [](const auto& item) { return item.second.job != nullptr; });
+    if (!isDecoding && m_Wishes.empty()) m_SettledFrame = m_Frame;
 }
 
 TextureCache::Entry& TextureCache::EntryOf(const TextureRef& texture) {

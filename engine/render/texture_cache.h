@@ -29,6 +29,7 @@ public:
     GpuTexture& Target(const TextureRef& texture, Int2 size);
 
     /// Takes in finished pictures, drops what is dead or over the budget, and decodes ahead while there is room.
+    /// Once nothing is left to do, it does nothing until a frame is drawn or a texture is wished for.
     void Update();
     /// Whether a texture of the last frame has been replaced by a better copy.
     bool HasImproved() const { return m_HasImproved; }
@@ -63,6 +64,8 @@ private:
     std::int64_t m_Frame = 1;
     std::uint64_t m_Versions = 0;
     bool m_HasImproved = false;
+    /// The frame of the last `Update` that found nothing decoding and nothing wished for.
+    std::int64_t m_SettledFrame = 0;
 };
 
 }  // namespace Engine
