@@ -1,0 +1,106 @@
+#include "game/chapters/ch3/street.h"
+
+#include <cmath>
+
+#include "engine/base/lists.h"
+#include "engine/base/random.h"
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/scroll_view.h"
+#include "game/framework/hotspots/operation_item.h"
+#include "game/framework/stage.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kFanTurnSeconds = 0.3f, kTyreTurnSeconds = 0.1f;
+constexpr float kCarDelay = 1, kCarSeconds = 3;
+constexpr float kBubbleSeconds = 0.5f, kStep = 0.5f, kLinger = 2;
+constexpr char kUsedTip[] = "603";
+constexpr char kWantsTip[] = "3_035";
+constexpr char kMeetingChat[] = "D3_006";
+constexpr char kBarbecueKey[] = "M3SBBQLock";
+
+constexpr float kSpinDraws = 30;
+
+/// Ambient: drawn at a steady rate of its own, as the HUD's bag light is.
+void SpinForever(const Node* node, float seconds) {
+    Tweens::RotateBy(node, 360, seconds)
+        .SetEase(Ease::Linear)
+        .SetLoops(kEndless, LoopType::Incremental)
+        .SetDrawRate(kSpinDraws);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(QNWC3Street);
+
+void QNWC3Street::Describe(Type<QNWC3Street>& type) {
+    using Street = QNWC3Street;
+    type.Extends<MSlidePanelBase>()
+        .Field<&Street::m_FanImage>()
+        .Field<&Street::m_PauperImage>()
+        .Field<&Street::m_PauperSprite>()
+        .Field<&Street::m_TipBarbecueImage>()
+        .Field<&Street::m_GrabImage>()
+        .Field<&Street::m_TyresImage>()
+        .Field<&Street::m_BeggarItem>()
+        .Operation("MoveCar", &Street::MoveCar)
+        .Operation("OnClickPauper", &Street::OnClickPauper);
+}
+
+void QNWC3Street::Init() {
+    MSlidePanelBase::Init();
+    for (const Node* fan : m_FanImage) SpinForever(fan, kFanTurnSeconds);
+}
+
+void QNWC3Street::MoveCar() {
+    Delay(kCarDelay, [this] {
+        for (const Node* tyre : m_TyresImage) SpinForever(tyre, kTyreTurnSeconds);
+    });
+    if (!m_ScrollRect || !m_ScrollRect->scrollRect) return;
+    Node* content = m_ScrollRect->scrollRect->Content();
+    const float x = std::round(kStageSize.x / 2) - content->Size().x / 2;
+    Tweens::MoveLocalX(content, x, kCarSeconds);
+}
+
+void QNWC3Street::Pose(int pose) const {
+    if (m_PauperImage && InRange(m_PauperSprite, pose)) m_PauperImage->SetSprite(m_PauperSprite[pose]);
+}
+
+void QNWC3Street::OnClickPauper() {
+    if (m_BeggarItem && m_BeggarItem->IsDone()) return ShowTop(kUsedTip);
+    if (m_BeggarItem && Screen().IsSelected(m_BeggarItem->m_SelectItem.m_ItemName))
+        return m_BeggarItem->OnPointerClick(true);
+    if (StartChat(kMeetingChat, {}, true)) return;
+    if (IsDo(kBarbecueKey)) return ShowTop(kWantsTip);
+    if (m_IsBeggarAction) return;
+    React();
+}
+
+void QNWC3Street::React() {
+    m_IsBeggarAction = true;
+    ShowTop(kWantsTip);
+    Pose(0);
+    Tweens::Scale(m_TipBarbecueImage, 1, kBubbleSeconds).OnComplete([this] {
+        if (Random::Range(0, 2) == 0) {
+            Pose(2);
+            for (int step = 0; step < 4; ++step) {
+                Delay(kStep * static_cast<float>(step), [this, step] { m_GrabImage->SetAlpha(step % 2 == 0 ? 1 : 0); });
+            }
+            Delay(kStep * 4 + kLinger, [this] { EndReaction(); });
+        } else {
+            Pose(1);
+            Delay(kStep, [this] { Pose(0); });
+            Delay(kStep * 2, [this] { Pose(1); });
+            Delay(kStep * 3 + kLinger, [this] { EndReaction(); });
+        }
+    });
+}
+
+void QNWC3Street::EndReaction() {
+    m_IsBeggarAction = false;
+    Tweens::Scale(m_TipBarbecueImage, 0, kBubbleSeconds);
+}
+
+}  // namespace Hollowmere

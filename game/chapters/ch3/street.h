@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "game/framework/scenes/slide_panel.h"
+
+namespace Hollowmere {
+
+class OperationItem;
+
+/// The corner of Harbour Road: a sliding room whose fans never stop, whose police car can pull away (`MoveCar`), and
+/// whose beggar reacts to every tap until he has been given what his hotspot takes.
+class QNWC3Street : public MSlidePanelBase {
+public:
+    static void Describe(Type<QNWC3Street>& type);
+
+    void Init() override;
+    void MoveCar();
+    void OnClickPauper();
+
+    bool IsReacting() const { return m_IsBeggarAction; }
+
+private:
+    void React();
+    void EndReaction();
+    void Pose(int pose) const;
+
+    std::vector<Node*> m_FanImage;
+    Image* m_PauperImage = nullptr;
+    std::vector<SpriteRef> m_PauperSprite;
+    Node* m_TipBarbecueImage = nullptr;
+    Image* m_GrabImage = nullptr;
+    std::vector<Node*> m_TyresImage;
+    OperationItem* m_BeggarItem = nullptr;
+    bool m_IsBeggarAction = false;
+};
+
+}  // namespace Hollowmere
