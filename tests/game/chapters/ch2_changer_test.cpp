@@ -248,7 +248,8 @@ TEST_F(CafeBench, AsShippedBothStartUnsolvedAndTheirSearchOpensThemByTheirTrigge
         R"({"MissionBase": {}, "children": [{"name": "Room", "stretch": true, "MPanelBase": {}, "children": [
         {"name": "ToChanger", "size": 50, "pos": [0, 100], "Button": {"onClick": "TokenChanger.Btn_Open"}},
         {"name": "ToBolts", "size": 50, "pos": [100, 100], "Button": {"onClick": "BackRoomBolts.Btn_Open"}},
-        {"use": "chapters/ch2/part1/changer"}, {"use": "chapters/ch2/part1/bolts"}]}]})",
+        {"use": "chapters/ch2/part1/changer"}, {"use": "chapters/ch2/part1/bolts"}]},
+        {"name": "Cybercafe", "children": [{"name": "BackDoor"}, {"name": "BackDoorOpen", "active": false}]}]})",
         2);
     struct Case {
         const char *opener, *lock, *key;
