@@ -150,7 +150,6 @@ void M2SPWR2AttackPop::DoAttack() {
         SetCanTouch(true);
         m_IsShooting = false;
         if (m_CompleteIndex >= kHits) {
-            StopSweeps();
             m_IsSkip = false;
             return LockOpen();
         }
@@ -167,6 +166,13 @@ void M2SPWR2AttackPop::DoAttack() {
     PlayEffect("SingleSwish");
     Tweens::Shake(m_ZombieImage, kShakeSeconds, {.strength = Vec2{100}, .vibrato = 10, .randomness = 90})
         .OnComplete([this] { ShowTop(kMissText); });
+}
+
+void M2SPWR2AttackPop::LockOpen() {
+    if (!CanOpen()) return;
+    StopSweeps();
+    m_AimAtImage->SetAlpha(0);
+    LockBase::LockOpen();
 }
 
 void M2SPWR2AttackPop::AttackComp() {

@@ -21,6 +21,8 @@ public:
     void Check(DataCheck& check) const override;
     void Open() override;
     void Close() override;
+    /// Solved or skipped alike, the crosshair stops and goes.
+    void LockOpen() override;
 
     /// Starts the sweeps, once the pea is in and while hits are still wanted.
     void MoveAinAt();

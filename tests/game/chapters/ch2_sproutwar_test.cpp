@@ -199,11 +199,14 @@ TEST_F(Shooter, ThreeHitsOpenItOnceAndASolvedShooterNeitherSweepsNorSaves) {
     const Vec2 aim = pop->Crosshair()->GetNode()->LocalPosition();
     game.Wait(2s);
     EXPECT_EQ(pop->Crosshair()->GetNode()->LocalPosition(), aim);
+    // A shot at it now neither fires, nor holds the screen, nor says it missed.
     pop->OnAimEnter();
-    pop->DoAttack();
+    game.Tap("Lock/Fire");
+    EXPECT_FALSE(game.IsInputBlocked());
     game.Wait(1.3s);
     EXPECT_FALSE(game.IsDone("TouchC2AttackZombie3"));
-    EXPECT_FALSE(game.IsInputBlocked());
+    EXPECT_EQ(game.TopText(), "");
+    EXPECT_EQ(pop->Crosshair()->GetNode()->LocalPosition(), aim);
 }
 
 TEST_F(Shooter, ComingBackOnTargetWithinTheGraceKeepsTheShotAHit) {
@@ -215,12 +218,27 @@ TEST_F(Shooter, ComingBackOnTargetWithinTheGraceKeepsTheShotAHit) {
     EXPECT_TRUE(pop->IsWalloping());
 }
 
+TEST_F(Shooter, ASkipWhileTheCrosshairSweepsStopsIt) {
+    game.Wait(1s);
+    pop->SetIsSkip(true);
+    pop->LockOpen();
+    const Vec2 aim = pop->Crosshair()->GetNode()->LocalPosition();
+    game.Wait(1s);
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(pop->Crosshair()->GetNode()->LocalPosition(), aim);
+    EXPECT_EQ(pop->Crosshair()->Alpha(), 0);
+}
+
 TEST_F(Shooter, ThreeSavedHitsOnAnUnsolvedShooterOpenItAtTheNextShot) {
     for (const char* hit : {"TouchC2AttackZombie0", "TouchC2AttackZombie1", "TouchC2AttackZombie2"}) {
         DataMgr::SaveDo(hit);
     }
     Reopen();
     EXPECT_EQ(pop->Hits(), 3);
+    // Counted before the crosshair would start, so it stays still.
+    const Vec2 aim = pop->Crosshair()->GetNode()->LocalPosition();
+    game.Wait(1s);
+    EXPECT_EQ(pop->Crosshair()->GetNode()->LocalPosition(), aim);
     game.Tap("Lock/Fire");
     game.Wait(1.3s);
     EXPECT_EQ(openings, 1);
