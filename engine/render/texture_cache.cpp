@@ -130,8 +130,9 @@ void TextureCache::Update() {
     }
     if (bytes > Budget()) Evict(bytes);
     DecodeAhead(bytes, running);
+    // With nothing decoding, what is still wished for waits for room in the budget, which only a frame can make.
     const bool isDecoding = std::ranges::any_of(m_Entries, [](const auto& item) { return item.second.job != nullptr; });
-    if (!isDecoding && m_Wishes.empty()) m_SettledFrame = m_Frame;
+    if (!isDecoding) m_SettledFrame = m_Frame;
 }
 
 TextureCache::Entry& TextureCache::EntryOf(const TextureRef& texture) {

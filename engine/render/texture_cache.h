@@ -29,7 +29,7 @@ public:
     GpuTexture& Target(const TextureRef& texture, Int2 size);
 
     /// Takes in finished pictures, drops what is dead or over the budget, and decodes ahead while there is room.
-    /// Once nothing is left to do, it does nothing until a frame is drawn or a texture is wished for.
+    /// Once nothing is decoding, it does nothing until a frame is drawn or a texture is wished for.
     void Update();
     /// Whether a texture of the last frame has been replaced by a better copy.
     bool HasImproved() const { return m_HasImproved; }
@@ -64,7 +64,7 @@ private:
     std::int64_t m_Frame = 1;
     std::uint64_t m_Versions = 0;
     bool m_HasImproved = false;
-    /// The frame of the last `Update` that found nothing decoding and nothing wished for.
+    /// The frame of the last `Update` that left nothing decoding.
     std::int64_t m_SettledFrame = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <SDL.h>
@@ -210,7 +211,14 @@ private:
             Hurry();
             MeasureRoom(name);
         }
+        // Each close-up over its own room, as a player sees it: what moves in the room shows around it.
+        std::map<const PopBase*, PanelBase*> rooms;
+        for (const auto& [name, pop] : MissionManagerEx::Instance().m_PopsDic) rooms[pop] = RoomOf(*pop);
         for (const auto& [name, pop] : MissionManagerEx::Instance().m_PopsDic) {
+            if (PanelBase* room = rooms[pop]; room && room != PanelMgr::Instance().GetCurrentPanel()) {
+                PanelMgr::Instance().OpenPanel(room);
+                Hurry();
+            }
             pop->m_OpenType = OpenType::OpenTypeNone;
             MeasureOpening(name, [&pop = pop] { pop->Btn_Open(); });
             Hurry();
@@ -219,6 +227,14 @@ private:
             BagPopMgr::Instance().CloseAllPop();
             Hurry();
         }
+    }
+
+    /// The room that a close-up belongs to, as the chapter is built: before it is first opened, it lies within it.
+    static PanelBase* RoomOf(const PopBase& pop) {
+        for (Node* node = pop.GetNode()->Parent(); node; node = node->Parent()) {
+            if (PanelBase* room = node->Get<PanelBase>()) return room;
+        }
+        return nullptr;
     }
 
     void MeasureRoom(std::string_view name) {
