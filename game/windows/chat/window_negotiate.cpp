@@ -25,7 +25,8 @@ namespace {
 constexpr float kStageSeconds = 0.5f;
 constexpr Vec2 kAnswerSize{610, 80};
 constexpr float kDissolvePerFrame = 0.03f;
-/// The layer `stage` of a chapter's `art/negotiation.svg`.
+/// The layer `stage` of a chapter's `art/negotiation.svg`; a talk held somewhere else has a layer of its own,
+/// `stage_` and its first paragraph.
 constexpr std::string_view kChapterStage = "negotiation/stage";
 
 std::string UnlockKey(const ChatAnswer& answer) {
@@ -101,12 +102,12 @@ Window_Negotiate* Window_Negotiate::StartChat(std::string_view ParagraphId, Chat
     window->m_FinishedCallBack = std::move(FinishedCallBack);
     window->m_IsSave = IsSave;
     window->Begin(*paragraph);
+    window->ShowStage();
     return window;
 }
 
 void Window_Negotiate::Open() {
     DialogueWindow::Open();
-    ShowStage();
     PlayBGM("Talk");
     Window_Consciousness::CloseWindow();  // the next count starts from a fresh window
     UIRoot::Instance().IsOrthographic(true);
@@ -115,8 +116,10 @@ void Window_Negotiate::Open() {
 void Window_Negotiate::ShowStage() {
     if (!m_StageImage) return;
     if (!m_AnyStage) m_AnyStage = m_StageImage->GetSprite();
-    const SpriteRef stage = AssetBundleManager::Instance().LoadAsset<Sprite>(
-        ChapterTextureArchive(GameDataManager::LastMission()), kChapterStage);
+    const std::string archive = ChapterTextureArchive(GameDataManager::LastMission());
+    AssetBundleManager& assets = AssetBundleManager::Instance();
+    SpriteRef stage = assets.LoadAsset<Sprite>(archive, fmt::format("{}_{}", kChapterStage, m_ParagraphId));
+    if (!stage) stage = assets.LoadAsset<Sprite>(archive, kChapterStage);
     m_StageImage->SetSprite(stage ? stage : m_AnyStage);
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/sprite.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
@@ -151,6 +152,8 @@ TEST_F(CafeRooms, KitRefusesUntilTheTicketAndThenHandsOverSeatFour) {
         EXPECT_FALSE(game.IsShown("Cybercafe/SeatFour"));
     }
     game.Tap("Cybercafe/KitTalk");
+    game.WaitUntil([this] { return IsNegotiating(); }, 10s, "the negotiation");
+    EXPECT_EQ(game.Get<Image>("Tap/Stage")->GetSprite()->name, "negotiation/stage_D2_019") << "held in the cafe";
     Answer(0);
     Answer(1);  // the ticket
     HearTheHandOver();
