@@ -8,6 +8,12 @@ namespace Testing {
 class Chapter3Bench : public RoomBench {
 protected:
     Chapter3Bench() { chapter = 3; }
+
+    /// Opens a chapter of several rooms, given as JSON nodes; the first is where it starts.
+    void OpenRooms(const std::string& rooms) {
+        game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
+        game.OpenFixture(R"({"MissionBase": {}, "children": [)" + rooms + "]}", chapter);
+    }
 };
 
 }  // namespace Testing
