@@ -63,6 +63,10 @@ void M2SPWREarBellLock::SmallBellAction(int index) {
 void M2SPWREarBellLock::EndSwing(int index) {
     switch (m_Order.EndSwing(index)) {
         case BellOrder::SwingEnd::kOpens:
+            if (!CanOpen()) {
+                m_Order.Forget();
+                break;
+            }
             m_IsSkip = false;
             LockOpen();
             break;

@@ -27,10 +27,14 @@ void BellOrder::StopSwinging() {
     std::fill(m_Swinging.begin(), m_Swinging.end(), false);
 }
 
-void BellOrder::Reset() {
-    StopSwinging();
+void BellOrder::Forget() {
     m_Rung.clear();
     m_IsOpen = false;
+}
+
+void BellOrder::Reset() {
+    StopSwinging();
+    Forget();
 }
 
 std::vector<BellOrder::Move> BellOrder::Moves() const {

@@ -21,6 +21,8 @@ public:
     SwingEnd EndSwing(int bell);
     /// The swings are cut short: no bell is left marked as swinging.
     void StopSwinging();
+    /// The lock may not open yet: the order rung is forgotten, and can be rung again.
+    void Forget();
     void Reset();
 
     bool IsSwinging(int bell) const { return m_Swinging[bell]; }

@@ -37,6 +37,23 @@ TEST_F(SproutwarBench, BellsOpenOnceThoughSeveralSwingsEndOnTheOrder) {
     EXPECT_EQ(openings, 1);
 }
 
+TEST_F(SproutwarBench, TheOrderRungBeforeTheBellsMayOpenIsNotRememberedAndCanBeRungAgain) {
+    std::string bells = kBells;
+    bells.replace(bells.find(R"("m_Key")"), 0, R"("m_completeLastOpreationNameComplete": "Heard", )");
+    OpenLock(bells);
+    const auto ring = [this] {
+        for (const char* bell : {"Lock/Bell2", "Lock/Bell0", "Lock/Bell4", "Lock/Bell1"}) game.Tap(bell);
+        game.Wait(1.2s);
+    };
+    ring();
+    EXPECT_FALSE(game.IsDone("Solved"));
+    EXPECT_EQ(game.Get<M2SPWREarBellLock>("Lock")->Board().Rung(), "");
+    DataMgr::SaveDo("Heard");
+    ring();
+    EXPECT_TRUE(game.IsDone("Solved"));
+    EXPECT_EQ(openings, 1);
+}
+
 TEST_F(SproutwarBench, ABellWhoseSwingWasCutShortRingsAgain) {
     OpenLock(kBells);
     auto* lock = game.Get<M2SPWREarBellLock>("Lock");
