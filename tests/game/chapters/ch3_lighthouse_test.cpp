@@ -6,6 +6,8 @@
 
 #include "game/chapters/ch3/card_door.h"
 #include "game/chapters/ch3/crow_window.h"
+#include "game/chapters/ch3/phone_pattern.h"
+#include "game/windows/extension.h"
 #include "tests/game/chapters/board_proof.h"
 #include "tests/game/chapters/ch2_bench.h"
 
@@ -123,6 +125,82 @@ TEST_F(RoomBench, TheCrowFliesUntilTheWindowClosesAndComesForTheFishOnceItIsOut)
     game.TapWhenReady("Opener");
     game.Wait(10s);
     EXPECT_TRUE(game.IsDone("TouchCrow"));
+}
+
+TEST(PhonePatternRules, EachSegmentHasItsLetterOnceAndTheAnswerInAnyOrderOpens) {
+    struct Case {
+        std::vector<int> dots;
+        const char* letters;
+    };
+    for (const Case& c : {Case{{1, 3}, ""}, Case{{1, 2, 3}, "ag"}, Case{{3, 8}, "u"}, Case{{4, 6}, "u"},
+                          Case{{6, 1, 8, 4, 3, 5, 9, 2}, "GzkFhoI"}, Case{{1, 2, 1, 4}, "ad"}, Case{{5, 7, 5}, "m"},
+                          Case{{1, 2, 3, 5, 7, 8, 9, 5, 1, 4, 8}, "aghmstocbk"}}) {
+        DotStroke stroke;
+        stroke.Begin(c.dots[0]);
+        for (std::size_t i = 1; i < c.dots.size(); ++i) stroke.Reach(c.dots[i]);
+        // A segment whose letter is held already leaves the stroke on the dot it came from.
+        EXPECT_EQ(stroke.letters, c.letters) << c.dots.size() << " dots from " << c.dots[0];
+    }
+    EXPECT_TRUE((DotStroke{.letters = "kbcotsmhga"}.Matches("aghmstocbk")));
+    EXPECT_FALSE((DotStroke{.letters = "kbcotsmhgl"}.Matches("aghmstocbk")));
+    EXPECT_FALSE((DotStroke{.letters = "aghmstocb"}.Matches("aghmstocbk")));
+
+    // Between the squares of two dots is no dot.
+    EXPECT_EQ(DotStroke::DotAt({-100, 100}, {100, 100}, 30), (Int2{-1, 1}));
+    EXPECT_EQ(DotStroke::DotAt({-50, 100}, {100, 100}, 30), std::nullopt);
+    EXPECT_EQ(DotStroke::Number({1, -1}), 9);
+}
+
+constexpr char kPhone[] = R"({"name": "Lock", "size": [700, 520], "ComponentSkip": {},
+    "M3Lighthouse2DrawSpell": { "m_OpreationName": "Phone", "m_Trans": "Dots", "m_Interval": [100, 100],
+        "m_DotSize": 30, "m_LightImage": "Dots/Dot*", "m_Line": "Dots/Line", "m_LineOver": "Over",
+        "m_TitleText": "Title", "m_PhoneBgImage": "Screen" },
+    "children": [
+      { "name": "Dots", "size": 300, "pos": [0, 60], "Image": {}, "children": [
+        { "name": "Dot", "size": 40, "pos": [-100, 100], "Image": {}, "grid": { "count": 9, "columns": 3, "step": [100, -100] } },
+        { "name": "Line", "size": [10, 8], "Image": {} } ] },
+      { "name": "Over", "size": 10, "active": false },
+      { "name": "Title", "size": [300, 40], "pos": [0, 230], "Text": { "text": "" } },
+      { "name": "Screen", "size": [200, 100], "pos": [-139, -180], "Image": {} } ] })";
+
+class Phone : public RoomBench {
+protected:
+    void SetUp() override {
+        chapter = 3;
+        OpenLock(kPhone);
+    }
+    void Draw(const std::vector<int>& dots) {
+        const auto at = [this](int dot) {
+            return game.Find(fmt::format("Lock/Dots/Dot{}", dot - 1))->CanvasBounds().Center();
+        };
+        game.Press(at(dots[0]));
+        for (std::size_t i = 1; i < dots.size(); ++i) game.MoveTo(at(dots[i]), 6);
+        game.Release();
+        game.Step();
+    }
+};
+
+TEST_F(Phone, AWrongPatternIsWipedAndTheAnswerBackwardsOpensItAndThenItPages) {
+    Draw({1, 2, 3});
+    EXPECT_EQ(game.TextOf("Lock/Title"), Extension::ToLanguage("3_137"));
+    EXPECT_FALSE(game.Get<M3Lighthouse2DrawSpell>("Lock")->Stroke().isStarted);
+    game.Wait(2.5s);
+    EXPECT_EQ(game.TextOf("Lock/Title"), Extension::ToLanguage("3_117"));
+
+    Draw({8, 4, 1, 5, 9, 8, 7, 5, 3, 2, 1});
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("Phone"));
+    EXPECT_EQ(openings, 1);
+
+    // Open, a drag pages the screen: a short one falls back, a long one turns the page.
+    game.DragBy(game.Find("Lock/Screen")->CanvasBounds().Center(), {60, 0});
+    game.Wait(0.5s);
+    EXPECT_EQ(game.Find("Lock/Screen")->LocalPosition().x, -139);
+    EXPECT_TRUE(game.IsDone("PhoneSmallGame"));
+    game.DragBy(game.Find("Lock/Screen")->CanvasBounds().Center(), {200, 0});
+    game.Wait(0.5s);
+    EXPECT_EQ(game.Find("Lock/Screen")->LocalPosition().x, 139);
+    EXPECT_EQ(openings, 1);
 }
 
 }  // namespace
