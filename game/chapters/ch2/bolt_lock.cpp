@@ -61,9 +61,16 @@ void M2BoltLock::Draw(int index) {
     bolt->SetAnchoredPosition(m_InitPoint[index]);
     Tweens::Move(bolt, m_MovePoint[index], kDrawSeconds).OnComplete([this, index] {
         if (index != BoltBoard::kBolts - 1) return;
+        if (!CanOpen()) return PushBack(index);
         m_IsSkip = false;
         LockOpen();
     });
+}
+
+// The door may not open yet: the last bolt goes back in, to be drawn again once it may.
+void M2BoltLock::PushBack(int index) {
+    m_MyKey[index] = false;
+    Tweens::Move(m_boltImage[index]->GetNode(), m_InitPoint[index], kDrawSeconds);
 }
 
 void M2BoltLock::Bang(int index) {

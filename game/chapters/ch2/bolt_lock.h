@@ -28,6 +28,7 @@ private:
     bool IsCanMove(int index) const { return BoltBoard::CanDraw(m_MyKey, index); }
     void Draw(int index);
     void Bang(int index);
+    void PushBack(int index);
 
     std::vector<Image*> m_boltImage;
     std::vector<Vec2> m_MovePoint, m_FailMovePoint;

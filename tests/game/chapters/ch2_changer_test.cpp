@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/chapters/ch2/bolt_lock.h"
 #include "game/chapters/ch2/token_changer.h"
+#include "game/data/data_mgr.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/locks/board_search.h"
 #include "tests/game/chapters/ch2_bench.h"
@@ -216,6 +217,26 @@ TEST_F(BoltBench, AResetWhileTheLastBoltSlidesKeepsTheDoorShut) {
     game.Wait(0.3s);
     Pull({3, 5});
     game.Wait(2.5s);
+    EXPECT_EQ(openings, 1);
+}
+
+using HeldDoorBench = RoomBench;
+
+TEST_F(HeldDoorBench, ALastBoltDrawnBeforeTheDoorMayOpenGoesBackInAndCanBeDrawnAgain) {
+    std::string bolts = kBolts;
+    bolts.replace(bolts.find(R"("m_Triggers")"), 0, R"("m_completeLastOpreationNameComplete": "Heard", )");
+    OpenLock(bolts);
+    const auto pull = [this](std::initializer_list<int> bolts) {
+        for (const int bolt : bolts) game.Tap(fmt::format("Lock/Bolt{}", bolt));
+        game.Wait(2.2s);
+    };
+    pull({1, 0, 2, 4, 3, 5});
+    EXPECT_FALSE(game.IsDone("Solved"));
+    EXPECT_EQ(game.Find("Lock/Bolt5")->AnchoredPosition().x, 0);
+    EXPECT_FALSE(game.Get<M2BoltLock>("Lock")->Board().drawn[5]);
+    DataMgr::SaveDo("Heard");
+    pull({5});
+    EXPECT_TRUE(game.IsDone("Solved"));
     EXPECT_EQ(openings, 1);
 }
 
