@@ -26,8 +26,10 @@ TEST_F(GorvoBench, ThePipelineIsFoundOutAtTheEleventhTapAndTheCloudsComeRound) {
     for (int tap = 1; tap <= 10; ++tap) game.Tap("Pipeline");
     EXPECT_EQ(DataMgr::GetInt("InPipeline"), 10);
     EXPECT_FALSE(game.IsDone("InPipeline10"));
+    EXPECT_FALSE(DataMgr::IsDoGame("Award_Pipeline"));
     game.Tap("Pipeline");
     EXPECT_TRUE(game.IsDone("InPipeline10"));
+    EXPECT_TRUE(DataMgr::IsDoGame("Award_Pipeline")) << "the knock earns its trophy";
 
     Node* cloud = game.Find("Room/Cloud");
     game.Wait(0.2s);
