@@ -113,6 +113,7 @@ void Window_Chat::SetPureText(bool isPureText) {
     m_NameObject->SetActive(!isPureText);
     m_ContentBg->GetNode()->SetAnchoredPosition({0, isPureText ? 0 : kLineBackingY});
     Extension::SetAlpha(m_ContentBg, isPureText ? 0 : 1);
+    if (Node* plate = m_ContentBg->GetNode()->Find("Narration")) plate->SetActive(isPureText);
     m_ContentText->SetColor(isPureText ? m_TextColor.back() : m_TextColor.front());
 }
 
