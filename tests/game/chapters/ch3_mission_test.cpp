@@ -1,0 +1,89 @@
+// Chapter 3's root: the music of its two parts, the lamp room's hint and the negotiation under the lamp.
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "game/chapters/ch3/mission3.h"
+#include "game/data/data_mgr.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/language_manager.h"
+#include "game/flow/sound_manager.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/game_talk.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+// The lamp room comes first, so that a fresh chapter resumes in part 2.
+constexpr char kChapter[] =
+    R"({"name": "Mission3", "Mission3": {"m_P1Panel": ["Corner"], "m_tipsItems": ["Book", "Lens"]},
+  "children": [
+    {"name": "LampRoom", "MPanelBase": {}, "children": [
+      {"name": "Bram", "size": 80, "pos": [0, -100], "Image": {}, "Button": {"onClick": "Mission3.ShowNegotiation"}},
+      {"name": "Hint", "size": 80, "pos": [200, -100], "Image": {}, "Button": {"onClick": "Mission3.ShowL3Tips"}},
+      {"name": "Book", "OperationItem": {"m_OperationName": "TouchC3L3Book"}},
+      {"name": "Lens", "OperationItem": {"m_OperationName": "GetQNW_3L3_Lens"}}]},
+    {"name": "Corner", "MPanelBase": {}}]})";
+
+class Mission3Bench : public testing::Test {
+protected:
+    void Open(const std::string& resumePanel = "") {
+        GameHarness::Values save;
+        if (!resumePanel.empty()) save.emplace_back("ExitPanelName3", resumePanel);
+        game.PrepareSave("Hollowmere_Mission3", save);
+        game.OpenFixture(kChapter, 3);
+        game.Wait(1s);
+    }
+    std::string Music() const {
+        const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
+        return clip ? clip->name : "";
+    }
+    /// Reads on to the answers, and gives the one at `place`, counted from 0.
+    void Answer(int place) {
+        ReadOn(game);
+        game.TapWhenReady("Window_Negotiate/Answer" + std::to_string(place) + "/Button");
+    }
+
+    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
+
+    GameHarness game;
+};
+
+TEST_F(Mission3Bench, EachPartHasItsOwnMusicAndAFreshChapterBeginsOnThatOfPartTwo) {
+    for (const auto& [panel, music] : {std::pair{"Corner", "P3_1"}, {"LampRoom", "P3_2"}, {"", "P3_2"}}) {
+        SCOPED_TRACE(panel);
+        Open(panel);
+        EXPECT_EQ(Music(), music);
+        game.Restart();
+    }
+}
+
+TEST_F(Mission3Bench, TheLampRoomsHintSaysWhetherAnythingThereIsDone) {
+    Open("LampRoom");
+    game.Tap("LampRoom/Hint");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_215"));
+    DataMgr::SaveDo("GetQNW_3L3_Lens");
+    game.Wait(3s);
+    game.Tap("LampRoom/Hint");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_205"));
+}
+
+TEST_F(Mission3Bench, OnlyAnEndingLeavesTheChapter) {
+    Open("LampRoom");
+    game.Tap("LampRoom/Bram");
+    Answer(1);  // what he is guarding: the window reports the first paragraph, which ends nothing
+    Answer(2);  // comfort, which skips to the last question
+    ReadOn(game);
+    EXPECT_EQ(game.CurrentPanel(), "LampRoom");
+    Answer(1);  // the easy answer, which loses
+    ReadOn(game);
+    game.Wait(3s);
+    EXPECT_EQ(game.CurrentPanel(), "");
+    EXPECT_EQ(GameDataManager::GetNegotiateScore(3), 35);
+}
+
+}  // namespace
+}  // namespace Hollowmere
