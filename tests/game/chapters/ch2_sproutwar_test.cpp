@@ -14,6 +14,7 @@
 #include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/ch2_bench.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/game_talk.h"
 
 namespace Hollowmere {
 namespace {
@@ -337,6 +338,31 @@ TEST_F(SproutwarRooms, TheWateredPlantIsASunflowerWhenTheRoomIsNextLeftOrEntered
     room->Open();
     game.Wait(2s);
     EXPECT_TRUE(game.IsShown("SproutwarRoom1/Sunflower"));
+}
+
+// The set in the room is as its close-up shows it: dark until its knob is turned, snowy until the aerial is up, and
+// then clear; and so again when the chapter is next opened.
+TEST_F(SproutwarRooms, TheTelevisionInTheRoomShowsSnowOnlyWhileItIsOnWithoutItsAerial) {
+    Open("SproutwarRoom1", "QNW_2Room2_Antenna");
+    EXPECT_FALSE(game.IsShown("SproutwarRoom1/TvSnow"));
+    game.Get<PopBase>("TelevisionPop")->Btn_Open();
+    game.Wait(1.2s);
+    game.Tap("TelevisionPop/Knob");
+    game.Wait(1s);
+    ASSERT_TRUE(game.IsDone("TouchSPW1TVSwitch"));
+    EXPECT_TRUE(game.IsShown("SproutwarRoom1/TvSnow"));
+    ReadOn(game);
+    game.Reload();
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("SproutwarRoom1/TvSnow"));
+    ReadOn(game);
+
+    // Putting the aerial up hides the snow at once; the saved room must come back the same.
+    DataMgr::SaveDo("UseQNW_2Room2_Antenna");
+    game.Reload();
+    game.Wait(1.5s);
+    EXPECT_FALSE(game.IsShown("SproutwarRoom1/TvSnow"));
+    EXPECT_TRUE(game.IsShown("SproutwarRoom1/Aerial"));
 }
 
 TEST_F(SproutwarRooms, PlantingThePeaWithTheShooterOpenStartsTheCrosshair) {
