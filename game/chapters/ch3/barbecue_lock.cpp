@@ -240,28 +240,32 @@ void M3SBBQLock::EndStage(bool isBurnt) {
             SetCanTouch(true);
             m_IsSkip = false;
             LockOpen();
+            // Refused until a step elsewhere is done, it is a plate to grill again from the raw skewers.
+            if (IsPlayable()) StartOver(false);
         });
         return;
     }
-    m_CurrIndex = 0;
     ThrowSkewers();
-    Delay(kThrowSeconds, [this] {
-        if (!IsPlayable()) return;
-        m_turnScale = 1;
-        for (int skewer = 0; skewer < Count(m_BarbecueImage); ++skewer) {
-            Image* image = m_BarbecueImage[skewer];
-            Node* node = image->GetNode();
-            StopPiece(node);
-            node->SetScale(Vec2(1));
-            image->SetSprite(m_BarbecueSprite[static_cast<int>(MeatState::MeatRaw)]);
-            image->SetAlpha(0);
-            node->SetAnchoredPosition(m_BarbecuePoint[skewer]);
-        }
-        m_FireObject->SetActive(false);
-        m_RoastState = RoastState::RoastNoNe;
-        SetCanTouch(true);
-        StartChat(kBurntChat, {}, false);
-    });
+    Delay(kThrowSeconds, [this] { StartOver(true); });
+}
+
+void M3SBBQLock::StartOver(bool isBurnt) {
+    if (!IsPlayable()) return;
+    m_CurrIndex = 0;
+    m_turnScale = 1;
+    for (int skewer = 0; skewer < Count(m_BarbecueImage); ++skewer) {
+        Image* image = m_BarbecueImage[skewer];
+        Node* node = image->GetNode();
+        StopPiece(node);
+        node->SetScale(Vec2(1));
+        image->SetSprite(m_BarbecueSprite[static_cast<int>(MeatState::MeatRaw)]);
+        image->SetAlpha(0);
+        node->SetAnchoredPosition(m_BarbecuePoint[skewer]);
+    }
+    m_FireObject->SetActive(false);
+    m_RoastState = RoastState::RoastNoNe;
+    SetCanTouch(true);
+    if (isBurnt) StartChat(kBurntChat, {}, false);
 }
 
 void M3SBBQLock::LockOpen() {

@@ -54,6 +54,8 @@ private:
     void PunchingAction(MeatState state);
     void PunchingBarbecue(Image* skewer, MeatState state);
     void EndStage(bool isBurnt);
+    /// Back to the raw skewers at stage 0, after a burn or a finish that the lock refused.
+    void StartOver(bool isBurnt);
     void ThrowSkewers();
     void SetBar(float height) const;
 

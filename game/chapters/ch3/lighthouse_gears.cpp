@@ -202,6 +202,10 @@ void M3LighthouseGearLock::OpenCover(int stage, bool isLast) {
         if (!isLast) return;
         m_IsSkip = false;
         LockOpen();
+        if (!IsPlayable()) return;
+        // Refused until a step elsewhere is done, the last stage starts again, to be solved once more.
+        m_CurrIndex = Stages() - 1;
+        SetStage();
     });
 }
 

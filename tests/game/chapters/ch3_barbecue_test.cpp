@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/chapters/ch3/barbecue_lock.h"
+#include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "tests/game/chapters/ch3_bench.h"
 #include "tests/support/game_talk.h"
@@ -49,8 +50,9 @@ constexpr char kBarbecue[] = R"({"name": "Lock", "size": [700, 440], "ComponentS
 
 class Barbecue : public Chapter3Bench {
 protected:
-    void SetUp() override {
-        OpenLock(kBarbecue);
+    void SetUp() override { Open(kBarbecue); }
+    void Open(const std::string& barbecue) {
+        OpenLock(barbecue);
         lock = game.Get<M3SBBQLock>("Lock");
     }
     void Lay() {
@@ -128,6 +130,29 @@ TEST_F(Barbecue, ASkipPaidMidSwingStopsThePointerAndIsNotOfferedAgain) {
     EXPECT_FALSE(game.IsShown("Window_Common/Skip")) << "a solved barbecue offers its skip again";
     EXPECT_EQ(openings, 1);
     EXPECT_EQ(GameDataManager::Gold(), 2);
+}
+
+class WaitingBarbecue : public Barbecue {
+protected:
+    void SetUp() override {
+        std::string barbecue = kBarbecue;
+        barbecue.insert(barbecue.find("\"m_PointerImage\""), R"("m_completeLastOpreationNameComplete": "Later", )");
+        Open(barbecue);
+    }
+};
+
+TEST_F(WaitingBarbecue, AFinishRefusedUntilAnotherStepIsDoneCanBeGrilledAgain) {
+    for (int round = 0; round < 2; ++round) {
+        Lay();
+        for (int stage = 0; stage < 3; ++stage) Stop(1);
+        game.Wait(1s);
+        EXPECT_EQ(openings, round);
+        if (round == 0) {
+            EXPECT_EQ(lock->Stage(), 0) << "the raw skewers are to be laid again";
+        }
+        DataMgr::SaveDo("Later");
+    }
+    EXPECT_TRUE(game.IsDone("M3SBBQLock"));
 }
 
 }  // namespace

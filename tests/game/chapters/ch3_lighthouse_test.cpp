@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/chapters/ch3/lighthouse_gears.h"
+#include "game/data/data_mgr.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/locks/board_search.h"
 #include "tests/game/chapters/ch3_bench.h"
@@ -53,9 +54,16 @@ std::string Gate() {
 
 class StairGate : public Chapter3Bench {
 protected:
-    void SetUp() override {
-        OpenLock(Gate());
+    void SetUp() override { Open(Gate()); }
+    void Open(const std::string& gate) {
+        OpenLock(gate);
         lock = game.Get<M3LighthouseGearLock>("Lock");
+    }
+    void SolveStage(int stage) {
+        const auto taps = Rules::Solve(lock->Board());
+        ASSERT_TRUE(taps);
+        for (const int gear : *taps) TapGear(stage, gear);
+        game.Wait(1.1s);
     }
     void TapGear(int stage, int gear) {
         game.Tap(fmt::format("Lock/Gear{}_{}", stage, gear));
@@ -73,10 +81,7 @@ TEST_F(StairGate, EachStageSolvedByTheSearchOpensItsCoverAndTheLastOpensTheGate)
     }
     for (int stage = 0; stage < 3; ++stage) {
         ASSERT_EQ(lock->Stage(), stage);
-        const auto taps = Rules::Solve(lock->Board());
-        ASSERT_TRUE(taps);
-        for (const int gear : *taps) TapGear(stage, gear);
-        game.Wait(1.1s);
+        SolveStage(stage);
         EXPECT_FLOAT_EQ(game.Find(fmt::format("Lock/Cover{}/rightDoor", stage))->LocalPosition().x, 500);
     }
     EXPECT_TRUE(game.IsDone("Solved"));
@@ -107,6 +112,20 @@ TEST_F(StairGate, AResetMidChainStopsItAndPutsTheStageBack) {
     EXPECT_FALSE(lock->IsTurning());
     EXPECT_EQ(lock->Board(), start);
     EXPECT_FLOAT_EQ(game.Find("Lock/Gear0_1")->Rotation(), -270);
+}
+
+TEST_F(StairGate, ALastStageRefusedUntilAnotherStepIsDoneCanBeSolvedAgain) {
+    std::string gate = Gate();
+    gate.insert(gate.find("\"m_Row\""), R"("m_completeLastOpreationNameComplete": "Later", )");
+    game.Restart();
+    Open(gate);
+    for (int stage = 0; stage < 3; ++stage) SolveStage(stage);
+    EXPECT_EQ(openings, 0);
+    EXPECT_EQ(lock->Stage(), 2) << "the last stage is to be solved again";
+    DataMgr::SaveDo("Later");
+    SolveStage(2);
+    EXPECT_TRUE(game.IsDone("Solved"));
+    EXPECT_EQ(openings, 1);
 }
 
 // Four pins lighting 4, 2, 3 and 5 lamps; nine open the pins.
