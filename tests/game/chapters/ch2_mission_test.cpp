@@ -8,6 +8,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/sound_manager.h"
+#include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
 
@@ -22,6 +23,11 @@ constexpr char kChapter[] = R"({"name": "Mission2", "Mission2": {"m_P1Panel": ["
       {"name": "Kit", "size": 80, "Image": {}, "Button": {"onClick": "Mission2.ShowNegotiation"}}]},
     {"name": "Cafe", "MPanelBase": {}}]})";
 
+std::string Music() {
+    const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
+    return clip ? clip->name : "";
+}
+
 class Mission2Bench : public testing::Test {
 protected:
     void Open(const std::string& resumePanel = "") {
@@ -30,10 +36,6 @@ protected:
         game.PrepareSave("Hollowmere_Mission2", save);
         game.OpenFixture(kChapter, 2);
         game.Wait(1s);
-    }
-    std::string Music() const {
-        const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
-        return clip ? clip->name : "";
     }
     /// Reads on to the answers, and gives the one at `place`.
     void Answer(int place) {
@@ -89,6 +91,34 @@ TEST_F(Mission2Bench, OnlyAnEndingLeavesTheChapterAndTheTalkCanBeHeldAgainAfterI
     game.Reload();
     game.Wait(1s);
     game.Tap("Street/Kit");
+    ReadOn(game);
+    EXPECT_TRUE(game.IsShown("Window_Negotiate/Answers"));
+}
+
+// The shipped chapter: the way down to the network, and Kit at its fire.
+class Chapter2 : public ChapterFixture {
+protected:
+    void Enter(const std::string& room, const GameHarness::Values& keys) {
+        GameHarness::Values save{{"ExitPanelName2", room}, {"M2P1Over", "1"}, {"D2_206", "1"}, {"D2_209", "1"}};
+        save.insert(save.end(), keys.begin(), keys.end());
+        game.PrepareSave("Hollowmere_Mission2", save);
+        game.OpenChapter(2);
+        game.Wait(1.5s);
+        ReadOn(game);
+    }
+};
+
+TEST_F(Chapter2, TheStonesOpenOnTheNetworkWhereKitSitsAtTheLitFireAndNegotiates) {
+    Enter("SproutwarRoom2", {{"C2StoneRingLock", "1"}});
+    EXPECT_FALSE(game.IsShown("SproutwarRoom2/StoneRing"));
+    Go("SproutwarRoom2/RingWay");
+    EXPECT_EQ(game.CurrentPanel(), "RingNetwork");
+    EXPECT_FALSE(game.IsShown("RingNetwork/KitByFire"));
+
+    game.Restart();
+    Enter("RingNetwork", {{"C2StoneRingLock", "1"}, {"C2SumBoxLock", "1"}, {"ShowM2Fire", "1"}, {"D2_015", "1"}});
+    EXPECT_EQ(Music(), "P2_2");
+    game.Tap("RingNetwork/Kit");
     ReadOn(game);
     EXPECT_TRUE(game.IsShown("Window_Negotiate/Answers"));
 }
