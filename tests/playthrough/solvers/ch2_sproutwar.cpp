@@ -17,17 +17,21 @@ LOCK_SOLVER(M2SPWRDoorLock) {
     bot.Do("tap " + lock.GetNode()->Name() + "/Slide");
 }
 
-// Each ring is dragged sideways above the middle, where it alone lies under the finger: leftwards turns it on.
+// Each ring is dragged sideways above the middle, where it alone lies under the finger: leftwards turns it on. A short
+// drag loses its first steps to the pointer's slop, so the board is read again until the rings line up.
 LOCK_SOLVER(M2SPWR2CircleRotateLock) {
     constexpr float kGrip[CoupledRings::kRings] = {180, 120, 65};  ///< between each ring's edges
-    for (const CoupledRings::Move& move : MovesFor(lock.Board())) {
-        const int degrees = ((move.degrees % 360) + 540) % 360 - 180;
-        if (degrees == 0) continue;
-        const Engine::Node* ring = lock.Rings()[move.ring];
-        const Engine::Vec2 grip =
-            ring->Parent()->LocalToCanvas(ring->LocalPosition() + Engine::Vec2{0, kGrip[move.ring]});
-        bot.DragBy(Testing::Target(grip), {static_cast<float>(-degrees), 0}, 12);
-        bot.Settle();
+    constexpr int kMostPasses = 4;
+    for (int pass = 0; pass < kMostPasses && lock.IsPlayable() && !lock.Board().IsLinedUp(); ++pass) {
+        for (const CoupledRings::Move& move : MovesFor(lock.Board())) {
+            const int degrees = ((move.degrees % 360) + 540) % 360 - 180;
+            if (degrees == 0) continue;
+            const Engine::Node* ring = lock.Rings()[move.ring];
+            const Engine::Vec2 grip =
+                ring->Parent()->LocalToCanvas(ring->LocalPosition() + Engine::Vec2{0, kGrip[move.ring]});
+            bot.DragBy(Testing::Target(grip), {static_cast<float>(-degrees), 0}, 12);
+            bot.Settle();
+        }
     }
 }
 
