@@ -57,6 +57,23 @@ TEST_F(RingNetworkBench, TheLightsBoardOpensOnceWithItsLightsOutAndThenIgnoresPr
     for (int light = 0; light < 9; ++light) EXPECT_EQ(AlphaOf(light), 0) << "light " << light;
 }
 
+// The board in the room is the one its close-up shows: its windows come on once it is solved, and stay so.
+TEST_F(RingNetworkBench, TheShippedBoardIsLitInTheRoomOnceSolved) {
+    game.OpenFixture(R"({"name": "Mission2", "Mission2": {"m_P1Panel": ["RingNetwork"]}, "children": [
+        {"use": "chapters/ch2/part2/ring_network"}, {"name": "Street2", "MPanelBase": {}}]})",
+                     2);
+    game.Wait(1.5s);
+    EXPECT_FALSE(game.IsShown("RingNetwork/LightsBoardLit"));
+    auto* board = game.Get<M2TetrisLightOnLock>("LightsBoard");
+    board->SetIsSkip(true);
+    board->LockOpen();
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsShown("RingNetwork/LightsBoardLit"));
+    game.Reload();
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("RingNetwork/LightsBoardLit"));
+}
+
 TEST_F(RingNetworkBench, AResetDuringTheLightsFadeShowsThemAllDarkAndPlayable) {
     OpenLock(kWindows);
     Press({4});
