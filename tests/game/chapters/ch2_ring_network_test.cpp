@@ -10,6 +10,7 @@
 #include "game/chapters/ch2/sum_box_lock.h"
 #include "game/flow/ui_root.h"
 #include "tests/game/chapters/ch2_bench.h"
+#include "tests/support/game_talk.h"
 
 namespace Hollowmere {
 namespace {
@@ -57,21 +58,25 @@ TEST_F(RingNetworkBench, TheLightsBoardOpensOnceWithItsLightsOutAndThenIgnoresPr
     for (int light = 0; light < 9; ++light) EXPECT_EQ(AlphaOf(light), 0) << "light " << light;
 }
 
-// The board in the room is the one its close-up shows: its windows come on once it is solved, and stay so.
-TEST_F(RingNetworkBench, TheShippedBoardIsLitInTheRoomOnceSolved) {
+// The boards in the room are the ones their close-ups show: the windows come on, and the box's lamps show the sums
+// met, once each is solved, and stay so.
+TEST_F(RingNetworkBench, TheShippedBoardsAreLitInTheRoomOnceSolved) {
     game.OpenFixture(R"({"name": "Mission2", "Mission2": {"m_P1Panel": ["RingNetwork"]}, "children": [
         {"use": "chapters/ch2/part2/ring_network"}, {"name": "Street2", "MPanelBase": {}}]})",
                      2);
     game.Wait(1.5s);
-    EXPECT_FALSE(game.IsShown("RingNetwork/LightsBoardLit"));
-    auto* board = game.Get<M2TetrisLightOnLock>("LightsBoard");
-    board->SetIsSkip(true);
-    board->LockOpen();
-    game.Wait(2s);
-    EXPECT_TRUE(game.IsShown("RingNetwork/LightsBoardLit"));
+    for (const char* lit : {"RingNetwork/LightsBoardLit", "RingNetwork/SumBoxLit"}) EXPECT_FALSE(game.IsShown(lit));
+    for (const char* lock : {"LightsBoard", "SumBox"}) {
+        auto* board = game.Get<LockBase>(lock);
+        board->SetIsSkip(true);
+        board->LockOpen();
+        game.Wait(2s);
+        ReadOn(game);
+    }
+    for (const char* lit : {"RingNetwork/LightsBoardLit", "RingNetwork/SumBoxLit"}) EXPECT_TRUE(game.IsShown(lit));
     game.Reload();
     game.Wait(1.5s);
-    EXPECT_TRUE(game.IsShown("RingNetwork/LightsBoardLit"));
+    for (const char* lit : {"RingNetwork/LightsBoardLit", "RingNetwork/SumBoxLit"}) EXPECT_TRUE(game.IsShown(lit));
 }
 
 TEST_F(RingNetworkBench, AResetDuringTheLightsFadeShowsThemAllDarkAndPlayable) {
