@@ -21,7 +21,7 @@ LOCK_SOLVER(M2SPWRDoorLock) {
 // drag loses its first steps to the pointer's slop, so the board is read again until the rings line up.
 LOCK_SOLVER(M2SPWR2CircleRotateLock) {
     constexpr float kGrip[CoupledRings::kRings] = {180, 120, 65};  ///< between each ring's edges
-    constexpr int kMostPasses = 4;
+    constexpr int kMostPasses = 4, kShortest = 60;
     for (int pass = 0; pass < kMostPasses && lock.IsPlayable() && !lock.Board().IsLinedUp(); ++pass) {
         for (const CoupledRings::Move& move : MovesFor(lock.Board())) {
             const int degrees = ((move.degrees % 360) + 540) % 360 - 180;
@@ -29,8 +29,16 @@ LOCK_SOLVER(M2SPWR2CircleRotateLock) {
             const Engine::Node* ring = lock.Rings()[move.ring];
             const Engine::Vec2 grip =
                 ring->Parent()->LocalToCanvas(ring->LocalPosition() + Engine::Vec2{0, kGrip[move.ring]});
-            bot.DragBy(Testing::Target(grip), {static_cast<float>(-degrees), 0}, 12);
-            bot.Settle();
+            // A ring turns only for moves of more than two units at a time, so a short turn is made as a long one
+            // there and back.
+            const int sign = degrees > 0 ? 1 : -1;
+            const std::vector<int> legs = std::abs(degrees) < kShortest
+                                              ? std::vector<int>{degrees + sign * kShortest, -sign * kShortest}
+                                              : std::vector<int>{degrees};
+            for (const int leg : legs) {
+                bot.DragBy(Testing::Target(grip), {static_cast<float>(-leg), 0}, 12);
+                bot.Settle();
+            }
         }
     }
 }
