@@ -9,6 +9,8 @@
 namespace Hollowmere {
 namespace {
 
+/// The sign reads as smoothly at half the screen's rate.
+constexpr float kSignDrawRate = 30;
 constexpr char kNegotiation[] = "D2_019";
 constexpr char kWon[] = "D2_026";
 constexpr char kPlayerTwo[] = "D2_027";
@@ -44,7 +46,7 @@ void M2CybercafePanel::TextAction() {
     const Text* sign = m_PlateText;
     Tweens::Kill(sign);
     Sequence::Create(sign)
-        .Append(Tweens::MoveLocalX(sign, kSignEndX, kSignSeconds).SetEase(Ease::Linear))
+        .Append(Tweens::MoveLocalX(sign, kSignEndX, kSignSeconds).SetEase(Ease::Linear).SetDrawRate(kSignDrawRate))
         .Append(Tweens::MoveLocalX(sign, kSignStartX, 0))
         .SetLoops(kEndless);
 }

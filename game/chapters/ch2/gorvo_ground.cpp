@@ -11,6 +11,8 @@
 namespace Hollowmere {
 namespace {
 
+/// A slow drift needs no more pictures than chapter 1's ambient loops.
+constexpr float kFloatDrawRate = 15;
 constexpr float kCloudLeftEdge = -750;  ///< a cloud past this comes round
 constexpr float kCloudRightEdge = 750;
 constexpr char kPipelineTaps[] = "InPipeline";
@@ -96,8 +98,8 @@ void QnWFloatMove::OnStart() {
     const float seconds = m_MoveTimes;
     Sequence::Create(this).AppendInterval(Random::Range(0.f, kLongestFloatPause)).AppendCallback([=, this] {
         Sequence::Create(this)
-            .Append(Tweens::Move(floating, far, seconds))
-            .Append(Tweens::Move(floating, near, seconds))
+            .Append(Tweens::Move(floating, far, seconds).SetDrawRate(kFloatDrawRate))
+            .Append(Tweens::Move(floating, near, seconds).SetDrawRate(kFloatDrawRate))
             .SetLoops(kEndless);
     });
 }
