@@ -1,5 +1,8 @@
 #include "game/windows/guide/guide.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/render/material.h"
@@ -22,11 +25,35 @@ constexpr Vec2 kFingerRest{40, -40};
 constexpr Vec2 kFingerBounce{50, -50};
 /// Further right or lower than this, the finger would hang off the stage, so it comes from the other side.
 constexpr Vec2 kFingerLimit{460, -210};
-constexpr float kTitleGap = 110;
-constexpr float kTitleGapPastFinger = 156;
+constexpr float kTitleGap = 10;
 constexpr float kTitlePadding = 28;
-/// From the sides, and from the top, where the skip button is.
-constexpr Vec2 kTitleMargin{14, 68};
+/// From the sides, from the bottom, and from the top, where the skip button is.
+constexpr Vec2 kTitleMargin{14, 14};
+constexpr float kTitleTopMargin = 68;
+
+bool IsWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->Parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+/// How much of the words on the screen, other than the overlay's own, a plate at `place` would hide.
+float HiddenWords(const Rect& place, const Node* overlay) {
+    float hidden = 0;
+    for (const Text* text : Node::Root()->GetAllInChildren<Text>()) {
+        const Node* node = text->GetNode();
+        if (!node->IsActiveInTree() || text->GetText().empty() || IsWithin(node, overlay)) continue;
+        // A text with no rectangle of its own is laid out around its centre.
+        Rect words = node->CanvasBounds();
+        const Vec2 size{std::max(words.Size().x, text->PreferredWidth()),
+                        std::max(words.Size().y, text->PreferredHeight())};
+        words = Rect::Around(words.Center(), size);
+        const Rect covered = place.Intersection(words);
+        if (!covered.IsEmpty()) hidden += covered.Size().x * covered.Size().y;
+    }
+    return hidden;
+}
 
 }  // namespace
 
@@ -82,6 +109,7 @@ void Guide::InitClick(std::string_view title, const Object* tra, float Radius, s
     if (!DataMgr::IsGuide() || !DataMgr::IsGuide2()) UIRoot::Instance().ShowGuidBreak([this] { BreakGuid(); });
     InitClick(title, tra->GetNode()->CanvasBounds().Center(), Radius, guideName, std::move(FinishCallBack), IsReverse);
     m_Target = tra->GetNode();
+    PlaceTitle();
 }
 
 void Guide::OnUpdate() {
@@ -115,13 +143,43 @@ void Guide::AimAt(Vec2 point) {
     MoveFinger();
 }
 
-// Above the spot where there is room, else below the finger.
+Rect Guide::KeptClear() const {
+    const Vec2 spot{kSpotRadius * 2};
+    Rect clear = m_Target ? m_Target->CanvasBounds() : Rect::Around(m_TargetPos, spot);
+    const Rect around = Rect::Around(m_TargetPos, spot);
+    clear = clear.Including(around.min).Including(around.max);
+    // The finger, wherever its bounce takes it.
+    const Rect finger = m_FingerTrans->CanvasBounds();
+    const Vec2 side = m_FingerTrans->Scale();
+    for (const Vec2 offset : {kFingerRest * side, kFingerBounce * side}) {
+        const Vec2 shift = m_TargetPos + offset - m_FingerTrans->AnchoredPosition();
+        clear = clear.Including(finger.min + shift).Including(finger.max + shift);
+    }
+    return clear;
+}
+
+// Below, above, right or left of the target and the finger, on the stage, and over as few words as can be. Below
+// comes first, as what a target shows to be read (a face, a screen) mostly stands above the place that takes the tap.
 void Guide::PlaceTitle() const {
     Node* plate = m_text->GetNode()->Parent();
-    const Vec2 room = (kStageSize - plate->Size()) / 2.f - kTitleMargin;
-    const float above = m_TargetPos.y + (m_FingerTrans->Scale().y < 0 ? kTitleGapPastFinger : kTitleGap);
-    const float y = above <= room.y ? above : m_TargetPos.y - kTitleGapPastFinger;
-    plate->SetAnchoredPosition({std::max(std::min(m_TargetPos.x, room.x), -room.x), y});
+    const Vec2 half = plate->Size() / 2.f;
+    const Vec2 low = -kStageSize / 2.f + half + kTitleMargin;
+    const Vec2 high{-low.x, kStageSize.y / 2.f - half.y - kTitleTopMargin};
+    const Rect clear = KeptClear();
+    const Vec2 centre{std::clamp(m_TargetPos.x, low.x, high.x), std::clamp(m_TargetPos.y, low.y, high.y)};
+    const Vec2 places[] = {{centre.x, clear.min.y - kTitleGap - half.y},
+                           {centre.x, clear.max.y + kTitleGap + half.y},
+                           {clear.max.x + kTitleGap + half.x, centre.y},
+                           {clear.min.x - kTitleGap - half.x, centre.y}};
+
+    Vec2 best{centre.x, std::min(places[1].y, high.y)};
+    float bestHidden = std::numeric_limits<float>::infinity();
+    for (const Vec2 place : places) {
+        if (place.x < low.x || place.x > high.x || place.y < low.y || place.y > high.y) continue;
+        const float hidden = HiddenWords(Rect::Around(place, plate->Size()), GetNode());
+        if (hidden < bestHidden) best = place, bestHidden = hidden;
+    }
+    plate->SetAnchoredPosition(best);
 }
 
 void Guide::MoveFinger() const {

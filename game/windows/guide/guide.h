@@ -52,6 +52,8 @@ private:
     void ShowTitle(std::string_view title) const;
     void ShowSpotlight() const;
     void AimAt(Vec2 point);
+    /// What the title must not cover: the target, the spot and the finger.
+    Rect KeptClear() const;
     void PlaceTitle() const;
     void MoveFinger() const;
     void SkipTutorial();

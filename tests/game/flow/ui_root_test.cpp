@@ -19,7 +19,8 @@ protected:
         OpenFixture(
             R"json({"MissionBase": {}, "children": [{"name": "Room", "stretch": true, "PanelBase": {}, "children": [
             {"name": "Lamp", "pos": [-100, 0], "size": 200, "GuideStep": {"StepID": "TapLamp"},
-             "Button": {"onClick": "Lamp.SetActive(false)"}}]}]})json");
+             "Button": {"onClick": "Lamp.SetActive(false)"}},
+            {"name": "Sign", "pos": [-100, -200], "size": [300, 60], "Text": {"text": "Read me"}, "active": false}]}]})json");
     }
 
     static UIRoot& Root() { return UIRoot::Instance(); }
@@ -109,6 +110,26 @@ TEST_F(ScreenServices, GuideLetsThroughOnlyTheTapItAsksFor) {
     Tap(Vec2(-159, 0));
     EXPECT_TRUE(IsDoneInGame("TapLamp") && wasLampShown);
     EXPECT_FALSE(IsShown("Lamp"));
+}
+
+TEST_F(ScreenServices, GuideTitleKeepsClearOfItsTargetTheFingerAndWordsBelow) {
+    const auto expectClear = [&](const Rect& plate) {
+        EXPECT_FALSE(plate.Overlaps(Find("Lamp")->CanvasBounds()));
+        for (int beat = 0; beat < 4; ++beat, Wait(0.3s)) EXPECT_FALSE(plate.Overlaps(Find("Finger")->CanvasBounds()));
+    };
+    Guide::Instance().InitClick("0_015", Find("Lamp"), 0, "TapLamp", {}, "Unfinished");
+    WaitForInput();
+    const Rect below = Find("GuidePlate")->CanvasBounds();
+    EXPECT_LT(below.max.y, Find("Lamp")->CanvasBounds().min.y);
+    expectClear(below);
+
+    Find("Sign")->SetActive(true);
+    Guide::Instance().InitClick("0_015", Find("Lamp"), 0, "TapLamp", {}, "Unfinished");
+    WaitForInput();
+    const Rect above = Find("GuidePlate")->CanvasBounds();
+    EXPECT_FALSE(above.Overlaps(Find("Sign")->CanvasBounds()));
+    EXPECT_LT(above.max.y, kStageSize.y / 2);
+    expectClear(above);
 }
 
 TEST_F(ScreenServices, LoadingScreenBeginsTheWorkLateAndEndsAfterItsFade) {
