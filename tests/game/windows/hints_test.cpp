@@ -2,6 +2,7 @@
 
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/ui_root.h"
 #include "game/windows/extension.h"
 #include "game/windows/hints/window_already_buy_tip.h"
 #include "tests/support/game_harness.h"
@@ -50,6 +51,16 @@ TEST_F(Hints, AFreeOneNeedsNoGoldAndAPaidOneDoes) {
     EXPECT_EQ(Shown(), "7_1");
     EXPECT_EQ(GameDataManager::Gold(), 0);
     EXPECT_EQ(game.Errors(), Strings{});
+}
+
+TEST_F(Hints, CloseButtonsStandClearOfTheTutorialsSkipTab) {
+    Enter(0);
+    UIRoot::Instance().ShowGuidBreak([] {});
+    Open();
+    const Rect tab = game.Find("BreakButton")->CanvasBounds();
+    for (const char* close : {"CloseHints", "CloseOffer", "CloseNoHint"}) {
+        EXPECT_FALSE(game.Find(close)->CanvasBounds().Overlaps(tab)) << close;
+    }
 }
 
 TEST_F(Hints, AreBoughtInOrderAndOpenOnTheFirstThatIsStillNeeded) {
