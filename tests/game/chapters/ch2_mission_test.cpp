@@ -123,5 +123,12 @@ TEST_F(Chapter2, TheStonesOpenOnTheNetworkWhereKitSitsAtTheLitFireAndNegotiates)
     EXPECT_TRUE(game.IsShown("Window_Negotiate/Answers"));
 }
 
+// Seat four lets a player into the games before the arcade's prize is taken: the street leads back to the cafe for it.
+TEST_F(Chapter2, AStreetEnteredWithoutTheCarKeyLeadsBackToTheCafe) {
+    Enter("Street2", {{"C2Negotiate1", "1"}, {"M2Street2CG", "1"}, {"D2_201", "1"}});
+    Go("Street2/ToCybercafe");
+    EXPECT_EQ(game.CurrentPanel(), "Cybercafe");
+}
+
 }  // namespace
 }  // namespace Hollowmere
