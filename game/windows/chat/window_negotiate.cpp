@@ -25,12 +25,23 @@ namespace {
 constexpr float kStageSeconds = 0.5f;
 constexpr Vec2 kAnswerSize{610, 80};
 constexpr float kDissolvePerFrame = 0.03f;
-/// The layer `stage` of a chapter's `art/negotiation.svg`; a talk held somewhere else has a layer of its own,
-/// `stage_` and its first paragraph.
+/// The layer `stage` of a chapter's `art/negotiation.svg`.
 constexpr std::string_view kChapterStage = "negotiation/stage";
 
 std::string UnlockKey(const ChatAnswer& answer) {
     return answer.textId + "_Unlock";
+}
+
+/// A talk held somewhere else: the layer `stage_` and its first paragraph, in whichever of the chapter's drawings
+/// shows that place.
+SpriteRef OwnStageOf(const std::string& archive, std::string_view paragraphId) {
+    LoadedAssetBundle loaded;
+    if (!AssetBundleManager::Instance().GetLoadedAssetBundle(archive, loaded) || !loaded.m_AssetBundle) return nullptr;
+    const std::string layer = fmt::format("/stage_{}", paragraphId);
+    for (const std::string& name : loaded.m_AssetBundle->Names(AssetKind::Sprite)) {
+        if (name.ends_with(layer)) return loaded.m_AssetBundle->Load<Sprite>(name);
+    }
+    return nullptr;
 }
 
 void StepTo(Node* figure, Vec2 scale, Vec2 point) {
@@ -117,9 +128,8 @@ void Window_Negotiate::ShowStage() {
     if (!m_StageImage) return;
     if (!m_AnyStage) m_AnyStage = m_StageImage->GetSprite();
     const std::string archive = ChapterTextureArchive(GameDataManager::LastMission());
-    AssetBundleManager& assets = AssetBundleManager::Instance();
-    SpriteRef stage = assets.LoadAsset<Sprite>(archive, fmt::format("{}_{}", kChapterStage, m_ParagraphId));
-    if (!stage) stage = assets.LoadAsset<Sprite>(archive, kChapterStage);
+    SpriteRef stage = OwnStageOf(archive, m_ParagraphId);
+    if (!stage) stage = AssetBundleManager::Instance().LoadAsset<Sprite>(archive, kChapterStage);
     m_StageImage->SetSprite(stage ? stage : m_AnyStage);
 }
 

@@ -153,7 +153,7 @@ TEST_F(CafeRooms, KitRefusesUntilTheTicketAndThenHandsOverSeatFour) {
     }
     game.Tap("Cybercafe/KitTalk");
     game.WaitUntil([this] { return IsNegotiating(); }, 10s, "the negotiation");
-    EXPECT_EQ(game.Get<Image>("Tap/Stage")->GetSprite()->name, "negotiation/stage_D2_019") << "held in the cafe";
+    EXPECT_EQ(game.Get<Image>("Tap/Stage")->GetSprite()->name, "cybercafe/stage_D2_019") << "held in the cafe";
     Answer(0);
     Answer(1);  // the ticket
     HearTheHandOver();
