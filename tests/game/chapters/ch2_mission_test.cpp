@@ -1,18 +1,15 @@
 // Chapter 2's root: the music of its two parts and the negotiation by the fire, in a bench of two rooms.
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "game/chapters/ch2/mission2.h"
-#include "game/data/config_tables.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/sound_manager.h"
-#include "game/windows/chat/dialogue_window.h"
 #include "tests/game/chapters/chapter_fixture.h"
+#include "tests/game/chapters/negotiation_ways.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
 
@@ -130,23 +127,11 @@ TEST_F(Chapter2, TheStonesOpenOnTheNetworkWhereKitSitsAtTheLitFireAndNegotiates)
 // Every way through the last talk, with the score it ends on: whatever the doctor says, short of comfort, wins it.
 TEST_F(Chapter2, EveryWayThroughTheLastTalkWithoutComfortWinsItAndComfortLosesIt) {
     Enter("RingNetwork", {});
-    std::vector<std::pair<std::string, int>> ends;
-    const std::function<void(const std::string&, int)> walk = [&](const std::string& id, int score) {
-        const ChatDataInfo* paragraph = GameDataManager::ConfigChatData().GetChatDataInfoById(id);
-        ASSERT_TRUE(paragraph) << id;
-        const std::vector<ChatAnswer> answers = ChatAnswer::Of(*paragraph);
-        for (const ChatAnswer& answer : answers) walk(answer.nextId, score + answer.scoreChange.value_or(0));
-        if (!answers.empty()) return;
-        if (!paragraph->BreakID.empty()) return walk(paragraph->BreakID, score);
-        ends.emplace_back(id, score);
-    };
-    walk("D2_028", 30);
-    ASSERT_FALSE(ends.empty());
-    for (const auto& [end, score] : ends) {
-        SCOPED_TRACE(end);
-        const bool won = end == "D2_040" || end == "D2_041";
-        EXPECT_TRUE(won || end == "D2_036" || end == "D2_038") << "every way ends on an ending";
-        EXPECT_EQ(score >= 80, won) << score;
+    for (const NegotiationWay& way : WaysThrough("D2_028")) {
+        SCOPED_TRACE(way.end);
+        const bool won = way.end == "D2_040" || way.end == "D2_041";
+        EXPECT_TRUE(won || way.end == "D2_036" || way.end == "D2_038") << "every way ends on an ending";
+        EXPECT_EQ(way.score >= 80, won) << way.score;
     }
 }
 

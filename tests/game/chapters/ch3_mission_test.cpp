@@ -4,11 +4,13 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/lists.h"
 #include "game/chapters/ch3/mission3.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/sound_manager.h"
+#include "tests/game/chapters/negotiation_ways.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
 
@@ -83,6 +85,33 @@ TEST_F(Mission3Bench, OnlyAnEndingLeavesTheChapter) {
     game.Wait(3s);
     EXPECT_EQ(game.CurrentPanel(), "");
     EXPECT_EQ(GameDataManager::GetNegotiateScore(3), 35);
+}
+
+// Every way through both talks with Bram. On the corner the flask wins the station key and all else leaves him to be
+// asked again; under the lamp the clues win it whatever the first answer, every way without comfort wins it, and
+// comfort never does.
+TEST_F(Mission3Bench, EveryWayThroughBothTalksEndsOnAnEndingWonExactlyWhenItReaches80) {
+    Open("LampRoom");
+    struct Talk {
+        const char* start;
+        std::vector<std::string> won, lost;
+    };
+    for (const Talk& talk :
+         {Talk{"D3_019", {"D3_026"}, {"D3_025"}}, Talk{"D3_028", {"D3_049", "D3_050"}, {"D3_037", "D3_040"}}}) {
+        int cluedWays = 0;
+        for (const NegotiationWay& way : WaysThrough(talk.start)) {
+            SCOPED_TRACE(talk.start + (" to " + way.end));
+            const bool won = Has(talk.won, way.end);
+            ASSERT_TRUE(won || Has(talk.lost, way.end)) << "every way ends on an ending";
+            EXPECT_EQ(way.score >= 80, won) << way.score;
+            EXPECT_LE(way.score, 100);
+            if (way.takesEveryClue && way.Takes(IsClueAnswer)) {
+                ++cluedWays;
+                EXPECT_TRUE(won) << way.score;
+            }
+        }
+        EXPECT_GT(cluedWays, 0);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/data/config_tables.h"
+#include "game/data/game_data_manager.h"
+#include "game/windows/chat/dialogue_window.h"
+
+namespace Testing {
+
+/// One way through a negotiation: the answers given, the paragraph it ends on, and the score there.
+struct NegotiationWay {
+    std::vector<Hollowmere::ChatAnswer> answers;
+    std::string end;
+    int score = 0;
+    /// It gave a clue's answer at every paragraph that offered one.
+    bool takesEveryClue = true;
+
+    bool Takes(bool (*kind)(const Hollowmere::ChatAnswer&)) const { return std::ranges::any_of(answers, kind); }
+};
+
+inline bool IsClueAnswer(const Hollowmere::ChatAnswer& answer) {
+    return answer.condition.starts_with("S_");
+}
+
+/// Every way through the negotiation that starts at `paragraphId`, following answers and breaks as the window does
+/// and counting each answer's change, at most 100. A paragraph missing from the table fails the test.
+inline std::vector<NegotiationWay> WaysThrough(const std::string& paragraphId, int score = 30) {
+    using namespace Hollowmere;
+    std::vector<NegotiationWay> ways;
+    const std::function<void(const std::string&, NegotiationWay)> walk = [&](const std::string& id,
+                                                                             NegotiationWay way) {
+        const ChatDataInfo* paragraph = GameDataManager::ConfigChatData().GetChatDataInfoById(id);
+        if (!paragraph) return ADD_FAILURE() << id << " is not in the table";
+        const std::vector<ChatAnswer> answers = ChatAnswer::Of(*paragraph);
+        const bool offersClue = std::ranges::any_of(answers, IsClueAnswer);
+        for (const ChatAnswer& answer : answers) {
+            NegotiationWay next = way;
+            next.answers.push_back(answer);
+            next.score = std::min(100, way.score + answer.scoreChange.value_or(0));
+            if (offersClue && !IsClueAnswer(answer)) next.takesEveryClue = false;
+            walk(answer.nextId, std::move(next));
+        }
+        if (!answers.empty()) return;
+        if (!paragraph->BreakID.empty()) return walk(paragraph->BreakID, std::move(way));
+        way.end = id;
+        ways.push_back(std::move(way));
+    };
+    walk(paragraphId, NegotiationWay{.score = score});
+    EXPECT_FALSE(ways.empty()) << paragraphId;
+    return ways;
+}
+
+}  // namespace Testing
