@@ -188,6 +188,41 @@ TEST(ContentCheck, KeepsTouchAreasClearOfTheHudTheBagAndTheMessageBar) {
     }
 }
 
+TEST(ContentCheck, FindsThingsWhoseMiddleIsTakenBySomethingLyingOnThem) {
+    Testing::Harness game;
+    struct Case {
+        const char* above;  // what lies over the terminal, a hotspot 200 x 100 at the room's centre
+        bool isHidden;
+    };
+    const Case cases[] = {
+        // A note stuck on it answers the taps meant for the terminal.
+        {R"({ "name": "Note", "size": [60, 40], "Image": {}, "ComponentChat": {} })", true},
+        {R"({ "name": "Note", "size": [60, 40], "Image": {}, "Button": {} })", true},
+        // A note that takes no taps, one beside the middle, one hidden at first, or a cover larger than the
+        // terminal, as a door that opens, leave it alone.
+        {R"({ "name": "Note", "size": [60, 40], "Image": { "touch": false }, "ComponentChat": {} })", false},
+        {R"({ "name": "Note", "pos": [60, 0], "size": [60, 40], "Image": {}, "ComponentChat": {} })", false},
+        {R"({ "name": "Note", "active": false, "size": [60, 40], "Image": {}, "ComponentChat": {} })", false},
+        {R"({ "name": "Door", "size": [240, 140], "Image": {}, "ComponentChat": {} })", false},
+        // A close-up is never tapped together with the room beneath it.
+        {R"({ "name": "Pop", "size": [400, 300], "PopBase": {}, "children": [
+            { "name": "Note", "size": [60, 40], "Image": {}, "ComponentChat": {} } ] })",
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.above);
+        Node* top = game.LoadJson(std::string(R"({ "name": "Cafe", "MPanelBase": {}, "children": [
+            { "name": "Terminal", "size": [200, 100], "Image": {}, "OperationItem": { "m_OperationName": "Spot" } },
+            )") + test.above + "] }");
+        const std::vector<std::string> expected =
+            test.isHidden
+                ? std::vector<std::string>{"Cafe/Terminal: its middle lies under Cafe/Note, which takes the tap"}
+                : std::vector<std::string>{};
+        EXPECT_EQ(HiddenTargets(*top->Get<Hollowmere::MPanelBase>()), expected);
+        DestroyNow(top);
+    }
+}
+
 TEST(ContentCheck, KnowsPunctuationOfTheWrongWidth) {
     struct Case {
         const char* words;

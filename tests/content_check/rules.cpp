@@ -208,6 +208,8 @@ void Content::CheckTouchAreas() {
                 const auto file = fileOf.find(room->GetNode()->Name());
                 for (const std::string& problem : CoveredTouchAreas(*room))
                     m_Problems.insert(file == fileOf.end() ? problem : file->second + ": " + problem);
+                for (const std::string& problem : HiddenTargets(*room))
+                    m_Problems.insert(file == fileOf.end() ? problem : file->second + ": " + problem);
             }
             DestroyNow(top);
         }

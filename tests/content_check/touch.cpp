@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/framework/operation_base.h"
 #include "game/framework/panel_base.h"
+#include "game/framework/pop_base.h"
 #include "game/framework/scenes/overturn_base.h"
 
 namespace ContentCheck {
@@ -68,6 +69,24 @@ std::string CoverOf(const Rect& area, const Node& node) {
     return Join(bars, " and ");
 }
 
+bool Within(const Rect& inner, const Rect& outer) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+/// The close-up that a node stands in, or nothing for the room itself: a close-up and its room are never tapped
+/// together.
+const Node* CloseUpOf(const Node& node) {
+    for (const Node* up = &node; up; up = up->Parent())
+        if (up->Get<PopBase>()) return up;
+    return nullptr;
+}
+
+bool IsBelow(const Node& node, const Node& above) {
+    for (const Node* up = node.Parent(); up; up = up->Parent())
+        if (up == &above) return true;
+    return false;
+}
+
 std::string PathBelow(const Node& node, const Node& room) {
     std::string path = node.Name();
     for (const Node* up = node.Parent(); up && up != &room; up = up->Parent()) path = up->Name() + "/" + path;
@@ -103,6 +122,39 @@ std::vector<std::string> CoveredTouchAreas(const MPanelBase& room) {
         picture->SetScale({scale.x, -scale.y});
         check(true);
         picture->SetScale(scale);
+    }
+    return problems;
+}
+
+std::vector<std::string> HiddenTargets(const MPanelBase& room) {
+    std::vector<std::string> problems;
+    const Node* top = room.GetNode();
+    std::vector<const Node*> nodes;
+    CollectNodes(*top, nodes);
+    // Whether the room itself is shown yet does not matter: what in it is hidden at first does.
+    const auto areaOf = [top](const Node& node) -> std::optional<Rect> {
+        for (const Node* up = &node; up && up != top; up = up->Parent())
+            if (!up->IsActive()) return std::nullopt;
+        const std::optional<Rect> touched = TouchAreaOf(node);
+        return touched ? std::optional(node.ToCanvas().Bounds(*touched)) : std::nullopt;
+    };
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const Node& target = *nodes[i];
+        if (!IsTarget(target) || !IsUsable(target, false)) continue;
+        const std::optional<Rect> area = areaOf(target);
+        if (!area) continue;
+        const Vec2 middle = (area->min + area->max) * 0.5f;
+        for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+            const Node& above = *nodes[j];
+            if (IsBelow(above, target) || CloseUpOf(above) != CloseUpOf(target)) continue;
+            const std::optional<Rect> cover = areaOf(above);
+            // Something that reaches past the target hides it until it is opened, taken or moved away; something
+            // that lies within it, a note on a screen, takes the taps that a player means for the thing.
+            if (!cover || !cover->Contains(middle) || !Within(*cover, *area)) continue;
+            problems.push_back(fmt::format("{}: its middle lies under {}, which takes the tap", PathBelow(target, *top),
+                                           PathBelow(above, *top)));
+            break;
+        }
     }
     return problems;
 }

@@ -13,4 +13,7 @@ namespace ContentCheck {
 /// with the room upright and, if it can be turned, upside down. A room that scrolls is judged over its whole width.
 std::vector<std::string> CoveredTouchAreas(const Hollowmere::MPanelBase& room);
 
+/// The hotspots and doors of a room whose middle, where a player taps, lies under something else that takes the tap.
+std::vector<std::string> HiddenTargets(const Hollowmere::MPanelBase& room);
+
 }  // namespace ContentCheck
