@@ -1,0 +1,109 @@
+// The seashore as it ships: the bait bucket's fish, the tide gauges and the pharmacy key they give, the buoy that
+// turns into the flask, and the doors to the pharmacy and the lighthouse, with stand-ins for the rooms behind them.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/image.h"
+#include "game/data/data_mgr.h"
+#include "game/data/language_manager.h"
+#include "game/flow/pop_mgr.h"
+#include "game/framework/hotspots/operation_transformation.h"
+#include "game/framework/locks/wheel_locks.h"
+#include "game/framework/pop_base.h"
+#include "game/windows/bag/window_bag.h"
+#include "tests/game/chapters/ch3_bench.h"
+#include "tests/support/game_talk.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+class Shore : public Chapter3Bench {
+protected:
+    void SetUp() override {
+        OpenRooms(R"({"use": "chapters/ch3/part2/shore"},
+            {"name": "C3Pharmacy", "stretch": true, "MPanelBase": {"m_OperationName": "C3Pharmacy"}},
+            {"name": "C3Lighthouse1", "stretch": true, "MPanelBase": {"m_OperationName": "C3Lighthouse1"}})");
+        game.Wait(1.5s);
+        ReadOn(game);
+    }
+
+    void Close() {
+        PopMgr::Instance().ClosePop();
+        game.Wait(1s);
+    }
+
+    bool InBag(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
+};
+
+TEST_F(Shore, TheBaitBucketGivesItsFishOnce) {
+    EXPECT_EQ(game.CurrentPanel(), "C3_海岸");
+    game.TapWhenReady("C3_海岸/Fish");
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("GetQNW_3Shore_Fish"));
+    EXPECT_TRUE(InBag("QNW_3Shore_Fish"));
+    EXPECT_FALSE(game.IsShown("C3_海岸/Fish"));
+}
+
+// Floats go up a step a tap until one is pushed past the top, which sends them all down.
+TEST_F(Shore, TheGaugesSetAtTheirMarksGiveThePharmacyKeyWhichOpensTheDoor) {
+    game.TapWhenReady("C3_海岸/PharmacyDoor");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_308")) << "locked, with nothing chosen";
+    EXPECT_FALSE(game.IsShown("C3_海岸/PharmacyDoorOpen"));
+
+    game.TapWhenReady("C3_海岸/Gauges");
+    game.Wait(1.2s);
+    auto* gauges = game.Get<LockMoveBackBase>("TideGauges");
+    const float foot = game.Find("TideGauges/Float1")->AnchoredPosition().y;
+    // Gauge 2 past its top and back down to its mark, then the others down from the top and up again: every tap of
+    // a float at an end turns all of them round.
+    for (int tap = 0; tap < 6; ++tap) game.Tap("TideGauges/Gauge1");
+    EXPECT_EQ(gauges->m_MyKey, (std::vector<int>{0, 4, 0, 0}));
+    EXPECT_EQ(gauges->UpOrDown, -1);
+    game.Tap("TideGauges/Gauge0");
+    EXPECT_EQ(gauges->m_MyKey[0], 1) << "pushed below its foot, it rises and turns them all back up";
+    for (int tap = 0; tap < 2; ++tap) game.Tap("TideGauges/Gauge0");
+    game.Tap("TideGauges/Gauge2");
+    game.Tap("TideGauges/Gauge3");
+    game.Wait(0.3s);
+    EXPECT_FALSE(game.IsDone("C3TideGaugeLock"));
+    game.Tap("TideGauges/Gauge3");
+    game.Wait(0.3s);
+    EXPECT_TRUE(game.IsDone("C3TideGaugeLock"));
+    EXPECT_NEAR(game.Find("TideGauges/Float1")->AnchoredPosition().y - foot, 4 * 56, 0.5f);
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("C3_海岸/GaugeFloatsSet")) << "the wall in the room shows them set";
+    EXPECT_FALSE(game.IsShown("C3_海岸/GaugeFloats"));
+    game.TapWhenReady("TideGauges/Key");
+    game.Wait(1.5s);
+    EXPECT_TRUE(InBag("QNW_3Shore_PharmacyKey"));
+    Close();
+
+    Window_Bag& bag = *GameBase::Bag();
+    game.Tap(bag.GetItemByName("QNW_3Shore_PharmacyKey")->m_Trigger);
+    game.TapWhenReady("C3_海岸/PharmacyDoor");
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("UseQNW_3Shore_PharmacyKey"));
+    EXPECT_FALSE(InBag("QNW_3Shore_PharmacyKey"));
+    game.TapWhenReady("C3_海岸/PharmacyDoorOpen");
+    game.Wait(2s);
+    EXPECT_EQ(game.CurrentPanel(), "C3Pharmacy");
+}
+
+TEST_F(Shore, TheBuoyIsCaughtAsTheFlaskAndStaysIt) {
+    const auto* buoy = game.Get<OperationTransformation>("C3_海岸/Buoy");
+    game.WaitUntil([buoy] { return buoy->IsTransformed(); }, 20s, "the buoy to turn");
+    game.Tap("C3_海岸/Buoy");
+    game.Wait(4s);
+    ReadOn(game);
+    EXPECT_TRUE(game.IsDone("C3_Buoy"));
+    EXPECT_TRUE(game.IsDone("D3_206")) << "with its line";
+    game.Wait(10s);
+    EXPECT_TRUE(buoy->IsTransformed()) << "the cycle has ended";
+    EXPECT_EQ(game.Get<Image>("C3_海岸/Buoy/buoy")->Alpha(), 0);
+    EXPECT_EQ(game.Get<Image>("C3_海岸/Buoy/buoy_flask")->Alpha(), 1);
+}
+
+}  // namespace
+}  // namespace Hollowmere
