@@ -1,19 +1,28 @@
-// The pharmacy: the capsule dials, the linked sliders and the scale.
+// The pharmacy: the capsule dials, the linked sliders and the scale, as rules, as fixtures and as the room ships.
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
+#include <fmt/core.h>
+
+#include "engine/ui/image.h"
 #include "game/chapters/ch3/capsule_dials.h"
 #include "game/chapters/ch3/linked_sliders.h"
 #include "game/chapters/ch3/pharmacy_scale.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/locks/board_search.h"
+#include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/board_proof.h"
 #include "tests/game/chapters/ch2_bench.h"
+#include "tests/game/chapters/ch3_bench.h"
+#include "tests/support/game_talk.h"
 
 namespace Hollowmere {
 namespace {
 
 using namespace std::chrono_literals;
+using Testing::Chapter3Bench;
 using testing::ElementsAre;
 using Testing::ExpectProved;
 using Testing::RoomBench;
@@ -139,6 +148,91 @@ TEST_F(RoomBench, TheScaleCountsUpToTheLoadAndShowsItLoadedWhenOpenedAgain) {
     game.TapWhenReady("Opener");
     game.Wait(1.2s);
     EXPECT_EQ(game.TextOf("Scale/Display"), "34.83");
+}
+
+// The pharmacy as it ships, with a bare shore to leave by.
+class PharmacyRoom : public Chapter3Bench {
+protected:
+    void SetUp() override {
+        OpenRooms(R"({"use": "chapters/ch3/part2/pharmacy"}, {"name": "C3_海岸", "MPanelBase": {}})");
+        game.Wait(1.5s);
+        Testing::ReadOn(game);
+    }
+    void OpenCloseUp(const char* opener) {
+        game.TapWhenReady(opener);
+        game.Wait(1.2s);
+    }
+    void Select(const char* item) {
+        Window_Bag& bag = *GameBase::Bag();
+        bag.GetItemId(item, false);
+        game.Wait(0.5s);
+        game.Tap(bag.GetItemByName(item)->m_Trigger);
+    }
+    bool InBag(const std::string& item) const {
+        const auto items = game.BagItems();
+        return std::find(items.begin(), items.end(), item) != items.end();
+    }
+};
+
+TEST_F(PharmacyRoom, TheScaleReadsNoughtPointFourSevenEmptyAndThirtyFourPointEightThreeWithTheIngot) {
+    OpenCloseUp("C3Pharmacy/ScaleOpener");
+    EXPECT_EQ(game.TextOf("Scale/Display"), "0.47");
+    Select("QNW_3Shore_Ingot");
+    game.Tap("Scale/Pan");
+    game.Wait(7s);
+    EXPECT_EQ(game.TextOf("Scale/Display"), "34.83");
+    EXPECT_FALSE(InBag("QNW_3Shore_Ingot"));
+    EXPECT_TRUE(game.IsShown("Scale/Ingot"));
+    EXPECT_TRUE(game.IsShown("C3Pharmacy/ScaleLoaded")) << "the room's scale shows the load too";
+
+    game.Reload();
+    game.Wait(1.5s);
+    OpenCloseUp("C3Pharmacy/ScaleLoaded");
+    EXPECT_EQ(game.TextOf("Scale/Display"), "34.83");
+    EXPECT_TRUE(game.IsShown("Scale/Ingot"));
+}
+
+TEST_F(PharmacyRoom, TheCapsuleDialsTurnTheCaseInTheRoomAndOpenOn3436WithTheBattery) {
+    OpenCloseUp("C3Pharmacy/CapsuleCase");
+    auto* lock = game.Get<M3PharmacyCapsuleLock>("Capsules");
+    ExpectProved(lock->Board(), "the shipped dials");
+    // From 1 5 7 7: the first dial three times, the second six and the fourth nine.
+    for (const auto& [dial, taps] : {std::pair{0, 3}, {1, 6}, {3, 9}}) {
+        for (int tap = 0; tap < taps; ++tap) {
+            game.Tap(fmt::format("Capsules/Dial{}", dial));
+            game.Wait(0.15s);
+        }
+    }
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C3CapsuleLock"));
+    EXPECT_TRUE(game.IsDone("GetQNW_3HA_Battery2"));
+    EXPECT_TRUE(InBag("QNW_3HA_Battery2"));
+    const std::vector<int> code = {3, 4, 3, 6};
+    for (int dial = 0; dial < 4; ++dial) {
+        // A notch is a tenth of a turn clockwise.
+        const float turned = std::fmod(720 - game.Find(fmt::format("C3Pharmacy/CaseDial{}", dial))->Rotation(), 360.0f);
+        EXPECT_NEAR(turned, code[dial] * 36, 0.5) << "dial " << dial << " in the room";
+    }
+    EXPECT_TRUE(game.IsShown("C3Pharmacy/CaseOpen"));
+}
+
+TEST_F(PharmacyRoom, TheDrawersLaidLevelGiveTheBulbAndTheRoomShowsThemLevel) {
+    OpenCloseUp("C3Pharmacy/DrawerCabinet");
+    auto* lock = game.Get<M3PharmacyPosLock>("Drawers");
+    const LinkedSliders start = lock->Board();
+    ExpectProved(start, "the shipped drawers");
+    EXPECT_TRUE(game.IsShown("C3Pharmacy/DrawerFronts"));
+    // From 120, -80 and 40: the first down 40 pulls the second up; the second down 40 pulls the third up; the third
+    // down 80 takes the first down with it and pulls the second up, and all three stand at 0.
+    for (const auto& [drawer, by] : {std::pair{0, -40.0f}, {1, -40.0f}, {2, -80.0f}}) {
+        game.DragBy(fmt::format("Drawers/Window{}/Front", drawer), {0, by});
+    }
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C3DrawerLock"));
+    EXPECT_TRUE(InBag("QNW_3HA_Bulb"));
+    EXPECT_THAT(lock->Board().heights, ElementsAre(0, 0, 0));
+    EXPECT_TRUE(game.IsShown("C3Pharmacy/DrawerFrontsLevel"));
+    EXPECT_FALSE(game.IsShown("C3Pharmacy/DrawerFronts"));
 }
 
 }  // namespace
