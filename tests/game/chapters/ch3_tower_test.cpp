@@ -1,0 +1,133 @@
+// The lighthouse's ground floor and watch room as they ship, with bare rooms for the shore below and the lamp room
+// above: the desk and its recorder, the stair gate, the signal pins, the phone, the red door and the crow's window.
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/image.h"
+#include "game/chapters/ch3/lighthouse_gears.h"
+#include "game/framework/locks/board_search.h"
+#include "game/windows/bag/window_bag.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/game_talk.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+class Tower : public testing::Test {
+protected:
+    /// Opens the two floors, resuming in `room`, with these keys saved and these items in the bag.
+    void Open(const char* room, GameHarness::Values keys = {}, const std::vector<std::string>& items = {}) {
+        game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
+        keys.emplace_back("ExitPanelName3", room);
+        game.PrepareSave("Hollowmere_Mission3", keys);
+        game.OpenFixture(R"({"MissionBase": {}, "children": [
+            {"use": "chapters/ch3/part2/lighthouse1"}, {"name": "C3Lighthouse2", "MPanelBase": {}},
+            {"name": "C3_海岸", "MPanelBase": {}}, {"name": "C3Lighthouse3", "MPanelBase": {}}]})",
+                         3);
+        game.Wait(1.5s);
+        for (const std::string& item : items) GameBase::Bag()->GetItemId(item, false);
+    }
+    void Use(const std::string& item, const std::string& path) {
+        Window_Bag& bag = *GameBase::Bag();
+        if (!bag.IsSelect(item)) game.Tap(bag.GetItemByName(item)->m_Trigger);
+        game.Step();
+        game.TapWhenReady(path);
+        game.Wait(1.5s);
+    }
+    void OpenUp(const std::string& opener) {
+        game.TapWhenReady(opener);
+        game.Wait(1.2s);
+    }
+    void Close() {
+        game.TapWhenReady("PopClose");
+        game.Wait(1.2s);
+    }
+
+    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
+
+    GameHarness game{{.withFixtures = false}};
+};
+
+TEST_F(Tower, TheRecorderChargesOnTheOpeningAfterTheTapeAndBatteryAndThenPlaysTheRadioLog) {
+    Open("C3Lighthouse1", {}, {"QNW_3DT2A_Tape", "QNW_3HA_Battery2"});
+    OpenUp("C3Lighthouse1/Recorder");
+    Use("QNW_3HA_Battery2", "Desk/BatterySlot");
+    EXPECT_FALSE(game.IsShown("Desk/Charging")) << "a battery and no tape";
+    Use("QNW_3DT2A_Tape", "Desk/TapeSlot");
+    EXPECT_TRUE(game.IsShown("Desk/Charging"));
+    EXPECT_TRUE(game.IsShown("C3Lighthouse1/RecorderTape"));
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsDone("GetC3_RadioLog")) << "it charges while the desk is open";
+    EXPECT_FALSE(IsTalking(game));
+
+    Close();
+    OpenUp("C3Lighthouse1/Recorder");
+    game.WaitUntil([&] { return IsTalking(game); }, 5s, "the radio log");
+    ReadOn(game);
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsDone("GetC3_RadioLog"));
+    EXPECT_TRUE(game.IsShown("Desk/Playing"));
+    EXPECT_TRUE(game.IsShown("C3Lighthouse1/RecorderOn"));
+
+    // Charged once: the next visit plays nothing of itself.
+    Close();
+    game.Reload();
+    game.Wait(1.5s);
+    OpenUp("C3Lighthouse1/Recorder");
+    game.Wait(1s);
+    EXPECT_FALSE(IsTalking(game));
+    EXPECT_TRUE(game.IsShown("Desk/Playing"));
+    EXPECT_FALSE(game.IsShown("Desk/TapeSlot"));
+}
+
+TEST_F(Tower, EveryStageOfTheStairGateCanBeSolvedAndTheLastOpensTheStairs) {
+    Open("C3Lighthouse1");
+    OpenUp("C3Lighthouse1/StairGateShut");
+    auto* gate = game.Get<M3LighthouseGearLock>("StairGate");
+    for (const BoardProof& proof : FindBoard("M3LighthouseGearLock")(*gate)) {
+        EXPECT_FALSE(proof.isSolvedAtStart) << proof.start;
+        EXPECT_TRUE(proof.moves) << proof.start;
+    }
+    EXPECT_FALSE(game.IsShown("C3Lighthouse1/ToC3Lighthouse2"));
+    for (int stage = 0; stage < gate->Stages(); ++stage) {
+        const auto taps = Rules::Solve(gate->Board());
+        ASSERT_TRUE(taps);
+        for (const int gear : *taps) {
+            game.TapWhenReady(fmt::format("StairGate/Gear{}_{}", stage, gear));
+            game.WaitUntil([&] { return !gate->IsTurning(); }, 30s, "the chain's end");
+        }
+        game.Wait(1.2s);
+    }
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C3StairGateLock"));
+    EXPECT_FALSE(game.IsShown("StairGate"));
+    EXPECT_TRUE(game.IsShown("C3Lighthouse1/ToC3Lighthouse2"));
+    EXPECT_FALSE(game.IsShown("C3Lighthouse1/StairGateShut"));
+    game.TapWhenReady("C3Lighthouse1/ToC3Lighthouse2");
+    game.Wait(2s);
+    EXPECT_EQ(game.CurrentPanel(), "C3Lighthouse2");
+}
+
+TEST_F(Tower, TheFirstAndLastPinsLightTheNineLampsAndOneTooManyPutsThemOut) {
+    Open("C3Lighthouse1");
+    OpenUp("C3Lighthouse1/SignalBoard");
+    for (const int pin : {0, 1, 3}) {
+        game.Tap(fmt::format("SignalPins/Pin{}", pin));
+        game.Wait(1.5s);
+    }
+    EXPECT_FALSE(game.IsDone("C3SignalLock")) << "4 + 2 + 5 lamps is two too many";
+    EXPECT_EQ(game.Get<Image>("SignalPins/Lamp0")->Alpha(), 0);
+    for (const int pin : {0, 3}) {
+        game.Tap(fmt::format("SignalPins/Pin{}", pin));
+        game.Wait(1.5s);
+    }
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsDone("C3SignalLock"));
+    EXPECT_TRUE(game.IsShown("C3Lighthouse1/SignalLampsOn"));
+}
+
+}  // namespace
+}  // namespace Hollowmere
