@@ -22,6 +22,8 @@ using namespace Testing;
 class Shore : public Chapter3Bench {
 protected:
     void SetUp() override {
+        // Past the cut scene with which the drive arrives.
+        game.PrepareSave("Hollowmere_Mission3", {{"M3ShoreCG", "1"}});
         OpenRooms(R"({"use": "chapters/ch3/part2/shore"},
             {"name": "C3Pharmacy", "stretch": true, "MPanelBase": {"m_OperationName": "C3Pharmacy"}},
             {"name": "C3Lighthouse1", "stretch": true, "MPanelBase": {"m_OperationName": "C3Lighthouse1"}})");
