@@ -1,12 +1,19 @@
 // The station's key cabinet, whose dials swing back and forth, and its evidence box of sliding blocks.
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "game/chapters/ch3/station_locks.h"
+#include "game/flow/pop_mgr.h"
 #include "game/flow/ui_root.h"
+#include "game/framework/game_base.h"
 #include "game/framework/locks/board_search.h"
+#include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/ch3_bench.h"
+#include "tests/support/game_talk.h"
 
 namespace Hollowmere {
 namespace {
@@ -71,6 +78,14 @@ TEST_F(Cabinet, AResetMidTurnPutsTheDialsBackAndEachKeepsItsWay) {
     EXPECT_FLOAT_EQ(Angle(0), 45);
 }
 
+/// Drags a block as far as the search's move takes it, on cells of `cell` units. Rows count downward.
+void SlideBlock(GameHarness& game, const Target& block, const Rules::SlidingPuzzle::Move& move, float cell) {
+    const Vec2 way(static_cast<float>(Rules::kDirections[move.direction].x),
+                   -static_cast<float>(Rules::kDirections[move.direction].y));
+    game.DragBy(block, way * (cell * static_cast<float>(move.cells)));
+    game.Wait(0.2s);
+}
+
 // Four by three cells of 60: the book (trigger 0) must reach the left edge of the middle row.
 constexpr char kEvidenceBox[] = R"({"name": "Lock", "size": [600, 400], "ComponentSkip": {}, "ComponentReset": {},
     "M3CSKlotskiLock": { "m_OpreationName": "Solved", "m_Triggers": ["Book", "A", "B", "C", "Fixed"],
@@ -91,12 +106,7 @@ protected:
         OpenLock(box);
         lock = game.Get<M3CSKlotskiLock>("Lock");
     }
-    void Slide(const Rules::SlidingPuzzle::Move& move) {
-        const Vec2 way(static_cast<float>(Rules::kDirections[move.direction].x),
-                       -static_cast<float>(Rules::kDirections[move.direction].y));
-        game.DragBy(kBlocks[move.block], way * (60.f * static_cast<float>(move.cells)));
-        game.Wait(0.2s);
-    }
+    void Slide(const Rules::SlidingPuzzle::Move& move) { SlideBlock(game, kBlocks[move.block], move, 60); }
 
     M3CSKlotskiLock* lock = nullptr;
 };
@@ -157,6 +167,87 @@ TEST_F(EvidenceBox, AResetPutsTheBlocksBackAndASkipLeavesThemWhereTheyAre) {
     EXPECT_EQ(openings, 1);
     EXPECT_EQ(game.Find("Lock/A")->AnchoredPosition(), Vec2(-30, 60));
     EXPECT_EQ(game.Find("Lock/Book")->AnchoredPosition(), Vec2(60, 0));
+}
+
+// The station as it ships, with its two close-ups; the street is a bare room.
+class Station : public Chapter3Bench {
+protected:
+    void SetUp() override { Open(); }
+    void Open() {
+        OpenRooms(R"({"use": "chapters/ch3/part1/station"}, {"name": "C3Street", "MPanelBase": {}},
+            {"use": "chapters/ch3/part1/key_cabinet"}, {"use": "chapters/ch3/part1/evidence_box"})");
+        game.Wait(1.5s);
+        ReadOn(game);
+    }
+    void OpenCloseUp(const char* thing) {
+        game.Tap(thing);
+        game.Wait(1.2s);
+    }
+    bool HasItem(const std::string& item) const {
+        const std::vector<std::string> bag = game.BagItems();
+        return std::ranges::find(bag, item) != bag.end();
+    }
+};
+
+TEST_F(Station, TheArmsSetAsTheChartDrawsThemOpenTheCabinetAndItsCarKeyComesAway) {
+    OpenCloseUp("C3Station/Cabinet");
+    // The chart: across, up and across, up and across, across, all to the right. Dials 1 and 3 first swing the
+    // other way, so they come round to the right only on the way back.
+    for (const auto& [dial, taps] : {std::pair{0, 2}, {1, 5}, {2, 1}, {3, 6}}) {
+        for (int tap = 0; tap < taps; ++tap) {
+            game.Tap(fmt::format("KeyCabinet/Dial{}", dial));
+            game.Wait(0.2s);
+        }
+    }
+    EXPECT_TRUE(game.IsDone("C3KeyCabinetLock"));
+    const float clockwise[] = {90, 45, 45, 90};
+    for (int dial = 0; dial < 4; ++dial)
+        EXPECT_FLOAT_EQ(game.Find(fmt::format("KeyCabinet/Arm{}", dial))->Rotation(), -clockwise[dial]) << dial;
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("C3Station/CabinetOpen"));
+    EXPECT_TRUE(game.IsShown("C3Station/CarKeyHanging"));
+    game.Tap("KeyCabinet/CarKey");
+    game.Wait(0.5s);
+    EXPECT_TRUE(HasItem("QNW_3CS_CarKey"));
+    EXPECT_FALSE(game.IsShown("C3Station/CarKeyHanging"));
+
+    game.Reload();
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("C3Station/CabinetOpen"));
+    EXPECT_FALSE(game.IsShown("C3Station/Cabinet"));
+    EXPECT_FALSE(game.IsShown("C3Station/CarKeyHanging"));
+}
+
+TEST_F(Station, TheEvidenceBoxIsSolvableFromItsStartAndLetsOutTheBeatBookAndItsMap) {
+    OpenCloseUp("C3Station/Box");
+    auto* lock = game.Get<M3CSKlotskiLock>("EvidenceBox");
+    const std::vector<BoardProof> proofs = FindBoard("M3CSKlotskiLock")(*lock);
+    ASSERT_EQ(proofs.size(), 1u);
+    EXPECT_FALSE(proofs[0].isSolvedAtStart);
+    ASSERT_TRUE(proofs[0].moves);
+    EXPECT_GE(*proofs[0].moves, 8) << "too easy to be worth a box";
+
+    const auto moves = Rules::Search(lock->Puzzle());
+    ASSERT_TRUE(moves);
+    for (const auto& move : *moves) SlideBlock(game, lock->m_Triggers[move.block], move, 64);
+    game.Wait(1.2s);
+    EXPECT_TRUE(game.IsDone("C3EvidenceBoxLock"));
+    EXPECT_FLOAT_EQ(game.Find("EvidenceBox/Book")->LocalPosition().x, -178) << "out through the slot";
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("C3Station/BookOut"));
+    game.Tap("EvidenceBox/BeatBook");
+    game.Wait(0.5s);
+    ASSERT_TRUE(HasItem("QNW_3CS_BeatBook"));
+    EXPECT_FALSE(game.IsShown("C3Station/BookOut"));
+
+    // In the bag it opens on the map, and says what it is once.
+    PopMgr::Instance().ClosePop();
+    game.Wait(1s);
+    game.Tap(GameBase::Bag()->GetItemByName("QNW_3CS_BeatBook")->m_Trigger);
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("QNW_3CS_BeatBook(Clone)"));
+    EXPECT_TRUE(game.IsDone("C3SawBeatBook"));
+    EXPECT_TRUE(IsTalking(game));
 }
 
 }  // namespace
