@@ -29,6 +29,8 @@ public:
 
     int Cell() const { return m_ChooseIndex; }
     int Landmarks() const { return m_BuildIndex; }
+    /// The cells to drive, the start first.
+    const std::vector<int>& Route() const { return m_MoveKey; }
 
     int Row = 14;
     int List = 7;

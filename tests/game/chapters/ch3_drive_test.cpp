@@ -137,5 +137,34 @@ TEST_F(DriveBench, ASkipPaidDuringAWrongTurnFinishesTheDriveAndAFinishedDriveKee
     EXPECT_TRUE(HasKey()) << "a finished drive emptied the bag again";
 }
 
+// The drive as it ships, along the route that the beat book draws; the shore is a bare room.
+class ShippedDrive : public Chapter3Bench {};
+
+TEST_F(ShippedDrive, TheRouteBringsUpEveryPlaceInItsTurnAndEndsPartOne) {
+    OpenRooms(R"({"use": "chapters/ch3/part1/drive"}, {"name": "C3_海岸", "MPanelBase": {}})");
+    game.Wait(1.5s);
+    GameBase::Bag()->GetItemId("QNW_3CS_BeatBook", false);
+    const QNWC3Car* car = game.Get<QNWC3Car>("C3Drive");
+    const std::vector<int> route = car->Route();
+    EXPECT_TRUE(game.IsShown("C3Drive/Town/Number1")) << "the first place is marked from the start";
+    EXPECT_FALSE(game.IsShown("C3Drive/Town/Number2"));
+    for (std::size_t step = 1; step < route.size(); ++step) {
+        const int from = route[step - 1], to = route[step];
+        game.Tap(to == from - 14   ? "C3Drive/Arrows/Up"
+                 : to == from + 14 ? "C3Drive/Arrows/Down"
+                 : to == from - 1  ? "C3Drive/Arrows/Left"
+                                   : "C3Drive/Arrows/Right");
+        game.Wait(0.6s);
+    }
+    EXPECT_EQ(car->Cell(), 43);
+    EXPECT_EQ(car->Landmarks(), 9);
+    for (int place = 1; place <= 9; ++place)
+        EXPECT_EQ(game.Find(fmt::format("C3Drive/Town/Landmark{}", place))->Get<Image>()->Alpha(), 1) << place;
+    EXPECT_TRUE(game.IsDone("M3P1Over"));
+    game.Wait(1.2s);
+    EXPECT_EQ(game.BagItems(), std::vector<std::string>{});
+    EXPECT_EQ(game.CurrentPanel(), QNWC3Car::kShore);
+}
+
 }  // namespace
 }  // namespace Hollowmere
