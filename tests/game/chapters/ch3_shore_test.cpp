@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "game/chapters/ch3/fishing_hook.h"
 #include "game/data/data_mgr.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
 #include "game/framework/hotspots/operation_transformation.h"
@@ -105,6 +108,64 @@ TEST_F(Shore, TheBuoyIsCaughtAsTheFlaskAndStaysIt) {
     EXPECT_TRUE(buoy->IsTransformed()) << "the cycle has ended";
     EXPECT_EQ(game.Get<Image>("C3_海岸/Buoy/buoy")->Alpha(), 0);
     EXPECT_EQ(game.Get<Image>("C3_海岸/Buoy/buoy_flask")->Alpha(), 1);
+}
+
+// The shipped pier, thrown as the hook swings through the bottom of its arc, straight down through the ingot's lane.
+class Pier : public Shore {
+protected:
+    void SetUp() override {
+        Shore::SetUp();
+        game.TapWhenReady("C3_海岸/Rod");
+        game.Wait(1.2s);
+        lock = game.Get<APGoFishingLock>("Fishing");
+        ingot = game.Find("Fishing/Ingot");
+    }
+
+    /// Where the hook goes straight down, or out of its way.
+    void PutIngot(bool underTheHook) {
+        Tweens::Kill(ingot);
+        ingot->SetActive(true);
+        ingot->SetAnchoredPosition({underTheHook ? 0.f : 500.f, -264});
+    }
+
+    /// Thrown as it hangs straight down, and back home.
+    void ThrowAndWait() {
+        game.WaitUntil([this] { return std::abs(lock->Hook()->Swing().rotation) < 1; }, 10s, "the hook to hang down");
+        game.Tap("Fishing/Sea");
+        ASSERT_TRUE(lock->Hook()->IsOut());
+        game.WaitUntil([this] { return !lock->Hook()->IsOut(); }, 20s, "the hook to come home");
+    }
+
+    APGoFishingLock* lock = nullptr;
+    Node* ingot = nullptr;
+};
+
+TEST_F(Pier, TheHookReachesTheIngotsLaneAndLandsItForTheBag) {
+    PutIngot(true);
+    ThrowAndWait();
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C3FishingLock"));
+    EXPECT_EQ(game.TextOf("Fishing/Count"), "x3");
+    EXPECT_TRUE(InBag("QNW_3Shore_Ingot"));
+    EXPECT_FALSE(game.IsShown("C3_海岸/Rod")) << "the pier is fished out";
+    EXPECT_TRUE(game.IsShown("C3_海岸/RodDone"));
+}
+
+TEST_F(Pier, FourMissesShowTheGameOverPanelWhoseRestartIsFree) {
+    for (int miss = 0; miss < APGoFishingLock::kThrows; ++miss) {
+        PutIngot(false);
+        ThrowAndWait();
+    }
+    game.Wait(2.5s);
+    ASSERT_TRUE(game.IsShown("Fishing/GameOver"));
+    EXPECT_EQ(game.TextOf("Fishing/GameOver/Words"), LanguageManager::GetText("3_340"));
+    ASSERT_TRUE(game.CanTap("Fishing/GameOver/Skip")) << "the skip is there to be paid";
+    game.Tap("Fishing/GameOver/Restart");
+    game.Wait(2.5s);
+    EXPECT_FALSE(game.IsShown("Fishing/GameOver"));
+    EXPECT_EQ(game.TextOf("Fishing/Count"), "x4");
+    EXPECT_EQ(GameDataManager::Gold(), 5);
+    EXPECT_FALSE(game.IsDone("C3FishingLock"));
 }
 
 }  // namespace
