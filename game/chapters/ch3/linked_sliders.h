@@ -52,6 +52,8 @@ public:
     void OnDrag(const M3PharmacyPosItem& item, float by);
     void EndDrag();
     LinkedSliders Board() const;
+    /// The sliders, in the order of `Board`'s heights.
+    const std::vector<M3PharmacyPosItem*>& Items() const { return m_PosItems; }
 
 private:
     void CloseInit() override;

@@ -214,6 +214,7 @@ TEST_F(PharmacyRoom, TheCapsuleDialsTurnTheCaseInTheRoomAndOpenOn3436WithTheBatt
         EXPECT_NEAR(turned, code[dial] * 36, 0.5) << "dial " << dial << " in the room";
     }
     EXPECT_TRUE(game.IsShown("C3Pharmacy/CaseOpen"));
+    EXPECT_TRUE(game.IsShown("Capsules/HatchOpen"));
 }
 
 TEST_F(PharmacyRoom, TheDrawersLaidLevelGiveTheBulbAndTheRoomShowsThemLevel) {
