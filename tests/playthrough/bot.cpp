@@ -10,6 +10,7 @@
 #include "game/data/content/clue_manager.h"
 #include "game/data/content/transformation_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/mission_name.h"
 #include "game/flow/bag_pop_mgr.h"
 #include "game/flow/mission_manager.h"
 #include "game/flow/pop_mgr.h"
@@ -128,7 +129,10 @@ void Bot::PlayOn() {
         } else {
             CheckFinds(chapter);
             const bool isLast = m_Options.chapter == chapter || ChartOf(chapter + 1).steps.empty();
-            if (isLast && m_Progress.Holds(chapter, "game:NoviceGuide2")) return;
+            if (isLast && m_Progress.Holds(chapter, "game:NoviceGuide2")) {
+                if (chapter < kLastChapter && MissionManager::IsStillToCome(chapter + 1)) SeeCaseToCome(chapter + 1);
+                return;
+            }
             PassDay();
         }
     }

@@ -103,6 +103,8 @@ private:
     void EnterChapter(int chapter);
     void LeaveChapter();
     void PassDay();
+    /// Lives the days until the case arrives, and finds that it cannot be entered yet.
+    void SeeCaseToCome(int chapter);
 
     // bot_wander.cpp
     void Wander();

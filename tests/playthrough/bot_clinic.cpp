@@ -1,11 +1,14 @@
 #include <fmt/core.h>
 
+#include "game/data/language_manager.h"
 #include "tests/playthrough/bot.h"
 
 namespace Playthrough {
 namespace {
 
 constexpr int kMostMoves = 200;
+/// A case comes to the clinic every three days.
+constexpr int kDaysBetweenCases = 3;
 
 }  // namespace
 
@@ -90,6 +93,17 @@ void Bot::LeaveChapter() {
     Touch("Window_Bag/Settings");
     Touch("Window_Setting/GoHome");
     WaitUntil([this] { return CurrentPanel().empty(); }, 10s, "the title");
+}
+
+void Bot::SeeCaseToCome(int chapter) {
+    for (int days = 0; Chapter() != chapter; ++days) {
+        if (days == kDaysBetweenCases) throw Failure(fmt::format("case {} never arrives", chapter));
+        PassDay();
+    }
+    m_Doing = fmt::format("opening case {}, which is still to come", chapter);
+    const std::string toCome = Hollowmere::LanguageManager::GetText("Chapter_ToCome");
+    UseClinic([&] { return TopText() == toCome; }, {"HistoryPage/Part0", "HistoryTab", "DossierButton"});
+    if (!CurrentPanel().empty()) throw Failure("a case still to come was entered");
 }
 
 void Bot::PassDay() {
