@@ -207,14 +207,22 @@ TEST_F(PharmacyRoom, TheCapsuleDialsTurnTheCaseInTheRoomAndOpenOn3436WithTheBatt
     EXPECT_TRUE(game.IsDone("C3CapsuleLock"));
     EXPECT_TRUE(game.IsDone("GetQNW_3HA_Battery2"));
     EXPECT_TRUE(InBag("QNW_3HA_Battery2"));
-    const std::vector<int> code = {3, 4, 3, 6};
-    for (int dial = 0; dial < 4; ++dial) {
-        // A notch is a tenth of a turn clockwise.
-        const float turned = std::fmod(720 - game.Find(fmt::format("C3Pharmacy/CaseDial{}", dial))->Rotation(), 360.0f);
-        EXPECT_NEAR(turned, code[dial] * 36, 0.5) << "dial " << dial << " in the room";
-    }
+    const auto expectCaseAt3436 = [this](const char* when) {
+        const std::vector<int> code = {3, 4, 3, 6};
+        for (int dial = 0; dial < 4; ++dial) {
+            // A notch is a tenth of a turn clockwise.
+            const float turned =
+                std::fmod(720 - game.Find(fmt::format("C3Pharmacy/CaseDial{}", dial))->Rotation(), 360.0f);
+            EXPECT_NEAR(turned, code[dial] * 36, 0.5) << "dial " << dial << " in the room, " << when;
+        }
+    };
+    expectCaseAt3436("once solved");
     EXPECT_TRUE(game.IsShown("C3Pharmacy/CaseOpen"));
     EXPECT_TRUE(game.IsShown("Capsules/HatchOpen"));
+    game.Reload();
+    game.Wait(1.5s);
+    expectCaseAt3436("after a reload");
+    EXPECT_TRUE(game.IsShown("C3Pharmacy/CaseOpen"));
 }
 
 TEST_F(PharmacyRoom, TheDrawersLaidLevelGiveTheBulbAndTheRoomShowsThemLevel) {
