@@ -141,7 +141,8 @@ TEST_F(DriveBench, ASkipPaidDuringAWrongTurnFinishesTheDriveAndAFinishedDriveKee
 class ShippedDrive : public Chapter3Bench {};
 
 TEST_F(ShippedDrive, TheRouteBringsUpEveryPlaceInItsTurnAndEndsPartOne) {
-    OpenRooms(R"({"use": "chapters/ch3/part1/drive"}, {"name": "C3_海岸", "MPanelBase": {}})");
+    OpenRooms(
+        R"({"use": "chapters/ch3/part1/drive"}, {"name": "C3_海岸", "MPanelBase": {}}, {"name": "C3Street", "MPanelBase": {}})");
     game.Wait(1.5s);
     GameBase::Bag()->GetItemId("QNW_3CS_BeatBook", false);
     const QNWC3Car* car = game.Get<QNWC3Car>("C3Drive");
