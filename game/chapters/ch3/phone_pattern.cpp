@@ -110,6 +110,7 @@ void M3Lighthouse2DrawSpell::Describe(Type<M3Lighthouse2DrawSpell>& type) {
         .Field<&Lock::m_PhoneBgImage>()
         .Field<&Lock::m_PhoneWidth>()
         .Field<&Lock::m_IntervalX>()
+        .Field<&Lock::m_IsRight>()
         .Field<&Lock::m_MessageImage>()
         .Operation("ShowMessage", &Lock::ShowMessage)
         .Operation("HideMessage", &Lock::HideMessage)

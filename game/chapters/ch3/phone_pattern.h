@@ -75,7 +75,7 @@ private:
     Image* m_PhoneBgImage = nullptr;
     int m_PhoneWidth = 278;
     int m_IntervalX = 100;
-    bool m_IsRight = false;
+    bool m_IsRight = false;  ///< resting at + m_PhoneWidth / 2; settling at the other side saves "PhoneSmallGame"
     Vec2 m_BeginPoint{0};
     Image* m_MessageImage = nullptr;
     bool m_IsShowMessage = false;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
+#include "game/chapters/ch3/card_door.h"
 #include "game/chapters/ch3/lighthouse_gears.h"
 #include "game/framework/locks/board_search.h"
 #include "game/windows/bag/window_bag.h"
+#include "game/windows/extension.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
 
@@ -24,7 +26,7 @@ protected:
         keys.emplace_back("ExitPanelName3", room);
         game.PrepareSave("Hollowmere_Mission3", keys);
         game.OpenFixture(R"({"MissionBase": {}, "children": [
-            {"use": "chapters/ch3/part2/lighthouse1"}, {"name": "C3Lighthouse2", "MPanelBase": {}},
+            {"use": "chapters/ch3/part2/lighthouse1"}, {"use": "chapters/ch3/part2/lighthouse2"},
             {"name": "C3_海岸", "MPanelBase": {}}, {"name": "C3Lighthouse3", "MPanelBase": {}}]})",
                          3);
         game.Wait(1.5s);
@@ -127,6 +129,89 @@ TEST_F(Tower, TheFirstAndLastPinsLightTheNineLampsAndOneTooManyPutsThemOut) {
     game.Wait(1s);
     EXPECT_TRUE(game.IsDone("C3SignalLock"));
     EXPECT_TRUE(game.IsShown("C3Lighthouse1/SignalLampsOn"));
+}
+
+TEST_F(Tower, ThePatternFromTheChartTableOpensThePhoneAndItsFirstSwipeTurnsToTheForty) {
+    Open("C3Lighthouse2");
+    OpenUp("C3Lighthouse2/PhoneFaceDown");
+    const auto draw = [this](const std::vector<int>& dots) {
+        const auto at = [this](int dot) {
+            return game.Find(fmt::format("Phone/Lit{}", dot - 1))->CanvasBounds().Center();
+        };
+        game.Press(at(dots[0]));
+        for (std::size_t i = 1; i < dots.size(); ++i) game.MoveTo(at(dots[i]), 6);
+        game.Release();
+        game.Wait(1s);
+    };
+    draw({1, 2, 3, 5, 7, 8, 9, 5, 1, 4});
+    EXPECT_EQ(game.TextOf("Phone/Title"), Extension::ToLanguage("3_137")) << "one stroke short";
+    game.Wait(2s);
+    draw({1, 2, 3, 5, 7, 8, 9, 5, 1, 4, 8});
+    game.Wait(1.5s);
+    ASSERT_TRUE(game.IsDone("C3PhoneLock"));
+    EXPECT_FALSE(game.IsShown("Phone/LockFace"));
+
+    // Open on the home page; one long swipe brings the messages, and that finds the clue.
+    const Node* pages = game.Find("Phone/Pages");
+    EXPECT_EQ(pages->LocalPosition().x, 139);
+    EXPECT_FALSE(game.IsDone("PhoneSmallGame"));
+    game.DragBy(game.Find("Phone/Display")->CanvasBounds().Center(), {-200, 0});
+    game.Wait(0.5s);
+    EXPECT_EQ(pages->LocalPosition().x, -139);
+    EXPECT_TRUE(game.IsDone("PhoneSmallGame"));
+    game.Tap("Phone/Rows");
+    game.WaitUntil([&] { return IsTalking(game); }, 5s, "the forty");
+    ReadOn(game);
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsDone("D3_203"));
+
+    game.DragBy(game.Find("Phone/Display")->CanvasBounds().Center(), {200, 0});
+    game.Wait(0.5s);
+    EXPECT_EQ(pages->LocalPosition().x, 139);
+    game.Tap("Phone/Envelope");
+    game.Wait(0.5s);
+    EXPECT_EQ(game.Find("Phone/Message")->LocalPosition().y, 0) << "the last message rises over the screen";
+}
+
+TEST_F(Tower, EveryDealOfTheRedDoorCanBeSolvedAndBothRowsOpenTheWayUp) {
+    Open("C3Lighthouse2");
+    OpenUp("C3Lighthouse2/RedDoorShut");
+    auto* door = game.Get<M3Lighthouse2RedDoorLock>("RedDoor");
+    for (const BoardProof& proof : FindBoard("M3Lighthouse2RedDoorLock")(*door)) {
+        EXPECT_FALSE(proof.isSolvedAtStart) << proof.start;
+        EXPECT_TRUE(proof.moves) << proof.start;
+    }
+    const auto moves = Rules::Solve(door->Board());
+    ASSERT_TRUE(moves);
+    for (const CardRow::Move& move : *moves) {
+        game.TapWhenReady(move.isSwap ? fmt::format("RedDoor/Swap{}", move.index)
+                                      : fmt::format("RedDoor/Card{}/Face", move.index));
+        game.WaitUntil([&] { return !door->IsMoving(); }, 5s, "the cards to settle");
+    }
+    game.Wait(2.5s);
+    EXPECT_TRUE(game.IsDone("C3RedDoorLock"));
+    EXPECT_TRUE(game.IsShown("C3Lighthouse2/RedDoorOpen"));
+    game.TapWhenReady("C3Lighthouse2/ToC3Lighthouse3");
+    game.Wait(2s);
+    EXPECT_EQ(game.CurrentPanel(), "C3Lighthouse3");
+}
+
+TEST_F(Tower, TheCrowComesDownForTheFishAndLeavesTheBeetleOnTheRail) {
+    Open("C3Lighthouse2", {}, {"QNW_3Shore_Fish"});
+    OpenUp("C3Lighthouse2/WindowFrame");
+    EXPECT_FALSE(game.IsShown("Window/Beetle"));
+    Use("QNW_3Shore_Fish", "Window/RailSpot");
+    EXPECT_TRUE(game.IsShown("C3Lighthouse2/RoomFish"));
+    game.WaitUntil([&] { return IsTalking(game); }, 15s, "the crow at the end of its crossing");
+    ReadOn(game);
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("TouchC3Crow"));
+    EXPECT_FALSE(game.IsShown("Window/Fish"));
+    game.TapWhenReady("Window/Beetle");
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("GetQNW_3DT2A_Beetle"));
+    EXPECT_FALSE(game.IsShown("C3Lighthouse2/RoomBeetle"));
+    EXPECT_FALSE(game.IsShown("C3Lighthouse2/RoomCrow")) << "it has flown";
 }
 
 }  // namespace
