@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/flow/mission_manager.h"
 #include "game/flow/panel_mgr.h"
+#include "game/framework/hotspots/operation_item.h"
 #include "game/framework/mission_base.h"
 #include "game/framework/scenes/overturn_base.h"
 #include "game/framework/stage.h"
@@ -129,6 +130,21 @@ void MPanelBase::Complete() {
 void MPanelBase::ChatEnd() {
     SetValue("1");
     Complete();
+}
+
+void MPanelBase::Negotiate(NegotiationPrize negotiation) const {
+    auto prize = std::make_shared<NegotiationPrize>(std::move(negotiation));
+    Screen().StartNegotiation(
+        prize->paragraph,
+        [this, prize](const ChatEndItem& end) {
+            if (end.ChatId != prize->won) return;
+            Action give = [prize] {
+                if (prize->prize) prize->prize->OnPointerClickSave(true);
+                Run(prize->afterPrize);
+            };
+            if (prize->handOver.empty() || !StartChat(prize->handOver, give, false)) give();
+        },
+        true);
 }
 
 void MPanelBase::ShowChat(const std::string& chatId) {

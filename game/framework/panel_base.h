@@ -5,7 +5,17 @@
 
 namespace Hollowmere {
 
+class OperationItem;
 class OverturnBase;
+
+/// A negotiation held in a room, and what winning it gives.
+struct NegotiationPrize {
+    std::string paragraph;           ///< where it starts
+    std::string won;                 ///< the ending that wins it
+    OperationItem* prize = nullptr;  ///< completed and saved once it is won
+    std::string handOver;            ///< told between the win and the prize, when set
+    Action afterPrize;               ///< runs once the prize is given
+};
 
 /// A full-screen view, as the panel manager needs it.
 class PanelBase : public GameBase {
@@ -71,6 +81,10 @@ public:
     /// At once, and not saved.
     void ShowChat(const std::string& chatId);
     void ShowTopTipOnce(const std::string& textId);
+    /// Holds the negotiation. Won, it tells the hand-over and then gives the prize; any other ending leaves it to be
+    /// held again. The window has no memory of a finished negotiation, so a player who leaves before the prize is
+    /// given can win it once more.
+    void Negotiate(NegotiationPrize negotiation) const;
 
     std::string m_ShowPanelName;
     std::string m_OperationName;

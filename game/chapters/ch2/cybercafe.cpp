@@ -53,21 +53,11 @@ void M2CybercafePanel::TextAction() {
 
 void M2CybercafePanel::Negotiate1() {
     if (HasBadData()) return;
-    // The window has no memory of a finished negotiation, so a player who left during the chat that follows it can
-    // win it again and be handed the seat after all.
-    Screen().StartNegotiation(
-        kNegotiation,
-        [this](const ChatEndItem& end) {
-            if (end.ChatId != kWon) return;
-            StartChat(
-                kPlayerTwo,
-                [this] {
-                    m_Negotiate1Item->OnPointerClickSave(true);
-                    PlayBGM(kInsideMusic);
-                },
-                false);
-        },
-        true);
+    Negotiate({.paragraph = kNegotiation,
+               .won = kWon,
+               .prize = m_Negotiate1Item,
+               .handOver = kPlayerTwo,
+               .afterPrize = [this] { PlayBGM(kInsideMusic); }});
 }
 
 }  // namespace Hollowmere

@@ -20,6 +20,8 @@ constexpr char kUsedTip[] = "603";
 constexpr char kWantsTip[] = "3_035";
 constexpr char kMeetingChat[] = "D3_006";
 constexpr char kBarbecueKey[] = "M3SBBQLock";
+constexpr char kNegotiation[] = "D3_019";
+constexpr char kWon[] = "D3_026";
 
 constexpr float kSpinDraws = 30;
 
@@ -45,8 +47,10 @@ void QNWC3Street::Describe(Type<QNWC3Street>& type) {
         .Field<&Street::m_GrabImage>()
         .Field<&Street::m_TyresImage>()
         .Field<&Street::m_BeggarItem>()
+        .Field<&Street::m_Negotiate1Item>()
         .Operation("MoveCar", &Street::MoveCar)
-        .Operation("OnClickPauper", &Street::OnClickPauper);
+        .Operation("OnClickPauper", &Street::OnClickPauper)
+        .Operation("Negotiate1", &Street::Negotiate1);
 }
 
 void QNWC3Street::Init() {
@@ -76,6 +80,10 @@ void QNWC3Street::OnClickPauper() {
     if (IsDo(kBarbecueKey)) return ShowTop(kWantsTip);
     if (m_IsBeggarAction) return;
     React();
+}
+
+void QNWC3Street::Negotiate1() {
+    Negotiate({.paragraph = kNegotiation, .won = kWon, .prize = m_Negotiate1Item});
 }
 
 void QNWC3Street::React() {

@@ -8,7 +8,8 @@ namespace Hollowmere {
 class OperationItem;
 
 /// The corner of Harbour Road: a sliding room whose fans never stop, whose police car can pull away (`MoveCar`), and
-/// whose beggar reacts to every tap until he has been given what his hotspot takes.
+/// whose beggar reacts to every tap until he has been given what his hotspot takes. Fed, he can be talked round
+/// (`Negotiate1`) into giving up what is in his mug.
 class QNWC3Street : public MSlidePanelBase {
 public:
     static void Describe(Type<QNWC3Street>& type);
@@ -16,6 +17,8 @@ public:
     void Init() override;
     void MoveCar();
     void OnClickPauper();
+    /// Bram's negotiation. Won, the hotspot `m_Negotiate1Item` is done; lost, he can be asked again.
+    void Negotiate1();
 
     bool IsReacting() const { return m_IsBeggarAction; }
 
@@ -31,6 +34,7 @@ private:
     Image* m_GrabImage = nullptr;
     std::vector<Node*> m_TyresImage;
     OperationItem* m_BeggarItem = nullptr;
+    OperationItem* m_Negotiate1Item = nullptr;
     bool m_IsBeggarAction = false;
 };
 
