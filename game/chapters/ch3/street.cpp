@@ -48,6 +48,7 @@ void QNWC3Street::Describe(Type<QNWC3Street>& type) {
         .Field<&Street::m_TyresImage>()
         .Field<&Street::m_BeggarItem>()
         .Field<&Street::m_Negotiate1Item>()
+        .Field<&Street::m_CarAwayCall>()
         .Operation("MoveCar", &Street::MoveCar)
         .Operation("OnClickPauper", &Street::OnClickPauper)
         .Operation("Negotiate1", &Street::Negotiate1);
@@ -62,6 +63,13 @@ void QNWC3Street::MoveCar() {
     Delay(kCarDelay, [this] {
         for (const Node* tyre : m_TyresImage) SpinForever(tyre, kTyreTurnSeconds);
     });
+    if (!m_CarAwayCall.IsEmpty()) {
+        SetCanTouch(false);
+        Delay(kCarDelay + kCarSeconds, [this] {
+            SetCanTouch(true);
+            m_CarAwayCall.Invoke();
+        });
+    }
     if (!m_ScrollRect || !m_ScrollRect->scrollRect) return;
     Node* content = m_ScrollRect->scrollRect->Content();
     const float x = std::round(kStageSize.x / 2) - content->Size().x / 2;

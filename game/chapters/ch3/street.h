@@ -7,7 +7,8 @@ namespace Hollowmere {
 
 class OperationItem;
 
-/// The corner of Harbour Road: a sliding room whose fans never stop, whose police car can pull away (`MoveCar`), and
+/// The corner of Harbour Road: a sliding room whose fans never stop, whose police car can pull away (`MoveCar`, and
+/// then `m_CarAwayCall`), and
 /// whose beggar reacts to every tap until he has been given what his hotspot takes. Fed, he can be talked round
 /// (`Negotiate1`) into giving up what is in his mug.
 class QNWC3Street : public MSlidePanelBase {
@@ -35,6 +36,7 @@ private:
     std::vector<Node*> m_TyresImage;
     OperationItem* m_BeggarItem = nullptr;
     OperationItem* m_Negotiate1Item = nullptr;
+    EventTrigger m_CarAwayCall;  ///< once the car has pulled out; the corner takes no taps meanwhile
     bool m_IsBeggarAction = false;
 };
 
