@@ -6,11 +6,13 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/chapters/ch3/fishing_hook.h"
+#include "game/chapters/ch3/sea_door_lock.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
 #include "game/framework/hotspots/operation_transformation.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/wheel_locks.h"
 #include "game/framework/pop_base.h"
 #include "game/windows/bag/window_bag.h"
@@ -108,6 +110,34 @@ TEST_F(Shore, TheBuoyIsCaughtAsTheFlaskAndStaysIt) {
     EXPECT_TRUE(buoy->IsTransformed()) << "the cycle has ended";
     EXPECT_EQ(game.Get<Image>("C3_海岸/Buoy/buoy")->Alpha(), 0);
     EXPECT_EQ(game.Get<Image>("C3_海岸/Buoy/buoy_flask")->Alpha(), 1);
+}
+
+// The wheel played by its buttons and tokens along the rules' own way, as the bot plays it: the door lights every
+// number, closes the close-up and opens the way into the lighthouse.
+TEST_F(Shore, TheSeaDoorSortedByTapsAndTurnsOpensTheWayIn) {
+    game.TapWhenReady("C3_海岸/SeaDoorShut");
+    game.Wait(1.2s);
+    auto* door = game.Get<M3SeaboardDoorLock>("SeaDoor");
+    ASSERT_FALSE(door->Board().IsSolved());
+    const auto moves = Rules::Solve(door->Board());
+    ASSERT_TRUE(moves);
+    for (const SeaDoorBoard::Move move : *moves) {
+        if (move == SeaDoorBoard::kTurnLeft || move == SeaDoorBoard::kTurnRight) {
+            game.Tap(move == SeaDoorBoard::kTurnLeft ? "SeaDoor/TurnLeft" : "SeaDoor/TurnRight");
+            game.Wait(0.35s);
+        } else {
+            game.Tap(door->m_Triggers[move]);
+            game.Wait(0.55s);
+        }
+    }
+    EXPECT_TRUE(game.IsDone("C3SeaDoorLock"));
+    for (int token = 0; token < SeaDoorBoard::kTokens; ++token) EXPECT_TRUE(door->IsLit(token)) << token;
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsShown("SeaDoor")) << "it closes itself";
+    EXPECT_FALSE(game.IsShown("C3_海岸/SeaDoorShut"));
+    game.TapWhenReady("C3_海岸/SeaDoorOpen");
+    game.Wait(2s);
+    EXPECT_EQ(game.CurrentPanel(), "C3Lighthouse1");
 }
 
 // The shipped pier, thrown as the hook swings through the bottom of its arc, straight down through the ingot's lane.
