@@ -217,6 +217,9 @@ TEST_F(PharmacyRoom, TheCapsuleDialsTurnTheCaseInTheRoomAndOpenOn3436WithTheBatt
         }
     };
     expectCaseAt3436("once solved");
+    game.Tap(game.Find("Capsules/Dial0")->CanvasPosition());
+    game.Wait(0.5s);
+    expectCaseAt3436("after a tap on the solved dials");
     EXPECT_TRUE(game.IsShown("C3Pharmacy/CaseOpen"));
     EXPECT_TRUE(game.IsShown("Capsules/HatchOpen"));
     game.Reload();
