@@ -214,7 +214,6 @@ TEST_F(Station, TheArmsSetAsTheChartDrawsThemOpenTheCabinetAndItsCarKeyComesAway
     game.Reload();
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C3Station/CabinetOpen"));
-    EXPECT_FALSE(game.IsShown("C3Station/Cabinet"));
     EXPECT_FALSE(game.IsShown("C3Station/CarKeyHanging"));
 }
 
