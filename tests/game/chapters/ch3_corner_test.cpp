@@ -30,7 +30,8 @@ class CornerRooms : public testing::Test {
 protected:
     void SetUp() override {
         game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
-        game.PrepareSave("Hollowmere_Mission3", {{"ExitPanelName3", "C3Street"}, {"D3_101", "1"}, {"C3Street", "1"}});
+        game.PrepareSave("Hollowmere_Mission3",
+                         {{"ExitPanelName3", "C3Street"}, {"M3StreetCG", "1"}, {"D3_101", "1"}, {"C3Street", "1"}});
         game.OpenFixture(R"({"MissionBase": {"m_P1Panel": ["C3Street", "C3Station", "C3Drive"]}, "children": [
             {"use": "chapters/ch3/part1/street"}, {"name": "C3Station", "MPanelBase": {}},
             {"name": "C3Drive", "MPanelBase": {}}]})",
