@@ -119,8 +119,22 @@ void Window_Chat::SetPureText(bool isPureText) {
 
 void Window_Chat::OnParagraphBegun() {
     if (m_ChatTopCanvas) m_ChatTopCanvas->SetEnabled(true);
-    // The dialogue covers the gear of the chapter's bag or of the clinic: it shows its own in its place.
-    if (m_SettingsButton) m_SettingsButton->SetActive(IsInChapter() || IsAtClinic());
+    // The dialogue covers the gear of the chapter's bag or of the clinic: it shows its own in its place, where the
+    // bag's stands, or over the smaller one on the dossier's cover.
+    if (m_SettingsButton) {
+        const Node* clinicGear = IsAtClinic() ? ClinicGear() : nullptr;
+        m_SettingsButton->SetActive(IsInChapter() || clinicGear);
+        if (!m_SettingsPlace) m_SettingsPlace = {m_SettingsButton->AnchoredPosition(), m_SettingsButton->Scale()};
+        m_SettingsButton->SetAnchoredPosition(m_SettingsPlace->first);
+        m_SettingsButton->SetScale(m_SettingsPlace->second);
+        if (clinicGear) {
+            const Rect theirs = clinicGear->CanvasBounds(), ours = m_SettingsButton->CanvasBounds();
+            const float size = (theirs.max.x - theirs.min.x) / std::max(ours.max.x - ours.min.x, 1.0f);
+            m_SettingsButton->SetScale(m_SettingsPlace->second * size);
+            m_SettingsButton->SetCanvasPosition(m_SettingsButton->CanvasPosition() + theirs.Center() -
+                                                m_SettingsButton->CanvasBounds().Center());
+        }
+    }
     m_CursorTrans->SetActive(!m_IsPureText);
     if (AreTutorialsDone() && m_Paragraph->ChatIDS.size() >= 2)
         UIRoot::Instance().ShowChatBreak(Guard([this] { ChatClose(); }));
@@ -142,6 +156,11 @@ bool Window_Chat::IsInChapter() {
 bool Window_Chat::IsAtClinic() {
     const auto* clinic = WindowManager::Instance().FindWindow<Window_Start>(WindowName::Window_Start);
     return clinic && clinic->IsOpen && clinic->m_Window_Dossier && clinic->m_Window_Dossier->ShowsSettings();
+}
+
+const Node* Window_Chat::ClinicGear() {
+    const auto* clinic = WindowManager::Instance().FindWindow<Window_Start>(WindowName::Window_Start);
+    return clinic && clinic->m_Window_Dossier ? clinic->m_Window_Dossier->SettingsGear() : nullptr;
 }
 
 Window_Chat::Side Window_Chat::GetSide(bool left) {

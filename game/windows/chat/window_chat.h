@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "game/windows/chat/dialogue_window.h"
 
 namespace Hollowmere {
@@ -45,6 +48,7 @@ private:
     void SetPureText(bool isPureText);
     static bool IsInChapter();
     static bool IsAtClinic();
+    static const Node* ClinicGear();
     Side GetSide(bool left);
     void ClearStage();
     void UnlockAction(int index);
@@ -81,7 +85,9 @@ private:
     Node* m_NameObject = nullptr;
     std::vector<Text*> m_AnswerTexts;
     Component* m_ChatTopCanvas = nullptr;
-    Node* m_SettingsButton = nullptr;  ///< shown while the bag, and its gear, are
+    Node* m_SettingsButton = nullptr;
+    std::optional<std::pair<Vec2, Vec2>> m_SettingsPlace;  ///< where the gear stands over the bag's, and its size  ///<
+                                                           ///< shown while the bag, and its gear, are
 };
 
 }  // namespace Hollowmere

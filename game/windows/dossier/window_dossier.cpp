@@ -285,6 +285,10 @@ void Window_Dossier::Btn_Setting() {
     if (ShowsSettings()) Window_Setting::OpenWithoutHomeButton();
 }
 
+const Node* Window_Dossier::SettingsGear() const {
+    return m_SettingImage ? m_SettingImage->GetNode() : nullptr;
+}
+
 bool Window_Dossier::ShowsSettings() const {
     return m_SettingImage->Alpha() == 1 && m_SettingImage->GetNode()->IsActiveInTree();
 }

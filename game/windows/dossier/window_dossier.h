@@ -64,6 +64,8 @@ public:
 
     /// Whether its gear is there to be tapped: the clinic's way to the settings.
     bool ShowsSettings() const;
+    /// The gear drawn on the dossier's cover, which the clinic's dialogues cover with their own.
+    const Node* SettingsGear() const;
 
 private:
     const SectionData& ShownCase() const { return m_SectionData[m_ChooseIndex]; }

@@ -207,6 +207,13 @@ TEST_F(HomeTest, TheClinicsGearOpensTheSettingsOverADialogue) {
     Window_Chat::StartChat1("Dz_102");
     game.Wait(2s);
     const std::string line = game.TextOf("Window_Chat/Line");
+    // It covers the dossier's own gear exactly, so that one gear is seen.
+    const Engine::Rect ours = game.Find("Window_Chat/Settings")->CanvasBounds();
+    const Engine::Rect theirs = game.Find("DossierSettings")->CanvasBounds();
+    for (const auto& [a, b] : {std::pair{ours.min, theirs.min}, std::pair{ours.max, theirs.max}}) {
+        EXPECT_NEAR(a.x, b.x, 1);
+        EXPECT_NEAR(a.y, b.y, 1);
+    }
     game.Tap("Window_Chat/Settings");
     game.Wait(1s);
     EXPECT_TRUE(game.IsShown("CloseSettings"));
