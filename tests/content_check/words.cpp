@@ -19,6 +19,7 @@
 #include "game/flow/set_text_id.h"
 #include "game/flow/ui_root.h"
 #include "game/windows/chat/dialogue_window.h"
+#include "game/windows/chat/window_chat.h"
 #include "tests/content_check/content.h"
 
 namespace ContentCheck {
@@ -126,11 +127,14 @@ void Content::CheckBoxes() {
     const Node* chat = Build(Assets::FindScene("Window_Chat"));
     const Node* negotiation = Build(Assets::FindScene("Window_Negotiate"));
     const Node* howToPlay = Build(Assets::FindScene("Window_GamesPlayed"));
+    // Any line may be said over a close-up, where it gives way to the speaker's portrait.
+    Node* besidePortrait = Build(Assets::FindScene("Window_Chat"))->FindDescendant("Line");
+    besidePortrait->SetSize(besidePortrait->Size() - Vec2(Window_Chat::kPortraitRoom, 0));
     for (const auto& [code, column] : kLanguages) {
         GameDataManager::SetLanguage(code);
         for (const ChatText& line : GameDataManager::ConfigChatText().chatTexts) {
-            for (const Node* window : {chat, negotiation})
-                CheckFit(window->FindDescendant("Line"), line.GetText(), line.ID);
+            for (Node* box : {chat->FindDescendant("Line"), negotiation->FindDescendant("Line"), besidePortrait})
+                CheckFit(box, line.GetText(), line.ID);
         }
         for (const ChatDataInfo& paragraph : GameDataManager::ConfigChatData().chatData) {
             for (const ChatAnswer& answer : ChatAnswer::Of(paragraph)) {

@@ -112,7 +112,10 @@ private:
 
     // bot_shots.cpp
     void Look();
-    void Shoot(const std::string& name);
+    /// The window or close-up on top, leaving out windows named `above`; else the room, when `roomToo`.
+    std::string View(std::string_view above = {}, bool roomToo = true) const;
+    /// With `measures`, the contrast of its texts is measured too, when the run measures it.
+    void Shoot(const std::string& name, bool measures = true);
     /// Fails the run when any text was found too faint to read.
     void CheckContrast() const;
     static constexpr double kLeastContrast = 4.5;

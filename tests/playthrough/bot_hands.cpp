@@ -257,7 +257,15 @@ bool Bot::ReadDialogue() {
     if (IsShown(window + "/Answers")) {
         ChooseAnswer(window);
     } else if (CanTap(window + "/Tap")) {
-        Shoot(window);
+        // Each dialogue over a close-up or a window is shot, since its speaker may cover what lies there. Its
+        // contrast is not measured: the page covers some of the words beneath.
+        const std::string beneath = window == "Window_Chat" ? View(window, false) : "";
+        const std::string& paragraphId = Get<DialogueWindow>(window)->m_ParagraphId;
+        if (beneath.empty()) {
+            Shoot(window);
+        } else {
+            Shoot(fmt::format("{}-{}-over-{}", window, paragraphId, beneath), false);
+        }
         Tap(window + "/Tap");
     } else {
         Step(4);

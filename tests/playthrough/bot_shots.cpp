@@ -14,11 +14,15 @@ namespace Playthrough {
 using namespace Hollowmere;
 
 void Bot::Look() {
-    if (m_Options.shots.empty() && !m_Options.contrast) return;
+    if (!m_Options.shots.empty() || m_Options.contrast) Shoot(View());
+}
+
+std::string Bot::View(std::string_view above, bool roomToo) const {
     std::string view;
     for (const Node* layer : UIRoot::Instance().m_WindowPanels) {
         for (const Node* window : layer->Children()) {
-            if (window->IsActive() && layer != UIRoot::Instance().GetLayer(Depth::Down)) view = window->Name();
+            if (window->IsActive() && layer != UIRoot::Instance().GetLayer(Depth::Down) && window->Name() != above)
+                view = window->Name();
         }
     }
     const PopBase* pop =
@@ -26,17 +30,18 @@ void Bot::Look() {
     if (view.empty() && pop) {
         const auto* lock = dynamic_cast<const LockBase*>(pop);
         view = pop->Name() + (lock && lock->m_LockOpend ? "-solved" : "");
-    } else if (const MPanelBase* room = MPanelBase::Current(); view.empty() && room) {
+    } else if (const MPanelBase* room = MPanelBase::Current(); view.empty() && room && roomToo) {
         view = room->Name() + (room->IsHandstand() ? "-upside-down" : "");
     }
-    Shoot(view);
+    return view;
 }
 
-void Bot::Shoot(const std::string& name) {
-    if ((m_Options.shots.empty() && !m_Options.contrast) || name.empty() || !m_Seen.insert(name).second) return;
+void Bot::Shoot(const std::string& name, bool measures) {
+    const bool contrast = m_Options.contrast && measures;
+    if ((m_Options.shots.empty() && !contrast) || name.empty() || !m_Seen.insert(name).second) return;
     Wait(name.ends_with("-solved") ? 0.5s : 1.2s);
     if (!m_Options.shots.empty()) Screenshot(fmt::format("{}/{:03}-{}.png", m_Options.shots, m_Seen.size(), name));
-    if (!m_Options.contrast) return;
+    if (!contrast) return;
     for (const Testing::DrawnText& text : Testing::MeasureTexts()) {
         if (text.contrast < kLeastContrast)
             m_FaintTexts.insert(

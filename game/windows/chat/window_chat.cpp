@@ -8,8 +8,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/config_tables.h"
+#include "game/flow/bag_pop_mgr.h"
+#include "game/flow/pop_mgr.h"
 #include "game/flow/ui_root.h"
 #include "game/flow/window_manager.h"
+#include "game/framework/pop_base.h"
 #include "game/windows/bag/window_bag.h"
 #include "game/windows/dossier/window_dossier.h"
 #include "game/windows/extension.h"
@@ -25,9 +28,33 @@ constexpr std::string_view kAlwaysPlays = "D1_001";
 constexpr std::string_view kFacelessRole = "Role07";
 constexpr float kLineBackingY = -200;
 constexpr float kUnlockStepSeconds = 0.5f;
+/// At most this much of a figure, from the top of its drawing, shows in a portrait: a person's head and shoulders.
+constexpr float kPortraitDepth = 230;
+constexpr float kPortraitMargin = 6;
 
 bool AreTutorialsDone() {
     return DataMgr::IsGuide() && DataMgr::IsGuide2();
+}
+
+/// Scales and moves the figure's holder so that the top of the drawing fills the view that clips it.
+void FrameInPortrait(Node* holder) {
+    holder->SetScale(1);
+    holder->SetLocalPosition(Vec2(0));
+    Rect drawn;
+    bool any = false;
+    for (const Image* image : holder->GetAllInChildren<Image>()) {
+        if (!image->GetNode()->IsActiveInTree()) continue;
+        const Rect bounds = image->GetNode()->CanvasBounds();
+        drawn = any ? drawn.Including(bounds.min).Including(bounds.max) : bounds;
+        any = true;
+    }
+    if (!any) return;
+    const Vec2 origin = holder->CanvasPosition();
+    const Vec2 view = holder->Parent()->Size();
+    const float scale = (view.y - kPortraitMargin) / std::min(drawn.Size().y, kPortraitDepth);
+    holder->SetScale(scale);
+    holder->SetLocalPosition(
+        {(origin.x - drawn.Center().x) * scale, view.y / 2 - kPortraitMargin - (drawn.max.y - origin.y) * scale});
 }
 
 void ClosePlate(Node* plate) {
@@ -46,6 +73,10 @@ void Window_Chat::Describe(Type<Window_Chat>& type) {
         .Field<&Chat::m_LeftImage>()
         .Field<&Chat::m_RightImage>()
         .Field<&Chat::m_ShadowImage>()
+        .Field<&Chat::m_LeftPortrait>()
+        .Field<&Chat::m_RightPortrait>()
+        .Field<&Chat::m_LeftPortraitFigure>()
+        .Field<&Chat::m_RightPortraitFigure>()
         .Field<&Chat::m_ChNameLeftText>()
         .Field<&Chat::m_ChNameRightText>()
         .Field<&Chat::m_ChNameBgLeftTrans>()
@@ -109,7 +140,7 @@ Window_Chat* Window_Chat::Start(std::string_view paragraphId, ChatCallback repor
 
 void Window_Chat::SetPureText(bool isPureText) {
     m_IsPureText = isPureText;
-    m_ManObject->SetActive(!isPureText);
+    ArrangeStage();
     m_NameObject->SetActive(!isPureText);
     m_ContentBg->GetNode()->SetAnchoredPosition({0, isPureText ? 0 : kLineBackingY});
     Extension::SetAlpha(m_ContentBg, isPureText ? 0 : 1);
@@ -164,16 +195,63 @@ const Node* Window_Chat::ClinicGear() {
 }
 
 Window_Chat::Side Window_Chat::GetSide(bool left) {
-    return left ? Side{m_LeftImage, m_ChNameLeftText, m_ChNameBgLeftTrans, nowLeftChID, nowLeftRoleGo}
-                : Side{m_RightImage, m_ChNameRightText, m_ChNameBgRightTrans, nowRightChID, nowRightRoleGo};
+    return left ? Side{m_InPortraits ? m_LeftPortraitFigure : m_LeftImage,
+                       m_LeftPortrait,
+                       m_ChNameLeftText,
+                       m_ChNameBgLeftTrans,
+                       nowLeftChID,
+                       nowLeftRoleGo}
+                : Side{m_InPortraits ? m_RightPortraitFigure : m_RightImage,
+                       m_RightPortrait,
+                       m_ChNameRightText,
+                       m_ChNameBgRightTrans,
+                       nowRightChID,
+                       nowRightRoleGo};
+}
+
+bool Window_Chat::IsOverContent() const {
+    for (const PopBase* pop : {PopMgr::Instance().GetTopPop(), BagPopMgr::Instance().GetTopPop()}) {
+        if (pop && pop->GetNode()->IsActiveInTree()) return true;
+    }
+    for (const Depth depth : {Depth::Mid, Depth::Top}) {
+        for (const Node* window : UIRoot::Instance().GetLayer(depth)->Children()) {
+            if (window != GetNode() && window->IsActive()) return true;
+        }
+    }
+    // The clinic itself lies beneath every dialogue there, but its dossier is read like a window.
+    const auto* clinic = WindowManager::Instance().FindWindow<Window_Start>(WindowName::Window_Start);
+    return clinic && clinic->IsOpen && clinic->m_DossierMaskImage &&
+           clinic->m_DossierMaskImage->GetNode()->IsActiveInTree();
+}
+
+void Window_Chat::ArrangeStage(bool speakerOnLeft) {
+    if (m_LineRect.IsEmpty()) {
+        const Node* line = m_ContentText->GetNode();
+        m_LineRect = Rect::Around(line->AnchoredPosition(), line->Size());
+    }
+    const bool inPortraits = !m_IsPureText && IsOverContent();
+    if (inPortraits != m_InPortraits) {
+        ClearFigures();
+        m_InPortraits = inPortraits;
+    }
+    m_ManObject->SetActive(!m_IsPureText && !inPortraits);
+    m_LeftPortrait->SetActive(inPortraits && speakerOnLeft);
+    m_RightPortrait->SetActive(inPortraits && !speakerOnLeft);
+    // The line gives way to the speaker's portrait.
+    Node* line = m_ContentText->GetNode();
+    const float room = inPortraits ? kPortraitRoom : 0;
+    line->SetSize(m_LineRect.Size() - Vec2(room, 0));
+    line->SetAnchoredPosition(m_LineRect.Center() + Vec2((speakerOnLeft ? room : -room) / 2, 0));
 }
 
 void Window_Chat::StageLine(const ChatText& line) {
     const bool isLeft = line.RoleID == m_MainRoleID;
+    ArrangeStage(isLeft);
     const Side speaker = GetSide(isLeft), listener = GetSide(!isLeft);
     if (std::exchange(speaker.roleId, line.RoleID) != line.RoleID) {
         speaker.figure = MakeFigure(line.RoleID, speaker.holder);
         if (speaker.figure) speaker.figure->SetScale({isLeft ? 1 : -1, 1});
+        if (m_InPortraits) FrameInPortrait(speaker.holder);
     }
 
     const std::string name = SpeakerName(line);
@@ -264,13 +342,18 @@ void Window_Chat::SaveSeen(const std::string& id) const {
     SaveDo(id);
 }
 
-void Window_Chat::ClearStage() {
+void Window_Chat::ClearFigures() {
+    for (Node* holder : {m_LeftImage, m_RightImage, m_LeftPortraitFigure, m_RightPortraitFigure})
+        Extension::RemoveAllChild(holder);
     for (const Side& side : {GetSide(true), GetSide(false)}) {
-        Extension::RemoveAllChild(side.holder);
         side.roleId.clear();
         side.figure = nullptr;
-        ClosePlate(side.plate);
     }
+}
+
+void Window_Chat::ClearStage() {
+    ClearFigures();
+    for (const Side& side : {GetSide(true), GetSide(false)}) ClosePlate(side.plate);
     if (AreTutorialsDone()) UIRoot::Instance().CloseBreakButton();
 }
 

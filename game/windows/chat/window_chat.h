@@ -16,6 +16,9 @@ class Window_Chat : public Window<Window_Chat, WindowName::Window_Chat, Dialogue
 public:
     static void Describe(Type<Window_Chat>& type);
 
+    /// How much narrower the line is, to leave the speaker's portrait room on the page.
+    static constexpr float kPortraitRoom = 150;
+
     static Window_Chat* StartChat(std::string_view ParagraphId, ChatCallback FinishedCallBack = {}, bool IsSave = true,
                                   bool IsPureText = false);
     static Window_Chat* StartChatNoSave(std::string_view ParagraphId, ChatCallback FinishedCallBack = {},
@@ -37,6 +40,7 @@ private:
     /// One side of the stage.
     struct Side {
         Node* holder;
+        Node* portrait;  ///< the frame on the page, when the figure stands in it
         Text* name;
         Node* plate;
         std::string& roleId;
@@ -50,6 +54,11 @@ private:
     static bool IsAtClinic();
     static const Node* ClinicGear();
     Side GetSide(bool left);
+    /// Whether a close-up or a window lies beneath, which the full figures would cover.
+    bool IsOverContent() const;
+    /// Sets the figures full size beside the page, or, over a close-up or a window, as portraits on the page.
+    void ArrangeStage(bool speakerOnLeft = true);
+    void ClearFigures();
     void ClearStage();
     void UnlockAction(int index);
     void StopUnlocking();
@@ -67,6 +76,8 @@ private:
 
     std::string m_MainRoleID = "Role01";
     bool m_IsPureText = false;
+    bool m_InPortraits = false;
+    Rect m_LineRect;      ///< the line's place and size on the page with the full figures
     int m_Unlocking = 0;  ///< answers whose lock is opening
     bool m_BlocksTouch = false;
     std::string nowLeftChID, nowRightChID;
@@ -75,6 +86,10 @@ private:
     Node* m_LeftImage = nullptr;
     Node* m_RightImage = nullptr;
     Node* m_ShadowImage = nullptr;
+    Node* m_LeftPortrait = nullptr;
+    Node* m_RightPortrait = nullptr;
+    Node* m_LeftPortraitFigure = nullptr;
+    Node* m_RightPortraitFigure = nullptr;
     Text* m_ChNameLeftText = nullptr;
     Text* m_ChNameRightText = nullptr;
     Node* m_ChNameBgLeftTrans = nullptr;

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/assets/assets.h"
 #include "engine/ui/image.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/pop_mgr.h"
+#include "game/framework/pop_base.h"
 #include "game/windows/bag/window_bag.h"
 #include "game/windows/chat/window_chat.h"
 #include "game/windows/guide/guide.h"
+#include "game/windows/hints/window_already_buy_tip.h"
 #include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_talk.h"
 
@@ -14,6 +19,17 @@ namespace {
 
 using namespace Hollowmere;
 
+/// Around what is drawn below the node, leaving out what fills the stage: a shade or a backdrop.
+Rect DrawnBounds(const Node* node) {
+    Rect drawn;
+    for (const Image* image : node->GetAllInChildren<Image>()) {
+        const Rect bounds = image->GetNode()->CanvasBounds();
+        if (!image->GetNode()->IsActiveInTree() || image->Alpha() == 0 || bounds.Size().x >= kStageSize.x) continue;
+        drawn = drawn.IsEmpty() ? bounds : drawn.Including(bounds.min).Including(bounds.max);
+    }
+    return drawn;
+}
+
 class Chapter0 : public ChapterFixture {
 protected:
     /// Reads and waits until the player is asked for something.
@@ -21,10 +37,27 @@ protected:
         for (int i = 0; i < 2; ++i) {
             game.Wait(1.2s);
             game.WaitForInput();
+            for (; watchesSpeakers && IsTalking(game); game.TapWhenReady("Window_Chat/Tap")) WatchSpeaker();
             ReadOn(game);
         }
         game.WaitForInput();
     }
+    /// Notes a paragraph whose speaker covers the close-up or the hint window beneath, beyond the page of words.
+    void WatchSpeaker() {
+        game.Wait(0.3s);
+        const PopBase* pop = PopMgr::Instance().GetTopPop();
+        const Window_AlreadyBuyTip* hints = Window_AlreadyBuyTip::FindWindow();
+        const Node* beneath = pop ? pop->GetNode() : hints && hints->IsOpen ? hints->m_PopScaleTrans : nullptr;
+        const std::string paragraph = Window_Chat::FindWindow()->m_ParagraphId;
+        if (!beneath || !heard.insert(paragraph).second) return;
+        const float pageTop = game.Find("Window_Chat/Page")->CanvasBounds().max.y;
+        for (const char* speakers : {"Window_Chat/Figures", "Window_Chat/LeftPortrait", "Window_Chat/RightPortrait"}) {
+            Rect shown = DrawnBounds(game.Find(speakers));
+            shown.min.y = std::max(shown.min.y, pageTop);
+            if (shown.Overlaps(DrawnBounds(beneath))) covering.push_back(paragraph);
+        }
+    }
+
     void Tap(const Target& target) {
         game.Tap(target);
         Settle();
@@ -55,6 +88,10 @@ protected:
         game.PrepareSave("Hollowmere_Mission0", keys);
         game.OpenChapter(0);
     }
+
+    bool watchesSpeakers = false;
+    std::set<std::string> heard;  ///< paragraphs said over a close-up or the hint window
+    Strings covering;
 };
 
 TEST_F(Chapter0, TheFirstTutorialLeadsToTheHandleAndKeepsThePlayerAtItsTwoTasks) {
@@ -75,6 +112,17 @@ TEST_F(Chapter0, TheFirstTutorialLeadsToTheHandleAndKeepsThePlayerAtItsTwoTasks)
     EXPECT_EQ(game.BagItems(), Strings{"QNW_0SSS_Handle"});
     EXPECT_FALSE(game.IsShown("BreakButton"));
     EXPECT_TRUE(game.CanTap("OperatingRoom/Door"));
+}
+
+TEST_F(Chapter0, ItsSpeakersStandClearOfTheCloseUpsAndTheHintWindow) {
+    watchesSpeakers = true;
+    game.OpenChapter(0);
+    FollowGuide();
+    Tap("PopClose");
+    game.Drag("Gloves", "GlovesPlace");
+    FollowGuide();
+    EXPECT_TRUE(heard.contains("D0_002") && heard.contains("D0_008") && heard.contains("D0_009"));
+    EXPECT_EQ(covering, Strings{});
 }
 
 TEST_F(Chapter0, AReaderWhoOvertakesAWindowsEntranceStillFindsTheSpotOnItsButton) {
