@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "engine/scene/type.h"
+#include "engine/text/text_layout.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scene_walk.h"
@@ -30,6 +31,7 @@ constexpr float kTitlePadding = 28;
 /// From the sides, from the bottom, and from the top, where the skip button is.
 constexpr Vec2 kTitleMargin{14, 14};
 constexpr float kTitleTopMargin = 68;
+constexpr float kTitleSlideStep = 8;
 
 bool IsWithin(const Node* node, const Node* ancestor) {
     for (; node; node = node->Parent()) {
@@ -38,19 +40,17 @@ bool IsWithin(const Node* node, const Node* ancestor) {
     return false;
 }
 
-/// How much of the words on the screen, other than the overlay's own, a plate at `place` would hide.
+/// How much of the words on the screen, other than the overlay's own, a plate at `place` would hide: the words as
+/// they are laid out, not the boxes that hold them.
 float HiddenWords(const Rect& place, const Node* overlay) {
     float hidden = 0;
     for (const Text* text : Node::Root()->GetAllInChildren<Text>()) {
         const Node* node = text->GetNode();
         if (!node->IsActiveInTree() || text->GetText().empty() || IsWithin(node, overlay)) continue;
-        // A text with no rectangle of its own is laid out around its centre.
-        Rect words = node->CanvasBounds();
-        const Vec2 size{std::max(words.Size().x, text->PreferredWidth()),
-                        std::max(words.Size().y, text->PreferredHeight())};
-        words = Rect::Around(words.Center(), size);
-        const Rect covered = place.Intersection(words);
-        if (!covered.IsEmpty()) hidden += covered.Size().x * covered.Size().y;
+        for (const TextLayout::Line& line : text->Layout().Lines()) {
+            const Rect covered = place.Intersection(node->ToCanvas().Bounds(line.bounds));
+            if (!covered.IsEmpty()) hidden += covered.Size().x * covered.Size().y;
+        }
     }
     return hidden;
 }
@@ -167,17 +167,28 @@ void Guide::PlaceTitle() const {
     const Vec2 high{-low.x, kStageSize.y / 2.f - half.y - kTitleTopMargin};
     const Rect clear = KeptClear();
     const Vec2 centre{std::clamp(m_TargetPos.x, low.x, high.x), std::clamp(m_TargetPos.y, low.y, high.y)};
-    const Vec2 places[] = {{centre.x, clear.min.y - kTitleGap - half.y},
-                           {centre.x, clear.max.y + kTitleGap + half.y},
+    const float below = clear.min.y - kTitleGap - half.y, above = clear.max.y + kTitleGap + half.y;
+    const Vec2 places[] = {{centre.x, below},
+                           {centre.x, above},
                            {clear.max.x + kTitleGap + half.x, centre.y},
                            {clear.min.x - kTitleGap - half.x, centre.y}};
 
-    Vec2 best{centre.x, std::min(places[1].y, high.y)};
-    float bestHidden = std::numeric_limits<float>::infinity();
-    for (const Vec2 place : places) {
-        if (place.x < low.x || place.x > high.x || place.y < low.y || place.y > high.y) continue;
-        const float hidden = HiddenWords(Rect::Around(place, plate->Size()), GetNode());
-        if (hidden < bestHidden) best = place, bestHidden = hidden;
+    // The place that hides the fewest words; of those, the nearest to one of the four. Below and above, the plate
+    // may slide sideways along its row, which often finds a gap between words beside the target.
+    Vec2 best{centre.x, std::min(above, high.y)};
+    std::pair bestCost{std::numeric_limits<float>::infinity(), 0.f};
+    const auto consider = [&](Vec2 place, float slide) {
+        if (place.x < low.x || place.x > high.x || place.y < low.y || place.y > high.y) return;
+        const std::pair cost{HiddenWords(Rect::Around(place, plate->Size()), GetNode()), slide};
+        if (cost < bestCost) best = place, bestCost = cost;
+    };
+    for (int i = 0; i < 4; ++i) {
+        consider(places[i], 0);
+        if (i >= 2) continue;
+        for (float x = low.x;; x = std::min(x + kTitleSlideStep, high.x)) {
+            consider({x, places[i].y}, std::abs(x - centre.x));
+            if (x >= high.x) break;
+        }
     }
     plate->SetAnchoredPosition(best);
 }

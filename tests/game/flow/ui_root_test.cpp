@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/flow/game_loading.h"
 #include "game/flow/screen_fit.h"
 #include "game/windows/guide/guide.h"
@@ -20,7 +22,12 @@ protected:
             R"json({"MissionBase": {}, "children": [{"name": "Room", "stretch": true, "PanelBase": {}, "children": [
             {"name": "Lamp", "pos": [-100, 0], "size": 200, "GuideStep": {"StepID": "TapLamp"},
              "Button": {"onClick": "Lamp.SetActive(false)"}},
-            {"name": "Sign", "pos": [-100, -200], "size": [300, 60], "Text": {"text": "Read me"}, "active": false}]}]})json");
+            {"name": "Sign", "pos": [-100, -200], "size": [300, 60], "Text": {"text": "Read me"}, "active": false},
+            {"name": "Card", "active": false, "children": [
+              {"name": "Close", "pos": [430, 200], "size": 60, "GuideStep": {"StepID": "Close"}, "Button": {}},
+              {"name": "Heading", "pos": [200, 200], "size": [300, 40], "Text": {"text": "On herself"}},
+              {"name": "Score", "pos": [430, 30], "size": [40, 40], "Text": {"text": "10"}},
+              {"name": "Score", "pos": [430, -40], "size": [40, 40], "Text": {"text": "10"}}]}]}]})json");
     }
 
     static UIRoot& Root() { return UIRoot::Instance(); }
@@ -130,6 +137,17 @@ TEST_F(ScreenServices, GuideTitleKeepsClearOfItsTargetTheFingerAndWordsBelow) {
     EXPECT_FALSE(above.Overlaps(Find("Sign")->CanvasBounds()));
     EXPECT_LT(above.max.y, kStageSize.y / 2);
     expectClear(above);
+
+    // In a corner over a column of words, the title slides along its row to a gap rather than hide a word.
+    Find("Card")->SetActive(true);
+    Guide::Instance().InitClick("0_015", Find("Close"), 0, "Close", {}, "Unfinished");
+    WaitForInput();
+    const Rect aside = Find("GuidePlate")->CanvasBounds();
+    EXPECT_FALSE(aside.Overlaps(Find("Close")->CanvasBounds()));
+    for (const Text* words : Find("Card")->GetAllInChildren<Text>()) {
+        for (const TextLayout::Line& line : words->Layout().Lines())
+            EXPECT_FALSE(aside.Overlaps(words->GetNode()->ToCanvas().Bounds(line.bounds))) << words->GetText();
+    }
 }
 
 TEST_F(ScreenServices, LoadingScreenBeginsTheWorkLateAndEndsAfterItsFade) {
