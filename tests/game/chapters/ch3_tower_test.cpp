@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "game/chapters/ch3/card_door.h"
 #include "game/chapters/ch3/lighthouse_gears.h"
+#include "game/data/language_manager.h"
 #include "game/framework/locks/board_search.h"
 #include "game/windows/bag/window_bag.h"
 #include "game/windows/extension.h"
@@ -60,6 +61,7 @@ TEST_F(Tower, TheRecorderChargesOnTheOpeningAfterTheTapeAndBatteryAndThenPlaysTh
     EXPECT_FALSE(game.IsShown("Desk/Charging")) << "a battery and no tape";
     Use("QNW_3DT2A_Tape", "Desk/TapeSlot");
     EXPECT_TRUE(game.IsShown("Desk/Charging"));
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_323")) << "it says it will play next time";
     EXPECT_TRUE(game.IsShown("C3Lighthouse1/RecorderTape"));
     game.Wait(2s);
     EXPECT_FALSE(game.IsDone("GetC3_RadioLog")) << "it charges while the desk is open";
