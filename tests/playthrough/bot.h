@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/locks/board_search.h"
+#include "game/framework/locks/puzzle_rules.h"
 #include "tests/playthrough/chart.h"
 #include "tests/playthrough/progress.h"
 
@@ -145,6 +146,19 @@ std::vector<typename Board::Move> MovesFor(const Board& board) {
     auto moves = Hollowmere::Rules::Solve(board);
     if (!moves) throw Failure("the board as it stands cannot be solved");
     return *std::move(moves);
+}
+
+/// Drags a sliding lock's blocks, one move of the rules' own search at a time, until its target is free. Rows count
+/// downward, and the screen's y is up.
+template <class Lock>
+void SlideBlocks(Bot& bot, const Lock& lock) {
+    for (const Hollowmere::Rules::SlidingPuzzle::Move& move : MovesFor(lock.Puzzle())) {
+        const Engine::Int2 way = Hollowmere::Rules::kDirections[move.direction];
+        const Engine::Vec2 offset = Engine::Vec2(static_cast<float>(way.x), static_cast<float>(-way.y)) *
+                                    (lock.m_GridSize * static_cast<float>(move.cells));
+        bot.DragBy(Target(lock.m_Triggers[move.block]), offset, 12);
+        bot.Wait(0.4s);
+    }
 }
 
 /// Taps the lock's triggers by their numbers, in turn.

@@ -32,6 +32,8 @@ public:
     void OnClickPointer();
 
     bool IsSwinging() const { return m_SwingDir != SwingDir::NONE; }
+    /// The skewers are on the grill, for this round of three stages.
+    bool IsLaid() const { return m_RoastState != RoastState::RoastNoNe; }
     int Stage() const { return m_CurrIndex; }
     int Heat() const { return m_Firepower; }
     float Angle() const { return m_CurrentAngle; }

@@ -1,6 +1,8 @@
 // The corner of Harbour Road as it ships, with bare rooms for where it leads: Bram and his negotiation, the waste box,
 // the barbecue, the police box and the road block, and the two ways out.
 
+#include <set>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -86,10 +88,18 @@ TEST_F(CornerRooms, BramWantsBarbecueIsFedAndGivesUpTheKeyOnlyToTheFlask) {
     TapBram();
     ASSERT_TRUE(IsTalking(game)) << "the first meeting";
     ReadOn(game);
-    TapBram();
+    const Image* arm = game.Get<Image>("Corner/Bram/Role/arm");
+    EXPECT_EQ(arm->GetSprite()->name, "role08/arm_rest") << "he sits without his mug in hand";
+    TapBram(0.1s);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_035"));
     EXPECT_TRUE(street->IsReacting());
-    game.Wait(5s);
+    std::set<std::string> poses;
+    for (int frame = 0; frame < 40; ++frame) {
+        game.Wait(0.1s);
+        poses.insert(arm->GetSprite()->name);
+    }
+    EXPECT_TRUE(poses.contains("role08/arm_beg") || poses.contains("role08/arm_reach")) << "he holds out a hand";
+    game.Wait(1.5s);
 
     Give("QNW_3Street3_Kebabs");
     TapBram(1.5s);

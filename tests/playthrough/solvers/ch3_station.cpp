@@ -12,14 +12,7 @@ using namespace Playthrough;
 using namespace std::chrono_literals;
 
 LOCK_SOLVER(M3CSKlotskiLock) {
-    for (const Rules::SlidingPuzzle::Move& move : MovesFor(lock.Puzzle())) {
-        // Rows count downward, and the screen's y is up.
-        const Int2 way = Rules::kDirections[move.direction];
-        const Vec2 offset = Vec2(static_cast<float>(way.x), static_cast<float>(-way.y)) *
-                            (lock.m_GridSize * static_cast<float>(move.cells));
-        bot.DragBy(Testing::Target(lock.m_Triggers[move.block]), offset, 12);
-        bot.Wait(0.4s);
-    }
+    SlideBlocks(bot, lock);
 }
 
 /// From wherever the car stands on the route, the arrow to the route's next cell, until the last.
