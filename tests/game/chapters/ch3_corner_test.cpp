@@ -179,7 +179,7 @@ TEST_F(CornerRooms, TheWasteBoxSlidesOpenOnItsLidsPictureAndItsSlotsThenDoNothin
 TEST_F(CornerRooms, TheBarbecueWaitsForTheLighterAndGrillsThreeStagesIntoSkewers) {
     Open("BarbecueStand", 335);
     auto* lock = game.Get<M3SBBQLock>("Barbecue");
-    game.Tap("Barbecue/ColdTray");
+    game.Tap("Barbecue/Tray/ColdTray");
     game.Wait(0.5s);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_235"));
     EXPECT_FALSE(game.IsDone("TouchQNW_3Street3_RawKebabs")) << "nothing goes on cold coals";
@@ -204,6 +204,7 @@ TEST_F(CornerRooms, TheBarbecueWaitsForTheLighterAndGrillsThreeStagesIntoSkewers
     }
     EXPECT_TRUE(game.IsDone("M3SBBQLock"));
     game.Wait(1.5s);
+    EXPECT_FALSE(game.IsShown("Barbecue/Fire")) << "done, the skewers wait on the plate";
     game.Tap("Barbecue/Served/Kebabs");
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("GetQNW_3Street3_Kebabs"));
@@ -242,7 +243,7 @@ TEST_F(CornerRooms, TheRoadBlockClearsForThePoliceCarWhichThenDrivesOff) {
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_243")) << "the car waits for the road";
     EXPECT_FALSE(game.IsDone("UseQNW_3CS_CarKey"));
 
-    Open("RoadBlockCars", 2040);
+    Open("RoadBlockTap", 2040);
     auto* lock = game.Get<LockKlotskiBase>("RoadBlock");
     const std::vector<BoardProof> proofs = FindBoard("LockKlotskiBase")(*lock);
     ASSERT_EQ(proofs.size(), 1u);
@@ -257,6 +258,7 @@ TEST_F(CornerRooms, TheRoadBlockClearsForThePoliceCarWhichThenDrivesOff) {
         game.Wait(0.2s);
     }
     EXPECT_TRUE(game.IsDone("C3RoadBlockLock"));
+    EXPECT_FALSE(game.CanTap("RoadBlock/Board/Block0")) << "a cleared road takes no more drags";
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("RoadBlock/BarrierUp"));
     Close("RoadBlock");
