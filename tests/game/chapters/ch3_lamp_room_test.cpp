@@ -131,7 +131,7 @@ TEST_F(LampRoom, TheLampStaysDarkWithAnyOfBulbLensOrPowerMissing) {
 
 TEST_F(LampRoom, BulbAndLensGoInThenPowerFromBelowLightsItAndBramOpensTheLastTalk) {
     Open();
-    game.TapWhenReady("C3Lighthouse3/DarkLens");
+    game.TapWhenReady("C3Lighthouse3/DarkLens/Touch");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_215"))
         << "nothing of the book, the beetle or the lens is done";
     game.TapWhenReady("C3Lighthouse3/Socket");
@@ -150,7 +150,7 @@ TEST_F(LampRoom, BulbAndLensGoInThenPowerFromBelowLightsItAndBramOpensTheLastTal
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("UseQNW_3L3_Lens"));
     EXPECT_FALSE(game.IsDone("C3LampLit")) << "no power yet";
-    game.TapWhenReady("C3Lighthouse3/DarkLens");
+    game.TapWhenReady("C3Lighthouse3/DarkLens/Touch");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_205"));
 
     // The signal pins are solved downstairs; coming back up lights the lamp.
