@@ -86,6 +86,12 @@ TEST_F(Shore, TheGaugesSetAtTheirMarksGiveThePharmacyKeyWhichOpensTheDoor) {
     game.Wait(1.5s);
     EXPECT_TRUE(InBag("QNW_3Shore_PharmacyKey"));
     Close();
+    // Loaded again, the box stands open and empty.
+    game.Reload();
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.Find("TideGauges/BoxOpen")->IsActive());
+    EXPECT_FALSE(game.Find("TideGauges/Key")->IsActive());
+    EXPECT_TRUE(game.IsShown("C3_海岸/GaugeFloatsSet"));
 
     Window_Bag& bag = *GameBase::Bag();
     game.Tap(bag.GetItemByName("QNW_3Shore_PharmacyKey")->m_Trigger);
