@@ -44,6 +44,13 @@ protected:
         game.Wait(1s);
     }
     void Select(const char* item) { game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger); }
+    /// Puts the item into the lamp's socket from the bag.
+    void Fit(const char* item) {
+        Give(item);
+        Select(item);
+        game.TapWhenReady("C3Lighthouse3/Socket");
+        game.Wait(1.5s);
+    }
     bool HasItem(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
 
     void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
@@ -137,17 +144,11 @@ TEST_F(LampRoom, BulbAndLensGoInThenPowerFromBelowLightsItAndBramOpensTheLastTal
     game.TapWhenReady("C3Lighthouse3/Socket");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_435"));
 
-    Give("QNW_3HA_Bulb");
-    Select("QNW_3HA_Bulb");
-    game.TapWhenReady("C3Lighthouse3/Socket");
-    game.Wait(1.5s);
+    Fit("QNW_3HA_Bulb");
     EXPECT_TRUE(game.IsShown("C3Lighthouse3/BulbIn"));
     game.TapWhenReady("C3Lighthouse3/Socket");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_436"));
-    Give("QNW_3L3_Lens");
-    Select("QNW_3L3_Lens");
-    game.TapWhenReady("C3Lighthouse3/Socket");
-    game.Wait(1.5s);
+    Fit("QNW_3L3_Lens");
     EXPECT_TRUE(game.IsDone("UseQNW_3L3_Lens"));
     EXPECT_FALSE(game.IsDone("C3LampLit")) << "no power yet";
     game.TapWhenReady("C3Lighthouse3/DarkLens/Touch");
