@@ -191,17 +191,24 @@ TEST_F(CornerRooms, TheBarbecueWaitsForTheLighterAndGrillsThreeStagesIntoSkewers
     EXPECT_TRUE(game.IsShown("Barbecue/CoalsLitHere"));
     EXPECT_TRUE(game.Find("C3Street/View/Corner/CoalsLit")->IsActiveInTree()) << "the room's coals glow too";
 
+    const auto stop = [&](float angle) {
+        game.Tap("Barbecue/Start");
+        game.Wait(0.1s);
+        lock->SetAngle(angle);
+        game.Tap("Barbecue/Roast/Stop");
+        game.Wait(5.5s);
+    };
     game.Tap("Barbecue/TrayPicture");
     game.Wait(1.2s);
     EXPECT_TRUE(game.IsDone("TouchQNW_3Street3_RawKebabs"));
-    const int targets[] = {-20, 20, -40};
-    for (const int target : targets) {
-        game.Tap("Barbecue/Start");
-        game.Wait(0.1s);
-        lock->SetAngle(static_cast<float>(target) + 2);
-        game.Tap("Barbecue/Roast/Stop");
-        game.Wait(5.5s);
-    }
+    stop(-80);
+    game.WaitUntil([this] { return IsTalking(game); }, 5s, "the burn to be told");
+    ReadOn(game);
+    EXPECT_TRUE(game.IsShown("Barbecue/Paste"));
+    game.Tap("Barbecue/TrayPicture");
+    game.Wait(1.2s);
+    EXPECT_FALSE(game.IsShown("Barbecue/Paste")) << "fresh skewers clear the burnt mess away";
+    for (const int target : {-20, 20, -40}) stop(static_cast<float>(target) + 2);
     EXPECT_TRUE(game.IsDone("M3SBBQLock"));
     game.Wait(1.5s);
     EXPECT_FALSE(game.IsShown("Barbecue/Fire")) << "done, the skewers wait on the plate";
