@@ -16,14 +16,18 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "core/assets/asset_bundle_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/ui/scene_walk.h"
+#include "game/data/config_tables.h"
+#include "game/data/content/clue_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/bag_pop_mgr.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/launch.h"
+#include "game/flow/mission_manager.h"
 #include "game/flow/mission_manager_ex.h"
 #include "game/flow/panel_mgr.h"
 #include "game/flow/pop_mgr.h"
@@ -109,8 +113,10 @@ public:
         UIRoot::Instance().CloseEffect();
         Play(5 * kSecond);
 
+        // A chapter still to come may already be packed, in part: it cannot be entered, and is not toured.
         int last = 0;
-        for (int chapter = 0; std::filesystem::exists(Assets::PathOf(ChapterTemplateArchive(chapter)));
+        for (int chapter = 0; std::filesystem::exists(Assets::PathOf(ChapterTemplateArchive(chapter))) &&
+                              !MissionManager::IsStillToCome(chapter);
              last = chapter++)
             Tour(chapter);
         OpenWindows();
@@ -225,6 +231,25 @@ private:
             MeasureProcessorUse(name);
             PopMgr::Instance().CloseAllPop();
             BagPopMgr::Instance().CloseAllPop();
+            Hurry();
+        }
+        // The close-ups that the bag and the dossier open, over the room the tour ends in: an item's own, and each
+        // clue's.
+        std::vector<std::string> opened;
+        for (const Config_BagInfo& row : GameDataManager::ConfigBagData().bagItem) {
+            const std::optional<ItemInfo> item = GameDataManager::GetItemInfo(row.Name);
+            // The table holds every chapter's items; a close-up is a template of this chapter's.
+            const bool isHere = nullptr != AssetBundleManager::Instance().LoadAsset<SceneData>(
+                                               MissionManager::LoadNowChapterAsset(), row.Name);
+            if (item && item->m_ItemType == ItemType::BagPop && isHere) opened.push_back(row.Name);
+        }
+        for (const ClueInfo* clue : ClueManager::Instance().GetClueForMission(chapter))
+            if (!clue->CloseUp.empty()) opened.push_back(clue->CloseUp);
+        for (const std::string& name : opened) {
+            MeasureOpening(name, [&name] { PopMgr::Instance().OpenBagPop(name); });
+            Hurry();
+            MeasureProcessorUse(name);
+            PopMgr::Instance().CloseAllPop();
             Hurry();
         }
     }
