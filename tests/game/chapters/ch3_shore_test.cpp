@@ -82,6 +82,7 @@ TEST_F(Shore, TheGaugesSetAtTheirMarksGiveThePharmacyKeyWhichOpensTheDoor) {
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C3_海岸/GaugeFloatsSet")) << "the wall in the room shows them set";
     EXPECT_FALSE(game.IsShown("C3_海岸/GaugeFloats"));
+    EXPECT_TRUE(game.IsShown("C3_海岸/GaugeBoxOpen"));
     game.TapWhenReady("TideGauges/Key");
     game.Wait(1.5s);
     EXPECT_TRUE(InBag("QNW_3Shore_PharmacyKey"));
