@@ -14,7 +14,19 @@ namespace Playthrough {
 using namespace Hollowmere;
 
 void Bot::Look() {
-    if (!m_Options.shots.empty() || m_Options.contrast) Shoot(View());
+    if (m_Options.shots.empty() && !m_Options.contrast) return;
+    const std::string view = View();
+    const bool isNew = !m_Seen.contains(view);
+    Shoot(view);
+    // A lock is shot with its rules too, the first time it is met, since their words must fit in every language.
+    const auto* lock = dynamic_cast<const LockBase*>(PopMgr::Instance().GetTopPop());
+    if (m_Options.shots.empty() || !isNew || !lock || lock->m_LockOpend || !CanTap("Window_Common/HowToPlay")) return;
+    Tap("Window_Common/HowToPlay");
+    Wait(0.5s);
+    if (!IsShown("Window_GamesPlayed")) return;
+    Shoot("rules-" + view, false);
+    TapWhenReady("Window_GamesPlayed/Close");
+    Wait(0.5s);
 }
 
 std::string Bot::View(std::string_view above, bool roomToo) const {
