@@ -20,6 +20,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/ui/scene_walk.h"
 #include "game/data/config_tables.h"
 #include "game/data/content/clue_manager.h"
@@ -75,6 +76,17 @@ double ProcessorMilliseconds() {
     timespec used{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
+/// Names apart by commas; none for no text.
+std::vector<std::string> NamesIn(const char* text) {
+    std::vector<std::string> names;
+    if (text) {
+        for (const std::string& name : Split(text, ',')) {
+            if (!Trim(name).empty()) names.emplace_back(Trim(name));
+        }
+    }
+    return names;
 }
 
 /// The worst value seen, and where.
@@ -213,6 +225,7 @@ private:
                        fmt::format("chapter {}", chapter));
         Hurry();
         for (const auto& [name, room] : MissionManagerEx::Instance().m_PanelDic) {
+            if (!IsChosen(name)) continue;
             MeasureOpening(name, [&room = room] { PanelMgr::Instance().OpenPanel(room); });
             Hurry();
             MeasureRoom(name);
@@ -221,6 +234,7 @@ private:
         std::map<const PopBase*, PanelBase*> rooms;
         for (const auto& [name, pop] : MissionManagerEx::Instance().m_PopsDic) rooms[pop] = RoomOf(*pop);
         for (const auto& [name, pop] : MissionManagerEx::Instance().m_PopsDic) {
+            if (!IsChosen(name)) continue;
             if (PanelBase* room = rooms[pop]; room && room != PanelMgr::Instance().GetCurrentPanel()) {
                 PanelMgr::Instance().OpenPanel(room);
                 Hurry();
@@ -252,6 +266,12 @@ private:
             PopMgr::Instance().CloseAllPop();
             Hurry();
         }
+    }
+
+    /// Whether a room or close-up is measured: all of them, unless HOLLOWMERE_BENCH_ONLY names some.
+    bool IsChosen(std::string_view name) const {
+        return m_Chosen.empty() ||
+               std::ranges::any_of(m_Chosen, [&](const std::string& chosen) { return chosen == name; });
     }
 
     /// The room that a close-up belongs to, as the chapter is built: before it is first opened, it lies within it.
@@ -324,6 +344,7 @@ private:
     Desktop::Application m_App{"Hollowmere benchmark"};
     int m_DrawnFrames = 0;
     const bool m_IsTellingEach = std::getenv("HOLLOWMERE_BENCH_EACH") != nullptr;
+    const std::vector<std::string> m_Chosen = NamesIn(std::getenv("HOLLOWMERE_BENCH_ONLY"));
     Worst m_Resident, m_Idle, m_Moving, m_Title, m_FirstTap, m_Logic, m_Frame, m_Opening, m_Loading;
 };
 
