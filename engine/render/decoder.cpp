@@ -28,7 +28,7 @@ Bitmap DecodeWebP(const std::string& bytes, Int2 size, AlphaForm form) {
 void DecodeJob::Finish() {
     std::call_once(m_Once, [this] {
         m_Result = DecodeWebP(*m_Bytes, m_Size, AlphaForm::Premultiplied);
-        m_IsOpaque = std::ranges::all_of(m_Result.pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+        m_Opacity = Opacity(m_Result);
         m_IsFinished = true;
     });
 }

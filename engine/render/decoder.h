@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/opacity.h"
 #include "engine/render/texture.h"
 
 namespace Engine {
@@ -27,13 +28,13 @@ public:
     bool IsFinished() const { return m_IsFinished; }
     Int2 Size() const { return m_Size; }
     const Bitmap& Result() const { return m_Result; }
-    bool IsOpaque() const { return m_IsOpaque; }
+    const Opacity& GetOpacity() const { return m_Opacity; }
 
 private:
     std::shared_ptr<const std::string> m_Bytes;
     Int2 m_Size;
     Bitmap m_Result;
-    bool m_IsOpaque = false;
+    Opacity m_Opacity;
     std::once_flag m_Once;
     std::atomic<bool> m_IsFinished = false;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/opacity.h"
 #include "engine/render/texture.h"
 
 // Owners of OpenGL objects. They need the context to be current for as long as they live.
@@ -29,6 +30,8 @@ public:
     void BindAsTarget();
 
     bool isOpaque = false;
+    /// Of a decoded picture, as it was decoded.
+    Opacity opacity;
 
 private:
     Int2 m_Size;

@@ -56,6 +56,44 @@ float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
 }
 
+/// The corners of the quads of a command, as `AddQuad` makes them.
+constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+/// A part of a picture smaller than this, in canvas units squared, is not worth looking under.
+constexpr float kLeastHidingArea = 48 * 48;
+/// A change is cut around what hides it into at most this many pieces.
+constexpr std::size_t kMostPieces = 8;
+
+/// Where an upright quad whose uv are upright too is opaque, in canvas units.
+Rect OpaqueOf(std::span<const GpuMesh::Vertex> quad, const GpuTexture& copy, bool isWhite) {
+    if (!IsUprightQuad(quad) || quad[0].uv.y != quad[1].uv.y || quad[1].uv.x != quad[2].uv.x ||
+        quad[2].uv.y != quad[3].uv.y || quad[3].uv.x != quad[0].uv.x)
+        return {};
+    const Vec2 from = quad[0].position * kStageRect.max, to = quad[2].position * kStageRect.max;
+    const Vec2 uvFrom = quad[0].uv, uvTo = quad[2].uv;
+    if (uvFrom.x == uvTo.x || uvFrom.y == uvTo.y || std::abs((to - from).x * (to - from).y) < kLeastHidingArea)
+        return {};
+    const Rect whole = Rect{from, from}.Including(to);
+    if (isWhite || copy.isOpaque) return whole;
+    const Rect opaque = copy.opacity.OpaqueWithin(Rect{uvFrom, uvFrom}.Including(uvTo));
+    if (opaque.IsEmpty()) return {};
+    const auto place = [&](Vec2 uv) { return from + (uv - uvFrom) / (uvTo - uvFrom) * (to - from); };
+    const Vec2 corner = place(opaque.min);
+    return Rect{corner, corner}.Including(place(opaque.max));
+}
+
+/// Puts the parts of `rect` that lie outside `hole` into `pieces`.
+void CutAround(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
+    const Rect cut = rect.Intersection(hole);
+    if (cut.IsEmpty()) {
+        pieces.push_back(rect);
+        return;
+    }
+    if (rect.min.y < cut.min.y) pieces.push_back({rect.min, {rect.max.x, cut.min.y}});
+    if (cut.max.y < rect.max.y) pieces.push_back({{rect.min.x, cut.max.y}, rect.max});
+    if (rect.min.x < cut.min.x) pieces.push_back({{rect.min.x, cut.min.y}, {cut.min.x, cut.max.y}});
+    if (cut.max.x < rect.max.x) pieces.push_back({{cut.max.x, cut.min.y}, {rect.max.x, cut.max.y}});
+}
+
 /// Pixels may be drawn this far outside a command's bounds, once its picture has been moved onto the grid.
 constexpr float kSnapPixels = 2;
 /// Changed rectangles are kept apart up to this many; more are joined, those that join best first.
@@ -103,7 +141,7 @@ void ListPainter::Draw(const DrawList& list, const Surface& surface, float secon
     m_Surface = surface;
     m_Seconds = seconds;
     Prepare(list);
-    DrawWithin(kStageRect);
+    DrawWithin(kStageRect, false);
     m_Batches.clear();
 }
 
@@ -114,7 +152,9 @@ const std::vector<Rect>& ListPainter::DrawChanges(const DrawList& list, const Su
     // A list with no shapes shows nothing, whatever steps it holds.
     const bool isEmpty = list.Indices().empty();
     if (!isEmpty) Prepare(list);
-    if (m_Drawn.target != surface.texture || m_Drawn.viewport != surface.viewport) {
+    // All of it is drawn as the list says; in parts, what is hidden there is skipped.
+    const bool isWhole = m_Drawn.target != surface.texture || m_Drawn.viewport != surface.viewport;
+    if (isWhole) {
         m_Changes.push_back(kStageRect);
     } else {
         FindChanges(list, isEmpty);
@@ -126,7 +166,7 @@ const std::vector<Rect>& ListPainter::DrawChanges(const DrawList& list, const Su
         Scissor(area);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        if (!isEmpty) DrawWithin(area);
+        if (!isEmpty) DrawWithin(area, !isWhole);
     }
     m_Batches.clear();
     return m_Changes;
@@ -152,19 +192,39 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
     // A mask that comes or goes changes what its shapes show, wherever they are.
     bool isOneForOne = oldEnd == newEnd;
     for (std::size_t i = head; i < oldEnd && isOneForOne; ++i) isOneForOne = before[i].step == now[i].step;
+    std::vector<bool> isSame(newEnd, false);
+    for (std::size_t i = head; i < newEnd && isOneForOne; ++i) isSame[i] = same(i, i);
+    // Where a command above stands as it was and is opaque, all beneath it looks as it did, whatever changed there.
+    m_StillHiders.clear();
+    for (const Hider& hider : m_Hiders) {
+        if (hider.batch >= newEnd || isSame[hider.batch]) m_StillHiders.push_back(hider);
+    }
     for (std::size_t i = head; i < std::max(oldEnd, newEnd); ++i) {
-        if (isOneForOne && same(i, i)) continue;
-        if (i < oldEnd) AddChange(before[i].bounds.Intersection(before[i].clip));
-        if (i < newEnd) AddChange(now[i].bounds.Intersection(m_Batches[i].clip));
+        if (i < newEnd && isSame[i]) continue;
+        const std::size_t above = isOneForOne ? i + 1 : newEnd;
+        if (i < oldEnd) AddChange(before[i].bounds.Intersection(before[i].clip), above);
+        if (i < newEnd) AddChange(now[i].bounds.Intersection(m_Batches[i].clip), above);
     }
 }
 
-void ListPainter::AddChange(const Rect& bounds) {
+void ListPainter::AddChange(const Rect& bounds, std::size_t above) {
     if (bounds.IsEmpty()) return;
     const float margin = kSnapPixels * kStageSize.y / m_Surface.viewport.size.y;
     Rect grown{bounds.min - margin, bounds.max + margin};
     grown = grown.Intersection(kStageRect);
     if (grown.IsEmpty()) return;
+    std::vector<Rect> pieces{grown}, cut;
+    for (const Hider& hider : m_StillHiders) {
+        if (hider.batch < above || pieces.size() > kMostPieces) continue;
+        cut.clear();
+        for (const Rect& piece : pieces) CutAround(piece, hider.area, cut);
+        std::swap(pieces, cut);
+    }
+    for (const Rect& piece : pieces) AddArea(piece);
+}
+
+void ListPainter::AddArea(const Rect& area) {
+    Rect grown = area;
     // Overlapping rectangles are joined, so that no pixel is drawn twice.
     for (std::size_t i = 0; i < m_Changes.size();) {
         if (m_Changes[i].Overlaps(grown)) {
@@ -188,7 +248,7 @@ void ListPainter::AddChange(const Rect& bounds) {
         const Rect joined = Union(m_Changes[bestA], m_Changes[bestB]);
         m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(bestB));
         m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(bestA));
-        AddChange(joined);
+        AddArea(joined);
     }
 }
 
@@ -204,17 +264,19 @@ void ListPainter::KeepDrawn(const DrawList& list, bool isEmpty) {
     m_Drawn.viewport = m_Surface.viewport;
 }
 
-void ListPainter::DrawWithin(const Rect& area) {
+void ListPainter::DrawWithin(const Rect& area, bool isCulled) {
     m_Area = area;
     BindTarget();
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    for (std::size_t i = FirstVisibleBatch(); i < m_Batches.size(); ++i) {
+    for (std::size_t i = FirstVisibleBatch(isCulled ? area : kStageRect); i < m_Batches.size(); ++i) {
         const Step step = m_Batches[i].command->step;
         if (step == Step::Draw) {
-            DrawBatch(m_Batches[i]);
+            // What shapes a mask is never skipped: the mask reaches beyond it.
+            const bool isShaping = !m_Masks.empty() && m_Masks.back().isBeingShaped;
+            if (!isCulled || isShaping || !IsHidden(i, area)) DrawBatch(m_Batches[i]);
         } else if (step == Step::BeginMask) {
             BeginMask(i);
         } else if (!m_Masks.empty()) {
@@ -269,17 +331,18 @@ void ListPainter::Prepare(const DrawList& list) {
         AddVertices(list, batch);
     }
     m_Mesh.Upload(m_Vertices, list.Indices());
+    FindHiders(list);
 }
 
 void ListPainter::AddVertices(const DrawList& list, Batch& batch) {
     const DrawList::Command& command = *batch.command;
-    batch.isOpaque = batch.shader == Shader::Plain && (batch.copy->isOpaque || batch.texture == m_White);
+    batch.isSolid = batch.shader == Shader::Plain && command.paint.blend == Blend::Normal;
     for (const Vertex& vertex : std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount)) {
         const float alpha = Clamp01(vertex.color.a);
         // Premultiplied colour that hides nothing is added to what lies beneath.
         const Pixel color =
             Pixel::From((vertex.color * alpha).WithAlpha(command.paint.blend == Blend::Additive ? 0 : alpha));
-        batch.isOpaque &= color.a == 255;
+        batch.isSolid &= color.a == 255;
         m_Vertices.push_back({vertex.position / kStageRect.max, vertex.uv, color});
     }
     bool isOnGrid = command.vertexCount % 4 == 0;
@@ -288,21 +351,45 @@ void ListPainter::AddVertices(const DrawList& list, Batch& batch) {
                                  m_Surface.viewport.size);
     }
     if (batch.shader == Shader::Plain && (isOnGrid || batch.texture == m_White)) batch.sampling = Sampling::Nearest;
+    batch.isOpaque = batch.isSolid && (batch.copy->isOpaque || batch.texture == m_White);
 }
 
-std::size_t ListPainter::FirstVisibleBatch() const {
-    std::size_t first = 0;
+std::size_t ListPainter::FirstVisibleBatch(const Rect& area) const {
+    for (auto hider = m_Hiders.rbegin(); hider != m_Hiders.rend(); ++hider) {
+        if (Covers(hider->area, area)) return hider->batch;
+    }
+    return 0;
+}
+
+bool ListPainter::IsHidden(std::size_t batch, const Rect& area) const {
+    const DrawList::Command& command = *m_Batches[batch].command;
+    const Rect drawn = command.bounds.Intersection(m_Batches[batch].clip).Intersection(area);
+    return std::ranges::any_of(m_Hiders,
+                               [&](const Hider& hider) { return hider.batch > batch && Covers(hider.area, drawn); });
+}
+
+void ListPainter::FindHiders(const DrawList& list) {
+    m_Hiders.clear();
     int maskDepth = 0;
     for (std::size_t i = 0; i < m_Batches.size(); ++i) {
         const Batch& batch = m_Batches[i];
         const DrawList::Command& command = *batch.command;
         maskDepth += (command.step == Step::BeginMask) - (command.step == Step::PopMask);
-        const bool hidesAll = batch.isOpaque && maskDepth == 0 && command.indexCount == 6 &&
-                              Covers(command.bounds.Intersection(batch.clip), kStageRect) &&
-                              IsUprightQuad(std::span(m_Vertices).subspan(command.firstVertex, command.vertexCount));
-        if (hidesAll) first = i;
+        if (maskDepth > 0 || command.step != Step::Draw || !batch.isSolid) continue;
+        const bool isQuads = command.vertexCount % 4 == 0 && command.indexCount == command.vertexCount / 4 * 6;
+        for (int quad = 0; isQuads && quad < command.vertexCount / 4; ++quad) {
+            bool isQuad = true;
+            for (int k = 0; k < 6; ++k) {
+                isQuad &= static_cast<int>(list.Indices()[command.firstIndex + quad * 6 + k]) - command.firstVertex ==
+                          quad * 4 + kQuadIndices[k];
+            }
+            if (!isQuad) continue;
+            const Rect opaque = OpaqueOf(std::span(m_Vertices).subspan(command.firstVertex + quad * 4, 4), *batch.copy,
+                                         batch.texture == m_White)
+                                    .Intersection(batch.clip);
+            if (!opaque.IsEmpty()) m_Hiders.push_back({i, opaque});
+        }
     }
-    return first;
 }
 
 void ListPainter::BeginMask(std::size_t batch) {

@@ -39,9 +39,16 @@ private:
         Shader shader = Shader::Plain;
         Rect clip;
         bool isOpaque = false;
+        /// Drawn plainly in opaque colours, so that it is opaque wherever its picture is.
+        bool isSolid = false;
         Sampling sampling = Sampling::Smooth;
         /// Of the texture's copy and of the material, for telling what has changed.
         std::uint64_t textureVersion = 0, materialRevision = 0;
+    };
+    /// A part of the stage in which a batch hides all beneath it.
+    struct Hider {
+        std::size_t batch = 0;
+        Rect area;
     };
     /// What was drawn by `DrawChanges`.
     struct Drawn {
@@ -58,13 +65,17 @@ private:
 
     Batch Resolve(const DrawList::Command& command) const;
     void Prepare(const DrawList& list);
-    /// Draws the prepared list within that part of the stage.
-    void DrawWithin(const Rect& area);
+    /// Draws the prepared list within that part of the stage; when `isCulled`, what is hidden there is skipped.
+    void DrawWithin(const Rect& area, bool isCulled);
     void FindChanges(const DrawList& list, bool isEmpty);
-    void AddChange(const Rect& bounds);
+    /// Marks the bounds of a command, less what opaque commands that stand unchanged from `above` on hide of them.
+    void AddChange(const Rect& bounds, std::size_t above);
+    void AddArea(const Rect& area);
+    void FindHiders(const DrawList& list);
+    bool IsHidden(std::size_t batch, const Rect& area) const;
     void KeepDrawn(const DrawList& list, bool isEmpty);
     void AddVertices(const DrawList& list, Batch& batch);
-    std::size_t FirstVisibleBatch() const;
+    std::size_t FirstVisibleBatch(const Rect& area) const;
 
     void BeginMask(std::size_t batch);
     void BindTarget();
@@ -87,6 +98,11 @@ private:
     std::vector<GpuMesh::Vertex> m_Vertices;
     std::vector<Mask> m_Masks;
     Rect m_Area = kStageRect;
+
+    /// In the order of their batches.
+    std::vector<Hider> m_Hiders;
+    /// Those whose batches stand as they were drawn last, which hide changes beneath them.
+    std::vector<Hider> m_StillHiders;
 
     Drawn m_Drawn;
     std::vector<Rect> m_Changes;

@@ -158,7 +158,8 @@ void TextureCache::TakeResult(Entry& entry) {
     const std::shared_ptr<DecodeJob> job = std::move(entry.job);
     job->Finish();
     entry.copy = std::make_unique<GpuTexture>(job->Size(), job->Result().pixels.data());
-    entry.copy->isOpaque = job->IsOpaque();
+    entry.copy->opacity = job->GetOpacity();
+    entry.copy->isOpaque = entry.copy->opacity.IsWhole();
     entry.version = ++m_Versions;
 }
 
@@ -171,6 +172,7 @@ void TextureCache::CopyPixels(Entry& entry, Texture& texture) {
     } else if (!changed.IsEmpty()) {
         entry.copy->Write(changed.min, Premultiplied(texture.m_Bitmap, changed));
         entry.copy->isOpaque = false;
+        entry.copy->opacity = {};
     } else {
         return;
     }

@@ -7,8 +7,11 @@
 #include "engine/ui/scene_walk.h"
 #include "game/flow/mission_manager_ex.h"
 #include "game/flow/panel_mgr.h"
+#include "game/flow/pop_mgr.h"
 #include "game/flow/window_manager.h"
 #include "game/framework/panel_base.h"
+#include "game/framework/pop_base.h"
+#include "game/windows/chat/window_chat.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -89,6 +92,23 @@ TEST_P(RedrawTest, OnlyWhatChangedIsDrawnAgainAndThePictureIsTheSame) {
     EXPECT_LT(drawnAgain, stageDrawn / 2);
     // A room has no screen filter: where the window keeps its picture, only the parts that changed are shown.
     EXPECT_EQ(framesShownInParts > 0, GetParam());
+
+    // The ward's fan turns beneath the locker's close-up, which hides it: nothing of it is drawn again.
+    PanelMgr::Instance().OpenPanel(MissionManagerEx::Instance().m_PanelDic.Find("Ward"));
+    game.Wait(2s);
+    PopBase* locker = MissionManagerEx::Instance().m_PopsDic.Find("LockerPop");
+    ASSERT_NE(locker, nullptr);
+    locker->Btn_Open();
+    game.Wait(1s);
+    for (int talk = 0; talk < 20 && Window_Chat::FindWindow(); ++talk) {
+        Window_Chat::FindWindow()->ChatClose();
+        game.Wait(1s);
+    }
+    Compare("a close-up over a room that moves", 1, 1);
+    drawnAgain = stageDrawn = 0;
+    Compare("a close-up over a room that moves", 2 * Time::kFramesPerSecond, 2);
+    EXPECT_LT(drawnAgain, stageDrawn / 50);
+    PopMgr::Instance().CloseAllPop();
 
     WindowManager::Instance().OpenWindow(WindowName::Window_Setting);
     Compare("a window that opens", Time::kFramesPerSecond, 1);

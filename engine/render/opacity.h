@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// Where a picture hides what lies beneath it: it is cut into blocks of a few pixels, and knows which of them are
+/// opaque throughout.
+class Opacity {
+public:
+    Opacity() = default;
+    explicit Opacity(const Bitmap& pixels);
+
+    bool IsWhole() const { return m_IsWhole; }
+    /// The largest rectangle of opaque blocks within that part of the picture (uv), less a texel all round so that
+    /// smooth sampling stays opaque in it; empty when there is none.
+    Rect OpaqueWithin(const Rect& uv) const;
+
+private:
+    Int2 m_Size{0};
+    int m_Block = 1;
+    Int2 m_Blocks{0};
+    std::vector<std::uint8_t> m_IsOpaque;  ///< by block, in rows from the bottom
+    bool m_IsWhole = false;
+    /// The last answers: a picture is asked about the same few parts, frame after frame.
+    mutable std::vector<std::pair<Rect, Rect>> m_Answers;
+};
+
+}  // namespace Engine
