@@ -224,35 +224,43 @@ bool Window_Chat::IsOverContent() const {
            clinic->m_DossierMaskImage->GetNode()->IsActiveInTree();
 }
 
-void Window_Chat::ArrangeStage(bool speakerOnLeft) {
-    if (m_LineRect.IsEmpty()) {
-        const Node* line = m_ContentText->GetNode();
-        m_LineRect = Rect::Around(line->AnchoredPosition(), line->Size());
-    }
+void Window_Chat::ArrangeStage() {
     const bool inPortraits = !m_IsPureText && IsOverContent();
     if (inPortraits != m_InPortraits) {
         ClearFigures();
         m_InPortraits = inPortraits;
     }
     m_ManObject->SetActive(!m_IsPureText && !inPortraits);
-    m_LeftPortrait->SetActive(inPortraits && speakerOnLeft);
-    m_RightPortrait->SetActive(inPortraits && !speakerOnLeft);
-    // The line gives way to the speaker's portrait.
+    ShowPortrait(std::nullopt);
+}
+
+void Window_Chat::ShowPortrait(std::optional<bool> onLeft) {
+    if (m_LineRect.IsEmpty()) {
+        const Node* line = m_ContentText->GetNode();
+        m_LineRect = Rect::Around(line->AnchoredPosition(), line->Size());
+    }
+    m_LeftPortrait->SetActive(onLeft == true);
+    m_RightPortrait->SetActive(onLeft == false);
+    // The line gives way to the portrait.
     Node* line = m_ContentText->GetNode();
-    const float room = inPortraits ? kPortraitRoom : 0;
+    const float room = onLeft ? kPortraitRoom : 0;
     line->SetSize(m_LineRect.Size() - Vec2(room, 0));
-    line->SetAnchoredPosition(m_LineRect.Center() + Vec2((speakerOnLeft ? room : -room) / 2, 0));
+    line->SetAnchoredPosition(m_LineRect.Center() + Vec2(onLeft.value_or(false) ? room / 2 : -room / 2, 0));
 }
 
 void Window_Chat::StageLine(const ChatText& line) {
     const bool isLeft = line.RoleID == m_MainRoleID;
-    ArrangeStage(isLeft);
+    ArrangeStage();
+    // Shown before the figure is made, which is framed by what it shows.
+    if (m_InPortraits) ShowPortrait(isLeft);
     const Side speaker = GetSide(isLeft), listener = GetSide(!isLeft);
     if (std::exchange(speaker.roleId, line.RoleID) != line.RoleID) {
         speaker.figure = MakeFigure(line.RoleID, speaker.holder);
         if (speaker.figure) speaker.figure->SetScale({isLeft ? 1 : -1, 1});
         if (m_InPortraits) FrameInPortrait(speaker.holder);
     }
+    // A speaker with no figure has no portrait either.
+    if (m_InPortraits && !speaker.figure) ShowPortrait(std::nullopt);
 
     const std::string name = SpeakerName(line);
     speaker.name->SetText(name);

@@ -57,7 +57,9 @@ private:
     /// Whether a close-up or a window lies beneath, which the full figures would cover.
     bool IsOverContent() const;
     /// Sets the figures full size beside the page, or, over a close-up or a window, as portraits on the page.
-    void ArrangeStage(bool speakerOnLeft = true);
+    void ArrangeStage();
+    /// Shows the speaker's portrait on that side of the page, or none, and sets the line beside it.
+    void ShowPortrait(std::optional<bool> onLeft);
     void ClearFigures();
     void ClearStage();
     void UnlockAction(int index);
