@@ -10,12 +10,23 @@ namespace Playthrough {
 
 using namespace Hollowmere;
 
+namespace {
+
+/// A button that a lost game offers for gold, which takes it at once: the bot never spends gold, wandering or not.
+bool IsPaidFor(const Node& hit) {
+    for (const Node* node = &hit; node; node = node->Parent())
+        if (node->Name() == "Skip" || node->Name() == "Continue") return true;
+    return false;
+}
+
+}  // namespace
+
 std::optional<Vec2> Bot::PointInChapter() {
     const UIRoot& root = UIRoot::Instance();
     for (int tries = 0; tries < 50; ++tries) {
         const Vec2 point = Vec2(Roll(1136), Roll(640)) - kStageSize * .5f;
         const std::vector<Node*> hits = Raycast(Screen::FromCanvas(point));
-        if (hits.empty()) continue;
+        if (hits.empty() || IsPaidFor(*hits.front())) continue;
         if (hits.front()->GetInParents<LockBase>()) m_HasMeddled = true;
         for (const Node* layer : {root.m_PanelParent, root.m_PopScaleTrans, root.m_BagPopScaleTrans}) {
             if (hits.front()->IsWithin(layer)) return point;
