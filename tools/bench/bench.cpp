@@ -131,9 +131,13 @@ public:
                               !MissionManager::IsStillToCome(chapter);
              last = chapter++)
             Tour(chapter);
-        OpenWindows();
-        const double growth = Growth(last);
-        MeasureFirstTap();
+        // Places named alone are measured alone, for comparing two builds on them.
+        double growth = 0;
+        if (m_Chosen.empty()) {
+            OpenWindows();
+            growth = Growth(last);
+            MeasureFirstTap();
+        }
 
         Print("first tap on the title, answered from its 1st frame", m_FirstTap, 1000, "ms");
         Print("processor use on the title left alone", m_Title, 10, "%");
@@ -260,6 +264,7 @@ private:
         for (const ClueInfo* clue : ClueManager::Instance().GetClueForMission(chapter))
             if (!clue->CloseUp.empty()) opened.push_back(clue->CloseUp);
         for (const std::string& name : opened) {
+            if (!IsChosen(name)) continue;
             MeasureOpening(name, [&name] { PopMgr::Instance().OpenBagPop(name); });
             Hurry();
             MeasureProcessorUse(name);
