@@ -15,6 +15,8 @@ constexpr int kMaxParticles = 2000;
 constexpr float kPrewarmStep = 0.1f;
 constexpr float kSwayDegreesPerSecond = 120;
 constexpr int kDotCorners = 10;
+/// Pictures a second of a stream that names no rate: rain at this rate still reads as rain.
+constexpr float kEndlessDrawRate = 20;
 
 float Pick(Vec2 range) {
     return Random::Range(range.x, range.y);
@@ -105,7 +107,9 @@ void Particles::Clear() {
 void Particles::OnUpdate() {
     if (!IsPlaying() || Time::Delta() <= 0) return;
     Step(Time::Delta());
-    const SlowChanges slow(m_DrawRate);
+    // What streams on for ever, such as rain or snow, is a loop of its own; a burst or a spell is the player's.
+    const bool isEndless = m_Rate > 0 && m_Duration <= 0;
+    const SlowChanges slow(m_DrawRate > 0 ? m_DrawRate : isEndless ? kEndlessDrawRate : 0);
     Redraw();
 }
 

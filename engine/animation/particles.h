@@ -52,7 +52,8 @@ private:
     bool m_IsAdditive = false;
     bool m_PlaysWhenShown = true;
     bool m_Prewarms = false;
-    /// Draws a second that the drift needs; 0 draws every frame.
+    /// Draws a second that the drift needs; 0 draws an endless stream 20 times a second, and anything else every
+    /// frame.
     float m_DrawRate = 0;
 
     std::vector<Particle> m_Particles;

@@ -155,6 +155,29 @@ TEST(Particles, EmitForTheirDurationAndThenStopAskingForFrames) {
     EXPECT_FALSE(Runtime::Current().TakeRedrawRequest());
 }
 
+TEST(Particles, AnEndlessStreamThatNamesNoRateIsDrawnTwentyTimesASecondAndATimedOneInEveryFrame) {
+    const struct {
+        const char* json;
+        std::vector<int> drawn;
+    } cases[] = {
+        {R"({"Particles": {"rate": 90, "life": 0.9, "speed": 900, "prewarm": true}})", {3, 6, 9}},
+        {R"({"Particles": {"rate": 90, "life": 0.9, "speed": 900, "drawRate": 30}})", {2, 4, 6, 8}},
+        {R"({"Particles": {"rate": 90, "duration": 5, "life": 0.9, "speed": 900}})", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const auto& [json, drawn] : cases) {
+        Harness game;
+        game.LoadJson(json);
+        game.Step(10);
+        Runtime::Current().TakeRedrawRequest();
+        std::vector<int> seen;
+        for (int frame = 1; frame <= 9; ++frame) {
+            game.Step();
+            if (Runtime::Current().TakeRedrawRequest()) seen.push_back(frame);
+        }
+        EXPECT_EQ(seen, drawn) << json;
+    }
+}
+
 }  // namespace
 
 TEST(SlowChanges, AreDrawnAtTheirRateWhileWhatThePlayerCausesIsDrawnAtOnce) {
