@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/global.h"
+#include "engine/runtime.h"
 #include "engine/tween/timeline.h"
 
 namespace Engine {
@@ -54,6 +55,7 @@ private:
         if (!item.tween) {
             if (!wasReached && seek.mode == Seek::Mode::Play) Run(item.callback);
         } else if (item.tween->IsAlive() && !item.tween->IsComplete()) {
+            const SlowChanges slow(item.tween->drawRate);
             item.tween->MoveTo(std::max(time - item.start, 0.), seek);
         }
     }
@@ -64,6 +66,7 @@ private:
         if (!item.tween) {
             if (!item.isReached && seek.mode == Seek::Mode::Play) Run(item.callback);
         } else if (item.tween->IsAlive() && (!item.isReached || time < item.start + item.tween->Duration())) {
+            const SlowChanges slow(item.tween->drawRate);
             item.tween->MoveTo(time - item.start, seek);
         }
     }

@@ -104,6 +104,31 @@ TEST_F(TweenTest, AnAmbientLoopIsDrawnAtItsRateAndWhatThePlayerStartsAtOnce) {
     EXPECT_EQ(drawnFrames(6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
+TEST(TweenRates, ATweenWithinASequenceIsDrawnAtItsOwnRateUnlessTheSequencesIsLower) {
+    const struct {
+        float tweenRate, sequenceRate;
+        std::vector<int> drawn;
+    } cases[] = {
+        {15, 0, {4, 8, 12}}, {15, 10, {6, 12}}, {10, 15, {6, 12}}, {0, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
+    for (const auto& [tweenRate, sequenceRate, drawn] : cases) {
+        Harness game;
+        Node* node = Node::Create("Sign");
+        Sequence::Create(nullptr)
+            .Append(Tweens::MoveX(node, 100, 1).SetDrawRate(tweenRate))
+            .Append(Tweens::MoveX(node, 0, 0))
+            .SetLoops(kEndless)
+            .SetDrawRate(sequenceRate);
+        game.Step(10);
+        Runtime::Current().TakeRedrawRequest();
+        std::vector<int> seen;
+        for (int frame = 1; frame <= 12; ++frame) {
+            game.Step();
+            if (Runtime::Current().TakeRedrawRequest()) seen.push_back(frame);
+        }
+        EXPECT_EQ(seen, drawn) << tweenRate << " within " << sequenceRate;
+    }
+}
+
 TEST_F(TweenTest, AKeptTweenPlaysBackToItsStart) {
     const Tween tween = SlideTo(34).Pause().Keep().OnComplete(Note('c')).OnRewind(Note('r'));
     tween.Complete();
