@@ -14,6 +14,7 @@ public:
 
     /// A trigger reports what overlaps it; any other collider stops bodies.
     bool IsTrigger() const { return m_IsTrigger; }
+    void SetTrigger(bool isTrigger) { m_IsTrigger = isTrigger; }
     /// The node's size, unless set.
     Vec2 Size() const { return m_Size.value_or(GetNode()->Size()); }
     void SetSize(Vec2 size) { m_Size = size; }
