@@ -9,4 +9,10 @@ namespace Hollowmere::Ch4Layouts {
 inline constexpr std::array<int, 3> kTiltBoxStarts{0, 36, 4};
 inline constexpr std::array<int, 3> kTiltBoxTargets{10, 71, 55};
 
+/// The house door's two tracks, which cross at their cell 3: across, then down, each from its start to its answer.
+inline constexpr std::array<int, 7> kHouseDoorAcross{0, 0, 0, -1, 1, 1, 1};
+inline constexpr std::array<int, 7> kHouseDoorAcrossKey{1, 1, 1, -1, 0, 0, 0};
+inline constexpr std::array<int, 7> kHouseDoorDown{3, 3, 3, -1, 2, 2, 2};
+inline constexpr std::array<int, 7> kHouseDoorDownKey{2, 2, 2, -1, 3, 3, 3};
+
 }  // namespace Hollowmere::Ch4Layouts
