@@ -1,5 +1,9 @@
 #pragma once
 
+#include <set>
+#include <utility>
+
+#include "game/framework/stage.h"
 #include "tests/game/chapters/ch3_bench.h"
 
 namespace Testing {
@@ -8,6 +12,62 @@ namespace Testing {
 class Chapter4Bench : public RoomBench {
 protected:
     Chapter4Bench() { chapter = 4; }
+};
+
+/// Writes down what the rooms ask of the screen, in order. Its fades end at once. A dialogue counts as started, and a
+/// saved one as seen, so that it does not start again.
+class TalkStage : public Hollowmere::Stage {
+public:
+    bool StartChat(std::string_view paragraph, Hollowmere::Action finished, bool isSave) override {
+        if (isSave && !seen.insert(std::string(paragraph)).second) return false;
+        Note(isSave ? "chat" : "chat unsaved", paragraph);
+        lastFinished = std::move(finished);
+        return true;
+    }
+    void StartNegotiation(std::string_view paragraph, Hollowmere::ChatCallback report, bool isSave) override {
+        Note(isSave ? "negotiation" : "negotiation unsaved", paragraph);
+        negotiation = std::move(report);
+    }
+    void PlayBGM(std::string_view id) override { Note("music", id); }
+    void PlayEffect(std::string_view id) override { Note("sound", id); }
+    void ShowTop(std::string_view textId) override { Note("top", textId); }
+    void ShowUI(bool shown) override { Note(shown ? "ui on" : "ui off", ""); }
+    void SetCanTouch(bool canTouch) override { Note(canTouch ? "touch on" : "touch off", ""); }
+    void ShowBlack(float, Hollowmere::Action whenBlack) override {
+        Note("black", "");
+        if (whenBlack) whenBlack();
+    }
+    void HideBlack(float, Hollowmere::Action done) override {
+        Note("clear", "");
+        if (done) done();
+    }
+
+    /// What was asked for since the last call.
+    std::vector<std::string> Asked() { return std::exchange(asked, {}); }
+
+    Hollowmere::ChatCallback negotiation;
+    Hollowmere::Action lastFinished;
+
+private:
+    void Note(std::string_view what, std::string_view detail) {
+        asked.push_back(detail.empty() ? std::string(what) : std::string(what) + " " + std::string(detail));
+    }
+
+    std::vector<std::string> asked;
+    std::set<std::string> seen;
+};
+
+/// Rooms of chapter 4 with the screen replaced by a `TalkStage`.
+class Chapter4Talk : public Chapter4Bench {
+protected:
+    void SetUp() override {
+        game.Boot();
+        auto owned = std::make_unique<TalkStage>();
+        stage = owned.get();
+        Hollowmere::Stage::Install(std::move(owned));
+    }
+
+    TalkStage* stage = nullptr;
 };
 
 }  // namespace Testing
