@@ -1,0 +1,69 @@
+// Chapter 4's root: the music of its two parts and the verdict after the negotiation.
+
+#include <gtest/gtest.h>
+
+#include "game/chapters/ch4/mission4.h"
+#include "game/data/game_data_manager.h"
+#include "tests/game/chapters/ch4_bench.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+constexpr char kChapter[] =
+    R"({"name": "Mission4", "Mission4": {"m_P1Panel": ["Snow"]},
+  "children": [
+    {"name": "Snow", "MPanelBase": {}},
+    {"name": "Wood", "MPanelBase": {}}]})";
+
+using Mission4Bench = Chapter4Talk;
+
+TEST_F(Mission4Bench, EachPartHasItsOwnMusicAndAFreshChapterBeginsOnThatOfTheSnowfields) {
+    for (const auto& [panel, music] : {std::pair{"Snow", "music P4_1"}, {"Wood", "music P4_2"}, {"", "music P4_1"}}) {
+        SCOPED_TRACE(panel);
+        game.PrepareSave("Hollowmere_Mission4", {{"ExitPanelName4", panel}});
+        game.OpenFixture(kChapter, chapter);
+        game.Wait(1s);
+        std::vector<std::string> tunes = stage->Asked();
+        std::erase_if(tunes, [](const std::string& asked) { return !asked.starts_with("music "); });
+        EXPECT_EQ(tunes, std::vector<std::string>{music});
+        game.Restart();
+        SetUp();
+    }
+}
+
+TEST_F(Mission4Bench, OnlyTheTwoEndingsGiveAVerdictWhichTheScoreChoosesAndWhichLeadsHome) {
+    game.PrepareSave("Hollowmere_Mission4", {{"ExitPanelName4", "Wood"}});
+    game.OpenFixture(kChapter, chapter);
+    game.Wait(1s);
+    Node* root = game.Find("Wood")->Parent();
+    auto* mission = root->Get<Mission4>();
+
+    struct Case {
+        const char* ending;
+        int score;
+        const char* verdict;  ///< none when the player stays in the chapter
+    };
+    for (const Case& c : {Case{"D4_060", 80, "chat unsaved D4_062"}, Case{"D4_061", 79, "chat unsaved D4_063"},
+                          Case{"D4_055", 95, nullptr}, Case{"D4_061", 100, "chat unsaved D4_062"}}) {
+        SCOPED_TRACE(c.ending + std::string(" ") + std::to_string(c.score));
+        stage->Asked();
+        GameDataManager::SetNegotiateScore(GameDataManager::LastMission(), c.score);
+        mission->ShowNegotiation();
+        ASSERT_EQ(stage->Asked(), std::vector<std::string>{"negotiation unsaved D4_047"});
+        stage->negotiation({.ChatId = c.ending});
+        if (c.verdict) {
+            EXPECT_EQ(stage->Asked(), std::vector<std::string>{c.verdict});
+        } else {
+            EXPECT_EQ(stage->Asked(), std::vector<std::string>{});
+        }
+    }
+    // The end of the verdict goes home.
+    stage->lastFinished();
+    game.Wait(3s);
+    EXPECT_FALSE(game.TryFind("Wood")) << "the chapter has closed";
+}
+
+}  // namespace
+}  // namespace Hollowmere
