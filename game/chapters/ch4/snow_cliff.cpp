@@ -1,0 +1,205 @@
+#include "game/chapters/ch4/snow_cliff.h"
+
+#include <algorithm>
+
+#include "engine/base/lists.h"
+#include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
+#include "game/flow/screen_fit.h"
+#include "game/framework/stage.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kFadeSeconds = 1;
+constexpr float kLightFadeSeconds = 1;
+constexpr float kTiltDegrees = 10;
+constexpr float kTiltSeconds = 1;
+constexpr char kLandSound[] = "Stepwood";
+constexpr char kFallSound[] = "Falling";
+
+}  // namespace
+
+REGISTER_COMPONENT(M4SnowHand);
+REGISTER_COMPONENT(M4SnowCliffLock);
+
+void M4SnowHand::Describe(Type<M4SnowHand>& type) {
+    type.Extends<GameBase>();
+}
+
+void M4SnowHand::OnTriggerEnter(Collider&) {
+    if (m_Lock) m_Lock->Crash();
+}
+
+void M4SnowCliffLock::Describe(Type<M4SnowCliffLock>& type) {
+    using Lock = M4SnowCliffLock;
+    type.Extends<LockBase>()
+        .Field<&Lock::m_TreeImage>()
+        .Field<&Lock::m_FootTrans>()
+        .Field<&Lock::m_FootUpPoint>()
+        .Field<&Lock::m_FootDownPoint>()
+        .Field<&Lock::m_footCrash>()
+        .Field<&Lock::m_HandDirectionTrans>()
+        .Field<&Lock::m_LightImage>()
+        .Field<&Lock::m_GameOver>()
+        .Field<&Lock::m_FootSpeed>()
+        .Operation("OnClickBeginButton", &Lock::OnClickBeginButton)
+        .Operation("OnClickEndButton", &Lock::OnClickEndButton)
+        .Operation("ChangeDirection", &Lock::ChangeDirection)
+        .Operation("ReseatGame", &Lock::ReseatGame)
+        .Operation("ContinueGame", &Lock::ContinueGame)
+        .Operation("SkipGame", &Lock::SkipGame);
+}
+
+void M4SnowCliffLock::Check(DataCheck& check) const {
+    check.Require(m_TreeImage && m_LightImage && m_GameOver, "needs the cliff, the charge light and the failure panel");
+    check.Require(
+        Count(m_FootTrans) == 2 && Count(m_FootUpPoint) == 2 && Count(m_FootDownPoint) == 2 && Count(m_footCrash) == 2,
+        "needs two feet, each with its up point, rest point and crash detector");
+    check.Require(!Has(m_FootTrans, nullptr) && !Has(m_FootUpPoint, nullptr) && !Has(m_FootDownPoint, nullptr) &&
+                      !Has(m_footCrash, nullptr) && !Has(m_HandDirectionTrans, nullptr),
+                  "names a node that is missing");
+    check.Require(m_FootSpeed > 0, "m_FootSpeed must be positive");
+    for (const M4SnowHand* hand : m_footCrash)
+        check.Require(!hand || hand->Get<Collider>(), "each crash detector needs a collider");
+}
+
+void M4SnowCliffLock::Init(const Strings& itemName) {
+    LockBase::Init(itemName);
+    if (HasBadData()) return;
+    for (M4SnowHand* hand : m_footCrash) hand->m_Lock = this;
+    SetDetectors(false);
+}
+
+void M4SnowCliffLock::SetDetectors(bool on) const {
+    for (const M4SnowHand* hand : m_footCrash) hand->Get<Collider>()->SetEnabled(on);
+}
+
+float M4SnowCliffLock::TopOfCliff() const {
+    return ScreenAdaptCtrl::FullScreenSize().y - m_TreeImage->Size().y;
+}
+
+void M4SnowCliffLock::OnClickBeginButton() {
+    // Solved, the button climbs no further.
+    if (!IsPlayable()) return;
+    Tweens::Kill(m_LightImage);
+    m_LightImage->SetAlpha(1);
+    m_TouchTime = std::min(m_TouchTime + kChargeStep, kFullCharge);
+    m_IsTouch = true;
+    Node* foot = m_FootTrans[m_FootIndex];
+    const Vec2 rest = m_FootDownPoint[m_FootIndex]->AnchoredPosition();
+    foot->SetAnchoredPosition({rest.x, rest.y + static_cast<float>(m_TouchTime)});
+}
+
+void M4SnowCliffLock::OnClickEndButton() {
+    if (HasBadData()) return;
+    Tweens::Fade(m_LightImage, 0, kLightFadeSeconds);
+    if (!m_IsTouch || !IsPlayable()) return;
+    SetCanTouch(false);
+    Walk(m_FootIndex);
+    m_TouchTime = 0;
+    m_IsTouch = false;
+}
+
+void M4SnowCliffLock::Walk(int foot) {
+    const float charge = static_cast<float>(m_TouchTime) / kFullCharge;
+    const float seconds = m_FootSpeed * charge;
+    Node* node = m_FootTrans[foot];
+    const Vec2 at = node->AnchoredPosition();
+    const Vec2 up = m_FootUpPoint[foot]->AnchoredPosition();
+    const float height = std::max(charge * (up.y - at.y), kLeastStep);
+
+    m_FootSeq[foot].Kill();
+    m_FootSeq[foot] = Sequence::Create(this)
+                          .Append(Tweens::Move(node, {up.x, at.y + height}, seconds))
+                          .AppendCallback([this, foot] {
+                              m_footCrash[foot]->Get<Collider>()->SetEnabled(true);
+                              m_IsCrash = true;
+                              PlayEffect(kLandSound);
+                          })
+                          .AppendInterval(kLandingSeconds)
+                          .AppendCallback([this, height, seconds] {
+                              m_IsCrash = false;
+                              SetDetectors(false);
+                              float y = m_TreeImage->AnchoredPosition().y - height;
+                              const bool isOver = y < TopOfCliff();
+                              if (isOver) y = TopOfCliff();
+                              Tweens::MoveY(m_TreeImage, y, seconds);
+                              m_IsClimbOver = isOver;
+                          })
+                          .Append(Tweens::Move(node, m_FootDownPoint[foot]->AnchoredPosition(), seconds))
+                          .AppendCallback([this] {
+                              SetCanTouch(true);
+                              m_FootIndex = 1 - m_FootIndex;
+                              if (m_IsClimbOver) {
+                                  m_IsSkip = false;
+                                  LockOpen();
+                              }
+                          });
+}
+
+void M4SnowCliffLock::OnTriggerStay(Collider&) {
+    Crash();
+}
+
+void M4SnowCliffLock::Crash() {
+    // One fall for each landing, however many hazards the foot touches.
+    if (!m_IsCrash || !IsPlayable()) return;
+    m_IsCrash = false;
+    SetDetectors(false);
+    for (const Sequence& step : m_FootSeq) step.Pause();
+    Tweens::Pause(m_TreeImage);
+    PlayEffect(kFallSound);
+    Screen().Vibrate();
+    Screen().ShowBlack(kFadeSeconds, Guard([this] {
+                           SetCanTouch(true);
+                           m_GameOver->SetActive(true);
+                           Screen().HideBlack(kFadeSeconds);
+                       }));
+}
+
+void M4SnowCliffLock::HideGameOver() const {
+    m_GameOver->SetActive(false);
+    Screen().HideBlack(kFadeSeconds);
+}
+
+void M4SnowCliffLock::ReseatGame() {
+    if (!IsPlayable()) return;
+    Screen().ShowBlack(kFadeSeconds, Guard([this] {
+                           HideGameOver();
+                           for (const Sequence& step : m_FootSeq) step.Kill();
+                           Tweens::Kill(m_TreeImage);
+                           for (int foot = 0; foot < 2; ++foot)
+                               m_FootTrans[foot]->SetAnchoredPosition(m_FootDownPoint[foot]->AnchoredPosition());
+                           m_TreeImage->SetAnchoredPosition({0, 0});
+                           m_IsCrash = false;
+                           SetDetectors(false);
+                       }));
+}
+
+void M4SnowCliffLock::ContinueGame() {
+    if (!IsPlayable() || !Screen().Pay(kContinueGold)) return;
+    Screen().ShowBlack(kFadeSeconds, Guard([this] {
+                           HideGameOver();
+                           for (const Sequence& step : m_FootSeq) step.Play();
+                           Tweens::Play(m_TreeImage);
+                           SetDetectors(false);
+                       }));
+}
+
+void M4SnowCliffLock::SkipGame() {
+    if (!IsPlayable() || !Screen().Pay(kSkipGold)) return;
+    LockOpen();
+    Screen().ShowBlack(kFadeSeconds, Guard([this] { HideGameOver(); }));
+}
+
+void M4SnowCliffLock::ChangeDirection(int direction) {
+    for (Node* hand : m_HandDirectionTrans) {
+        Tweens::Kill(hand);
+        Sequence::Create(hand)
+            .Append(Tweens::Rotate(hand, direction == 0 ? kTiltDegrees : -kTiltDegrees, kTiltSeconds))
+            .Append(Tweens::Rotate(hand, 0, kTiltSeconds));
+    }
+}
+
+}  // namespace Hollowmere

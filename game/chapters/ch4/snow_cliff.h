@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+
+#include "engine/physics/collider.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "game/framework/lock_base.h"
+
+namespace Hollowmere {
+
+class M4SnowCliffLock;
+
+/// A foot's crash detector: a trigger collider that the climb switches on for a moment as the foot lands.
+class M4SnowHand : public GameBase, public TriggerListener {
+public:
+    static void Describe(Type<M4SnowHand>& type);
+
+    void OnTriggerEnter(Collider& other) override;
+
+    M4SnowCliffLock* m_Lock = nullptr;
+};
+
+/// The snow cliff: holding the climb button charges the next step and letting go takes it, and the cliff scrolls down
+/// under the climber. Touching a hazard just as a foot lands is a fall, after which the climb starts again for free,
+/// goes on for one gold or is skipped for four. The top of the cliff opens it.
+class M4SnowCliffLock : public LockBase, public TriggerListener {
+public:
+    static constexpr int kFullCharge = 100;
+    static constexpr int kChargeStep = 2;
+    /// The least a step climbs, however short the charge.
+    static constexpr float kLeastStep = 100;
+    /// How long after a foot lands a hazard makes it slip.
+    static constexpr float kLandingSeconds = 0.1f;
+    static constexpr int kContinueGold = 1;
+    static constexpr int kSkipGold = 4;
+
+    static void Describe(Type<M4SnowCliffLock>& type);
+
+    void Check(DataCheck& check) const override;
+    using LockBase::Init;
+    void Init(const Strings& itemName) override;
+    void OnTriggerStay(Collider& other) override;
+
+    /// One charge step, called for as long as the button is held.
+    void OnClickBeginButton();
+    void OnClickEndButton();
+    /// Tilts the hands one way (0) or the other, and back.
+    void ChangeDirection(int direction);
+    /// A detector touched a hazard: a fall, while a foot is landing.
+    void Crash();
+    /// The failure panel's restart, free.
+    void ReseatGame();
+    void ContinueGame();
+    void SkipGame();
+
+    int Charge() const { return m_TouchTime; }
+    bool IsLanding() const { return m_IsCrash; }
+
+    Node* m_TreeImage = nullptr;  ///< the cliff; at (0, 0) the climb has not begun
+    std::vector<Node*> m_FootTrans, m_FootUpPoint, m_FootDownPoint;
+    std::vector<M4SnowHand*> m_footCrash;
+    std::vector<Node*> m_HandDirectionTrans;
+    Image* m_LightImage = nullptr;
+    Node* m_GameOver = nullptr;
+    float m_FootSpeed = 1;
+
+private:
+    void Walk(int foot);
+    void SetDetectors(bool on) const;
+    void HideGameOver() const;
+    /// The cliff's lowest place: its top at the top of the screen.
+    float TopOfCliff() const;
+
+    int m_TouchTime = 0;
+    bool m_IsTouch = false;
+    int m_FootIndex = 0;
+    std::array<Sequence, 2> m_FootSeq;
+    bool m_IsCrash = false;
+    bool m_IsClimbOver = false;
+};
+
+}  // namespace Hollowmere
