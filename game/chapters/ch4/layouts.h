@@ -15,4 +15,8 @@ inline constexpr std::array<int, 7> kHouseDoorAcrossKey{1, 1, 1, -1, 0, 0, 0};
 inline constexpr std::array<int, 7> kHouseDoorDown{3, 3, 3, -1, 2, 2, 2};
 inline constexpr std::array<int, 7> kHouseDoorDownKey{2, 2, 2, -1, 3, 3, 3};
 
+/// The tree house's sliding box: four pieces that each cross on the disc to the other end of the box.
+inline constexpr std::array<int, 10> kTreeBoxStart{1, 0, 0, 0, 2, 3, 0, 0, 0, 4};
+inline constexpr std::array<int, 10> kTreeBoxKey{4, 0, 0, 0, 3, 2, 0, 0, 0, 1};
+
 }  // namespace Hollowmere::Ch4Layouts
