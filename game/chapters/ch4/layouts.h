@@ -19,4 +19,18 @@ inline constexpr std::array<int, 7> kHouseDoorDownKey{2, 2, 2, -1, 3, 3, 3};
 inline constexpr std::array<int, 10> kTreeBoxStart{1, 0, 0, 0, 2, 3, 0, 0, 0, 4};
 inline constexpr std::array<int, 10> kTreeBoxKey{4, 0, 0, 0, 3, 2, 0, 0, 0, 1};
 
+/// The ice slide on the lake, eight cells wide and seven rows deep: 0 ice, 1 the start, 2 a rock, 3 and 4 arrows that
+/// turn the puck left and right, 5 the hole that thaws the trail, 6 the far shore. The way across needs the thaw.
+inline constexpr int kIceSlideWidth = 8;
+// clang-format off
+inline constexpr std::array<int, 56> kIceSlide{
+    2, 2, 2, 6, 2, 2, 2, 2,
+    2, 0, 2, 0, 4, 0, 3, 0,
+    0, 0, 0, 0, 0, 0, 5, 0,
+    2, 0, 2, 2, 0, 0, 0, 0,
+    2, 0, 2, 2, 0, 0, 0, 2,
+    0, 0, 0, 0, 0, 0, 0, 0,
+    2, 0, 0, 1, 0, 2, 0, 2};
+// clang-format on
+
 }  // namespace Hollowmere::Ch4Layouts
