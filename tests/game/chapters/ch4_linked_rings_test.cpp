@@ -2,6 +2,7 @@
 // lock whose rings turn no more.
 
 #include "game/chapters/ch4/linked_rings.h"
+#include "game/chapters/ch4/lock_layouts.h"
 #include "tests/game/chapters/board_proof.h"
 #include "tests/game/chapters/ch4_bench.h"
 
@@ -35,10 +36,10 @@ TEST(LinkedRings, EachRingTurnsItsLinksAndNoneWhenOneOfThemWouldEnterItsBlockedR
     EXPECT_FALSE(nearly.IsSolved());
 }
 
-// Four rings about one centre; their blocked ranges are empty, and they open at 180 within 5.
+// Four rings about one centre, with the target and tolerance that the scene gives them, and no blocked ranges.
 constexpr char kRings[] = R"({"name": "Lock", "size": [700, 500],
     "M4SF2CircleRotateLock": { "m_OpreationName": "RingsSet", "m_moveTrans": ["Centre/R0", "Centre/R1", "Centre/R2",
-        "Centre/R3"], "m_Restrictio": [[0, 0], [0, 0], [0, 0], [0, 0]], "m_Angle": 180, "m_Excursion": 5 },
+        "Centre/R3"], "m_Restrictio": [[0, 0], [0, 0], [0, 0], [0, 0]], "m_Angle": $angle, "m_Excursion": $tolerance },
     "children": [
       { "name": "Centre", "size": 10, "children": [
         { "name": "R0", "size": 400, "Image": {}, "M4SF2CircleItem": { "ID": 0, "m_Lock": "Lock" } },
@@ -49,7 +50,10 @@ constexpr char kRings[] = R"({"name": "Lock", "size": [700, 500],
 class RingsBench : public Chapter4Bench {
 protected:
     void SetUp() override {
-        OpenLock(kRings);
+        std::string rings = kRings;
+        rings.replace(rings.find("$angle"), 6, std::to_string(Ch4Layouts::kRingsTarget));
+        rings.replace(rings.find("$tolerance"), 10, std::to_string(Ch4Layouts::kRingsTolerance));
+        OpenLock(rings);
         lock = game.Get<M4SF2CircleRotateLock>("Lock");
     }
     std::array<float, 4> Angles() const { return lock->Board().angles; }
@@ -103,7 +107,8 @@ TEST_F(RingsBench, ASolvedLocksRingsTurnNoMoreNorOpenItAgainAlsoAfterAReload) {
     game.Wait(1.2s);
     lock = game.Get<M4SF2CircleRotateLock>("Lock");
     const std::array<float, 4> reloaded = Angles();
-    for (float angle : reloaded) EXPECT_FLOAT_EQ(angle, 180) << "the solved look turns each ring to the target";
+    for (float angle : reloaded)
+        EXPECT_FLOAT_EQ(angle, Ch4Layouts::kRingsTarget) << "the solved look turns each ring to the target";
     game.DragBy("Lock/Centre/R0", {60, 0}, 2);
     EXPECT_EQ(Angles(), reloaded);
 }
