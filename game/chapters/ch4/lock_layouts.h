@@ -20,4 +20,15 @@ inline const std::vector<std::vector<int>> kSecretDoorFlips{{5, 6, 7}, {2, 3, 6}
 inline constexpr int kSecretDoorTiles = 9;
 inline constexpr int kSecretDoorInlays = 6;
 
+/// The path grid, six cells wide and six high: each colour's solution, from one of its end cells to the other, red,
+/// orange, green, yellow, light blue and grey. Together they cover the grid.
+inline constexpr int kPathGridWidth = 6;
+inline constexpr int kPathGridHeight = 6;
+inline const std::array<std::vector<int>, 6> kPathGridSolutions{{{0, 1, 2, 3, 9},
+                                                                 {5, 4, 10, 16},
+                                                                 {8, 7, 6, 12, 18, 24, 30, 31, 32},
+                                                                 {11, 17, 23, 29, 35},
+                                                                 {15, 14, 13, 19, 25, 26},
+                                                                 {20, 21, 22, 28, 27, 33, 34}}};
+
 }  // namespace Hollowmere::Ch4Layouts
