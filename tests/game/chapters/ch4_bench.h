@@ -8,8 +8,9 @@
 
 namespace Testing {
 
-/// A room of the test fixtures that sees chapter 4's archives, with one close-up in it (`OpenLock`).
-class Chapter4Bench : public RoomBench {
+/// A room of the test fixtures that sees chapter 4's archives, with one close-up in it (`OpenLock`), or several rooms
+/// (`OpenRooms`).
+class Chapter4Bench : public Chapter3Bench {
 protected:
     Chapter4Bench() { chapter = 4; }
 };
