@@ -10,6 +10,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/sound_manager.h"
+#include "game/framework/stage.h"
+#include "tests/game/chapters/chapter_fixture.h"
 #include "tests/game/chapters/negotiation_ways.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
@@ -30,6 +32,11 @@ constexpr char kChapter[] =
       {"name": "Lens", "OperationItem": {"m_OperationName": "GetQNW_3L3_Lens"}}]},
     {"name": "Corner", "MPanelBase": {}}]})";
 
+std::string Music() {
+    const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
+    return clip ? clip->name : "";
+}
+
 class Mission3Bench : public testing::Test {
 protected:
     void Open(const std::string& resumePanel = "") {
@@ -38,10 +45,6 @@ protected:
         game.PrepareSave("Hollowmere_Mission3", save);
         game.OpenFixture(kChapter, 3);
         game.Wait(1s);
-    }
-    std::string Music() const {
-        const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
-        return clip ? clip->name : "";
     }
     /// Reads on to the answers, and gives the one at `place`, counted from 0.
     void Answer(int place) {
@@ -112,6 +115,20 @@ TEST_F(Mission3Bench, EveryWayThroughBothTalksEndsOnAnEndingWonExactlyWhenItReac
         }
         EXPECT_GT(cluedWays, 0);
     }
+}
+
+// The chapter as it ships: a fresh one opens on the corner, under the night of the flood, and then part 1's tune.
+class Chapter3 : public ChapterFixture {};
+
+TEST_F(Chapter3, AFreshChapterOpensOnTheCornerWithItsCutSceneAndThenTheFirstPartsTune) {
+    game.OpenChapter(3);
+    game.Wait(1s);
+    EXPECT_EQ(game.CurrentPanel(), "C3Street");
+    EXPECT_TRUE(game.IsShown("C3Street/StreetOpening"));
+    game.Wait(23s);
+    EXPECT_FALSE(game.IsShown("C3Street/StreetOpening"));
+    EXPECT_EQ(Music(), "P3_1");
+    EXPECT_TRUE(Stage::Current().IsChatPlaying("D3_101"));
 }
 
 }  // namespace
