@@ -487,9 +487,7 @@ void C4SF3SkiingPop::OnClickSkip() {
     m_Lock->OnClickExit();
     Screen().ShowBlack(kFadeSeconds, Guard([this] {
                            Btn_Close();
-                           DataMgr::SetExitPanelP1Name(C4SF3SkiingLock::kSnowfield);
-                           PanelMgr::Instance().OpenPanelByNameNoAnim(C4SF3SkiingLock::kWood);
-                           Screen().HideBlack(kFadeSeconds);
+                           m_Lock->LeaveForWood(false);
                        }));
 }
 

@@ -38,6 +38,8 @@ public:
     void LockOpen() { GameOver(); }
     void LockReset();
     void PlayerFlickerEnd();
+    /// Opens the wood, with part 1 to resume on snowfield 3, out of the black; with its tune or without.
+    void LeaveForWood(bool isMusic);
 
     bool IsRunning() const { return m_IsBeginGame; }
     int Lane() const { return m_PlayerCurrDirection; }
@@ -57,7 +59,6 @@ private:
     void ClearObstacles();
     void SetPlayerCollider(bool enabled) const;
     void PlayPlayer();
-    void LeaveForWood(bool isMusic);
     Node* Spawn(const Image* image, Node* parent, float scale, const Node* end, float endScale, float seconds,
                 std::vector<Node*>* list);
     void SpawnObstacles(int lane, int count, int sprite);

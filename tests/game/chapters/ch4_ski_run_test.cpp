@@ -59,7 +59,13 @@ constexpr char kRun[] = R"j(
     { "name": "Fail", "size": [400, 200], "Image": {}, "active": false, "children": [
       { "name": "Restart", "size": 50, "pos": [-120, 0], "Image": {}, "Button": { "onClick": "C4SkiRun.OnClickResest" } },
       { "name": "Continue", "size": 50, "pos": [0, 0], "Image": {}, "Button": { "onClick": "C4SkiRun.OnClickContinue" } },
-      { "name": "Skip", "size": 50, "pos": [120, 0], "Image": {}, "Button": { "onClick": "C4SkiRun.OnClickSkip" } } ] } ] },
+      { "name": "Skip", "size": 50, "pos": [120, 0], "Image": {}, "Button": { "onClick": "C4SkiRun.OnClickSkip" } } ] },
+    { "name": "SkiFail", "size": [400, 200], "Image": {}, "active": false, "C4SF3SkiingPop": { "m_Lock": "C4SkiRun" },
+      "children": [
+      { "name": "Continue", "size": 50, "pos": [0, 0], "Image": {}, "Button": { "onClick": "SkiFail.OnClickContinue" } },
+      { "name": "Skip", "size": 50, "pos": [120, 0], "Image": {}, "Button": { "onClick": "SkiFail.OnClickSkip" } } ] } ] },
+{ "name": "C4SkiLift", "stretch": true, "C4SF3SkiingPanel": { "m_OperationName": "C4SkiLift", "m_skiingBase": "Levers" },
+  "children": [ { "name": "Levers", "size": [400, 300], "Image": {}, "active": false, "PopBase": {} } ] },
 { "name": "C4_树林", "stretch": true, "MPanelBase": { "m_OperationName": "C4Wood" } })j";
 
 class SkiRunBench : public Chapter4Bench {
@@ -155,6 +161,28 @@ TEST_F(SkiRunBench, LanesChangeOneAtATimeAndACrashOffersAContinueForGoldAndAFree
     EXPECT_LT(Bar(), 20);
     EXPECT_LT(run->Obstacles(), obstacles);
     EXPECT_EQ(run->Lane(), -1);
+}
+
+TEST_F(SkiRunBench, ThePopUpsSkipPaysAtOnceAndLeavesForTheWoodAndTheLiftHutOpensItsPopUpOnEntry) {
+    Start();
+    game.Get<C4SF3SkiingPop>("SkiFail")->Btn_Open();
+    game.Wait(0.5s);
+    GameDataManager::SetGold(3);
+    game.Tap("SkiFail/Skip");
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.IsShown("Window_CW")) << "three gold is not enough";
+    game.Tap("Window_CW/Ok");
+    game.Wait(0.5s);
+    GameDataManager::SetGold(4);
+    game.Tap("SkiFail/Skip");
+    EXPECT_EQ(GameDataManager::Gold(), 0);
+    game.Wait(2.5s);
+    EXPECT_EQ(game.CurrentPanel(), C4SF3SkiingLock::kWood);
+    EXPECT_EQ(DataMgr::ExitPanelP1Name(), C4SF3SkiingLock::kSnowfield);
+
+    PanelMgr::Instance().OpenPanelByNameNoAnim("C4SkiLift");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("Levers"));
 }
 
 }  // namespace
