@@ -193,6 +193,16 @@ void M4SnowCliffLock::SkipGame() {
     Screen().ShowBlack(kFadeSeconds, Guard([this] { HideGameOver(); }));
 }
 
+void M4SnowCliffLock::LockOpen() {
+    if (!CanOpen()) return;
+    if (m_IsSkip && m_GameOver->IsActive()) {
+        m_GameOver->SetActive(false);
+        m_IsCrash = false;
+        SetDetectors(false);
+    }
+    LockBase::LockOpen();
+}
+
 void M4SnowCliffLock::ChangeDirection(int direction) {
     for (Node* hand : m_HandDirectionTrans) {
         Tweens::Kill(hand);

@@ -41,6 +41,8 @@ public:
     using LockBase::Init;
     void Init(const Strings& itemName) override;
     void OnTriggerStay(Collider& other) override;
+    /// Skipped from the HUD after a fall, also puts the failure panel away.
+    void LockOpen() override;
 
     /// One charge step, called for as long as the button is held.
     void OnClickBeginButton();

@@ -2,6 +2,7 @@
 
 #include "game/chapters/ch4/snow_cliff.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/ui_root.h"
 #include "tests/game/chapters/ch4_bench.h"
 
 namespace Hollowmere {
@@ -12,7 +13,7 @@ using Testing::Chapter4Bench;
 
 // A cliff two screens high, so that the top is 760 down. A full charge climbs 400; a hazard lies where the left foot
 // lands after the shortest step, and nowhere that the right foot goes.
-constexpr char kCliff[] = R"({"name": "Lock", "size": [1136, 640],
+constexpr char kCliff[] = R"({"name": "Lock", "size": [1136, 640], "ComponentSkip": {},
     "M4SnowCliffLock": { "m_OpreationName": "Climbed", "m_TreeImage": "Cliff",
         "m_FootTrans": ["LeftFoot", "RightFoot"], "m_FootUpPoint": ["LeftUp", "RightUp"],
         "m_FootDownPoint": ["LeftRest", "RightRest"], "m_footCrash": ["LeftFoot/Crampon", "RightFoot/Crampon"],
@@ -119,6 +120,16 @@ TEST_F(SnowCliff, AFallIsHandledOnceAndARestartLeavesNoLandingOpen) {
     game.Wait(1.5s);
     EXPECT_FALSE(game.IsShown("Lock/GameOver"));
     EXPECT_EQ(GameDataManager::Gold(), 5) << "the restart is free";
+}
+
+TEST_F(SnowCliff, SkippedFromTheHudAfterAFallItPutsTheFailurePanelAway) {
+    Step(1);
+    game.Wait(1s);
+    ASSERT_TRUE(game.IsShown("Lock/GameOver"));
+    UIRoot::Instance().Btn_Skip();
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("Climbed"));
+    EXPECT_FALSE(game.IsShown("Lock/GameOver"));
 }
 
 TEST_F(SnowCliff, ContinueFinishesTheStepForOneGoldAndSkipOpensForFourButNotOnCredit) {
