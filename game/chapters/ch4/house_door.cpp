@@ -71,8 +71,7 @@ void C4NHDoorLock::Check(DataCheck& check) const {
     const int across = Count(m_MyKey), down = Count(m_MyKey2);
     data.That(m_MyKey, across > CrossingTracksBoard::kCrossing, "needs the crossing, cell 3")
         .That(m_MyKey2, down > CrossingTracksBoard::kCrossing && down <= across,
-              "needs the crossing, cell 3, and no "
-              "more cells than across")
+              "needs the crossing, cell 3, and no more cells than across")
         .Length(m_Key, across)
         .Length(m_Key2, down)
         .Length(m_Triggers, across + down)

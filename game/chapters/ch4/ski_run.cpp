@@ -109,8 +109,7 @@ void C4SF3SkiingLock::Describe(Type<C4SF3SkiingLock>& type) {
 
 void C4SF3SkiingLock::Check(DataCheck& check) const {
     check.Require(m_TreeImage.size() == 2 && m_TreeMovePoint.size() == 2 && m_RoadTrans,
-                  "needs two trees, their two "
-                  "end points and the road");
+                  "needs two trees, their two end points and the road");
     check.Require(m_GuidepostImage.size() == 2 && m_GuidepostMovePoint.size() == 2 && m_GuidepostTrans,
                   "needs two guideposts, their two end points and their parent");
     check.Require(m_ObstacleImage && m_ObstacleTrans && m_ObstacleMovePoint.size() == 3 && m_ObstacleSprite.size() == 2,
