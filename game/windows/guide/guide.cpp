@@ -208,6 +208,9 @@ void Guide::OnPointerClick(const PointerEvent& eventData) {
     for (Node* hit : Raycast(eventData.position)) {
         const GuideStep* step = hit->Get<GuideStep>();
         if (!step || !step->IsHaveStep(m_GuideName)) continue;
+        // Neighbours may share the step, as the bag's slots do; only the one that holds the target, or lies in it,
+        // counts, so that a tap on the edge of the spot cannot choose the item beside the one asked for.
+        if (const Node* target = m_Target; target && !IsWithin(target, hit) && !IsWithin(hit, target)) continue;
         Complete();
         SendClick(hit, eventData);
         return;

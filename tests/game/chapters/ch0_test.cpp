@@ -114,6 +114,37 @@ TEST_F(Chapter0, TheFirstTutorialLeadsToTheHandleAndKeepsThePlayerAtItsTwoTasks)
     EXPECT_TRUE(game.CanTap("OperatingRoom/Door"));
 }
 
+// Every slot of the bag answers the step that selects an item, and the half handle's slot reaches into the spot
+// around the grip's, just above it.
+TEST_F(Chapter0, SelectingTheGripTakesATapAnywhereOnItsSlotAndNoneOnTheSlotBeside) {
+    game.OpenChapter(0);
+    FollowGuide();
+    Tap("PopClose");
+    game.Drag("Gloves", "GlovesPlace");
+    FollowGuide();
+    Tap("PopClose");
+    EnterCode();
+    Settle();
+    Tap(Guide::Instance().TargetPosition());
+    ASSERT_EQ(Guide::Instance().StepName(), "PickUpChooseItem");
+    const Window_Bag* bag = GameBase::Bag();
+    const Vec2 aim = Guide::Instance().TargetPosition();
+    const Rect grip = bag->GetItemByName("QNW_0SSS_HalfHandle2")->m_Trigger->GetNode()->CanvasBounds();
+    const Rect handle = bag->GetItemByName("QNW_0SSS_HalfHandle1")->m_Trigger->GetNode()->CanvasBounds();
+    ASSERT_TRUE(grip.Contains(aim));
+    EXPECT_FALSE(game.Find("GuidePlate")->CanvasBounds().Overlaps(grip));
+
+    const Vec2 besideInSpot{aim.x, handle.min.y + 6};
+    ASSERT_TRUE(handle.Contains(besideInSpot) && Distance(besideInSpot, aim) < 60);
+    Tap(besideInSpot);
+    EXPECT_FALSE(bag->IsSelectItem());
+    EXPECT_EQ(Guide::Instance().TargetPosition(), aim);
+
+    Tap(Vec2{grip.max.x - 4, grip.min.y + 4});
+    EXPECT_TRUE(bag->IsSelect("QNW_0SSS_HalfHandle2"));
+    EXPECT_TRUE(handle.Contains(Guide::Instance().TargetPosition()));
+}
+
 TEST_F(Chapter0, ItsSpeakersStandClearOfTheCloseUpsAndTheHintWindow) {
     watchesSpeakers = true;
     game.OpenChapter(0);
