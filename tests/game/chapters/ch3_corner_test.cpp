@@ -271,7 +271,14 @@ TEST_F(CornerRooms, TheRoadBlockClearsForThePoliceCarWhichThenDrivesOff) {
     Close("RoadBlock");
     EXPECT_TRUE(game.IsShown("Corner/RoadClear"));
 
+    // The drive ends the first part for good: the car waits until the flask, which the last talk needs, is found.
     Look(1770);
+    if (!GameBase::Screen().IsSelected("QNW_3CS_CarKey")) Select("QNW_3CS_CarKey");
+    game.Tap("Corner/CarDoor");
+    game.Wait(0.5s);
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_271"));
+    EXPECT_FALSE(game.IsDone("UseQNW_3CS_CarKey"));
+    DataMgr::SaveDo("GetC3_Flask");
     if (!GameBase::Screen().IsSelected("QNW_3CS_CarKey")) Select("QNW_3CS_CarKey");
     game.Tap("Corner/CarDoor");
     game.Wait(1.5s);
