@@ -94,7 +94,8 @@ void C4WoodFonix::Close() {
 }
 
 void C4WoodFonix::OnDisable() {
-    PlayBGM();
+    // Only a phone that is open gives the music back: one hidden as the chapter is set up leaves the chapter's tune.
+    if (IsShown()) PlayBGM();
 }
 
 }  // namespace Hollowmere

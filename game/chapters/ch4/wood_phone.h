@@ -9,8 +9,8 @@ class CanvasGroup;
 namespace Hollowmere {
 
 /// The phone found in the wood: a chat page, a video page that plays its own tune, and a comment page whose first
-/// opening is saved. Each page slides up into place and fades in, and input waits while it moves. Hidden, for
-/// whatever reason, the phone gives the music back to the home window or the chapter.
+/// opening is saved. Each page slides up into place and fades in, and input waits while it moves. Closed or hidden
+/// while open, the phone gives the music back to the home window or the chapter.
 class C4WoodFonix : public BagPopBase {
 public:
     static constexpr char kCommentKey[] = "OpenC4VideoComment";

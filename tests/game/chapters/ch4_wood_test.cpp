@@ -39,6 +39,8 @@ protected:
             "m_music": "Phone/Badge" }, "children": [ { "name": "Badge", "size": 20, "Image": {} } )" +
                                             pages + "] }");
         phone = game.Get<C4WoodFonix>("Phone");
+    }
+    void Open() {
         phone->Btn_Open();
         game.Wait(1.2s);
     }
@@ -47,6 +49,7 @@ protected:
 };
 
 TEST_F(WoodPhone, TheVideoPlaysItsTuneAndTheCommentsAreSavedOnTheirFirstOpening) {
+    Open();
     phone->ShowVideo();
     EXPECT_TRUE(game.IsInputBlocked()) << "while the page moves";
     game.Wait(0.4s);
@@ -71,6 +74,20 @@ TEST_F(WoodPhone, TheVideoPlaysItsTuneAndTheCommentsAreSavedOnTheirFirstOpening)
     phone->Btn_Close();
     game.Wait(1s);
     EXPECT_EQ(Music(), "P4_2") << "closing the phone gives the music back";
+}
+
+TEST_F(WoodPhone, OnlyAnOpenPhoneGivesTheMusicBackWhenItIsHidden) {
+    SoundManager::Instance().PlayBGM("P4_1");
+    game.Find("Phone")->SetActive(true);
+    game.Find("Phone")->SetActive(false);
+    game.Wait(0.1s);
+    EXPECT_EQ(Music(), "P4_1") << "a phone hidden while closed, as at set-up, leaves the tune alone";
+    Open();
+    phone->ShowVideo();
+    game.Wait(0.4s);
+    game.Find("Phone")->SetActive(false);
+    game.Wait(0.1s);
+    EXPECT_EQ(Music(), "P4_2");
 }
 
 // Three strips, each slot 66 apart from x -198.4, a button to slide each, and a light by each of five positions.
