@@ -16,7 +16,7 @@ namespace Hollowmere {
 class OperationItem;
 
 /// The house board as the scene lays it out: places numbered row by row, each circle's places in turning order, and
-/// the colours asked for, which the picture over the fireplace shows.
+/// the colours asked for, which a clue in the house must show.
 inline constexpr std::array<std::array<int, 4>, 4> kHouseCircles{
     {{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}}};
 inline constexpr std::array<int, 9> kHouseTarget{0, 1, 2, 1, 2, 0, 2, 0, 1};
