@@ -15,7 +15,8 @@ namespace {
 
 using namespace Testing;
 
-constexpr int kStartScore = 10;
+// Every talk starts where the negotiation window starts it.
+constexpr int kStartScore = 30;
 
 // The clues win it whatever the first and last answers; without a clue it is lost, and comfort loses it at any
 // question. Both endings are reached, each both won and lost.
