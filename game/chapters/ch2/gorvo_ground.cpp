@@ -2,6 +2,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
+#include "engine/runtime.h"
 #include "engine/scene/type.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float kFloatDrawRate = 15;
 constexpr float kCloudLeftEdge = -750;  ///< a cloud past this comes round
 constexpr float kCloudRightEdge = 750;
+constexpr float kCloudDrawRate = 10;
 constexpr char kPipelineTaps[] = "InPipeline";
 constexpr char kPipelineFound[] = "InPipeline10";
 constexpr int kPipelineTapsToFind = 10;  ///< taps beyond these find it
@@ -41,6 +43,8 @@ void M2GorvoGround::Check(DataCheck& check) const {
 
 void M2GorvoGround::OnFixedUpdate() {
     if (HasBadData()) return;
+    // The clouds creep a few pixels a second: they need no more pictures than that.
+    const SlowChanges slow(kCloudDrawRate);
     for (int i = 0; i < Count(m_CloudImage); ++i) {
         Node* cloud = m_CloudImage[i]->GetNode();
         Vec2 place = cloud->LocalPosition();

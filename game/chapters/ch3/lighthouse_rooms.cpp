@@ -21,6 +21,7 @@ constexpr char kDuringTalk[] = "D3_027";
 constexpr char kAfterTalk[] = "D3_024";
 constexpr float kBob = 3;
 constexpr float kBobSeconds = 1;
+constexpr float kBobDraws = 15;  ///< she drifts slowly
 constexpr float kShakeSeconds = 0.5f;
 constexpr float kPulseDelay = 1, kPulseSeconds = 0.2f;
 constexpr float kTalkDelay = 3;
@@ -97,8 +98,11 @@ void M3Lighthouse3Panel::Open() {
     // Once a visit: a second opening while it plays starts nothing.
     if (std::exchange(m_IsPlaying, true)) return;
     PlayBGM(kTowerMusic);
-    Tweens::MoveY(m_WomanMoveTrans, kBob, kBobSeconds).OnComplete([this] {
-        Tweens::MoveY(m_WomanMoveTrans, -kBob, kBobSeconds).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Yoyo);
+    Tweens::MoveY(m_WomanMoveTrans, kBob, kBobSeconds).SetDrawRate(kBobDraws).OnComplete([this] {
+        Tweens::MoveY(m_WomanMoveTrans, -kBob, kBobSeconds)
+            .SetEase(Ease::Linear)
+            .SetLoops(kEndless, LoopType::Yoyo)
+            .SetDrawRate(kBobDraws);
     });
     m_Cg->SetActive(true);
     m_Patient->SetAlpha(0);

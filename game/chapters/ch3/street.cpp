@@ -23,7 +23,7 @@ constexpr char kBarbecueKey[] = "M3SBBQLock";
 constexpr char kNegotiation[] = "D3_019";
 constexpr char kWon[] = "D3_026";
 
-constexpr float kSpinDraws = 30;
+constexpr float kSpinDraws = 15;
 
 /// Ambient: drawn at a steady rate of its own, as the HUD's bag light is.
 void SpinForever(const Node* node, float seconds) {
