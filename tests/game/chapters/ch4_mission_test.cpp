@@ -37,8 +37,8 @@ TEST_F(Mission4Bench, OnlyTheTwoEndingsGiveAVerdictWhichTheScoreChoosesAndWhichL
     game.PrepareSave("Hollowmere_Mission4", {{"ExitPanelName4", "Wood"}});
     game.OpenFixture(kChapter, chapter);
     game.Wait(1s);
-    Node* root = game.Find("Wood")->Parent();
-    auto* mission = root->Get<Mission4>();
+    auto* mission = game.Get<Mission4>("Mission4");
+    ASSERT_TRUE(mission);
 
     struct Case {
         const char* ending;
