@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -13,6 +15,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/launch.h"
 #include "game/flow/panel_mgr.h"
+#include "game/flow/sound_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/panel_base.h"
 #include "platform/desktop/phone/phone.h"
@@ -174,6 +177,11 @@ std::string GameHarness::CurrentPanel() const {
 std::string GameHarness::TopText() const {
     const Text* text = Get<Text>("TopBar/TopText");
     return text->IsRunning() ? text->GetText() : std::string();
+}
+
+std::string GameHarness::Music() {
+    const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
+    return clip ? clip->name : "";
 }
 
 bool GameHarness::IsInputBlocked() const {

@@ -69,6 +69,8 @@ public:
     std::string CurrentPanel() const;
     /// What the top message bar says; empty while it is hidden.
     std::string TopText() const;
+    /// The name of the tune that plays; empty while none does.
+    static std::string Music();
     /// Whether a fade or one of the two blockers swallows input.
     bool IsInputBlocked() const;
     void WaitForInput(Seconds limit = 10s);

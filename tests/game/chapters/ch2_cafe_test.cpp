@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/sprite.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/chapters/ch2/cybercafe.h"
 #include "game/data/data_mgr.h"
 #include "game/data/language_manager.h"
-#include "game/flow/sound_manager.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/locks/rocker_lock.h"
 #include "game/windows/bag/window_bag.h"
@@ -51,10 +48,6 @@ protected:
         Window_Bag& bag = *GameBase::Bag();
         bag.GetItemId(item, false);
         game.Tap(bag.GetItemByName(item)->m_Trigger);
-    }
-    std::string Music() const {
-        const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
-        return clip ? clip->name : "";
     }
     bool IsNegotiating() const { return game.IsShown("Window_Negotiate"); }
     /// Reads on to Kit's answers, and gives the one at `place`.
@@ -98,7 +91,7 @@ TEST_F(CafeRooms, TheOpeningPlaysOnTheFirstVisitOnlyAndLeadsIntoTheCase) {
     EXPECT_TRUE(game.IsDone("OpenBusStop")) << "the chapter's hints begin here";
     EXPECT_TRUE(IsTalking(game)) << "the tape begins the case";
     ReadOn(game);
-    EXPECT_EQ(Music(), "P2_1");
+    EXPECT_EQ(GameHarness::Music(), "P2_1");
 
     game.Reload();
     game.Wait(1.5s);
@@ -158,7 +151,7 @@ TEST_F(CafeRooms, KitRefusesUntilTheTicketAndThenHandsOverSeatFour) {
     Answer(1);  // the ticket
     HearTheHandOver();
     EXPECT_TRUE(game.IsDone("C2Negotiate1"));
-    EXPECT_EQ(Music(), "P2_2");
+    EXPECT_EQ(GameHarness::Music(), "P2_2");
     EXPECT_TRUE(game.IsShown("Cybercafe/SeatFour"));
     EXPECT_FALSE(game.IsShown("Cybercafe/Booth4"));
     EXPECT_EQ(game.TextOf("Cybercafe/SeatFour/Words"), LanguageManager::GetText("2_223"));

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "game/chapters/ch2/mission2.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/sound_manager.h"
 #include "tests/game/chapters/chapter_fixture.h"
+#include "tests/game/chapters/mission_bench.h"
 #include "tests/game/chapters/negotiation_ways.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
@@ -24,36 +23,16 @@ constexpr char kChapter[] = R"({"name": "Mission2", "Mission2": {"m_P1Panel": ["
       {"name": "Kit", "size": 80, "Image": {}, "Button": {"onClick": "Mission2.ShowNegotiation"}}]},
     {"name": "Cafe", "MPanelBase": {}}]})";
 
-std::string Music() {
-    const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
-    return clip ? clip->name : "";
-}
-
-class Mission2Bench : public testing::Test {
+class Mission2Bench : public MissionBench {
 protected:
-    void Open(const std::string& resumePanel = "") {
-        GameHarness::Values save;
-        if (!resumePanel.empty()) save.emplace_back("ExitPanelName2", resumePanel);
-        game.PrepareSave("Hollowmere_Mission2", save);
-        game.OpenFixture(kChapter, 2);
-        game.Wait(1s);
-    }
-    /// Reads on to the answers, and gives the one at `place`.
-    void Answer(int place) {
-        ReadOn(game);
-        game.TapWhenReady("Window_Negotiate/Answer" + std::to_string(place) + "/Button");
-    }
-
-    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
-
-    GameHarness game;
+    Mission2Bench() : MissionBench(2, kChapter) {}
 };
 
 TEST_F(Mission2Bench, EachPartHasItsOwnMusicWhereverTheChapterResumes) {
     for (const auto& [panel, music] : {std::pair{"Cafe", "P2_1"}, {"Street", "P2_2"}, {"", "P2_2"}}) {
         SCOPED_TRACE(panel);
         Open(panel);
-        EXPECT_EQ(Music(), music);
+        EXPECT_EQ(GameHarness::Music(), music);
         game.Restart();
     }
 }
@@ -118,7 +97,7 @@ TEST_F(Chapter2, TheStonesOpenOnTheNetworkWhereKitSitsAtTheLitFireAndNegotiates)
 
     game.Restart();
     Enter("RingNetwork", {{"C2StoneRingLock", "1"}, {"C2SumBoxLock", "1"}, {"ShowM2Fire", "1"}, {"D2_015", "1"}});
-    EXPECT_EQ(Music(), "P2_2");
+    EXPECT_EQ(GameHarness::Music(), "P2_2");
     game.Tap("RingNetwork/Kit");
     ReadOn(game);
     EXPECT_TRUE(game.IsShown("Window_Negotiate/Answers"));

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
-#include "game/flow/sound_manager.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/scenes/cut_scene.h"
 #include "game/framework/stage.h"
@@ -36,10 +33,6 @@ protected:
             fmt::format(R"({{"use": "chapters/ch3/{}"}})", scene.part));
         game.Wait(0.5s);
     }
-    static std::string Music() {
-        const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
-        return clip ? clip->name : "";
-    }
 };
 
 TEST_F(CutSceneBench, EachPlaysOverItsRoomOnceAndTheRoomsFirstWordsWaitForIt) {
@@ -57,7 +50,7 @@ TEST_F(CutSceneBench, EachPlaysOverItsRoomOnceAndTheRoomsFirstWordsWaitForIt) {
         game.Wait(1.2s);
         EXPECT_TRUE(game.IsDone(scene.seenKey));
         EXPECT_TRUE(game.IsShown("Window_Common"));
-        EXPECT_EQ(Music(), scene.music);
+        EXPECT_EQ(GameHarness::Music(), scene.music);
         EXPECT_EQ(Stage::Current().IsChatPlaying(scene.firstWords), *scene.firstWords != '\0');
         ReadOn(game);
 

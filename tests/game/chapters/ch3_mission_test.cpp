@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/base/lists.h"
 #include "game/chapters/ch3/mission3.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
-#include "game/flow/sound_manager.h"
 #include "game/framework/stage.h"
 #include "tests/game/chapters/chapter_fixture.h"
+#include "tests/game/chapters/mission_bench.h"
 #include "tests/game/chapters/negotiation_ways.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
@@ -32,36 +30,16 @@ constexpr char kChapter[] =
       {"name": "Lens", "OperationItem": {"m_OperationName": "GetQNW_3L3_Lens"}}]},
     {"name": "Corner", "MPanelBase": {}}]})";
 
-std::string Music() {
-    const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
-    return clip ? clip->name : "";
-}
-
-class Mission3Bench : public testing::Test {
+class Mission3Bench : public MissionBench {
 protected:
-    void Open(const std::string& resumePanel = "") {
-        GameHarness::Values save;
-        if (!resumePanel.empty()) save.emplace_back("ExitPanelName3", resumePanel);
-        game.PrepareSave("Hollowmere_Mission3", save);
-        game.OpenFixture(kChapter, 3);
-        game.Wait(1s);
-    }
-    /// Reads on to the answers, and gives the one at `place`, counted from 0.
-    void Answer(int place) {
-        ReadOn(game);
-        game.TapWhenReady("Window_Negotiate/Answer" + std::to_string(place) + "/Button");
-    }
-
-    void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
-
-    GameHarness game;
+    Mission3Bench() : MissionBench(3, kChapter) {}
 };
 
 TEST_F(Mission3Bench, EachPartHasItsOwnMusicAndAFreshChapterBeginsOnThatOfPartTwo) {
     for (const auto& [panel, music] : {std::pair{"Corner", "P3_1"}, {"LampRoom", "P3_2"}, {"", "P3_2"}}) {
         SCOPED_TRACE(panel);
         Open(panel);
-        EXPECT_EQ(Music(), music);
+        EXPECT_EQ(GameHarness::Music(), music);
         game.Restart();
     }
 }
@@ -127,7 +105,7 @@ TEST_F(Chapter3, AFreshChapterOpensOnTheCornerWithItsCutSceneAndThenTheFirstPart
     EXPECT_TRUE(game.IsShown("C3Street/StreetOpening"));
     game.Wait(23s);
     EXPECT_FALSE(game.IsShown("C3Street/StreetOpening"));
-    EXPECT_EQ(Music(), "P3_1");
+    EXPECT_EQ(GameHarness::Music(), "P3_1");
     EXPECT_TRUE(Stage::Current().IsChatPlaying("D3_101"));
 }
 

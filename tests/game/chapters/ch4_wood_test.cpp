@@ -3,8 +3,6 @@
 #include <fmt/ranges.h>
 
 #include "engine/assets/sprite.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/base/lists.h"
 #include "engine/ui/image.h"
 #include "game/chapters/ch4/wood_phone.h"
@@ -19,11 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Engine::Count;
-
-std::string Music() {
-    const ClipRef& clip = SoundManager::Instance().m_ASBGM->Clip();
-    return clip ? clip->name : "";
-}
 
 class WoodPhone : public Testing::Chapter4Bench {
 protected:
@@ -56,11 +49,11 @@ TEST_F(WoodPhone, TheVideoPlaysItsTuneAndTheCommentsAreSavedOnTheirFirstOpening)
     EXPECT_FALSE(game.IsInputBlocked());
     EXPECT_TRUE(game.IsShown("Phone/Video"));
     EXPECT_EQ(game.Find("Phone/Video")->LocalPosition().y, 0);
-    EXPECT_EQ(Music(), "Painofgod");
+    EXPECT_EQ(Testing::GameHarness::Music(), "Painofgod");
     phone->HideVideo();
     game.Wait(0.4s);
     EXPECT_FALSE(game.IsShown("Phone/Video"));
-    EXPECT_EQ(Music(), "P4_2");
+    EXPECT_EQ(Testing::GameHarness::Music(), "P4_2");
 
     phone->ShowVideoComment();
     EXPECT_FALSE(game.IsShown("Phone/Badge"));
@@ -73,7 +66,7 @@ TEST_F(WoodPhone, TheVideoPlaysItsTuneAndTheCommentsAreSavedOnTheirFirstOpening)
     game.Wait(0.4s);
     phone->Btn_Close();
     game.Wait(1s);
-    EXPECT_EQ(Music(), "P4_2") << "closing the phone gives the music back";
+    EXPECT_EQ(Testing::GameHarness::Music(), "P4_2") << "closing the phone gives the music back";
 }
 
 TEST_F(WoodPhone, OnlyAnOpenPhoneGivesTheMusicBackWhenItIsHidden) {
@@ -81,13 +74,14 @@ TEST_F(WoodPhone, OnlyAnOpenPhoneGivesTheMusicBackWhenItIsHidden) {
     game.Find("Phone")->SetActive(true);
     game.Find("Phone")->SetActive(false);
     game.Wait(0.1s);
-    EXPECT_EQ(Music(), "P4_1") << "a phone hidden while closed, as at set-up, leaves the tune alone";
+    EXPECT_EQ(Testing::GameHarness::Music(), "P4_1")
+        << "a phone hidden while closed, as at set-up, leaves the tune alone";
     Open();
     phone->ShowVideo();
     game.Wait(0.4s);
     game.Find("Phone")->SetActive(false);
     game.Wait(0.1s);
-    EXPECT_EQ(Music(), "P4_2");
+    EXPECT_EQ(Testing::GameHarness::Music(), "P4_2");
 }
 
 // Three strips, each slot 66 apart from x -198.4, a button to slide each, and a light by each of five positions.
