@@ -348,7 +348,7 @@ void C3L3BoxRotateLock::Btn_TriggerClick(int index) {
 
 void C3L3BoxRotateLock::Turn(int circle) {
     const std::vector<int>& slots = m_InitRotateArrays[circle].Array;
-    std::vector<int>& gems = m_RotateArrays[circle].Array;
+    const std::vector<int>& gems = m_RotateArrays[circle].Array;
     const int last = Count(slots) - 1;
     InsectCircles board = Board();
     board.Play(circle);
@@ -373,17 +373,7 @@ void C3L3BoxRotateLock::Turn(int circle) {
             });
         }
     }
-    std::rotate(gems.rbegin(), gems.rbegin() + 1, gems.rend());
-    // The circles that share a place hear which gem now stands on it.
-    for (int p = 0; p <= last; ++p) {
-        for (CustomArrays& other : m_RotateArrays) {
-            const int at = static_cast<int>(&other - m_RotateArrays.data());
-            const std::vector<int>& otherSlots = m_InitRotateArrays[at].Array;
-            for (int q = 0; q < Count(otherSlots); ++q) {
-                if (at != circle && otherSlots[q] == slots[p]) other.Array[q] = gems[p];
-            }
-        }
-    }
+    TurnSharedCircle(m_RotateArrays, m_InitRotateArrays, circle);
 }
 
 void C3L3BoxRotateLock::ShowLights() const {

@@ -116,7 +116,7 @@ void C4HouseRotateLock::Btn_TriggerClick(int index) {
 
 void C4HouseRotateLock::Turn(int circle) {
     const std::vector<int>& slots = m_InitRotateArrays[circle].Array;
-    std::vector<int>& gems = m_RotateArrays[circle].Array;
+    const std::vector<int>& gems = m_RotateArrays[circle].Array;
     const int last = Count(slots) - 1;
     HouseGems board = Board();
     board.Play(circle);
@@ -132,16 +132,7 @@ void C4HouseRotateLock::Turn(int circle) {
             LockOpen();
         });
     }
-    std::rotate(gems.rbegin(), gems.rbegin() + 1, gems.rend());
-    // The circles that share a place hear which gem now stands on it.
-    for (int p = 0; p <= last; ++p) {
-        for (int other = 0; other < Count(m_RotateArrays); ++other) {
-            const std::vector<int>& otherSlots = m_InitRotateArrays[other].Array;
-            for (int q = 0; q < Count(otherSlots); ++q) {
-                if (other != circle && otherSlots[q] == slots[p]) m_RotateArrays[other].Array[q] = gems[p];
-            }
-        }
-    }
+    TurnSharedCircle(m_RotateArrays, m_InitRotateArrays, circle);
 }
 
 void C4HouseRotateLock::PutBack() {

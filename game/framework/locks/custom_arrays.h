@@ -26,6 +26,11 @@ struct CustomImageArrays {
     std::vector<Image*> ImageArray;
 };
 
+/// Circles of places over which pieces turn, as the ring-turning locks hold them: `places` gives each circle's places
+/// and `held` the piece at each of them. Turns circle `circle` one place on, the last piece to the first place, and
+/// tells every other circle that shares a place which piece now stands there.
+void TurnSharedCircle(std::vector<CustomArrays>& held, const std::vector<CustomArrays>& places, int circle);
+
 void Read(const SceneValue& value, CustomArrays& out);
 void Read(const SceneValue& value, CustomImageArrays& out);
 
