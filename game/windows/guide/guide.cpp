@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/text.h"
 #include "game/data/language_manager.h"
 #include "game/flow/ui_root.h"
+#include "game/windows/bag/bag_item.h"
+#include "game/windows/bag/window_bag.h"
 #include "game/windows/chat/window_chat.h"
 #include "game/windows/hud/window_cw.h"
 
@@ -51,6 +54,22 @@ float HiddenWords(const Rect& place, const Node* overlay) {
             const Rect covered = place.Intersection(node->ToCanvas().Bounds(line.bounds));
             if (!covered.IsEmpty()) hidden += covered.Size().x * covered.Size().y;
         }
+    }
+    return hidden;
+}
+
+/// How much of the items in the bag, other than the target, a plate at `place` would hide: the next step often asks
+/// for one of them, and a player looks for it where it was.
+float HiddenItems(const Rect& place, const Node* target) {
+    const Window_Bag* bag = Window_Bag::FindWindow();
+    if (!bag || !bag->GetNode()->IsActiveInTree()) return 0;
+    float hidden = 0;
+    for (const BagItem* slot : bag->m_ItemList) {
+        if (!slot->m_Info || !slot->m_Icon || !slot->m_Icon->GetNode()->IsActiveInTree()) continue;
+        const Node* icon = slot->m_Icon->GetNode();
+        if (target && (IsWithin(icon, target) || IsWithin(target, slot->GetNode()))) continue;
+        const Rect covered = place.Intersection(icon->CanvasBounds());
+        if (!covered.IsEmpty()) hidden += covered.Size().x * covered.Size().y;
     }
     return hidden;
 }
@@ -173,13 +192,14 @@ void Guide::PlaceTitle() const {
                            {clear.max.x + kTitleGap + half.x, centre.y},
                            {clear.min.x - kTitleGap - half.x, centre.y}};
 
-    // The place that hides the fewest words; of those, the nearest to one of the four. Below and above, the plate
-    // may slide sideways along its row, which often finds a gap between words beside the target.
+    // The place that hides the fewest words, then the least of the bag's other items; of those, the nearest to one of
+    // the four. Below and above, the plate may slide sideways along its row, which often finds a gap beside the target.
     Vec2 best{centre.x, std::min(above, high.y)};
-    std::pair bestCost{std::numeric_limits<float>::infinity(), 0.f};
+    std::tuple bestCost{std::numeric_limits<float>::infinity(), 0.f, 0.f};
     const auto consider = [&](Vec2 place, float slide) {
         if (place.x < low.x || place.x > high.x || place.y < low.y || place.y > high.y) return;
-        const std::pair cost{HiddenWords(Rect::Around(place, plate->Size()), GetNode()), slide};
+        const Rect rect = Rect::Around(place, plate->Size());
+        const std::tuple cost{HiddenWords(rect, GetNode()), HiddenItems(rect, m_Target), slide};
         if (cost < bestCost) best = place, bestCost = cost;
     };
     for (int i = 0; i < 4; ++i) {

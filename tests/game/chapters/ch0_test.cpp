@@ -115,7 +115,7 @@ TEST_F(Chapter0, TheFirstTutorialLeadsToTheHandleAndKeepsThePlayerAtItsTwoTasks)
 }
 
 // Every slot of the bag answers the step that selects an item, and the half handle's slot reaches into the spot
-// around the grip's, just above it.
+// around the grip's, just above it. The step's title keeps off that slot too, which the next step asks for.
 TEST_F(Chapter0, SelectingTheGripTakesATapAnywhereOnItsSlotAndNoneOnTheSlotBeside) {
     game.OpenChapter(0);
     FollowGuide();
@@ -133,6 +133,7 @@ TEST_F(Chapter0, SelectingTheGripTakesATapAnywhereOnItsSlotAndNoneOnTheSlotBesid
     const Rect handle = bag->GetItemByName("QNW_0SSS_HalfHandle1")->m_Trigger->GetNode()->CanvasBounds();
     ASSERT_TRUE(grip.Contains(aim));
     EXPECT_FALSE(game.Find("GuidePlate")->CanvasBounds().Overlaps(grip));
+    EXPECT_FALSE(game.Find("GuidePlate")->CanvasBounds().Overlaps(handle));
 
     const Vec2 besideInSpot{aim.x, handle.min.y + 6};
     ASSERT_TRUE(handle.Contains(besideInSpot) && Distance(besideInSpot, aim) < 60);
