@@ -106,11 +106,9 @@ TEST_F(Chapter2, TheStonesOpenOnTheNetworkWhereKitSitsAtTheLitFireAndNegotiates)
 // Every way through the last talk, with the score it ends on: whatever the doctor says, short of comfort, wins it.
 TEST_F(Chapter2, EveryWayThroughTheLastTalkWithoutComfortWinsItAndComfortLosesIt) {
     Enter("RingNetwork", {});
-    for (const NegotiationWay& way : WaysThrough("D2_028")) {
+    for (const NegotiationWay& way : CheckedWaysThrough("D2_028", {"D2_040", "D2_041", "D2_036", "D2_038"})) {
         SCOPED_TRACE(way.end);
-        const bool won = way.end == "D2_040" || way.end == "D2_041";
-        EXPECT_TRUE(won || way.end == "D2_036" || way.end == "D2_038") << "every way ends on an ending";
-        EXPECT_EQ(way.score >= 80, won) << way.score;
+        EXPECT_EQ(way.score >= 80, way.end == "D2_040" || way.end == "D2_041") << way.score;
     }
 }
 

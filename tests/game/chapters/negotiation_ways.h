@@ -56,4 +56,23 @@ inline std::vector<NegotiationWay> WaysThrough(const std::string& paragraphId, i
     return ways;
 }
 
+/// Every way through the talk at `paragraphId`, checked for what every talk must hold: each ends on one of `endings`,
+/// and one that gives a clue's answer wherever a clue is asked for reaches 80, as a player who has found the clues must
+/// win. At least one way does so.
+inline std::vector<NegotiationWay> CheckedWaysThrough(const std::string& paragraphId,
+                                                      const std::vector<std::string>& endings, int score = 30) {
+    std::vector<NegotiationWay> ways = WaysThrough(paragraphId, score);
+    int cluedWays = 0;
+    for (const NegotiationWay& way : ways) {
+        SCOPED_TRACE(paragraphId + " to " + way.end + " at " + std::to_string(way.score));
+        EXPECT_TRUE(std::ranges::find(endings, way.end) != endings.end()) << "every way ends on an ending";
+        if (way.takesEveryClue && way.Takes(IsClueAnswer)) {
+            ++cluedWays;
+            EXPECT_GE(way.score, 80) << "the clues win it";
+        }
+    }
+    EXPECT_GT(cluedWays, 0) << paragraphId << " asks for no clue";
+    return ways;
+}
+
 }  // namespace Testing
