@@ -79,6 +79,17 @@ float M4SnowCliffLock::TopOfCliff() const {
     return ScreenAdaptCtrl::FullScreenSize().y - m_TreeImage->Size().y;
 }
 
+void M4SnowCliffLock::OpenInit() {
+    LockBase::OpenInit();
+    m_TreeImage->SetAnchoredPosition({0, TopOfCliff()});
+}
+
+float M4SnowCliffLock::StepHeight(int foot, int charge) const {
+    const float share = static_cast<float>(charge) / kFullCharge;
+    const float raised = m_FootDownPoint[foot]->AnchoredPosition().y + static_cast<float>(charge);
+    return std::max(share * (m_FootUpPoint[foot]->AnchoredPosition().y - raised), kLeastStep);
+}
+
 void M4SnowCliffLock::OnClickBeginButton() {
     // Solved, the button climbs no further.
     if (!IsPlayable()) return;
@@ -102,12 +113,11 @@ void M4SnowCliffLock::OnClickEndButton() {
 }
 
 void M4SnowCliffLock::Walk(int foot) {
-    const float charge = static_cast<float>(m_TouchTime) / kFullCharge;
-    const float seconds = m_FootSpeed * charge;
+    const float seconds = m_FootSpeed * static_cast<float>(m_TouchTime) / kFullCharge;
     Node* node = m_FootTrans[foot];
     const Vec2 at = node->AnchoredPosition();
     const Vec2 up = m_FootUpPoint[foot]->AnchoredPosition();
-    const float height = std::max(charge * (up.y - at.y), kLeastStep);
+    const float height = StepHeight(foot, m_TouchTime);
 
     m_FootSeq[foot].Kill();
     m_FootSeq[foot] = Sequence::Create(this)

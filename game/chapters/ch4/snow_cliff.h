@@ -58,6 +58,9 @@ public:
 
     int Charge() const { return m_TouchTime; }
     bool IsLanding() const { return m_IsCrash; }
+    /// How far foot `foot` climbs when let go at `charge`: the charge's share of the way from where the charge raised
+    /// it to its up point, and never less than the least step.
+    float StepHeight(int foot, int charge) const;
 
     Node* m_TreeImage = nullptr;  ///< the cliff; at (0, 0) the climb has not begun
     std::vector<Node*> m_FootTrans, m_FootUpPoint, m_FootDownPoint;
@@ -68,6 +71,8 @@ public:
     float m_FootSpeed = 1;
 
 private:
+    /// Climbed already, the cliff stands at its top.
+    void OpenInit() override;
     void Walk(int foot);
     void SetDetectors(bool on) const;
     void HideGameOver() const;
