@@ -10,7 +10,7 @@ namespace Hollowmere::Ch4Layouts {
 /// Snowfield 2's rings: the target and tolerance, in degrees. No ring has a blocked range, so that every preset can be
 /// turned home ring by ring, from the one that turns them all to the one that turns only itself.
 inline constexpr int kRingsTarget = 180;
-inline constexpr int kRingsTolerance = 5;
+inline constexpr int kRingsTolerance = 6;
 
 /// The secret door's nine tiles, three by three, flipped by its fifteen slots; the target is every tile dark. No two
 /// slots of each group of five flip together to nothing, so a dealt start is never the target.
