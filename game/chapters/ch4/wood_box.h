@@ -33,9 +33,10 @@ struct WoodBoxBoard {
     int columns = 5;
 };
 
-/// The wooden box's lid as the scene lays it out, five tiles wide and four high: the start is these rectangles
-/// flipped over a clear lid, so flipping them again clears it.
-inline const std::vector<WoodBoxBoard::Move> kWoodBoxRectangles{{0, 7}, {7, 19}, {10, 16}};
+/// The wooden box's lid as the scene lays it out, five tiles wide and four high: the start is these rectangles (rows
+/// 0-1 by columns 0-2, rows 1-3 by columns 2-3, rows 2-3 by columns 0-1) flipped over a clear lid, so flipping them
+/// again clears it.
+inline const std::vector<WoodBoxBoard::Move> kWoodBoxRectangles{{0, 7}, {7, 18}, {10, 16}};
 std::vector<int> WoodBoxStart();
 
 class M4WoodBoxLock;

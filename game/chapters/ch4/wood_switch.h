@@ -38,8 +38,9 @@ struct WoodStrips {
 
 /// The strips as the scene lays them out, each of six pictures with the first a copy of the last, and the slides that
 /// the positions' counts were made from.
-inline const std::vector<std::vector<int>> kWoodStrips{{0, 1, 0, 1, 0, 0}, {0, 1, 1, 0, 0, 0}, {1, 0, 1, 0, 0, 1}};
-inline const std::vector<int> kWoodStripSlides{2, 1, 3};
+inline const std::vector<std::vector<int>> kWoodStrips{
+    {0, 1, 0, 1, 0, 0}, {0, 1, 1, 0, 0, 0}, {0, 1, 0, 0, 1, 0}, {1, 0, 0, 1, 0, 1}};
+inline const std::vector<int> kWoodStripSlides{2, 1, 3, 4};
 
 class C4WoodSwitchLock;
 

@@ -84,7 +84,7 @@ TEST_F(WoodPhone, OnlyAnOpenPhoneGivesTheMusicBackWhenItIsHidden) {
     EXPECT_EQ(Testing::GameHarness::Music(), "P4_2");
 }
 
-// Three strips, each slot 66 apart from x -198.4, a button to slide each, and a light by each of five positions.
+// The strips, each slot 66 apart from x -198.4, a button to slide each, and a light by each of five positions.
 std::string Strips(const std::vector<std::string>& key) {
     std::string strips, names;
     for (int strip = 0; strip < Count(kWoodStrips); ++strip) {
@@ -177,7 +177,7 @@ TEST_F(WoodSwitch, FiveSlidesBringAStripBackAndATapDuringASlideIsIgnored) {
 
 TEST_F(WoodSwitch, AResetPutsOutEveryLightNotOnlyOnePerStrip) {
     Slide(1);
-    ASSERT_TRUE(IsLit(3)) << "position 4 asks for none and has none";
+    ASSERT_TRUE(IsLit(4)) << "position 5 asks for one and has one";
     UIRoot::Instance().Btn_Reset();
     game.Wait(0.2s);
     for (int light = 0; light < 5; ++light) EXPECT_FALSE(IsLit(light)) << light;
