@@ -19,7 +19,7 @@ class OperationItem;
 /// the colours asked for, which a clue in the house must show.
 inline constexpr std::array<std::array<int, 4>, 4> kHouseCircles{
     {{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7, 6}, {4, 5, 8, 7}}};
-inline constexpr std::array<int, 9> kHouseTarget{0, 1, 2, 1, 2, 0, 2, 0, 1};
+inline constexpr std::array<int, 9> kHouseTarget{0, 0, 1, 2, 1, 0, 2, 2, 1};
 
 /// Colours on places that circles turn, as `InsectCircles`, where a colour may stand on several places: the search
 /// solves it.

@@ -6,6 +6,9 @@
 #include "engine/ui/image.h"
 #include "game/chapters/ch4/campsite_ball_game.h"
 #include "game/chapters/ch4/campsite_door.h"
+#include "game/chapters/ch4/collapse.h"
+#include "game/chapters/ch4/house_door.h"
+#include "game/chapters/ch4/house_rotate.h"
 #include "game/data/data_mgr.h"
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
@@ -23,14 +26,17 @@ namespace {
 using namespace Testing;
 using namespace std::chrono_literals;
 
-/// The rooms of the campsite's end of the chapter, entered at `first`, with a bare lake.
+/// The campsite, the collapse and the house under the chapter's root, entered at `first`, with a bare lake.
 class CampRooms : public Chapter4Bench {
 protected:
     void Open(const std::string& first, GameHarness::Values keys = {}) {
         keys.emplace_back("ExitPanelName4", first);
+        game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
         game.PrepareSave("Hollowmere_Mission4", keys);
-        OpenRooms(R"({"use": "chapters/ch4/part2/campsite"}, {"name": "C4Lake", "MPanelBase": {}},
-            {"name": "C4Collapse", "MPanelBase": {}})");
+        game.OpenFixture(R"({"name": "Mission4", "Mission4": {}, "children": [
+            {"use": "chapters/ch4/part2/campsite"}, {"use": "chapters/ch4/part2/collapse"},
+            {"use": "chapters/ch4/part2/house"}, {"name": "C4Lake", "MPanelBase": {}}]})",
+                         chapter);
         game.Wait(1.5s);
         if (!game.IsShown(first)) {
             game.Get<PanelBase>(first)->Btn_Open();
@@ -138,6 +144,106 @@ TEST_F(CampRooms, ThePegsWaitForTheTweezersAndPulledInTheirOrderOpenTheHutOnTheS
     game.TapWhenReady("C4Campsite/Shovel");
     game.Wait(1.5s);
     EXPECT_TRUE(InBag("QNW_4YD_Shovel"));
+}
+
+// The shovel stays in the bag until the third drift; the door says so while snow is left, and opens on the house door.
+TEST_F(CampRooms, ThreeDriftsDugFreeTheDoorOnTheHouseDoorAndTheShovelGoesWithTheLast) {
+    Open("C4Collapse");
+    game.TapWhenReady("C4Collapse/CollapseDoor");
+    game.Wait(1.5s);
+    game.TapWhenReady("C4CollapseDoor/Drift2");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_492"));
+    game.TapWhenReady("C4CollapseDoor/DoorStuck");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_403")) << "nothing dug yet";
+
+    Give("QNW_4YD_Shovel");
+    game.Tap(GameBase::Bag()->GetItemByName("QNW_4YD_Shovel")->m_Trigger);
+    for (const int drift : {2, 1, 3}) {
+        game.TapWhenReady(fmt::format("C4CollapseDoor/Drift{}", drift));
+        game.Wait(1.5s);
+        EXPECT_TRUE(game.IsDone(fmt::format("UseQNW_4YD_Shovel{}", drift)));
+        EXPECT_EQ(InBag("QNW_4YD_Shovel"), drift != 3) << "after drift " << drift;
+        if (drift == 2) {
+            game.TapWhenReady("C4CollapseDoor/DoorStuck");
+            EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_907")) << "partly dug";
+            EXPECT_FALSE(game.IsShown("C4HouseDoor"));
+        }
+    }
+    EXPECT_TRUE(game.IsDone("C4CollapseDug"));
+    EXPECT_FALSE(game.IsShown("C4Collapse/RoomDrift1")) << "the room's drifts are gone too";
+    game.TapWhenReady("C4CollapseDoor/DoorFree");
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("C4HouseDoor"));
+
+    // Both tracks swapped by the search's taps, across and down, open the house.
+    auto* door = game.Get<C4NHDoorLock>("C4HouseDoor");
+    const auto taps = Rules::Solve(door->Board());
+    ASSERT_TRUE(taps);
+    for (const int trigger : *taps) {
+        game.Tap(door->m_Triggers[trigger]);
+        game.Wait(0.3s);
+    }
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("C4HouseDoorLock"));
+    EXPECT_TRUE(game.IsShown("C4Collapse/ToC4House"));
+    EXPECT_FALSE(game.IsShown("C4Collapse/HouseDoorShut"));
+    PopMgr::Instance().ClosePop();  // the outer door's close-up, under the house door's
+    game.Wait(1s);
+    game.TapWhenReady("C4Collapse/ToC4House");
+    game.Wait(2s);
+    EXPECT_EQ(game.CurrentPanel(), "C4House");
+}
+
+TEST_F(CampRooms, ABeamTouchedShakesAndSaysSo) {
+    Open("C4Collapse");
+    game.TapWhenReady("C4Collapse/Beams");
+    game.Wait(1.5s);
+    game.TapWhenReady("C4CollapseWood/Beam1");
+    game.Wait(1.5s);
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_908"));
+}
+
+// The quilt's nine patches are the board's answer, colour 0 red, 1 green and 2 blue.
+TEST_F(CampRooms, TheGemBoardWaitsForTheStarGemAndTurnedToTheQuiltOpensTheStoveWhoseFireBringsSunnivaRound) {
+    Open("C4House");
+    EXPECT_EQ(std::vector<int>(kHouseTarget.begin(), kHouseTarget.end()),
+              (std::vector<int>{0, 0, 1, 2, 1, 0, 2, 2, 1}));
+    game.TapWhenReady("C4House/SunnivaCold");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_416"));
+    game.TapWhenReady("C4House/GemBoard");
+    game.Wait(1.5s);
+    auto* board = game.Get<C4HouseRotateLock>("C4HouseGems");
+    for (const auto& [name, deal] : board->Deals()) ExpectProved(deal, name);
+    game.TapWhenReady("C4HouseGems/StarIn");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_413"));
+    Use("QNW_4SH_StarGem", "C4HouseGems/StarIn");
+    EXPECT_TRUE(game.IsDone("UseQNW_4SH_StarGem"));
+    EXPECT_FALSE(game.IsShown("C4HouseGems/Groove"));
+
+    const auto moves = Rules::Solve(board->Board());
+    ASSERT_TRUE(moves);
+    for (const int square : *moves) {
+        game.TapWhenReady(fmt::format("C4HouseGems/Square{}", square));
+        game.Wait(0.7s);
+    }
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("C4HouseGemsLock"));
+    EXPECT_TRUE(game.IsShown("C4House/StoveOpen"));
+    EXPECT_FALSE(game.IsShown("C4House/GemBoard"));
+
+    game.TapWhenReady("C4House/Stove");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_414"));
+    Use("QNW_4YD_Matches", "C4House/Stove");
+    game.WaitUntil([&] { return IsTalking(game); }, 5s, "the fire taking");
+    ReadOn(game);
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsDone("UseQNW_4YD_Matches"));
+    EXPECT_TRUE(game.IsShown("C4House/StoveGlow"));
+    EXPECT_FALSE(game.IsShown("C4House/SunnivaCold"));
+    game.TapWhenReady("C4House/Sunniva");
+    game.WaitUntil([&] { return game.IsShown("Window_Negotiate"); }, 5s, "the negotiation");
+    EXPECT_TRUE(game.IsDone("C4Negotiate"));
+    EXPECT_TRUE(game.IsShown("C4House/SunnivaAgain")) << "she can be asked again after a quit";
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ HouseGems Target() {
 TEST(HouseGemRules, TheSquaresShareTheCentreAndReachEveryArrangement) {
     HouseGems board = Target();
     board.Play(0);
-    EXPECT_EQ(board.circles.values, (std::vector<int>{1, 0, 2, 2, 1, 0, 2, 0, 1}))
+    EXPECT_EQ(board.circles.values, (std::vector<int>{2, 0, 1, 1, 0, 0, 2, 2, 1}))
         << "the centre takes place 1's colour";
     // Turns can be undone by turning on, so what the target reaches is what reaches the target: 9! / 3!^3.
     std::set<std::vector<int>> seen{Target().circles.values};

@@ -1,5 +1,5 @@
 // The campsite, the collapse and the house: the marble board, tray by tray as it stands; the store hut's pegs, whose
-// order is found peg by peg; and the stove's gem board, turned square by square.
+// order is found peg by peg; the stove's gem board, turned square by square; and Sunniva once the stove burns.
 
 #include <fmt/core.h>
 
@@ -56,6 +56,11 @@ LOCK_SOLVER(C4HouseRotateLock) {
         bot.Touch(lock.m_Triggers[square]);
         bot.WaitUntil([&lock] { return !lock.IsMoving(); }, 5s, "the gems to settle");
     }
+}
+
+// The first word with Sunniva is kept, and a second hotspot takes its place for a talk begun again after a quit.
+SOLVER(SunnivaByTheFire) {
+    bot.Touch(bot.IsShown("C4House/Sunniva") ? "C4House/Sunniva" : "C4House/SunnivaAgain");
 }
 
 }  // namespace Playthrough
