@@ -1,5 +1,7 @@
 #include "game/flow/achievement_banner.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
@@ -7,6 +9,7 @@
 #include "game/flow/sound_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/flow/window_manager.h"
+#include "game/windows/chat/window_chat.h"
 #include "game/windows/window_base.h"
 
 namespace Hollowmere {
@@ -16,15 +19,18 @@ constexpr float kSlideInSeconds = 1;
 constexpr float kHoldSeconds = 2;
 constexpr float kSlideOutSeconds = 0.3f;
 constexpr float kDismissSeconds = 0.2f;
-/// From the bottom, and from the top where the home's buttons take the bottom: below its gold.
-constexpr float kLowDock = 6, kHighDock = 76;
+/// From the bottom, and from the top where the home's buttons take the bottom: below its gold. Over a dialogue's
+/// page, so far above it.
+constexpr float kLowDock = 6, kHighDock = 76, kPageGap = 8;
 
-/// Whether the home is the window in front, its buttons along the bottom.
+/// Whether the home is the window in front, its buttons along the bottom. The page that turns over at the start of a
+/// day leaves them showing.
 bool IsHomeInFront() {
+    const WindowBase* turning = WindowManager::Instance().FindWindow(WindowName::Window_CalendarAnim);
     const Node* front = nullptr;
     for (const Node* layer : UIRoot::Instance().m_WindowPanels) {
         for (const Node* window : layer->Children()) {
-            if (window->IsActive()) front = window;
+            if (window->IsActive() && !(turning && window == turning->GetNode())) front = window;
         }
     }
     const WindowBase* home = WindowManager::Instance().FindWindow(WindowName::Window_Start);
@@ -77,6 +83,12 @@ void AchievementBanner::SlideIn() {
 
 float AchievementBanner::DockY() const {
     const Node* node = GetNode();
+    // The dialogue's page and the speaker's portrait take the bottom while a dialogue runs.
+    if (const Window_Chat* chat = Window_Chat::FindWindow(); chat && chat->GetNode()->IsActiveInTree()) {
+        const Node* parent = node->Parent();
+        const float page = parent->CanvasToLocal(chat->PageBounds().max).y - parent->LocalRect().min.y;
+        return std::max(kLowDock, page + kPageGap);
+    }
     if (!IsHomeInFront()) return kLowDock;
     return node->Parent()->Size().y - kHighDock - node->Size().y * node->Scale().y;
 }

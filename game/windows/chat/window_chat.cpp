@@ -371,4 +371,13 @@ void Window_Chat::Close() {
     DialogueWindow::Close();
 }
 
+Rect Window_Chat::PageBounds() const {
+    Rect bounds = m_ContentBg->GetNode()->CanvasBounds();
+    for (const Node* plate : {m_ChNameBgLeftTrans, m_ChNameBgRightTrans}) {
+        if (plate && plate->IsActiveInTree())
+            bounds = bounds.Including(plate->CanvasBounds().min).Including(plate->CanvasBounds().max);
+    }
+    return bounds;
+}
+
 }  // namespace Hollowmere

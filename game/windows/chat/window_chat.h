@@ -31,6 +31,8 @@ public:
     static bool IsChat(std::string_view ParagraphId) { return IsDo(ParagraphId); }
 
     void Close() override;
+    /// Where the page and the speakers' name plates lie on the canvas.
+    Rect PageBounds() const;
     void BuyUnlockBtn(int index);
     /// The settings gear of a chapter or of the clinic lies under the dialogue, so the dialogue has one in the same
     /// place, which opens the settings as that one would.

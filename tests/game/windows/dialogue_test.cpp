@@ -6,6 +6,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/data/mission_name.h"
+#include "game/flow/ui_root.h"
 #include "game/windows/chat/window_chat.h"
 #include "game/windows/chat/window_consciousness.h"
 #include "game/windows/chat/window_negotiate.h"
@@ -74,6 +75,19 @@ TEST_F(Dialogue, AnEmptyStartLeavesItRunningAndItsCallbackMayStartTheNext) {
     EXPECT_FALSE(game.IsShown("BreakButton"));
     ReadOn(game);
     EXPECT_THAT(reports, ElementsAre(">", "Shed_Bye>."));
+}
+
+TEST_F(Dialogue, NewsThatArrivesDuringALineStandsClearOfThePageAndReturnsToTheCornerAfter) {
+    Open();
+    Window_Chat::StartChat("Shed_Hello");
+    game.Wait(1s);
+    UIRoot::Instance().ShowAchievement("New clue", "The photograph");
+    game.Wait(1.2s);
+    const Rect banner = game.Find("Banner")->CanvasBounds();
+    EXPECT_FALSE(banner.Overlaps(Window_Chat::FindWindow()->PageBounds()));
+    ReadOn(game);
+    game.Wait(0.1s);
+    EXPECT_LT(game.Find("Banner")->CanvasBounds().min.y, banner.min.y);
 }
 
 TEST_F(Dialogue, SkippingWhileAnAnswerUnlocksLeavesNothingForTheNext) {

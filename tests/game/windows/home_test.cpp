@@ -254,6 +254,17 @@ TEST_F(HomeTest, TheCalendarRunsFromTheFirstDayToTheTrailer) {
     EXPECT_EQ(game.Errors(), Strings{});
 }
 
+TEST_F(HomeTest, NewsAtTheTurnOfADayStandsClearOfTheHomesButtons) {
+    EnterClinic(game, 0, 0);
+    PlanDay();
+    game.Tap("Bar/Sleep");
+    game.WaitUntil([&] { return game.IsShown("Window_CalendarAnim"); });
+    UIRoot::Instance().ShowAchievement("Hands Down", "");
+    game.Wait(1.2s);
+    ASSERT_TRUE(game.IsShown("Window_CalendarAnim"));
+    EXPECT_FALSE(game.Find("Banner")->CanvasBounds().Overlaps(game.Find("Bar/Attributes")->CanvasBounds()));
+}
+
 TEST_F(HomeTest, TheTutorialResumesAfterARestartAndEndsWithTheFirstNight) {
     GameHarness::Values flags{{"CGBeginAnim", "1"}, {"NoviceGuide", "1"}, {"QNW_Negotiate0", "1"}};
     const std::tuple<const char*, const char*, const char*> steps[] = {{"Nothing", "PickUpDossier", "DossierButton"},
