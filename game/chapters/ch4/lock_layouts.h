@@ -24,11 +24,11 @@ inline constexpr int kSecretDoorInlays = 6;
 /// orange, green, yellow, light blue and grey. Together they cover the grid.
 inline constexpr int kPathGridWidth = 6;
 inline constexpr int kPathGridHeight = 6;
-inline const std::array<std::vector<int>, 6> kPathGridSolutions{{{0, 1, 2, 3, 9},
-                                                                 {5, 4, 10, 16},
-                                                                 {8, 7, 6, 12, 18, 24, 30, 31, 32},
-                                                                 {11, 17, 23, 29, 35},
-                                                                 {15, 14, 13, 19, 25, 26},
-                                                                 {20, 21, 22, 28, 27, 33, 34}}};
+inline const std::array<std::vector<int>, 6> kPathGridSolutions{{{0, 1, 2, 8, 14, 15},
+                                                                 {9, 3, 4, 5, 11, 17},
+                                                                 {7, 6, 12, 18, 24, 30, 31},
+                                                                 {10, 16, 22, 23, 29, 35},
+                                                                 {13, 19, 20, 21, 27, 28},
+                                                                 {25, 26, 32, 33, 34}}};
 
 }  // namespace Hollowmere::Ch4Layouts

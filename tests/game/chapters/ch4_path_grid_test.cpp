@@ -163,14 +163,14 @@ TEST_F(PathGridBench, TheShippedPathsOpenItOnTheSixthPairAndThenItTakesNoMoreStr
 }
 
 TEST_F(PathGridBench, AResetClearsEveryPathAndASkipDrawsTheAnswerOverThePlayers) {
-    Draw({0, 1, 7});
-    Draw({5, 4});
+    Draw({0, 1, 2});
+    Draw({9, 3});
     UIRoot::Instance().Btn_Reset();
     game.Wait(0.5s);
     for (int c = 1; c <= 6; ++c) EXPECT_EQ(lock->Segments(c), 0) << c;
     for (int cell : lock->Paths().key) EXPECT_EQ(cell, 0);
 
-    Draw({0, 1, 7});
+    Draw({0, 1, 2});
     UIRoot::Instance().Btn_Skip();
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("PathsJoined"));
