@@ -94,8 +94,9 @@ void C4WoodFonix::Close() {
 }
 
 void C4WoodFonix::OnDisable() {
-    // Only a phone that is open gives the music back: one hidden as the chapter is set up leaves the chapter's tune.
-    if (IsShown()) PlayBGM();
+    // Only a phone that is open gives the music back: one hidden as the chapter is set up leaves the chapter's tune,
+    // and one that goes with its chapter, as the player leaves it or quits, leaves the music to what comes next.
+    if (IsShown() && !IsDestroyed()) PlayBGM();
 }
 
 }  // namespace Hollowmere

@@ -72,6 +72,8 @@ TEST_F(WoodRoom, ItOpensPartTwoAndThePhoneSavesItsCommentsAndPlaysTheCardsFile) 
     EXPECT_FALSE(game.IsDone("OpenC4VideoComment"));
     Page("Screen/Video/CommentsButton");
     EXPECT_TRUE(game.IsDone("OpenC4VideoComment"));
+    EXPECT_TRUE(IsTalking(game)) << "the first comments are read out";
+    ReadOn(game);
     EXPECT_TRUE(game.IsDone("C4_FirstComments")) << "the clue is found";
     EXPECT_EQ(game.TextOf("C4Phone/Screen/Comments/Words/Comment0"), LanguageManager::GetText("4_347"));
     Page("Screen/Comments/Back");

@@ -4,6 +4,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/base/lists.h"
+#include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "game/chapters/ch4/wood_phone.h"
 #include "game/chapters/ch4/wood_switch.h"
@@ -82,6 +83,15 @@ TEST_F(WoodPhone, OnlyAnOpenPhoneGivesTheMusicBackWhenItIsHidden) {
     game.Find("Phone")->SetActive(false);
     game.Wait(0.1s);
     EXPECT_EQ(Testing::GameHarness::Music(), "P4_2");
+
+    // Open as its chapter goes, it asks for no tune, whose archive may already be gone.
+    game.Find("Phone")->SetActive(true);
+    Open();
+    phone->ShowVideo();
+    game.Wait(0.4s);
+    Engine::DestroyNow(game.Find("Phone"));
+    game.Wait(0.1s);
+    EXPECT_EQ(Testing::GameHarness::Music(), "Painofgod");
 }
 
 // The strips, each slot 66 apart from x -198.4, a button to slide each, and a light by each of five positions.
