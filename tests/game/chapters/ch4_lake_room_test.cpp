@@ -137,12 +137,18 @@ TEST_F(Lake, ThePhotosDraggedAsideBareTheWinterPhotoAndItsClue) {
         game.DragBy(picture, Vec2(at.x < 0 ? -300.f : 300.f, at.y < 0 ? -40.f : 40.f));
         game.Wait(0.2s);
     }
+    const Vec2 pulled = game.Find("C4LakeWall/Photo3")->AnchoredPosition();
     game.TapWhenReady("C4LakeWall/BackPhoto");
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("TouchC4LakePhoto"));
     EXPECT_EQ(game.TextOf("C4_LakePhotoPop(Clone)/Back/Words"), LanguageManager::GetText("4_389"));
     ReadOn(game);
     EXPECT_TRUE(game.IsDone("D4_209"));
+    // Each photo keeps its own place over a reload.
+    game.Reload();
+    game.Wait(1.5s);
+    EXPECT_EQ(game.Find("C4LakeWall/Photo3")->AnchoredPosition(), pulled);
+    EXPECT_NE(game.Find("C4LakeWall/Photo4")->AnchoredPosition(), pulled);
 }
 
 TEST_F(Lake, TheRedFlagIsCaughtAsTheRedDotOfARecording) {
