@@ -188,6 +188,7 @@ TEST_F(Lake, TheIceSlideWithItsPuckAndArrowTileLeadsToTheFarShore) {
     game.Wait(2s);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_472"));
     EXPECT_FALSE(game.IsShown("C4Lake/FarShore"));
+    EXPECT_FALSE(game.IsShown("C4Lake/IceSlide")) << "a crossed slide is not opened again";
     game.TapWhenReady("C4Lake/ToC4Campsite");
     game.Wait(2s);
     EXPECT_EQ(game.CurrentPanel(), "C4Campsite");
