@@ -90,6 +90,22 @@ protected:
         game.WaitForInput();
     }
 
+    /// Every paragraph said after the chapter's stamp, until the dossier is still.
+    Strings StampAndListen(int chapter) {
+        Window_Start::FindWindow()->m_Window_Dossier->ShowConsciousness(chapter);
+        Strings heard;
+        for (int tick = 0; tick < 300; ++tick) {
+            if (!IsTalking(game)) {
+                game.Wait(0.1s);
+                continue;
+            }
+            const std::string& paragraph = Window_Chat::FindWindow()->m_ParagraphId;
+            if (heard.empty() || heard.back() != paragraph) heard.push_back(paragraph);
+            game.TapWhenReady("Window_Chat/Tap");
+        }
+        return heard;
+    }
+
     GameHarness game{{.withFixtures = false}};
 };
 
@@ -252,6 +268,33 @@ TEST_F(HomeTest, TheCalendarRunsFromTheFirstDayToTheTrailer) {
     EXPECT_TRUE(game.IsShown("Window_Advance"));
     EXPECT_EQ(GameDataManager::GetCurrentDay(), 23);
     EXPECT_EQ(game.Errors(), Strings{});
+}
+
+// What the doctor says after the stamp follows how the talk ended: by the score, or by its last paragraph where a case
+// has several ways to end.
+TEST_F(HomeTest, TheFollowUpAfterAStampIsTheOneItsEndingCallsFor) {
+    struct Case {
+        int chapter, day, score;
+        const char* ending;
+        const char* followUp;
+    };
+    const Case cases[] = {{1, 1, 85, "", "D1_067"},       {1, 1, 60, "", ""},
+                          {2, 3, 60, "", "D2_042"},       {2, 3, 85, "D2_040", "D2_043"},
+                          {2, 3, 85, "D2_041", "D2_044"}, {3, 6, 85, "D3_050", "D3_042"},
+                          {3, 6, 85, "D3_049", "D3_043"}, {3, 6, 60, "D3_048", "D3_044"},
+                          {4, 9, 80, "", "D4_064"},       {4, 9, 79, "", "D4_065"}};
+    const Strings followUps{"D1_067", "D2_042", "D2_043", "D2_044", "D3_042", "D3_043", "D3_044", "D4_064", "D4_065"};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(fmt::format("chapter {} ending {} score {}", row.chapter, row.ending, row.score));
+        game.PrepareSave(GameDataManager::m_NegotiateName, {});
+        EnterClinic(game, row.day, row.chapter);
+        GameDataManager::SetNegotiateScore(row.chapter, row.score);
+        if (*row.ending) DataMgr::SaveDoNegotiate(row.ending);
+        Strings said;
+        std::ranges::copy_if(StampAndListen(row.chapter), std::back_inserter(said),
+                             [&](const std::string& id) { return std::ranges::count(followUps, id) > 0; });
+        EXPECT_EQ(said, *row.followUp ? Strings{row.followUp} : Strings{});
+    }
 }
 
 TEST_F(HomeTest, NewsAtTheTurnOfADayStandsClearOfTheHomesButtons) {
