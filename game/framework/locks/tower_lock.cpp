@@ -107,6 +107,8 @@ std::optional<int> LockHanoiTowerBase::ColumnAt(Vec2 canvasPoint) const {
 }
 
 void LockHanoiTowerBase::ChargeMove(HanoiTowerPart& part) {
+    // A disc let go after a skip goes back to its place in the answer.
+    if (!IsPlayable()) return;
     const std::optional<int> column = ColumnAt(part.GetNode()->CanvasPosition());
     if (!column || !Rules::MoveDisc(m_Towers, part.m_ColIndex, *column)) return;
     Stack();
@@ -119,6 +121,13 @@ void LockHanoiTowerBase::ChargeCorrect() {
 
 void LockHanoiTowerBase::LockOpen() {
     if (!CanOpen()) return;
+    // A skip stacks the discs as the answer has them, as a solve at set-up does, so that nothing they covered stays
+    // hidden under the start.
+    if (m_IsSkip) {
+        for (const HanoiTowerPart* disc : m_Parts) StopPiece(disc);
+        m_Towers = Answer();
+        Stack();
+    }
     for (const HanoiTowerPart* disc : m_Parts) disc->Get<Image>()->SetTakesTouches(false);
     LockBase::LockOpen();
 }

@@ -12,6 +12,7 @@
 #include "game/chapters/ch4/linked_rings.h"
 #include "game/chapters/ch4/snowfield.h"
 #include "game/data/language_manager.h"
+#include "game/flow/ui_root.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/locks/code_locks.h"
 #include "game/framework/locks/tower_lock.h"
@@ -116,6 +117,27 @@ TEST_F(SnowRooms, TheCairnsStonesDraggedToThePaintedRockOpenTheCacheOfCrampons) 
     EXPECT_FALSE(game.IsShown("C4SnowField1/CacheShown"));
     EXPECT_TRUE(game.IsShown("C4SnowField1/CairnMoved"));
     EXPECT_FALSE(game.IsShown("C4SnowField1/CairnStack"));
+}
+
+TEST_F(SnowRooms, ASkipDuringADragStacksTheCairnOnThePaintedRockAndUncoversTheCrampons) {
+    Open();
+    OpenCloseUp("C4SnowField1/CairnRock");
+    auto* cairn = game.Get<LockHanoiTowerBase>("C4Cairn");
+    const Node* top = cairn->m_Parts[4]->GetNode();
+    game.Press(top);
+    game.MoveBy({150, 0}, 6);
+    UIRoot::Instance().Btn_Skip();
+    game.MoveBy({80, 0}, 4);
+    game.Release();
+    game.Wait(1.5s);
+    ASSERT_TRUE(game.IsDone("C4CairnLock"));
+    EXPECT_EQ(cairn->Towers(), (Rules::Towers{{}, {}, {0, 1, 2, 3, 4}})) << "the stone let go stays in the answer";
+    for (const HanoiTowerPart* stone : cairn->m_Parts) {
+        EXPECT_EQ(stone->GetNode()->Parent(), cairn->m_Infos[2].m_VerticalLayout) << stone->GetNode()->Name();
+    }
+    game.TapWhenReady("C4Cairn/Crampons");
+    game.Wait(1.5s);
+    EXPECT_TRUE(HasItem("QNW_4SF1_Crampons"));
 }
 
 TEST_F(SnowRooms, TheBearRoarsAndSpeaksOnceThenOnlyWatches) {
