@@ -99,6 +99,7 @@ public:
         UIRoot::Instance().HideSkipBtn();
     }
     void ShowUI(bool shown) override { shown ? UIRoot::Instance().ShowUI() : UIRoot::Instance().HideUI(); }
+    void ShowBag(bool shown) override { shown ? UIRoot::Instance().ShowBagUI() : UIRoot::Instance().HideBagUI(); }
     void CloseBreakButton() override { UIRoot::Instance().CloseBreakButton(); }
 
     bool StartChat(std::string_view paragraph, Action finished, bool isSave) override {

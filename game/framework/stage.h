@@ -72,6 +72,8 @@ public:
     virtual void HideLockButtons() {}
     /// The HUD and the bag.
     virtual void ShowUI(bool /*shown*/) {}
+    /// The bag alone, for a room that needs the whole stage but keeps the HUD's buttons.
+    virtual void ShowBag(bool /*shown*/) {}
     /// The button that leaves the tutorial, or a dialogue.
     virtual void CloseBreakButton() {}
 

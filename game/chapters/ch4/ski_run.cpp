@@ -497,13 +497,13 @@ void C4SF3SkiingPanel::Describe(Type<C4SF3SkiingPanel>& type) {
 void C4SF3SkiingPanel::Open() {
     MPanelBase::Open();
     if (m_skiingBase) m_skiingBase->Btn_Open();
-    Delay(kUiDelay, [] { Screen().ShowUI(false); });
+    Delay(kUiDelay, [] { Screen().ShowBag(false); });
 }
 
 void C4SF3SkiingPanel::Close() {
     PanelBase::Close();
     if (m_skiingBase) m_skiingBase->Btn_Close();
-    Delay(kUiDelay, [] { Screen().ShowUI(true); });
+    Delay(kUiDelay, [] { Screen().ShowBag(true); });
 }
 
 }  // namespace Hollowmere

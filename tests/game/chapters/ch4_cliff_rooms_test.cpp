@@ -171,6 +171,8 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     ASSERT_TRUE(game.IsShown("C4_雪地3/ToC4SkiLift"));
     Tap("C4_雪地3/ToC4SkiLift", 2s);
     ASSERT_TRUE(game.IsShown("C4LiftLevers")) << "the levers open with the hut";
+    EXPECT_FALSE(game.IsShown("Window_Bag"));
+    EXPECT_TRUE(game.IsShown("Window_Common")) << "the levers' hint and skip stay at hand";
     // Notches 2, 0, 3 and 1, one up a tap; a fourth tap takes a lever back to the bottom.
     for (const auto& [lever, taps] : {std::pair{3, 5}, {0, 2}, {2, 3}}) {
         for (int tap = 0; tap < taps; ++tap) Tap(fmt::format("C4LiftLevers/Slot{}", lever), 0.4s);
@@ -184,6 +186,7 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     game.Wait(1s);
     EXPECT_TRUE(game.IsShown("C4SkiLift/KnobsSet"));
     Tap("C4SkiLift/ToC4_雪地3", 2s);
+    EXPECT_TRUE(game.IsShown("Window_Bag"));
     EXPECT_TRUE(game.IsShown("C4_雪地3/GateBarUp"));
     EXPECT_FALSE(game.IsShown("C4_雪地3/GateBar"));
 
