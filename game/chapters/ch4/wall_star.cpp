@@ -55,6 +55,18 @@ void C4WallStarLock::CloseInit() {
     for (const Node* block : m_BlockTrans) m_InitBlock.push_back(block->AnchoredPosition());
 }
 
+void C4WallStarLock::OpenInit() {
+    LockBase::OpenInit();
+    // Solved from the save, the pieces lie where the scene has them.
+    SetGravityScale(false);
+}
+
+void C4WallStarLock::LockOpen() {
+    if (!CanOpen()) return;
+    SetGravityScale(false);
+    LockBase::LockOpen();
+}
+
 void C4WallStarLock::Close() {
     LockBase::Close();
     SetGravityScale(false);
@@ -66,8 +78,8 @@ void C4WallStarLock::Btn_TriggerClick(int index) {
     const bool isForward = index == 1;
     m_MyKey = isForward ? (m_MyKey + 1) % m_MaxKey : (m_MyKey + m_MaxKey - 1) % m_MaxKey;
     Tweens::RotateBy(m_RotateTans, static_cast<float>(isForward ? m_Power : -m_Power), kTurnSeconds).OnComplete([this] {
-        // A turn that ends after the close-up has gone leaves the blocks where they are.
-        if (IsShown()) SetGravityScale(true);
+        // A turn that ends after the close-up has gone, or after the lock has opened, leaves the blocks where they are.
+        if (IsShown() && IsPlayable()) SetGravityScale(true);
     });
     const float baffle = m_MyKey == 1 || m_MyKey == 2 ? kOpenBaffle : 0;
     for (const Node* piece : m_BafflingTans) Tweens::Rotate(piece, baffle, kTurnSeconds);

@@ -18,6 +18,8 @@ public:
     /// Button 1 turns one way, button 0 the other. Presses during a turn add further quarter turns.
     void Btn_TriggerClick(int index) override;
     void LockReset() override;
+    /// Once the star is home nothing falls any more, so that no block slides into the cup after it.
+    void LockOpen() override;
 
     int Orientation() const { return m_MyKey; }
     bool IsFalling() const { return m_IsFalling; }
@@ -25,6 +27,7 @@ public:
     int m_MaxKey = 4;
 
 private:
+    void OpenInit() override;
     void CloseInit() override;
     /// Falling blocks are solid; resting ones are only triggers and keep still.
     void SetGravityScale(bool isOn);

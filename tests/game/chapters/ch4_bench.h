@@ -5,6 +5,7 @@
 
 #include "game/framework/stage.h"
 #include "tests/game/chapters/ch3_bench.h"
+#include "tests/support/game_talk.h"
 
 namespace Testing {
 
@@ -70,5 +71,23 @@ protected:
 
     TalkStage* stage = nullptr;
 };
+
+/// Opens chapter 4 under its root, beginning in a bare wood whose button "Way" opens `room`; `scenes` are the other
+/// nodes of the root, as JSON. Then goes that way and reads the room's first words.
+inline void EnterFromWood(GameHarness& game, std::string_view room, std::string_view scenes) {
+    using namespace std::chrono_literals;
+    game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
+    game.PrepareSave("Hollowmere_Mission4", {{"ExitPanelName4", "C4_树林"}});
+    game.OpenFixture(fmt::format(R"({{"Mission4": {{}}, "children": [
+        {{"name": "C4_树林", "MPanelBase": {{}}, "children": [
+          {{"name": "Way", "size": 60, "Image": {{}}, "Button": {{"onClick": "{}.Btn_Open"}}}}]}}, {}]}})",
+                                 room, scenes),
+                     4);
+    game.Wait(1.5s);
+    game.TapWhenReady("C4_树林/Way");
+    game.WaitUntil([&] { return IsTalking(game); }, 5s, "the room's first words");
+    ReadOn(game);
+    game.Wait(1s);
+}
 
 }  // namespace Testing

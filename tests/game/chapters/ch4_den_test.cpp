@@ -11,6 +11,7 @@
 #include "game/framework/panel_base.h"
 #include "game/framework/pop_base.h"
 #include "game/windows/bag/window_bag.h"
+#include "tests/game/chapters/ch4_bench.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
 
@@ -50,6 +51,7 @@ protected:
         }
     }
     Vec2 Star() const { return game.Find("C4WallStar/Frame/Star")->LocalPosition(); }
+    Vec2 Block(int block) const { return game.Find(fmt::format("C4WallStar/Frame/Block{}", block))->LocalPosition(); }
 
     void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
 
@@ -58,18 +60,7 @@ protected:
 };
 
 TEST_F(Den, ItOpensWithItsFirstWordsAndTheCrateGivesTheCardAndThePuckThenStandsEmpty) {
-    game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
-    game.PrepareSave("Hollowmere_Mission4", {{"ExitPanelName4", "C4_树林"}});
-    game.OpenFixture(R"({"Mission4": {}, "children": [
-        {"name": "C4_树林", "MPanelBase": {}, "children": [
-          {"name": "DenDoor", "size": 60, "Image": {}, "Button": {"onClick": "C4SecretHouse.Btn_Open"}}]},
-        {"use": "chapters/ch4/part2/secret_house"}]})",
-                     4);
-    game.Wait(1.5s);
-    game.TapWhenReady("C4_树林/DenDoor");
-    game.WaitUntil([&] { return IsTalking(game); }, 5s, "the den's first words");
-    ReadOn(game);
-    game.Wait(1s);
+    EnterFromWood(game, "C4SecretHouse", R"({"use": "chapters/ch4/part2/secret_house"})");
     EXPECT_TRUE(game.IsDone("OpenC4SecretHouse"));
 
     game.TapWhenReady("C4SecretHouse/Crate");
@@ -106,7 +97,7 @@ TEST_F(Den, TheStarGoesUnderThePostIntoTheCupByThreeQuarterTurnsAndTurnsIntoTheG
     Turn("R");
     Turn("LLRR");
     EXPECT_FALSE(game.IsDone("C4WallStarLock"));
-    EXPECT_LT(Distance(game.Find("C4WallStar/Frame/Block2")->LocalPosition(), {122, -122}), 3) << "a block in the cup";
+    EXPECT_LT(Distance(Block(2), {122, -122}), 3) << "a block in the cup";
 
     UIRoot::Instance().Btn_Reset();
     game.Wait(1s);
@@ -117,6 +108,8 @@ TEST_F(Den, TheStarGoesUnderThePostIntoTheCupByThreeQuarterTurnsAndTurnsIntoTheG
     Turn("RR");
     EXPECT_TRUE(game.IsDone("C4WallStarLock"));
     EXPECT_FALSE(game.IsShown("C4WallStar/Frame/Star"));
+    game.Wait(2s);
+    EXPECT_GT(Distance(Block(2), {122, -122}), 30) << "no block slides into the cup after the star";
     game.TapWhenReady("C4WallStar/Frame/GemCup/Gem");
     game.Wait(1s);
     EXPECT_TRUE(HasItem("QNW_4SH_StarGem"));
@@ -124,8 +117,10 @@ TEST_F(Den, TheStarGoesUnderThePostIntoTheCupByThreeQuarterTurnsAndTurnsIntoTheG
     game.Reload();
     game.Wait(2s);
     OpenFrame();
+    game.Wait(2s);
     EXPECT_FALSE(game.IsShown("C4WallStar/Frame/Star"));
     EXPECT_FALSE(game.IsShown("C4WallStar/Frame/GemCup/Gem")) << "the gem has been taken";
+    EXPECT_EQ(Block(0), (Vec2{-122, 122})) << "solved from the save, the blocks do not fall";
 }
 
 }  // namespace

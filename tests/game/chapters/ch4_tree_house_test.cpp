@@ -13,6 +13,7 @@
 #include "game/framework/locks/board_search.h"
 #include "game/framework/panel_base.h"
 #include "game/windows/bag/window_bag.h"
+#include "tests/game/chapters/ch4_bench.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
 
@@ -24,18 +25,8 @@ using namespace Testing;
 class TreeHouse : public testing::Test {
 protected:
     void Open() {
-        game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
-        game.PrepareSave("Hollowmere_Mission4", {{"ExitPanelName4", "C4_树林"}});
-        game.OpenFixture(R"({"Mission4": {}, "children": [
-            {"name": "C4_树林", "MPanelBase": {}, "children": [
-              {"name": "Ladder", "size": 60, "Image": {}, "Button": {"onClick": "C4TreeHouse.Btn_Open"}}]},
-            {"use": "chapters/ch4/part2/tree_house"}, {"name": "C4Lake", "MPanelBase": {}}]})",
-                         4);
-        game.Wait(1.5s);
-        game.TapWhenReady("C4_树林/Ladder");
-        game.WaitUntil([&] { return IsTalking(game); }, 5s, "the tree house's first words");
-        ReadOn(game);
-        game.Wait(1s);
+        EnterFromWood(game, "C4TreeHouse",
+                      R"({"use": "chapters/ch4/part2/tree_house"}, {"name": "C4Lake", "MPanelBase": {}})");
     }
     std::string PieceAt(int slot) const {
         for (int piece = 0; piece < 4; ++piece) {

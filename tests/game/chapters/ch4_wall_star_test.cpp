@@ -71,7 +71,9 @@ TEST_F(WallStar, TheStarDroppedIntoTheGoalOpensTheLockOnce) {
     Press("On", 4s);
     EXPECT_TRUE(game.IsDone("WallStar"));
     EXPECT_EQ(openings, 1);
-    EXPECT_LT(Distance(At("Star"), {-115, -115}), 3);
+    // Open, the lock lets nothing fall: the star stays where it met the goal, and the stone where it was.
+    EXPECT_LT(Distance(At("Star"), {-115, -115}), 25);
+    EXPECT_FALSE(lock->IsFalling());
     // The star lifted out and put back touches the goal again, which does not open the lock again.
     Node* star = game.Find("Lock/Frame/Star");
     star->SetLocalPosition({-115, 0});
