@@ -71,6 +71,17 @@ void M4SnowCliffLock::Init(const Strings& itemName) {
     SetDetectors(false);
 }
 
+void M4SnowCliffLock::Open() {
+    LockBase::Open();
+    if (IsShown()) Screen().ShowBag(false);
+}
+
+void M4SnowCliffLock::Close() {
+    const bool wasOpen = IsShown();
+    LockBase::Close();
+    if (wasOpen) Screen().ShowBag(true);
+}
+
 void M4SnowCliffLock::SetDetectors(bool on) const {
     for (const M4SnowHand* hand : m_footCrash) hand->Get<Collider>()->SetEnabled(on);
 }

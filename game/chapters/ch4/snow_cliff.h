@@ -41,6 +41,9 @@ public:
     using LockBase::Init;
     void Init(const Strings& itemName) override;
     void OnTriggerStay(Collider& other) override;
+    /// The climb takes the whole stage: the bag goes while it is open.
+    void Open() override;
+    void Close() override;
     /// Skipped from the HUD after a fall, also puts the failure panel away.
     void LockOpen() override;
 

@@ -90,9 +90,11 @@ TEST_F(Cliff, ShorterStepsPastTheHazardsReachTheTopWhereTheButtonGoesAndTheWayOn
     game.Tap("C4SnowField2/ToC4SnowCliff");
     game.Wait(1.5s);
     EXPECT_FLOAT_EQ(CliffY(), 640 - game.Find("C4SnowCliff/Cliff")->Size().y);
+    EXPECT_FALSE(game.IsShown("Window_Bag")) << "the climb takes the whole stage";
     game.Tap("C4SnowCliff/ToC4_雪地3");
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C4_雪地3"));
+    EXPECT_TRUE(game.IsShown("Window_Bag"));
 }
 
 TEST_F(Cliff, GoingOnAfterAFallCostsOneGoldAndSkippingFour) {
