@@ -353,7 +353,8 @@ bool C4CampsiteBallGameLock::Move(int direction) {
 
 void C4CampsiteBallGameLock::Arrive() {
     m_IsMove = false;
-    if (m_NowIndex != m_FinishIndex || m_ballLevel >= kLevels) return;
+    // A skip during the step has opened the board as it stands: the arrival brings up no further maze.
+    if (!IsPlayable() || m_NowIndex != m_FinishIndex || m_ballLevel >= kLevels) return;
     Tweens::Fade(m_lightImage[m_ballLevel], 1, kLampSeconds);
     ++m_ballLevel;
     if (m_ballLevel < kLevels) {

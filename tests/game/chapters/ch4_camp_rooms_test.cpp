@@ -107,6 +107,48 @@ TEST_F(CampRooms, TheMarbleGoesInThenThreeTraysClearedLightTheLampsAndGiveTheMat
     EXPECT_FALSE(game.IsShown("C4BallMaze/Matches"));
 }
 
+// A skip while the marble rolls out of the first tray leaves that tray on the open board, rather than bringing up
+// the second on a solved lock when the marble arrives.
+TEST_F(CampRooms, ASkipAsTheMarbleRollsOutLeavesTheBoardAsItWas) {
+    Open("C4Campsite");
+    game.TapWhenReady("C4Campsite/Stump");
+    game.Wait(1.5s);
+    Use("QNW_4YD_Ball", "C4BallMaze/MarbleIn");
+    auto* board = game.Get<C4CampsiteBallGameLock>("C4BallMaze");
+    const auto moves = Rules::Solve(board->Board());
+    ASSERT_TRUE(moves);
+    for (std::size_t move = 0; move + 1 < moves->size(); ++move) Swipe((*moves)[move]);
+    const Vec2 ways[] = {{0, 40}, {0, -40}, {-40, 0}, {40, 0}};
+    game.DragBy(game.Find("C4BallMaze")->CanvasBounds().Center() + Vec2(0, -150), ways[moves->back()], 1);
+    ASSERT_TRUE(board->IsMoving());
+    board->SetIsSkip(true);
+    board->LockOpen();
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsDone("C4BallMazeLock"));
+    EXPECT_TRUE(game.IsShown("C4BallMaze/Map0"));
+    EXPECT_FALSE(game.IsShown("C4BallMaze/Map1"));
+    EXPECT_TRUE(game.IsShown("C4BallMaze/DrawerOpen"));
+}
+
+TEST_F(CampRooms, ASkipMidPullLeavesEveryPegOut) {
+    Open("C4Campsite");
+    game.TapWhenReady("C4Campsite/StoreDoor");
+    game.Wait(1.5s);
+    Use("QNW_4YD_Tweezers", "C4CampDoor/TweezersIn");
+    auto* door = game.Get<C4CampsiteDoorLock>("C4CampDoor");
+    const char wrong = door->Order()[1];
+    game.TapWhenReady(fmt::format("C4CampDoor/Peg{}", wrong));
+    game.Wait(0.1s);
+    ASSERT_TRUE(door->IsMoving());
+    door->SetIsSkip(true);
+    door->LockOpen();
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C4CampDoorLock"));
+    for (int peg = 0; peg < 5; ++peg) {
+        EXPECT_EQ(game.Find(fmt::format("C4CampDoor/Peg{}", peg))->AnchoredPosition().y, 100) << peg;
+    }
+}
+
 // A player finds the hidden order as the bot does: a peg that stays out is the next one, one that springs back is not.
 TEST_F(CampRooms, ThePegsWaitForTheTweezersAndPulledInTheirOrderOpenTheHutOnTheShovel) {
     Open("C4Campsite");
