@@ -117,6 +117,8 @@ TEST_F(WoodRoom, TheStripsAsShippedAskTheCountsOfTheirSlidesAndOpenTheBirdBoxOnT
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("C4StripsLock"));
     EXPECT_TRUE(game.IsShown("C4_树林/BirdBoxOpen"));
+    EXPECT_TRUE(game.IsShown("C4_树林/PegsSolved")) << "the post in the wood shows the strips as they now stand";
+    EXPECT_FALSE(game.IsShown("C4_树林/Pegs"));
     game.TapWhenReady("C4Strips/Inlays");
     game.Wait(1s);
     EXPECT_TRUE(HasItem("QNW_4Wood_Inlays"));
