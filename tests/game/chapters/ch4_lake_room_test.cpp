@@ -130,6 +130,8 @@ TEST_F(Lake, AFlagFlippedDownStandsLowerOnItsPole) {
 TEST_F(Lake, ThePhotosDraggedAsideBareTheWinterPhotoAndItsClue) {
     Open("PhotoWall");
     EXPECT_FALSE(game.CanTap("C4LakeWall/BackPhoto")) << "pinned under the others";
+    game.Tap("C4LakeWall/Photo0");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_473")) << "a photo says that it can be slid aside";
     // Every photo to the edge of the board that lies nearer, away from the middle.
     for (int photo = 0; photo < 7; ++photo) {
         const Node* picture = game.Find("C4LakeWall/Photo" + std::to_string(photo));
