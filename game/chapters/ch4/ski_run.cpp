@@ -137,13 +137,13 @@ void C4SF3SkiingLock::Open() {
     OnClickExit();
     SetPlayerCollider(true);
     m_Pop->SetActive(false);
-    Delay(kUiDelay, [] { Screen().ShowUI(false); });
+    Delay(kUiDelay, [] { Screen().ShowBag(false); });
 }
 
 void C4SF3SkiingLock::Close() {
     PanelBase::Close();
     Screen().HideHowToPlay();
-    Screen().ShowUI(true);
+    Screen().ShowBag(true);
 }
 
 void C4SF3SkiingLock::InitData() {
