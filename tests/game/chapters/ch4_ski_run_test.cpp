@@ -5,10 +5,13 @@
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
 #include "game/chapters/ch4/ski_run.h"
+#include "game/data/content/transformation_manager.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
+#include "game/data/language_manager.h"
 #include "game/flow/panel_mgr.h"
 #include "tests/game/chapters/ch4_bench.h"
+#include "tests/game/chapters/ch4_ski_hands.h"
 
 namespace Hollowmere {
 namespace {
@@ -183,6 +186,105 @@ TEST_F(SkiRunBench, ThePopUpsSkipPaysAtOnceAndLeavesForTheWoodAndTheLiftHutOpens
     PanelMgr::Instance().OpenPanelByNameNoAnim("C4SkiLift");
     game.Wait(1s);
     EXPECT_TRUE(game.IsShown("Levers"));
+}
+
+// The run as it ships, between snowfield 3 and a bare wood, played from what is on the road.
+class ShippedSkiRun : public Chapter4Bench {
+protected:
+    void SetUp() override {
+        OpenRooms(R"({"use": "chapters/ch4/part1/ski_run"},
+            {"name": "C4_雪地3", "stretch": true, "MPanelBase": {"m_OperationName": "C4SnowField3"}},
+            {"name": "C4_树林", "stretch": true, "MPanelBase": {"m_OperationName": "C4Wood"}})");
+        run = game.Get<C4SF3SkiingLock>("C4SkiRun");
+        game.Wait(1.5s);
+    }
+    bool HasCollider() const { return game.Get<Collider>("C4SkiRun/Skier")->IsEnabled(); }
+    /// Stays in the middle lane until something comes down it.
+    void Spill() {
+        game.WaitUntil([this] { return game.IsShown("C4SkiRun/C4SkiFail"); }, 70s, "a spill");
+        game.Wait(0.2s);
+    }
+    void Start() {
+        game.TapWhenReady("C4SkiRun/Ready/Start");
+        game.WaitUntil([this] { return run->IsRunning(); }, 5s, "the count-down");
+    }
+
+    C4SF3SkiingLock* run = nullptr;
+};
+
+TEST_F(ShippedSkiRun, ARunRiddenToTheEndTakesTheGloveAndOpensTheWoodWithPartOneLeftOnSnowfield3) {
+    EXPECT_TRUE(game.CanTap("C4SkiRun/Ready/Start"));
+    EXPECT_EQ(game.TextOf("C4SkiRun/Ready/Rules"), LanguageManager::GetText("4_422"));
+    EXPECT_TRUE(game.IsShown("Window_Common")) << "the HUD keeps its buttons, with the rules among them";
+    EXPECT_FALSE(game.IsShown("Window_Bag"));
+    EXPECT_EQ(TransformationManager::Instance().GetTransformationCompleteCountForMission(4), 0);
+    SkiRider rider(game, *run, [this](const Target& target) { game.Tap(target); });
+    rider.Ride();
+    EXPECT_EQ(rider.Spills(), 0) << "one lane was not always free";
+    EXPECT_TRUE(game.IsDone(C4SF3SkiingLock::kCollectibleKey));
+    EXPECT_EQ(TransformationManager::Instance().GetTransformationCompleteCountForMission(4), 1);
+    game.Wait(1.5s);
+    EXPECT_EQ(game.CurrentPanel(), C4SF3SkiingLock::kWood);
+    EXPECT_TRUE(game.IsDone("OpenC4Wood"));
+    EXPECT_EQ(DataMgr::ExitPanelP1Name(), C4SF3SkiingLock::kSnowfield);
+    EXPECT_EQ(game.Music(), "P4_2");
+    EXPECT_TRUE(game.IsShown("Window_Bag"));
+}
+
+TEST_F(ShippedSkiRun, ASpillOffersAgainForNothingOnForACoinAndASkipForFourAndTheRunIsReadyAgainAfterASkip) {
+    Start();
+    Spill();
+    EXPECT_FALSE(HasCollider());
+    GameDataManager::SetGold(0);
+    game.Tap("C4SkiRun/C4SkiFail/Continue");
+    game.Wait(1.5s);
+    ASSERT_TRUE(game.IsShown("Window_CW")) << "a coin is wanted";
+    game.Tap("Window_CW/Ok");
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.IsShown("C4SkiRun/C4SkiFail"));
+    EXPECT_FALSE(run->IsRunning());
+
+    game.Tap("C4SkiRun/C4SkiFail/Restart");
+    game.Wait(1.5s);
+    EXPECT_TRUE(run->IsRunning());
+    EXPECT_FALSE(game.IsShown("C4SkiRun/C4SkiFail"));
+    EXPECT_TRUE(HasCollider());
+    EXPECT_LT(game.Find("C4SkiRun/Progress/Bar")->Size().x, 20);
+
+    Spill();
+    GameDataManager::SetGold(1);
+    game.Tap("C4SkiRun/C4SkiFail/Continue");
+    game.Wait(1.5s);
+    EXPECT_TRUE(run->IsRunning());
+    EXPECT_EQ(GameDataManager::Gold(), 0);
+    EXPECT_FALSE(HasCollider()) << "the skier blinks through what is on the road";
+    game.Wait(2s);
+    EXPECT_TRUE(HasCollider());
+
+    Spill();
+    GameDataManager::SetGold(3);
+    game.Tap("C4SkiRun/C4SkiFail/Skip");
+    game.Wait(1.5s);
+    ASSERT_TRUE(game.IsShown("Window_CW")) << "three coins are not enough";
+    game.Tap("Window_CW/Ok");
+    game.Wait(0.5s);
+    GameDataManager::SetGold(5);
+    game.TapWhenReady("C4SkiRun/C4SkiFail/Skip");
+    game.Wait(3s);
+    EXPECT_EQ(GameDataManager::Gold(), 1);
+    EXPECT_EQ(game.CurrentPanel(), C4SF3SkiingLock::kWood);
+    EXPECT_EQ(DataMgr::ExitPanelP1Name(), C4SF3SkiingLock::kSnowfield);
+    EXPECT_EQ(game.Music(), "P4_2");
+
+    PanelMgr::Instance().OpenPanelByNameNoAnim("C4SkiRun");
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.CanTap("C4SkiRun/Ready/Start"));
+    EXPECT_TRUE(game.CanTap("C4SkiRun/Ready/ToC4_雪地3"));
+    EXPECT_FALSE(game.IsShown("C4SkiRun/C4SkiFail"));
+    EXPECT_TRUE(HasCollider()) << "a skipped run left the skier unable to meet anything";
+    EXPECT_EQ(run->Obstacles(), 0);
+    Start();
+    Spill();
 }
 
 }  // namespace
