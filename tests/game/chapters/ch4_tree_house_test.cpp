@@ -9,6 +9,7 @@
 #include "game/chapters/ch4/lock_layouts.h"
 #include "game/chapters/ch4/path_grid.h"
 #include "game/chapters/ch4/tree_box.h"
+#include "game/data/language_manager.h"
 #include "game/framework/game_base.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/panel_base.h"
@@ -94,6 +95,7 @@ TEST_F(TreeHouse, TheThreadsDrawnByDragsOpenTheHatchOnARopeDownToTheLakeAndTheTr
     }
     game.Wait(2s);
     EXPECT_TRUE(game.IsDone("C4ThreadsLock"));
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_375"));
     EXPECT_FALSE(game.IsShown("C4Threads"));
     EXPECT_FALSE(game.IsShown("C4TreeHouse/ThreadsBoard"));
     game.TapWhenReady("C4TreeHouse/ToC4Lake");
