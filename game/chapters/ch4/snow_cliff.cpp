@@ -92,7 +92,7 @@ float M4SnowCliffLock::TopOfCliff() const {
 
 void M4SnowCliffLock::OpenInit() {
     LockBase::OpenInit();
-    m_TreeImage->SetAnchoredPosition({0, TopOfCliff()});
+    StandAt(TopOfCliff());
 }
 
 float M4SnowCliffLock::StepHeight(int foot, int charge) const {
@@ -188,14 +188,18 @@ void M4SnowCliffLock::ReseatGame() {
     if (!IsPlayable()) return;
     Screen().ShowBlack(kFadeSeconds, Guard([this] {
                            HideGameOver();
-                           for (const Sequence& step : m_FootSeq) step.Kill();
-                           Tweens::Kill(m_TreeImage);
-                           for (int foot = 0; foot < 2; ++foot)
-                               m_FootTrans[foot]->SetAnchoredPosition(m_FootDownPoint[foot]->AnchoredPosition());
-                           m_TreeImage->SetAnchoredPosition({0, 0});
-                           m_IsCrash = false;
-                           SetDetectors(false);
+                           StandAt(0);
                        }));
+}
+
+void M4SnowCliffLock::StandAt(float cliffY) {
+    for (const Sequence& step : m_FootSeq) step.Kill();
+    Tweens::Kill(m_TreeImage);
+    for (int foot = 0; foot < 2; ++foot)
+        m_FootTrans[foot]->SetAnchoredPosition(m_FootDownPoint[foot]->AnchoredPosition());
+    m_TreeImage->SetAnchoredPosition({0, cliffY});
+    m_IsCrash = false;
+    SetDetectors(false);
 }
 
 void M4SnowCliffLock::ContinueGame() {
@@ -211,15 +215,19 @@ void M4SnowCliffLock::ContinueGame() {
 void M4SnowCliffLock::SkipGame() {
     if (!IsPlayable() || !Screen().Pay(kSkipGold)) return;
     LockOpen();
-    Screen().ShowBlack(kFadeSeconds, Guard([this] { HideGameOver(); }));
+    Screen().ShowBlack(kFadeSeconds, Guard([this] {
+                           HideGameOver();
+                           StandAt(TopOfCliff());
+                       }));
 }
 
 void M4SnowCliffLock::LockOpen() {
     if (!CanOpen()) return;
-    if (m_IsSkip && m_GameOver->IsActive()) {
+    // Skipped from the HUD, after a fall or between steps, the climber stands at the top as a climb would leave it.
+    const bool isStepping = std::ranges::any_of(m_FootSeq, [](const Sequence& step) { return step.IsPlaying(); });
+    if (m_IsSkip && !isStepping) {
         m_GameOver->SetActive(false);
-        m_IsCrash = false;
-        SetDetectors(false);
+        StandAt(TopOfCliff());
     }
     LockBase::LockOpen();
 }

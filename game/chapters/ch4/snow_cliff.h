@@ -44,7 +44,7 @@ public:
     /// The climb takes the whole stage: the bag goes while it is open.
     void Open() override;
     void Close() override;
-    /// Skipped from the HUD after a fall, also puts the failure panel away.
+    /// Skipped from the HUD after a fall, also puts the failure panel away; skipped, the cliff stands at its top.
     void LockOpen() override;
 
     /// One charge step, called for as long as the button is held.
@@ -79,6 +79,8 @@ private:
     void Walk(int foot);
     void SetDetectors(bool on) const;
     void HideGameOver() const;
+    /// Stops any step and puts both feet at rest, with the cliff at `cliffY`.
+    void StandAt(float cliffY);
     /// The cliff's lowest place: its top at the top of the screen.
     float TopOfCliff() const;
 

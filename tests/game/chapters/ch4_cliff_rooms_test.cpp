@@ -36,7 +36,7 @@ protected:
     /// Holds the climb button until the charge has reached `charge`, lets go and waits out the step.
     void Climb(int charge) {
         game.Press("C4SnowCliff/Climb");
-        while (lock->Charge() < charge) game.Step();
+        for (int frame = 0; frame < 120 && lock->Charge() < charge; ++frame) game.Step();
         game.Release();
         game.Wait(2s);
     }
@@ -114,6 +114,7 @@ TEST_F(Cliff, GoingOnAfterAFallCostsOneGoldAndSkippingFour) {
     EXPECT_TRUE(game.IsDone("C4SnowCliffLock"));
     EXPECT_FALSE(game.IsShown("C4SnowCliff/GameOver"));
     EXPECT_TRUE(game.IsShown("C4SnowCliff/ToC4_雪地3"));
+    EXPECT_FLOAT_EQ(CliffY(), 640 - game.Find("C4SnowCliff/Cliff")->Size().y) << "skipped, the climber is at the top";
 }
 
 class SnowField3 : public Chapter4Bench {

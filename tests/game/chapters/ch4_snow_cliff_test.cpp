@@ -130,6 +130,8 @@ TEST_F(SnowCliff, SkippedFromTheHudAfterAFallItPutsTheFailurePanelAway) {
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("Climbed"));
     EXPECT_FALSE(game.IsShown("Lock/GameOver"));
+    EXPECT_FLOAT_EQ(CliffY(), 640 - 1400) << "the fallen step is dropped and the cliff stands at its top";
+    EXPECT_EQ(Foot("LeftFoot"), Vec2(-60, -200));
 }
 
 TEST_F(SnowCliff, ContinueFinishesTheStepForOneGoldAndSkipOpensForFourButNotOnCredit) {
