@@ -246,7 +246,8 @@ void Bot::Tidy() {
             Touch("Window_Bag/BigMask");
         } else if (PopMgr::Instance().GetTopPop() || BagPopMgr::Instance().GetTopPop()) {
             Do("close");
-        } else if (bag && bag->IsSelectItem()) {
+        } else if (bag && bag->IsSelectItem() && IsShown("Window_Bag")) {
+            // A room that puts the bag away, such as the lift hut, leaves the item chosen until the bag is back.
             Touch(bag->m_SelectedItem->GetNode()->Find("Trigger"));
         } else {
             return;
