@@ -86,7 +86,9 @@ bool IsShade(const Image& image) {
 Rect GlyphBounds(const Text& text) {
     const Rect bounds = text.GetNode()->CanvasBounds();
     const Vec2 scale = text.GetNode()->WorldScale();
-    const Vec2 size{std::max(bounds.Size().x, text.PreferredWidth() * std::abs(scale.x)),
+    // A text that wraps within a width of its own keeps to it; one with no width spreads as its glyphs do.
+    const bool keepsWidth = text.Style().wrap && bounds.Size().x > 0;
+    const Vec2 size{keepsWidth ? bounds.Size().x : std::max(bounds.Size().x, text.PreferredWidth() * std::abs(scale.x)),
                     std::max(bounds.Size().y, text.PreferredHeight() * std::abs(scale.y))};
     return Rect::Around(bounds.Center(), size);
 }
