@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/time/time.h"
 #include "game/chapters/ch4/ski_run.h"
@@ -12,6 +14,7 @@
 #include "game/flow/panel_mgr.h"
 #include "tests/game/chapters/ch4_bench.h"
 #include "tests/game/chapters/ch4_ski_hands.h"
+#include "tests/support/contrast.h"
 
 namespace Hollowmere {
 namespace {
@@ -217,6 +220,12 @@ TEST_F(ShippedSkiRun, ARunRiddenToTheEndTakesTheGloveAndOpensTheWoodWithPartOneL
     EXPECT_EQ(game.TextOf("C4SkiRun/Ready/Rules"), LanguageManager::GetText("4_422"));
     EXPECT_TRUE(game.IsShown("Window_Common")) << "the HUD keeps its buttons, with the rules among them";
     EXPECT_FALSE(game.IsShown("Window_Bag"));
+    // Measured within their own card, not across the HUD's captions in the same band.
+    const std::vector<DrawnText> drawn = MeasureTexts();
+    const auto rules =
+        std::ranges::find_if(drawn, [](const DrawnText& text) { return text.path.ends_with("Rules/Words"); });
+    ASSERT_NE(rules, drawn.end());
+    EXPECT_GE(rules->contrast, 4.5);
     EXPECT_EQ(TransformationManager::Instance().GetTransformationCompleteCountForMission(4), 0);
     SkiRider rider(game, *run, [this](const Target& target) { game.Tap(target); });
     rider.Ride();
