@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <array>
+#include <mutex>
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr std::array kAllKinds = {AssetKind::Text, AssetKind::Sprite, AssetKind::Scene, AssetKind::Clip};
 
-SpriteRef DecodeSprite(std::string name, std::string bytes) {
+/// `reread` reads the entry again, when it can.
+SpriteRef DecodeSprite(std::string name, std::string bytes, const EncodedPicture::Source& reread) {
     const auto lineEnd = bytes.find('\n');
     std::vector<float> numbers;
     for (const std::string& piece : Split(std::string_view(bytes).substr(0, lineEnd), ' ')) {
@@ -22,6 +24,14 @@ SpriteRef DecodeSprite(std::string name, std::string bytes) {
     }
     if (lineEnd == bytes.npos || numbers.size() != 10) return nullptr;
     bytes.erase(0, lineEnd + 1);
+    EncodedPicture::Source picture;
+    if (reread) {
+        picture = [reread, header = lineEnd + 1] {
+            std::optional<std::string> entry = reread();
+            if (entry) entry->erase(0, std::min(header, entry->size()));
+            return entry;
+        };
+    }
 
     Sprite sprite{.name = std::move(name),
                   .size = {numbers[0], numbers[1]},
@@ -29,7 +39,8 @@ SpriteRef DecodeSprite(std::string name, std::string bytes) {
                   .pivot = {numbers[4], numbers[5]},
                   .border = {numbers[6], numbers[7], numbers[8], numbers[9]},
                   .isZone = bytes.empty()};
-    if (!sprite.isZone) sprite.texture = Texture::FromWebP(std::move(bytes), ArchiveFormat::kPixelsPerUnit);
+    if (!sprite.isZone)
+        sprite.texture = Texture::FromWebP(std::move(bytes), ArchiveFormat::kPixelsPerUnit, std::move(picture));
     return sprite.isZone || sprite.texture ? std::make_shared<Sprite>(std::move(sprite)) : nullptr;
 }
 
@@ -38,10 +49,10 @@ AnyAsset OrNone(std::shared_ptr<const T> asset) {
     return asset ? AnyAsset(std::move(asset)) : AnyAsset();
 }
 
-AnyAsset Decode(AssetKind kind, std::string name, std::string bytes) {
+AnyAsset Decode(AssetKind kind, std::string name, std::string bytes, const EncodedPicture::Source& reread) {
     switch (kind) {
         case AssetKind::Text: return std::make_shared<const TextAsset>(TextAsset{std::move(name), std::move(bytes)});
-        case AssetKind::Sprite: return OrNone(DecodeSprite(std::move(name), std::move(bytes)));
+        case AssetKind::Sprite: return OrNone(DecodeSprite(std::move(name), std::move(bytes), reread));
         case AssetKind::Scene: return OrNone(ParseScene(std::move(name), bytes));
         case AssetKind::Clip: return OrNone(AudioClip::FromOgg(std::move(name), std::move(bytes)));
     }
@@ -56,7 +67,10 @@ public:
         if (m_Zip) zip_discard(m_Zip);
     }
 
-    bool OpenFile(const std::string& path) { return (m_Zip = zip_open(path.c_str(), ZIP_RDONLY, nullptr)); }
+    bool OpenFile(const std::string& path) {
+        m_IsFile = true;
+        return (m_Zip = zip_open(path.c_str(), ZIP_RDONLY, nullptr));
+    }
 
     bool OpenBytes(std::string bytes) {
         m_Bytes = std::move(bytes);
@@ -66,10 +80,17 @@ public:
         return m_Zip;
     }
 
-    bool Has(const std::string& entry) const { return zip_name_locate(m_Zip, entry.c_str(), 0) >= 0; }
+    /// Whether its entries can be read again at any time without holding the whole archive in memory.
+    bool IsFile() const { return m_IsFile; }
 
-    /// Nothing when the entry is missing or fails its checksum.
+    bool Has(const std::string& entry) const {
+        const std::lock_guard lock(m_Mutex);
+        return zip_name_locate(m_Zip, entry.c_str(), 0) >= 0;
+    }
+
+    /// Nothing when the entry is missing or fails its checksum. Safe on any thread.
     std::optional<std::string> Read(const std::string& entry) const {
+        const std::lock_guard lock(m_Mutex);
         zip_file_t* file = zip_fopen(m_Zip, entry.c_str(), 0);
         if (!file) return std::nullopt;
         std::string bytes;
@@ -82,6 +103,7 @@ public:
     }
 
     std::vector<std::string> NamesAfter(std::string_view prefix) const {
+        const std::lock_guard lock(m_Mutex);
         std::vector<std::string> names;
         for (zip_int64_t i = 0, count = zip_get_num_entries(m_Zip, 0); i < count; ++i) {
             const char* entry = zip_get_name(m_Zip, i, 0);
@@ -93,6 +115,8 @@ public:
 private:
     std::string m_Bytes;
     zip_t* m_Zip = nullptr;
+    bool m_IsFile = false;
+    mutable std::mutex m_Mutex;
 };
 
 Archive::Archive(std::string name, std::unique_ptr<Zip> zip) : m_Name(std::move(name)), m_Zip(std::move(zip)) {}
@@ -137,7 +161,9 @@ AnyAsset Archive::LoadOwn(AssetKind kind, std::string_view name) {
     if (!m_Zip->Has(entry)) return {};
 
     std::optional<std::string> bytes = m_Zip->Read(entry);
-    const AnyAsset asset = bytes ? Decode(kind, ownName, std::move(*bytes)) : AnyAsset();
+    EncodedPicture::Source reread;
+    if (m_Zip->IsFile()) reread = [zip = m_Zip, entry] { return zip->Read(entry); };
+    const AnyAsset asset = bytes ? Decode(kind, ownName, std::move(*bytes), reread) : AnyAsset();
     if (IsNone(asset)) LogError("{} is damaged in the archive {}", entry, m_Name);
     return m_Loaded[entry] = asset;
 }

@@ -46,7 +46,8 @@ class Archive;
 using ArchiveRef = std::shared_ptr<Archive>;
 
 /// An open archive; `Assets` loads them. An asset is read when it is first asked for, and is independent of the
-/// archive from then on.
+/// archive from then on. A picture of an archive read from a file keeps only its draft in memory, and reads the rest
+/// from the file whenever it is decoded.
 class Archive {
 public:
     ~Archive();
@@ -82,7 +83,8 @@ private:
     void Close();
 
     std::string m_Name;
-    std::unique_ptr<Zip> m_Zip;
+    /// Shared with the pictures that read their bytes again from the file, which outlive an unload.
+    std::shared_ptr<Zip> m_Zip;
     std::map<std::string, AnyAsset> m_Loaded;
 };
 

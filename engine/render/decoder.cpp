@@ -27,7 +27,8 @@ Bitmap DecodeWebP(const std::string& bytes, Int2 size, AlphaForm form) {
 
 void DecodeJob::Finish() {
     std::call_once(m_Once, [this] {
-        m_Result = DecodeWebP(*m_Bytes, m_Size, AlphaForm::Premultiplied);
+        m_Result = m_Picture->With(
+            [&](const std::string& bytes) { return DecodeWebP(bytes, m_Size, AlphaForm::Premultiplied); });
         m_Opacity = Opacity(m_Result);
         m_IsFinished = true;
     });

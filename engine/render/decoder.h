@@ -21,7 +21,7 @@ Bitmap DecodeWebP(const std::string& bytes, Int2 size, AlphaForm form);
 /// One picture to be decoded for the device, by whichever thread gets to it first.
 class DecodeJob {
 public:
-    DecodeJob(std::shared_ptr<const std::string> bytes, Int2 size) : m_Bytes(std::move(bytes)), m_Size(size) {}
+    DecodeJob(EncodedPictureRef picture, Int2 size) : m_Picture(std::move(picture)), m_Size(size) {}
 
     /// Decodes, or waits for the thread that is doing so.
     void Finish();
@@ -31,7 +31,7 @@ public:
     const Opacity& GetOpacity() const { return m_Opacity; }
 
 private:
-    std::shared_ptr<const std::string> m_Bytes;
+    EncodedPictureRef m_Picture;
     Int2 m_Size;
     Bitmap m_Result;
     Opacity m_Opacity;

@@ -32,7 +32,7 @@ bool Bitmap::SavePng(const std::string& path) const {
     return isSaved;
 }
 
-TextureRef Texture::FromWebP(std::string bytes, float pixelsPerUnit) {
+TextureRef Texture::FromWebP(std::string bytes, float pixelsPerUnit, EncodedPicture::Source source) {
     TextureRef texture(new Texture);
     if (!WebPGetInfo(BytesOf(bytes), bytes.size(), &texture->m_Size.x, &texture->m_Size.y)) return nullptr;
     texture->m_PixelsPerUnit = pixelsPerUnit;
@@ -44,7 +44,8 @@ TextureRef Texture::FromWebP(std::string bytes, float pixelsPerUnit) {
         texture->m_Draft = bytes.substr(kRiffHeader + length);
         bytes.resize(kRiffHeader + length);
     }
-    texture->m_Encoded = std::make_shared<const std::string>(std::move(bytes));
+    texture->m_Encoded = source ? std::make_shared<const EncodedPicture>(std::move(source), bytes.size())
+                                : std::make_shared<const EncodedPicture>(std::move(bytes));
     return texture;
 }
 
@@ -79,7 +80,10 @@ float Texture::AlphaAt(Vec2 uv) const {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (m_Encoded && m_Bitmap.pixels.empty()) m_Bitmap = DecodeWebP(*m_Encoded, m_Size, AlphaForm::Straight);
+    if (m_Encoded && m_Bitmap.pixels.empty()) {
+        m_Bitmap =
+            m_Encoded->With([&](const std::string& bytes) { return DecodeWebP(bytes, m_Size, AlphaForm::Straight); });
+    }
     return m_Bitmap;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,32 @@ struct Bitmap {
     [[nodiscard]] bool SavePng(const std::string& path) const;
 };
 
+/// A picture's WebP bytes: kept in memory, or read again from their file each time they are decoded.
+class EncodedPicture {
+public:
+    /// Reads the bytes again, with anything that follows the picture. Called on any thread.
+    using Source = std::function<std::optional<std::string>()>;
+
+    explicit EncodedPicture(std::string bytes) : m_Bytes(std::move(bytes)) {}
+    /// The first `size` bytes of what `source` reads.
+    EncodedPicture(Source source, std::size_t size) : m_Source(std::move(source)), m_Size(size) {}
+
+    /// Calls `use` with the bytes, which are empty when they can no longer be read.
+    template <class Use>
+    auto With(Use&& use) const {
+        if (!m_Source) return use(m_Bytes);
+        std::string bytes = m_Source().value_or(std::string());
+        bytes.resize(std::min(bytes.size(), m_Size));
+        return use(bytes);
+    }
+
+private:
+    std::string m_Bytes;
+    Source m_Source;
+    std::size_t m_Size = 0;
+};
+using EncodedPictureRef = std::shared_ptr<const EncodedPicture>;
+
 class Texture;
 using TextureRef = std::shared_ptr<Texture>;
 
@@ -49,7 +78,8 @@ public:
 
     /// A second WebP after the first is its draft: a small copy, shown if the picture is needed before it is decoded.
     /// Reads only the header. `pixelsPerUnit` is the picture's pixels to a canvas unit. Null when it is not WebP.
-    static TextureRef FromWebP(std::string bytes, float pixelsPerUnit = 1);
+    /// Given a `source` that reads these bytes again, only the draft is kept in memory.
+    static TextureRef FromWebP(std::string bytes, float pixelsPerUnit = 1, EncodedPicture::Source source = {});
     static TextureRef FromPixels(Bitmap bitmap);
 
     /// In pixels, at full resolution.
@@ -83,7 +113,7 @@ private:
     Int2 m_Size{0};
     float m_PixelsPerUnit = 1;
     /// Null once pixels have been written.
-    std::shared_ptr<const std::string> m_Encoded;
+    EncodedPictureRef m_Encoded;
     std::string m_Draft;
     mutable Bitmap m_Bitmap;
     mutable std::vector<std::uint8_t> m_Alpha;
