@@ -185,7 +185,8 @@ TEST_F(CornerRooms, TheBarbecueWaitsForTheLighterAndGrillsThreeStagesIntoSkewers
     EXPECT_FALSE(game.IsDone("TouchQNW_3Street3_RawKebabs")) << "nothing goes on cold coals";
 
     Give("QNW_3Street3_Lighter");
-    game.Tap("Barbecue/LightCoals");
+    // A player holds the lighter to the trough, not to the thin row of coals peeping under the grill.
+    game.Tap(Vec2(0, -100));
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("UseQNW_3Street3_Lighter"));
     EXPECT_TRUE(game.IsShown("Barbecue/CoalsLitHere"));
