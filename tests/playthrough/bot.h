@@ -115,8 +115,9 @@ private:
     void Look();
     /// The window or close-up on top, leaving out windows named `above`; else the room, when `roomToo`.
     std::string View(std::string_view above = {}, bool roomToo = true) const;
-    /// With `measures`, the contrast of its texts is measured too, when the run measures it.
-    void Shoot(const std::string& name, bool measures = true);
+    /// With `measures`, the contrast of its texts is measured too, when the run measures it. The shot waits `settle`
+    /// for what opened to come to rest, by default long enough for a window and half that for a solved lock.
+    void Shoot(const std::string& name, bool measures = true, std::optional<Testing::Seconds> settle = {});
     /// Fails the run when any text was found too faint to read.
     void CheckContrast() const;
     static constexpr double kLeastContrast = 4.5;

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "engine/ui/image.h"
 #include "game/data/language_manager.h"
 #include "tests/playthrough/bot.h"
 
@@ -27,7 +28,10 @@ bool Bot::ReactAtClinic() {
         Shoot("Window_CalendarAnim");
         Step(4);
     } else if (IsShown("Window_Start/Opening")) {
-        Shoot(fmt::format("Opening-{}", Engine::Time::Frame() / 300));
+        // Between two pictures the opening cuts through black, where a shot would show neither: take it at once
+        // while a picture is clear.
+        if (Get<Engine::Image>("Window_Start/Opening/Cut")->Alpha() < 0.05f)
+            Shoot(fmt::format("Opening-{}", Engine::Time::Frame() / 300), true, 0s);
         Step(4);
     } else if (IsShown("TouchContinue") && CanTap("TouchContinue")) {
         Shoot("Title");

@@ -48,10 +48,10 @@ std::string Bot::View(std::string_view above, bool roomToo) const {
     return view;
 }
 
-void Bot::Shoot(const std::string& name, bool measures) {
+void Bot::Shoot(const std::string& name, bool measures, std::optional<Testing::Seconds> settle) {
     const bool contrast = m_Options.contrast && measures;
     if ((m_Options.shots.empty() && !contrast) || name.empty() || !m_Seen.insert(name).second) return;
-    Wait(name.ends_with("-solved") ? 0.5s : 1.2s);
+    Wait(settle.value_or(name.ends_with("-solved") ? 0.5s : 1.2s));
     if (!m_Options.shots.empty()) Screenshot(fmt::format("{}/{:03}-{}.png", m_Options.shots, m_Seen.size(), name));
     if (!contrast) return;
     for (const Testing::DrawnText& text : Testing::MeasureTexts()) {
