@@ -207,6 +207,16 @@ protected:
         game.WaitUntil([this] { return game.IsShown("C4SkiRun/C4SkiFail"); }, 70s, "a spill");
         game.Wait(0.2s);
     }
+    /// A paid choice with too little gold offers more and leaves the board up.
+    void Refused(const std::string& choice) {
+        game.Tap("C4SkiRun/C4SkiFail/" + choice);
+        game.Wait(1.5s);
+        ASSERT_TRUE(game.IsShown("Window_CW")) << choice << " with " << GameDataManager::Gold() << " gold";
+        game.Tap("Window_CW/Ok");
+        game.Wait(0.5s);
+        EXPECT_TRUE(game.IsShown("C4SkiRun/C4SkiFail"));
+        EXPECT_FALSE(run->IsRunning());
+    }
     void Start() {
         game.TapWhenReady("C4SkiRun/Ready/Start");
         game.WaitUntil([this] { return run->IsRunning(); }, 5s, "the count-down");
@@ -245,13 +255,7 @@ TEST_F(ShippedSkiRun, ASpillOffersAgainForNothingOnForACoinAndASkipForFourAndThe
     Spill();
     EXPECT_FALSE(HasCollider());
     GameDataManager::SetGold(0);
-    game.Tap("C4SkiRun/C4SkiFail/Continue");
-    game.Wait(1.5s);
-    ASSERT_TRUE(game.IsShown("Window_CW")) << "a coin is wanted";
-    game.Tap("Window_CW/Ok");
-    game.Wait(0.5s);
-    EXPECT_TRUE(game.IsShown("C4SkiRun/C4SkiFail"));
-    EXPECT_FALSE(run->IsRunning());
+    Refused("Continue");
 
     game.Tap("C4SkiRun/C4SkiFail/Restart");
     game.Wait(1.5s);
@@ -272,11 +276,7 @@ TEST_F(ShippedSkiRun, ASpillOffersAgainForNothingOnForACoinAndASkipForFourAndThe
 
     Spill();
     GameDataManager::SetGold(3);
-    game.Tap("C4SkiRun/C4SkiFail/Skip");
-    game.Wait(1.5s);
-    ASSERT_TRUE(game.IsShown("Window_CW")) << "three coins are not enough";
-    game.Tap("Window_CW/Ok");
-    game.Wait(0.5s);
+    Refused("Skip");
     GameDataManager::SetGold(5);
     game.TapWhenReady("C4SkiRun/C4SkiFail/Skip");
     game.Wait(3s);
