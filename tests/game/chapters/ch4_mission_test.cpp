@@ -5,6 +5,8 @@
 #include "game/chapters/ch4/mission4.h"
 #include "game/data/game_data_manager.h"
 #include "tests/game/chapters/ch4_bench.h"
+#include "tests/game/chapters/chapter_fixture.h"
+#include "tests/support/game_harness.h"
 
 namespace Hollowmere {
 namespace {
@@ -63,6 +65,28 @@ TEST_F(Mission4Bench, OnlyTheTwoEndingsGiveAVerdictWhichTheScoreChoosesAndWhichL
     stage->lastFinished();
     game.Wait(3s);
     EXPECT_FALSE(game.TryFind("Wood")) << "the chapter has closed";
+}
+
+// The chapter as it ships: a fresh one begins on the first snowfield, and each room resumes with the tune of its part;
+// the run, which leads into the wood, is still part 1's.
+class Chapter4 : public ChapterFixture {};
+
+TEST_F(Chapter4, EachRoomResumesWithTheTuneOfItsPartAndAFreshChapterOnTheFirstSnowfield) {
+    for (const auto& [saved, room, music] : {std::tuple{"", "C4SnowField1", "P4_1"},
+                                             {"C4SkiRun", "C4SkiRun", "P4_1"},
+                                             {"C4_雪地3", "C4_雪地3", "P4_1"},
+                                             {"C4_树林", "C4_树林", "P4_2"},
+                                             {"C4House", "C4House", "P4_2"}}) {
+        SCOPED_TRACE(room);
+        GameHarness::Values keys{{"M4SnowFiledCG", "1"}, {"D4_001", "1"}};
+        if (*saved) keys.emplace_back("ExitPanelName4", saved);
+        game.PrepareSave("Hollowmere_Mission4", keys);
+        game.OpenChapter(4);
+        game.Wait(1.5s);
+        EXPECT_EQ(game.CurrentPanel(), room);
+        EXPECT_EQ(GameHarness::Music(), music);
+        game.Restart();
+    }
 }
 
 }  // namespace
