@@ -191,6 +191,9 @@ void C4SF3SkiingLock::OnClickBeginGame() {
     }
     count.AppendCallback([this] {
         m_IsBeginGame = true;
+        // What an earlier run left on the road, paused where it was, goes on with this one.
+        PlayAll(m_TreesList);
+        PlayAll(m_GuideList);
         StartScenery(m_LeftTrees, m_TreeMovePoint[0], 1.5f);
         StartScenery(m_RightTrees, m_TreeMovePoint[1], 1.5f);
         StartScenery(m_LeftGuidepost, m_GuidepostMovePoint[0], 1);

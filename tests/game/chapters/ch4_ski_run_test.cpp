@@ -121,7 +121,20 @@ TEST_F(SkiRunBench, ARunFillsTheBarInAboutAMinuteThenOpensTheWoodAndComingBackGi
     EXPECT_TRUE(HasCollider());
     EXPECT_EQ(run->Obstacles(), 0);
     EXPECT_EQ(Bar(), 0);
+    // The trees that the last run left standing on the road move on with the new one.
+    std::vector<std::pair<Engine::Ref<Node>, Vec2>> left;
+    for (Node* tree : game.Find("C4SkiRun/Road")->Children()) {
+        if (tree->IsActiveInTree() && tree->Name() == "TreeL") left.emplace_back(tree, tree->LocalPosition());
+    }
+    ASSERT_FALSE(left.empty());
     Start();
+    int seen = 0;
+    for (const auto& [tree, was] : left) {
+        if (!tree) continue;
+        ++seen;
+        EXPECT_NE(tree->LocalPosition(), was) << "a tree stood still on the road";
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(SkiRunBench, LanesChangeOneAtATimeAndACrashOffersAContinueForGoldAndAFreeRestart) {
