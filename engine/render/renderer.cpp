@@ -164,8 +164,9 @@ bool Renderer::IsStale(double seconds) const {
     return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved();
 }
 
-void Renderer::Update() {
+bool Renderer::Update() {
     m_Passes->textures.Update();
+    return m_Passes->textures.HasJustSettled();
 }
 
 Bitmap Renderer::ReadPixels() const {

@@ -47,8 +47,9 @@ public:
     /// Whether the last picture would look different by now, with the same list: it holds an animated effect, or a
     /// sharper copy of one of its textures has arrived.
     bool IsStale(double seconds) const;
-    /// Takes in and hands out background work. Call it every frame, drawn or not.
-    void Update();
+    /// Takes in and hands out background work. Call it every frame, drawn or not. True when it took in the last of
+    /// the pictures that were being decoded, so that the memory they needed while decoding is free.
+    bool Update();
     /// What was last drawn.
     Bitmap ReadPixels() const;
 

@@ -9,8 +9,8 @@
 namespace Engine {
 namespace {
 
-/// For a window of the stage's size; it grows with the window's area.
-constexpr float kBudgetBytes = 32 << 20;
+/// For a window of the stage's size; it grows with the window's area. A room seldom draws half of it.
+constexpr float kBudgetBytes = 16 << 20;
 /// Decoding ahead leaves the rest of the budget to what turns out to be needed.
 constexpr float kShareForWishes = 0.75f;
 constexpr std::size_t kMostWishes = 1024;
@@ -114,6 +114,7 @@ GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
 }
 
 void TextureCache::Update() {
+    m_HasJustSettled = false;
     if (m_SettledFrame == m_Frame) return;
     std::erase_if(m_Entries, [](const auto& item) { return item.second.texture.expired(); });
     std::size_t bytes = 0;
@@ -132,6 +133,8 @@ void TextureCache::Update() {
     DecodeAhead(bytes, running);
     // With nothing decoding, what is still wished for waits for room in the budget, which only a frame can make.
     const bool isDecoding = std::ranges::any_of(m_Entries, [](const auto& item) { return item.second.job != nullptr; });
+    m_HasJustSettled = m_WasDecoding && !isDecoding;
+    m_WasDecoding = isDecoding;
     if (!isDecoding) m_SettledFrame = m_Frame;
 }
 

@@ -31,6 +31,8 @@ public:
     /// Takes in finished pictures, drops what is dead or over the budget, and decodes ahead while there is room.
     /// Once nothing is decoding, it does nothing until a frame is drawn or a texture is wished for.
     void Update();
+    /// Whether the last `Update` took in the last pictures that were decoding, whose buffers are now free.
+    bool HasJustSettled() const { return m_HasJustSettled; }
     /// Whether a texture of the last frame has been replaced by a better copy.
     bool HasImproved() const { return m_HasImproved; }
     /// Grows whenever the copy of that texture changes, and differs between textures that lived at one address.
@@ -64,6 +66,7 @@ private:
     std::int64_t m_Frame = 1;
     std::uint64_t m_Versions = 0;
     bool m_HasImproved = false;
+    bool m_WasDecoding = false, m_HasJustSettled = false;
     /// The frame of the last `Update` that left nothing decoding.
     std::int64_t m_SettledFrame = 0;
 };

@@ -115,7 +115,8 @@ bool Application::Step(int frames) {
     for (int i = 0; i < frames && !m_Host.HasQuit(); ++i) m_Runtime.Tick();
     m_Input.PlaceInputMethod();
     const bool hasDrawn = Draw();
-    m_Renderer.Update();
+    // Decoding leaves the heap full of holes, which would count as the game's memory until they were used again.
+    if (m_Renderer.Update()) malloc_trim(0);
     return hasDrawn;
 }
 

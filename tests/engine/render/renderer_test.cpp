@@ -88,7 +88,7 @@ TEST_F(RendererTest, CopiesAreNoLargerThanTheWindowNeedsAndTheOldestAreEvicted) 
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(widthShown(recent, 1), 32);
         cache.BeginFrame(1);
-        cache.Target(large.emplace_back(Texture::FromPixels({})), {2048, 2048});
+        cache.Target(large.emplace_back(Texture::FromPixels({})), {1024, 1024});
         cache.Update();
     }
     EXPECT_EQ(widthShown(recent, 3), 32);
