@@ -164,6 +164,11 @@ TEST_F(SnowField3, TheTinsTiltsFromTheSearchLetOutTheRackKeyWhichFreesTheSkis) {
     EXPECT_TRUE(game.IsShown("C4_雪地3/RackOpen"));
     Tap("C4_雪地3/Skis", 0.6s);
     EXPECT_TRUE(HasItem("QNW_4SF3_Skis"));
+
+    game.Reload();
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsShown("C4_雪地3/RackOpen"));
+    EXPECT_FALSE(game.IsShown("C4_雪地3/Skis")) << "taken skis stay taken when the open rack is set up again";
 }
 
 TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThemAndThenForTheSkis) {
