@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,25 @@ inline std::vector<NegotiationWay> CheckedWaysThrough(const std::string& paragra
     }
     EXPECT_GT(cluedWays, 0) << paragraphId << " asks for no clue";
     return ways;
+}
+
+/// Checks a talk that the clues alone win, whatever the first and last answers: every way ends on one of `endings`;
+/// none is won with comfort (an answer that costs ground, other than the one that `apology` answers) or without a
+/// clue; none passes 90; and each ending is reached both won and lost, as the score alone gives the verdict.
+inline void ExpectOnlyTheCluesWin(const std::string& paragraphId, const std::vector<std::string>& endings,
+                                  const std::string& apology) {
+    std::map<std::string, std::set<bool>> verdicts;
+    for (const NegotiationWay& way : CheckedWaysThrough(paragraphId, endings)) {
+        SCOPED_TRACE("to " + way.end + " at " + std::to_string(way.score));
+        const bool won = way.score >= 80;
+        verdicts[way.end].insert(won);
+        const bool comforts = std::ranges::any_of(way.answers, [&](const Hollowmere::ChatAnswer& answer) {
+            return answer.scoreChange.value_or(0) < 0 && answer.nextId != apology;
+        });
+        EXPECT_FALSE(won && (comforts || !way.Takes(IsClueAnswer)));
+        EXPECT_LE(way.score, 90);
+    }
+    for (const std::string& ending : endings) EXPECT_EQ(verdicts[ending], (std::set<bool>{false, true})) << ending;
 }
 
 }  // namespace Testing
