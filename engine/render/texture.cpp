@@ -40,19 +40,23 @@ TextureRef Texture::FromWebP(std::string bytes, float pixelsPerUnit, EncodedPict
     constexpr std::size_t kRiffHeader = 8;
     std::uint32_t length = 0;
     std::memcpy(&length, bytes.data() + 4, sizeof length);
-    if (bytes.starts_with("RIFF") && kRiffHeader + length < bytes.size()) {
-        texture->m_Draft = bytes.substr(kRiffHeader + length);
-        bytes.resize(kRiffHeader + length);
-    }
-    texture->m_Encoded = source ? std::make_shared<const EncodedPicture>(std::move(source), bytes.size())
-                                : std::make_shared<const EncodedPicture>(std::move(bytes));
+    std::size_t size = bytes.size();
+    if (bytes.starts_with("RIFF") && kRiffHeader + length < bytes.size()) size = kRiffHeader + length;
+    const auto part = [&](std::size_t start, std::size_t end) {
+        return source ? std::make_shared<const EncodedPicture>(source, start, end - start)
+                      : std::make_shared<const EncodedPicture>(bytes.substr(start, end - start));
+    };
+    if (size < bytes.size()) texture->m_Draft = part(size, bytes.size());
+    texture->m_Encoded = part(0, size);
     return texture;
 }
 
 Bitmap Texture::DecodeDraft() const {
-    Int2 size{1};
-    WebPGetInfo(BytesOf(m_Draft), m_Draft.size(), &size.x, &size.y);
-    return DecodeWebP(m_Draft, size, AlphaForm::Premultiplied);
+    return m_Draft->With([](const std::string& bytes) {
+        Int2 size{1};
+        WebPGetInfo(BytesOf(bytes), bytes.size(), &size.x, &size.y);
+        return DecodeWebP(bytes, size, AlphaForm::Premultiplied);
+    });
 }
 
 TextureRef Texture::FromPixels(Bitmap bitmap) {

@@ -42,22 +42,25 @@ public:
     using Source = std::function<std::optional<std::string>()>;
 
     explicit EncodedPicture(std::string bytes) : m_Bytes(std::move(bytes)) {}
-    /// The first `size` bytes of what `source` reads.
-    EncodedPicture(Source source, std::size_t size) : m_Source(std::move(source)), m_Size(size) {}
+    /// The `size` bytes from `start` on of what `source` reads.
+    EncodedPicture(Source source, std::size_t start, std::size_t size)
+        : m_Source(std::move(source)), m_Start(start), m_Size(size) {}
 
     /// Calls `use` with the bytes, which are empty when they can no longer be read.
     template <class Use>
     auto With(Use&& use) const {
         if (!m_Source) return use(m_Bytes);
         std::string bytes = m_Source().value_or(std::string());
-        bytes.resize(std::min(bytes.size(), m_Size));
+        if (bytes.size() < m_Start + m_Size) bytes.clear();
+        bytes.erase(0, std::min(m_Start, bytes.size()));
+        bytes.resize(std::min(m_Size, bytes.size()));
         return use(bytes);
     }
 
 private:
     std::string m_Bytes;
     Source m_Source;
-    std::size_t m_Size = 0;
+    std::size_t m_Start = 0, m_Size = 0;
 };
 using EncodedPictureRef = std::shared_ptr<const EncodedPicture>;
 
@@ -78,7 +81,7 @@ public:
 
     /// A second WebP after the first is its draft: a small copy, shown if the picture is needed before it is decoded.
     /// Reads only the header. `pixelsPerUnit` is the picture's pixels to a canvas unit. Null when it is not WebP.
-    /// Given a `source` that reads these bytes again, only the draft is kept in memory.
+    /// Given a `source` that reads these bytes again, they are not kept in memory.
     static TextureRef FromWebP(std::string bytes, float pixelsPerUnit = 1, EncodedPicture::Source source = {});
     static TextureRef FromPixels(Bitmap bitmap);
 
@@ -114,7 +117,8 @@ private:
     float m_PixelsPerUnit = 1;
     /// Null once pixels have been written.
     EncodedPictureRef m_Encoded;
-    std::string m_Draft;
+    /// Null when there is none.
+    EncodedPictureRef m_Draft;
     mutable Bitmap m_Bitmap;
     mutable std::vector<std::uint8_t> m_Alpha;
     /// Written since the renderer last looked.

@@ -88,7 +88,7 @@ GpuTexture& TextureCache::Get(Texture& texture) {
     Entry& entry = m_Entries.at(&texture);
     if (!texture.m_Encoded) {
         CopyPixels(entry, texture);
-    } else if (!entry.copy && !entry.job->IsFinished() && !texture.m_Draft.empty() && GetHost().IsRealTime()) {
+    } else if (!entry.copy && !entry.job->IsFinished() && texture.m_Draft && GetHost().IsRealTime()) {
         const Bitmap draft = texture.DecodeDraft();
         entry.copy = std::make_unique<GpuTexture>(draft.size, draft.pixels.data());
         entry.version = ++m_Versions;
