@@ -365,6 +365,29 @@ TEST_F(SproutwarRooms, TheTelevisionInTheRoomShowsSnowOnlyWhileItIsOnWithoutItsA
     EXPECT_TRUE(game.IsShown("SproutwarRoom1/Aerial"));
 }
 
+// The aerial tried on the set's close-up goes up there as it would in the room, and the room shows it up.
+TEST_F(SproutwarRooms, TheAerialFitsFromTheTelevisionsCloseUpToo) {
+    Open("SproutwarRoom1", "QNW_2Room2_Antenna");
+    game.Get<PopBase>("TelevisionPop")->Btn_Open();
+    game.Wait(1.2s);
+    game.Tap("TelevisionPop/Knob");
+    game.Wait(1s);
+    ReadOn(game);
+    Window_Bag& bag = *GameBase::Bag();
+    if (!bag.IsSelect("QNW_2Room2_Antenna")) game.Tap(bag.GetItemByName("QNW_2Room2_Antenna")->m_Trigger);
+    game.Tap("TelevisionPop/AerialIn");
+    game.Wait(3s);
+    ReadOn(game);
+    ASSERT_TRUE(game.IsDone("UseQNW_2Room2_Antenna"));
+    EXPECT_TRUE(game.IsShown("TelevisionPop/Strip"));
+    EXPECT_FALSE(game.IsShown("TelevisionPop/Snow"));
+    game.Get<PopBase>("TelevisionPop")->Close();
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("SproutwarRoom1/Aerial"));
+    EXPECT_FALSE(game.IsShown("SproutwarRoom1/BentAerial"));
+    EXPECT_FALSE(game.IsShown("SproutwarRoom1/TvSnow"));
+}
+
 TEST_F(SproutwarRooms, PlantingThePeaWithTheShooterOpenStartsTheCrosshair) {
     Open("SproutwarRoom2", "QNW_2Room2_Pea");
     game.Tap("SproutwarRoom2/Planter");
@@ -372,6 +395,7 @@ TEST_F(SproutwarRooms, PlantingThePeaWithTheShooterOpenStartsTheCrosshair) {
     game.Tap("PeaShooterPop/Planter");
     game.Wait(1s);
     EXPECT_TRUE(game.IsDone("UseQNW_2Room2_Pea"));
+    EXPECT_TRUE(game.IsShown("PeaShooterPop/Planter")) << "the shooter stands in its planter, as in the garden";
     const Node* aim = game.Find("PeaShooterPop/Sweep/Aim");
     const Vec2 start = aim->LocalPosition();
     game.Wait(1s);
