@@ -49,12 +49,14 @@ AnyAsset OrNone(std::shared_ptr<const T> asset) {
     return asset ? AnyAsset(std::move(asset)) : AnyAsset();
 }
 
-AnyAsset Decode(AssetKind kind, std::string name, std::string bytes, const EncodedPicture::Source& reread) {
+/// `reread` and `readAt` read the entry again, when they can.
+AnyAsset Decode(AssetKind kind, std::string name, std::string bytes, const EncodedPicture::Source& reread,
+                const AudioClip::ReadAt& readAt) {
     switch (kind) {
         case AssetKind::Text: return std::make_shared<const TextAsset>(TextAsset{std::move(name), std::move(bytes)});
         case AssetKind::Sprite: return OrNone(DecodeSprite(std::move(name), std::move(bytes), reread));
         case AssetKind::Scene: return OrNone(ParseScene(std::move(name), bytes));
-        case AssetKind::Clip: return OrNone(AudioClip::FromOgg(std::move(name), std::move(bytes)));
+        case AssetKind::Clip: return OrNone(AudioClip::FromOgg(std::move(name), std::move(bytes), readAt));
     }
     return {};
 }
@@ -100,6 +102,17 @@ public:
         zip_fclose(file);
         if (count < 0) return std::nullopt;
         return bytes;
+    }
+
+    /// Up to `count` bytes from `offset` on; how many, or 0 past the end or when the entry cannot be read.
+    std::size_t ReadAt(const std::string& entry, std::size_t offset, char* to, std::size_t count) const {
+        const std::lock_guard lock(m_Mutex);
+        zip_file_t* file = zip_fopen(m_Zip, entry.c_str(), 0);
+        if (!file) return 0;
+        zip_int64_t read = 0;
+        if (zip_fseek(file, static_cast<zip_int64_t>(offset), SEEK_SET) == 0) read = zip_fread(file, to, count);
+        zip_fclose(file);
+        return read > 0 ? static_cast<std::size_t>(read) : 0;
     }
 
     std::vector<std::string> NamesAfter(std::string_view prefix) const {
@@ -162,8 +175,14 @@ AnyAsset Archive::LoadOwn(AssetKind kind, std::string_view name) {
 
     std::optional<std::string> bytes = m_Zip->Read(entry);
     EncodedPicture::Source reread;
-    if (m_Zip->IsFile()) reread = [zip = m_Zip, entry] { return zip->Read(entry); };
-    const AnyAsset asset = bytes ? Decode(kind, ownName, std::move(*bytes), reread) : AnyAsset();
+    AudioClip::ReadAt readAt;
+    if (m_Zip->IsFile()) {
+        reread = [zip = m_Zip, entry] { return zip->Read(entry); };
+        readAt = [zip = m_Zip, entry](std::size_t offset, char* to, std::size_t count) {
+            return zip->ReadAt(entry, offset, to, count);
+        };
+    }
+    const AnyAsset asset = bytes ? Decode(kind, ownName, std::move(*bytes), reread, readAt) : AnyAsset();
     if (IsNone(asset)) LogError("{} is damaged in the archive {}", entry, m_Name);
     return m_Loaded[entry] = asset;
 }

@@ -10,14 +10,17 @@ namespace Engine {
 struct ClipReader::Stream {
     static std::size_t Read(void* to, std::size_t size, std::size_t count, void* self) {
         Stream& stream = *static_cast<Stream*>(self);
-        const std::size_t copied = stream.clip->ogg.copy(static_cast<char*>(to), size * count, stream.position);
+        const AudioClip& clip = *stream.clip;
+        const std::size_t wanted = std::min(size * count, clip.size - std::min(stream.position, clip.size));
+        const std::size_t copied = clip.readAt ? clip.readAt(stream.position, static_cast<char*>(to), wanted)
+                                               : clip.ogg.copy(static_cast<char*>(to), wanted, stream.position);
         stream.position += copied;
         return copied / size;
     }
 
     static int Seek(void* self, ogg_int64_t offset, int whence) {
         Stream& stream = *static_cast<Stream*>(self);
-        const ogg_int64_t size = std::ssize(stream.clip->ogg);
+        const auto size = static_cast<ogg_int64_t>(stream.clip->size);
         const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_END ? size : Tell(self);
         stream.position = std::clamp<ogg_int64_t>(base + offset, 0, size);
         return 0;
@@ -76,10 +79,17 @@ void ClipReader::Rewind() {
     m_Stream->framesLeft = 0;
 }
 
-ClipRef AudioClip::FromOgg(std::string name, std::string bytes) {
-    const auto clip = std::make_shared<AudioClip>(AudioClip{.name = std::move(name), .ogg = std::move(bytes)});
+ClipRef AudioClip::FromOgg(std::string name, std::string bytes, ReadAt readAt) {
+    const std::size_t size = bytes.size();
+    const auto clip =
+        std::make_shared<AudioClip>(AudioClip{.name = std::move(name), .ogg = std::move(bytes), .size = size});
     clip->seconds = ClipReader(clip).Seconds();
-    return clip->seconds > 0 ? clip : nullptr;
+    if (clip->seconds <= 0) return nullptr;
+    if (readAt) {
+        clip->ogg = {};
+        clip->readAt = std::move(readAt);
+    }
+    return clip;
 }
 
 }  // namespace Engine

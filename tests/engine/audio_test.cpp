@@ -2,7 +2,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip_reader.h"
 #include "engine/audio/speaker.h"
+#include "engine/base/files.h"
 #include "tests/support/harness.h"
 
 namespace Engine {
@@ -18,6 +20,30 @@ protected:
     const ClipRef tone = Assets::LoadArchive(Assets::PathOf(ArchiveFormat::kTests))->Load<AudioClip>("SampleTone");
     AudioSource* source = Node::Create("Source")->Add<AudioSource>();
 };
+
+TEST_F(AudioTest, AClipReadFromItsFileSoundsAsOneHeldInMemoryEvenAfterItsArchiveIsGone) {
+    const std::string path = Assets::PathOf(ArchiveFormat::kTests);
+    const ClipRef held = Assets::LoadArchiveFromBytes("held", *ReadWholeFile(path))->Load<AudioClip>("SampleTone");
+    const ArchiveRef archive = Assets::LoadArchive(path);
+    const ClipRef streamed = archive->Load<AudioClip>("SampleTone");
+    ASSERT_TRUE(held && streamed);
+    EXPECT_TRUE(streamed->ogg.empty());
+    Assets::Unload(archive);
+
+    const auto frames = [](const ClipRef& clip) {
+        ClipReader reader(clip);
+        std::vector<StereoFrame> all;
+        for (StereoFrame frame; reader.Next(frame);) all.push_back(frame);
+        reader.Rewind();
+        StereoFrame first{};
+        EXPECT_TRUE(reader.Next(first));
+        EXPECT_EQ(first, all.front());
+        return all;
+    };
+    const std::vector<StereoFrame> expected = frames(held);
+    EXPECT_NEAR(static_cast<double>(expected.size()), 22050, 50);
+    EXPECT_EQ(frames(streamed), expected);
+}
 
 TEST_F(AudioTest, OneShotsOverlapAndEndByTheRealClock) {
     Time::SetScale(0);
