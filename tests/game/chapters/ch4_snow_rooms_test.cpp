@@ -13,6 +13,7 @@
 #include "game/chapters/ch4/snowfield.h"
 #include "game/data/language_manager.h"
 #include "game/flow/ui_root.h"
+#include "game/framework/hotspots/operation_transformation.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/locks/code_locks.h"
 #include "game/framework/locks/tower_lock.h"
@@ -94,6 +95,30 @@ TEST_F(SnowRooms, ThePublishersChannelOpensOnTheSnowWithTheWordsAndNeverTheCutSc
     EXPECT_TRUE(game.IsDone("M4SnowFiledCG"));
     EXPECT_TRUE(Stage::Current().IsChatPlaying("D4_001"));
     V_SDK::Tools::SetChannelID(V_SDK::ChannelID::None);
+}
+
+// The pole answers a tap on the pole itself in its plain form, and its lamp is still caught when it turns; the hut's
+// words hold with its door open as well as shut.
+TEST_F(SnowRooms, TheBusStopPoleAnswersATapAndItsLampIsStillCaughtAndTheHutsWordsFitTheOpenDoor) {
+    Open();
+    const auto* pole = game.Get<OperationTransformation>("C4SnowField1/BusStop");
+    game.WaitUntil([pole] { return !pole->IsTransformed(); }, 20s, "the plain pole");
+    // Half way up the drawn pole.
+    game.Tap(Engine::Vec2{212, -60});
+    game.Wait(0.5s);
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_208"));
+    game.WaitUntil([pole] { return pole->IsTransformed(); }, 20s, "the lamp post");
+    game.Tap("C4SnowField1/BusStop");
+    game.Wait(4s);
+    ReadOn(game);
+    EXPECT_TRUE(game.IsDone("C4_BusStopPole"));
+
+    Open({{"C4TracksLock", "1"}}, "C4SnowField2");
+    ASSERT_TRUE(game.IsShown("C4SnowField2/HutOpen"));
+    game.TapWhenReady("C4SnowField2/Hut");
+    game.Wait(0.5s);
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_215"));
+    EXPECT_EQ(game.TopText().find("shut"), std::string::npos);
 }
 
 TEST_F(SnowRooms, TheCairnsStonesDraggedToThePaintedRockOpenTheCacheOfCrampons) {
