@@ -121,6 +121,16 @@ TEST_F(SnowRooms, TheBusStopPoleAnswersATapAndItsLampIsStillCaughtAndTheHutsWord
     EXPECT_EQ(game.TopText().find("shut"), std::string::npos);
 }
 
+// What a solved close-up laid out and the player then took stays taken when the game is opened again.
+TEST_F(SnowRooms, ATakenRewardStaysTakenAfterAReload) {
+    Open({{"C4RingsLock", "1"}, {"GetQNW_4SF2_LiftKey", "1"}, {"C4CairnLock", "1"}, {"GetQNW_4SF1_Crampons", "1"}},
+         "C4SnowField2");
+    EXPECT_TRUE(game.IsShown("C4SnowField2/VaneBoxOpen"));
+    EXPECT_FALSE(game.IsShown("C4SnowField2/LiftKey"));
+    EXPECT_FALSE(game.IsShown("C4SnowField1/CacheShown"));
+    EXPECT_FALSE(game.IsShown("C4Cairn/Crampons"));
+}
+
 TEST_F(SnowRooms, TheCairnsStonesDraggedToThePaintedRockOpenTheCacheOfCrampons) {
     Open();
     OpenCloseUp("C4SnowField1/CairnRock");
