@@ -365,6 +365,25 @@ TEST_F(SproutwarRooms, TheTelevisionInTheRoomShowsSnowOnlyWhileItIsOnWithoutItsA
     EXPECT_TRUE(game.IsShown("SproutwarRoom1/Aerial"));
 }
 
+// Put up in the room, the aerial leaves nothing in the set's close-up that would take it a second time.
+TEST_F(SproutwarRooms, TheAerialPutUpInTheRoomIsNotTakenAgainInTheCloseUp) {
+    Open("SproutwarRoom1", "QNW_2Room2_Antenna");
+    DataMgr::SaveDo("TouchSPW1TVSwitch");
+    game.Reload();
+    game.Wait(1.5s);
+    ReadOn(game);
+    Window_Bag& bag = *GameBase::Bag();
+    if (!bag.IsSelect("QNW_2Room2_Antenna")) game.Tap(bag.GetItemByName("QNW_2Room2_Antenna")->m_Trigger);
+    game.Tap("SproutwarRoom1/BentAerial");
+    game.Wait(3s);
+    ReadOn(game);
+    ASSERT_TRUE(game.IsDone("UseQNW_2Room2_Antenna"));
+    game.Get<PopBase>("TelevisionPop")->Btn_Open();
+    game.Wait(1.2s);
+    EXPECT_FALSE(game.CanTap("TelevisionPop/AerialIn"));
+    EXPECT_EQ(game.Errors(), Strings{});
+}
+
 // The aerial tried on the set's close-up goes up there as it would in the room, and the room shows it up.
 TEST_F(SproutwarRooms, TheAerialFitsFromTheTelevisionsCloseUpToo) {
     Open("SproutwarRoom1", "QNW_2Room2_Antenna");
@@ -381,6 +400,7 @@ TEST_F(SproutwarRooms, TheAerialFitsFromTheTelevisionsCloseUpToo) {
     ASSERT_TRUE(game.IsDone("UseQNW_2Room2_Antenna"));
     EXPECT_TRUE(game.IsShown("TelevisionPop/Strip"));
     EXPECT_FALSE(game.IsShown("TelevisionPop/Snow"));
+    EXPECT_FALSE(game.CanTap("TelevisionPop/AerialIn"));
     game.Get<PopBase>("TelevisionPop")->Close();
     game.Wait(1s);
     EXPECT_TRUE(game.IsShown("SproutwarRoom1/Aerial"));
