@@ -43,6 +43,12 @@ bool IsWithin(const Node* node, const Node* ancestor) {
     return false;
 }
 
+/// How much of `thing` a plate at `place` would hide.
+float CoveredArea(const Rect& place, const Rect& thing) {
+    const Rect covered = place.Intersection(thing);
+    return covered.IsEmpty() ? 0 : covered.Size().x * covered.Size().y;
+}
+
 /// How much of the words on the screen, other than the overlay's own, a plate at `place` would hide: the words as
 /// they are laid out, not the boxes that hold them.
 float HiddenWords(const Rect& place, const Node* overlay) {
@@ -50,10 +56,8 @@ float HiddenWords(const Rect& place, const Node* overlay) {
     for (const Text* text : Node::Root()->GetAllInChildren<Text>()) {
         const Node* node = text->GetNode();
         if (!node->IsActiveInTree() || text->GetText().empty() || IsWithin(node, overlay)) continue;
-        for (const TextLayout::Line& line : text->Layout().Lines()) {
-            const Rect covered = place.Intersection(node->ToCanvas().Bounds(line.bounds));
-            if (!covered.IsEmpty()) hidden += covered.Size().x * covered.Size().y;
-        }
+        for (const TextLayout::Line& line : text->Layout().Lines())
+            hidden += CoveredArea(place, node->ToCanvas().Bounds(line.bounds));
     }
     return hidden;
 }
@@ -68,8 +72,7 @@ float HiddenItems(const Rect& place, const Node* target) {
         if (!slot->m_Info || !slot->m_Icon || !slot->m_Icon->GetNode()->IsActiveInTree()) continue;
         const Node* icon = slot->m_Icon->GetNode();
         if (target && (IsWithin(icon, target) || IsWithin(target, slot->GetNode()))) continue;
-        const Rect covered = place.Intersection(icon->CanvasBounds());
-        if (!covered.IsEmpty()) hidden += covered.Size().x * covered.Size().y;
+        hidden += CoveredArea(place, icon->CanvasBounds());
     }
     return hidden;
 }
