@@ -1,0 +1,89 @@
+// Chapter 5's root: the music of its two parts, the verdict after the talk, and the duct grille's remark.
+
+#include <gtest/gtest.h>
+
+#include "game/chapters/ch5/mission5.h"
+#include "game/data/data_mgr.h"
+#include "game/data/game_data_manager.h"
+#include "tests/game/chapters/ch5_bench.h"
+#include "tests/support/game_harness.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+constexpr char kChapter[] =
+    R"({"name": "Mission5", "Mission5": {"m_P1Panel": ["Gate"]},
+  "children": [
+    {"name": "Gate", "MPanelBase": {}},
+    {"name": "Office", "MPanelBase": {}}]})";
+
+class Mission5Bench : public Chapter5Talk {
+protected:
+    Mission5* Open(const char* panel) {
+        game.PrepareSave("Hollowmere_Mission5", {{"ExitPanelName5", panel}});
+        game.OpenFixture(kChapter, chapter);
+        game.Wait(1s);
+        return game.Get<Mission5>("Mission5");
+    }
+};
+
+TEST_F(Mission5Bench, EachPartHasItsOwnMusicAndAFreshChapterBeginsOnThatOfTheGate) {
+    for (const auto& [panel, music] : {std::pair{"Gate", "music P5_1"}, {"Office", "music P5_2"}, {"", "music P5_1"}}) {
+        SCOPED_TRACE(panel);
+        Open(panel);
+        std::vector<std::string> tunes = stage->Asked();
+        std::erase_if(tunes, [](const std::string& asked) { return !asked.starts_with("music "); });
+        EXPECT_EQ(tunes, std::vector<std::string>{music});
+        game.Restart();
+        SetUp();
+    }
+}
+
+TEST_F(Mission5Bench, OnlyTheThreeEndingsGiveAVerdictWhichTheScoreChoosesAndWhichLeadsHome) {
+    Mission5* mission = Open("Office");
+    ASSERT_TRUE(mission);
+
+    struct Case {
+        const char* ending;
+        int score;            ///< none stored below 0: the default applies
+        const char* verdict;  ///< none when the player stays in the chapter
+    };
+    for (const Case& c : {Case{"D5_034", -1, "chat unsaved D5_036"}, Case{"D5_030", 80, "chat unsaved D5_035"},
+                          Case{"D5_033", 79, "chat unsaved D5_036"}, Case{"D5_031", 95, nullptr},
+                          Case{"D5_021", 95, nullptr}, Case{"D5_034", 100, "chat unsaved D5_035"}}) {
+        SCOPED_TRACE(c.ending + std::string(" ") + std::to_string(c.score));
+        stage->Asked();
+        if (c.score >= 0) GameDataManager::SetNegotiateScore(GameDataManager::LastMission(), c.score);
+        mission->ShowNegotiation();
+        ASSERT_EQ(stage->Asked(), std::vector<std::string>{"negotiation unsaved D5_021"});
+        stage->negotiation({.ChatId = c.ending});
+        if (c.verdict) {
+            EXPECT_EQ(stage->Asked(), std::vector<std::string>{c.verdict});
+        } else {
+            EXPECT_EQ(stage->Asked(), std::vector<std::string>{});
+        }
+    }
+    stage->lastFinished();
+    game.Wait(3s);
+    EXPECT_FALSE(game.TryFind("Office")) << "the chapter has closed";
+}
+
+TEST_F(Mission5Bench, TheGrilleSpeaksOnlyOnceEitherSpannerHasBeenUsed) {
+    for (const char* spanner : {"UseQNW_5JXLW_Wrench1", "UseQNW_5XXDM_Wrench"}) {
+        SCOPED_TRACE(spanner);
+        Mission5* mission = Open("Office");
+        stage->Asked();
+        mission->OnClickOne();
+        EXPECT_EQ(stage->Asked(), std::vector<std::string>{});
+        DataMgr::SaveDo(spanner);
+        mission->OnClickOne();
+        EXPECT_EQ(stage->Asked(), std::vector<std::string>{"top 5_311"});
+        game.Restart();
+        SetUp();
+    }
+}
+
+}  // namespace
+}  // namespace Hollowmere
