@@ -33,6 +33,8 @@ public:
     /// Moves the content by `distance` along the axes that scroll, as the wheel does, and stops it.
     void ScrollBy(Vec2 distance);
     bool IsMoving() const { return m_IsDragging || m_Velocity != Vec2(0); }
+    /// The anchored positions of the content, along each axis, at which it still covers the viewport.
+    Rect Range() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -47,7 +49,6 @@ public:
 
 private:
     bool Scrolls(int axis) const { return axis == 0 ? m_IsHorizontal : m_IsVertical; }
-    Rect Range() const;
     void SetNormalized(int axis, float position);
     void Coast(Node& content);
 

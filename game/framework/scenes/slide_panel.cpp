@@ -1,6 +1,9 @@
 #include "game/framework/scenes/slide_panel.h"
 
+#include <algorithm>
+
 #include "engine/scene/type.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/scroll_view.h"
 #include "game/framework/hotspots/operation_item.h"
 #include "game/windows/extension.h"
@@ -10,6 +13,8 @@ namespace {
 
 constexpr float kScrolledEnough = 0.01f;
 constexpr float kParallax = 1.3f;
+constexpr float kSlideSeconds = 0.45f;
+constexpr float kCueMargin = 1;  // pixels short of an end at which its cue goes
 
 }  // namespace
 
@@ -17,7 +22,12 @@ REGISTER_COMPONENT(MSlidePanelBase);
 REGISTER_COMPONENT(CorridorScrollView);
 
 void MSlidePanelBase::Describe(Type<MSlidePanelBase>& type) {
-    type.Extends<MPanelBase>().Field<&MSlidePanelBase::m_handeItem>().Field<&MSlidePanelBase::m_ScrollRect>();
+    type.Extends<MPanelBase>()
+        .Field<&MSlidePanelBase::m_handeItem>()
+        .Field<&MSlidePanelBase::m_ScrollRect>()
+        .Field<&MSlidePanelBase::m_LeftCue>()
+        .Field<&MSlidePanelBase::m_RightCue>()
+        .Operation("SlideBy", &MSlidePanelBase::SlideBy);
 }
 
 Node* MSlidePanelBase::Content() const {
@@ -39,6 +49,29 @@ void MSlidePanelBase::Close() {
 
 void MSlidePanelBase::OnValueChanged(Vec2 position) {
     if (m_handeItem && m_handeItem->Value() == 0 && position.x > kScrolledEnough) m_handeItem->OnPointerClickSave(true);
+    ShowCues();
+}
+
+void MSlidePanelBase::ShowCues() const {
+    const ScrollView* view = m_ScrollRect ? m_ScrollRect->scrollRect : nullptr;
+    if (!view || !view->Content()) return;
+    // Read where the room stands, whatever position the caller passed.
+    const Rect range = view->Range();
+    const float x = view->Content()->AnchoredPosition().x;
+    if (m_LeftCue) m_LeftCue->SetActive(x < range.max.x - kCueMargin);
+    if (m_RightCue) m_RightCue->SetActive(x > range.min.x + kCueMargin);
+}
+
+void MSlidePanelBase::SlideBy(int direction) {
+    ScrollView* view = m_ScrollRect ? m_ScrollRect->scrollRect : nullptr;
+    Node* content = view ? view->Content() : nullptr;
+    if (!content || direction == 0) return;
+    view->StopMovement();
+    const Rect range = view->Range();
+    const float target = std::clamp(content->AnchoredPosition().x - (direction > 0 ? 1.0f : -1.0f) * kStageSize.x / 2,
+                                    range.min.x, range.max.x);
+    Tweens::Kill(content);
+    Tweens::MoveX(content, target, kSlideSeconds);
 }
 
 void CorridorScrollView::Describe(Type<CorridorScrollView>& type) {

@@ -334,6 +334,35 @@ TEST_F(Shed, ASlidingRoomTellsOfItsFirstScrollAndRemembersItsPlace) {
     EXPECT_NEAR(game.Find("Posts")->AnchoredPosition().x, 200 * 1.3f, 1);
 }
 
+TEST_F(Shed, ASlidingRoomShowsACueAtEachEdgeWithMoreBeyondAndGlidesThereOnATap) {
+    Open(R"({"name": "View", "stretch": true, "ScrollView": {"horizontal": true, "vertical": false, "inertia": false},
+             "CorridorScrollView": {"scrollRect": ".", "m_Base": "Shed"}, "children": [{"name": "Wall", "size": [2136, 640]}]},
+            {"use": "common/slide_cues", "with": {"room": "Shed"}})",
+         R"("MSlidePanelBase": {"m_OperationName": "Shed", "m_ScrollRect": "View",
+             "m_LeftCue": "SlideCues/SlideLeft", "m_RightCue": "SlideCues/SlideRight"})");
+    game.Wait(0.2s);
+    // It opens at its left end.
+    EXPECT_FALSE(game.IsShown("SlideLeft"));
+    EXPECT_TRUE(game.IsShown("SlideRight"));
+
+    Touch("SlideRight");
+    game.Wait(0.6s);
+    EXPECT_EQ(game.Find("Wall")->AnchoredPosition().x, 500 - 568);
+    EXPECT_TRUE(game.IsShown("SlideLeft") && game.IsShown("SlideRight"));
+
+    Touch("SlideRight");
+    game.Wait(0.6s);
+    EXPECT_EQ(game.Find("Wall")->AnchoredPosition().x, -500);
+    EXPECT_TRUE(game.IsShown("SlideLeft"));
+    EXPECT_FALSE(game.IsShown("SlideRight"));
+
+    // A drag back to the left end hides the left cue again.
+    game.DragBy("View", {1200, 0});
+    game.Wait(0.2s);
+    EXPECT_FALSE(game.IsShown("SlideLeft"));
+    EXPECT_TRUE(game.IsShown("SlideRight"));
+}
+
 TEST_F(Shed, ALockLimitsItsTapsAndSellsASkipOnlyWhenItCouldOpen) {
     Open(R"({"use": "common/opener", "name": "Box", "size": 80, "with": {"opens": "BoxLock"}},
             {"name": "BoxLock", "size": 300, "ComponentSkip": {}, "LockBase": {"m_OpreationName": "Box", "m_GetItemNames": "Shed_Key",
