@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+/// The boards, answers and starts that chapter 5's scenes give its locks. The tests prove each with the lock's own
+/// rules.
+namespace Hollowmere::Ch5Layouts {
+
+/// The yard's lamp box: three lamps, all dark at the start and all lit when solved, and the buttons that light them.
+inline constexpr std::array<int, 3> kLampBoxStart{0, 0, 0};
+inline constexpr std::array<int, 3> kLampBoxKey{1, 1, 1};
+inline constexpr std::array<int, 4> kLampBoxAnswer{0, 1, 0, 2};
+
+/// The parcel locker's keypad: the ten digits on keys 0-9, the lower-case letters on keys 10-35 and the capitals 26
+/// labels further on; the code Qb7Kd4, as label indices.
+inline constexpr int kLockerLetters = 26;
+inline constexpr std::array<int, 6> kLockerCode{10 + 16 + kLockerLetters, 10 + 1, 7,
+                                                10 + 10 + kLockerLetters, 10 + 3, 4};
+
+/// The flower bed's two rings of six beds, each listed clockwise; they share beds 1 and 2. Five kinds of insect
+/// (bee, ladybird, snail, butterfly, beetle) are dealt as bed mod 5, and the gardening club's plan asks for the same.
+inline constexpr int kFlowerBedKinds = 5;
+inline constexpr std::array<std::array<int, 6>, 2> kFlowerBedRings{{{0, 1, 2, 3, 4, 5}, {6, 7, 8, 9, 2, 1}}};
+inline constexpr std::array<int, 10> kFlowerBedTarget{0, 1, 2, 3, 4, 0, 1, 2, 3, 4};
+
+/// The court drill, five cones wide and five deep with the corners 0, 1, 23 and 24 missing: -1 no cone, 0 a cone to
+/// number, else a number chalked beside the cone. Its one chain from 1 to 21 after the start is the skip's path.
+inline constexpr int kCourtDrillWidth = 5;
+// clang-format off
+inline constexpr std::array<int, 25> kCourtDrill{
+    -1, -1,  0,  0, 21,
+     0,  5,  0,  0,  0,
+     0,  0, 11, 16,  0,
+     0,  0,  0,  0,  0,
+     1,  0,  0, -1, -1};
+// clang-format on
+inline constexpr std::array<int, 20> kCourtDrillPath{15, 10, 5, 6, 11, 16, 21, 22, 17, 12,
+                                                     7,  2,  3, 8, 13, 18, 19, 14, 9,  4};
+
+}  // namespace Hollowmere::Ch5Layouts
