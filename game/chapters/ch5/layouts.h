@@ -37,4 +37,34 @@ inline constexpr std::array<int, 25> kCourtDrill{
 inline constexpr std::array<int, 20> kCourtDrillPath{15, 10, 5, 6, 11, 16, 21, 22, 17, 12,
                                                      7,  2,  3, 8, 13, 18, 19, 14, 9,  4};
 
+/// The fuse box's circuit, four cells across and three down (x right, y down). Each piece is its start cell, its
+/// movement type (2 slides both ways, 3 is fixed) and its terminals up, down, left and right (1 red, 2 blue), then
+/// its solved cell and turn in degrees. Solved, a red loop of corners and straights runs round the red-and-blue cross
+/// at (2, 1), and blue runs from the source at (1, 1) through the cross to the end at (3, 1); (3, 0) and (3, 2) are
+/// free. The start is the solved board scrambled by legal moves: the blue end slid up, the corner at (2, 2) slid
+/// right and turned once, and the corner at (0, 0) turned twice.
+inline constexpr int kCircuitWidth = 4;
+inline constexpr int kCircuitHeight = 3;
+struct CircuitPieceLayout {
+    int x, y, moveType;
+    std::array<int, 4> sides;
+    int solvedX, solvedY, solvedTurn;
+};
+// clang-format off
+inline constexpr std::array<CircuitPieceLayout, 10> kCircuit{{
+    {0, 0, 2, {1, 0, 1, 0}, 0, 0, -180},  // corner, turned twice
+    {1, 0, 2, {0, 0, 1, 1}, 1, 0, 0},     // straight
+    {2, 0, 2, {0, 1, 1, 0}, 2, 0, 0},     // corner
+    {0, 1, 2, {1, 1, 0, 0}, 0, 1, 0},     // straight
+    {1, 1, 3, {0, 0, 0, 2}, 1, 1, 0},     // the blue source
+    {2, 1, 3, {1, 1, 2, 2}, 2, 1, 0},     // the cross
+    {3, 0, 2, {0, 0, 2, 0}, 3, 1, 0},     // the blue end, slid up
+    {0, 2, 2, {1, 0, 0, 1}, 0, 2, 0},     // corner
+    {1, 2, 2, {0, 0, 1, 1}, 1, 2, 0},     // straight
+    {3, 2, 2, {1, 0, 0, 1}, 2, 2, -270},  // corner, slid right and turned once
+}};
+// clang-format on
+/// The four corners have turn buttons.
+inline constexpr std::array<int, 4> kCircuitTurnable{0, 2, 7, 9};
+
 }  // namespace Hollowmere::Ch5Layouts
