@@ -36,6 +36,22 @@ REGISTER_COMPONENT(M3LighthousePanel);
 REGISTER_COMPONENT(M3LighthouseDeskPop);
 REGISTER_COMPONENT(M3Lighthouse3Panel);
 
+void HoverAtWindow(Node* figure) {
+    Tweens::MoveY(figure, kBob, kBobSeconds).SetDrawRate(kBobDraws).OnComplete([figure] {
+        Tweens::MoveY(figure, -kBob, kBobSeconds)
+            .SetEase(Ease::Linear)
+            .SetLoops(kEndless, LoopType::Yoyo)
+            .SetDrawRate(kBobDraws);
+    });
+}
+
+void PulseRoom(Node* background, float scale, int legs, Action done) {
+    if (legs == 0) return Run(done);
+    Tweens::Scale(background, legs % 2 == 1 ? scale : 1.f, kPulseSeconds).OnComplete([=, done = std::move(done)] {
+        PulseRoom(background, scale, legs - 1, done);
+    });
+}
+
 void M3LighthousePanel::Describe(Type<M3LighthousePanel>& type) {
     type.Extends<MPanelBase>().Field<&M3LighthousePanel::m_clampImage>();
 }
@@ -98,32 +114,19 @@ void M3Lighthouse3Panel::Open() {
     // Once a visit: a second opening while it plays starts nothing.
     if (std::exchange(m_IsPlaying, true)) return;
     PlayBGM(kTowerMusic);
-    Tweens::MoveY(m_WomanMoveTrans, kBob, kBobSeconds).SetDrawRate(kBobDraws).OnComplete([this] {
-        Tweens::MoveY(m_WomanMoveTrans, -kBob, kBobSeconds)
-            .SetEase(Ease::Linear)
-            .SetLoops(kEndless, LoopType::Yoyo)
-            .SetDrawRate(kBobDraws);
-    });
+    HoverAtWindow(m_WomanMoveTrans);
     m_Cg->SetActive(true);
     m_Patient->SetAlpha(0);
     m_Callus->SetAlpha(0);
     SetCanUITouch(false);
     Screen().Shake(kShakeSeconds);
     PlayEffect("Terror2");
-    Delay(kPulseDelay, [this] { Pulse(3); });
+    Delay(kPulseDelay, [this] { PulseRoom(m_BgTrans, m_AmplifyScale, 3, [this] { PlayEffect("Absorb"); }); });
     Delay(kTalkDelay, [this] {
         SetCanUITouch(true);
         if (!StartChat(
                 kDuringTalk, [this] { AfterFirstTalk(); }, false))
             AfterFirstTalk();
-    });
-}
-
-// Toward the player, back, and toward again; then the pull is heard.
-void M3Lighthouse3Panel::Pulse(int left) {
-    if (left == 0) return PlayEffect("Absorb");
-    Tweens::Scale(m_BgTrans, left % 2 == 1 ? m_AmplifyScale : 1.f, kPulseSeconds).OnComplete([this, left] {
-        Pulse(left - 1);
     });
 }
 

@@ -9,6 +9,12 @@ namespace Hollowmere {
 
 class OperationItem;
 
+/// The floating woman at a window: she rises a little, then drifts down and up again for good.
+void HoverAtWindow(Node* figure);
+/// The room leaps toward the player and back, `legs` times 0.2 s in all, ending toward the player when `legs` is odd;
+/// then `done`.
+void PulseRoom(Node* background, float scale, int legs, Action done = {});
+
 /// The lighthouse's lamp room, whose clamps sway on their chains.
 class M3LighthousePanel : public MPanelBase {
 public:
@@ -46,7 +52,6 @@ public:
 private:
     void AfterFirstTalk();
     void Escape();
-    void Pulse(int left);
 
     Node* m_Cg = nullptr;
     Node* m_WomanMoveTrans = nullptr;
