@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 /// The boards, answers and starts that chapter 5's scenes give its locks. The tests prove each with the lock's own
 /// rules.
@@ -66,5 +67,36 @@ inline constexpr std::array<CircuitPieceLayout, 10> kCircuit{{
 // clang-format on
 /// The four corners have turn buttons.
 inline constexpr std::array<int, 4> kCircuitTurnable{0, 2, 7, 9};
+
+/// The office bomb: four slots of five symbols (treble clef, sharp, flat, rest, crotchet), nine tries and two
+/// minutes. A code never uses a symbol twice.
+inline constexpr int kBombSlots = 4;
+inline constexpr int kBombSymbols = 5;
+inline constexpr int kBombTries = 9;
+inline constexpr int kBombSeconds = 120;
+
+/// The office cabinet's tray, six cells wide and four rows deep, row by row: -1 no tile, 0 a tile, 1 the ball. Twenty
+/// tiles, and walks over them all, such as up, up, right, right, down, down, left, down, right, right, up, up, up,
+/// right, right, down, down, left, down.
+inline constexpr int kCabinetWidth = 6;
+inline constexpr int kCabinetHeight = 4;
+// clang-format off
+inline constexpr std::array<int, 24> kCabinet{
+     0,  0,  0,  0,  0,  0,
+     0, -1,  0,  0, -1,  0,
+     1,  0,  0,  0,  0,  0,
+    -1,  0,  0,  0,  0, -1};
+// clang-format on
+
+/// The music room's piano: eight keys, C to C, numbered from 0. The hymn book's tune in two lines, the first of
+/// seven notes; the replay pauses between them.
+inline constexpr int kPianoKeys = 8;
+inline constexpr std::string_view kPianoTune = "420244411";
+
+/// The music room's safe: three dials of four positions, all at rest for the answer, and the pointer's five heights,
+/// at rest and at the four levels of the handle.
+inline constexpr int kSafePositions = 4;
+inline constexpr std::array<int, 3> kSafeKey{0, 0, 0};
+inline constexpr std::array<float, 5> kSafePointerY{0, 40, 80, 120, 160};
 
 }  // namespace Hollowmere::Ch5Layouts
