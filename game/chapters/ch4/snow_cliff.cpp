@@ -1,6 +1,7 @@
 #include "game/chapters/ch4/snow_cliff.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/lists.h"
 #include "engine/scene/type.h"
@@ -21,6 +22,7 @@ constexpr char kFallSound[] = "Falling";
 }  // namespace
 
 REGISTER_COMPONENT(M4SnowHand);
+REGISTER_COMPONENT(M4ClimberLeg);
 REGISTER_COMPONENT(M4SnowCliffLock);
 
 void M4SnowHand::Describe(Type<M4SnowHand>& type) {
@@ -29,6 +31,44 @@ void M4SnowHand::Describe(Type<M4SnowHand>& type) {
 
 void M4SnowHand::OnTriggerEnter(Collider&) {
     if (m_Lock) m_Lock->Crash();
+}
+
+void M4ClimberLeg::Describe(Type<M4ClimberLeg>& type) {
+    using Leg = M4ClimberLeg;
+    type.Field<&Leg::m_Hip>()
+        .Field<&Leg::m_Foot>()
+        .Field<&Leg::m_Ankle>()
+        .Field<&Leg::m_Lines>()
+        .Field<&Leg::m_Length>()
+        .Field<&Leg::m_Bend>();
+}
+
+void M4ClimberLeg::Check(DataCheck& check) const {
+    check.Require(m_Hip && m_Foot && !m_Lines.empty() && !Has(m_Lines, nullptr), "needs a hip, a foot and its lines");
+    check.Require(m_Length > 0, "m_Length must be positive");
+    for (const Polyline* line : m_Lines)
+        check.Require(!line || line->PointCount() == 3, "each line needs three points");
+}
+
+void M4ClimberLeg::OnLateUpdate() {
+    if (!m_Hip || !m_Foot) return;
+    const Vec2 hip = m_Hip->AnchoredPosition(), ankle = m_Foot->AnchoredPosition() + m_Ankle;
+    const Vec2 way = ankle - hip;
+    const float reach = Length(way);
+    // Straight when the foot is as far as the leg reaches; otherwise the knee stands out from the line hip to ankle, to
+    // its side while the foot is below, and rising as the foot steps up.
+    Vec2 knee = (hip + ankle) * .5f;
+    if (reach > 0 && reach < 2 * m_Length) {
+        const float out = std::sqrt(m_Length * m_Length - reach * reach / 4);
+        const Vec2 side = Rotated(way / reach, 90);
+        knee += side * out * (side.y + .5f * m_Bend * side.x >= 0 ? 1.f : -1.f);
+    }
+    for (Polyline* line : m_Lines) {
+        const Vec2 origin = line->GetNode()->AnchoredPosition();
+        line->SetPoint(0, hip - origin);
+        line->SetPoint(1, knee - origin);
+        line->SetPoint(2, ankle - origin);
+    }
 }
 
 void M4SnowCliffLock::Describe(Type<M4SnowCliffLock>& type) {
@@ -42,6 +82,7 @@ void M4SnowCliffLock::Describe(Type<M4SnowCliffLock>& type) {
         .Field<&Lock::m_HandDirectionTrans>()
         .Field<&Lock::m_LightImage>()
         .Field<&Lock::m_GameOver>()
+        .Field<&Lock::m_LandMark>()
         .Field<&Lock::m_FootSpeed>()
         .Operation("OnClickBeginButton", &Lock::OnClickBeginButton)
         .Operation("OnClickEndButton", &Lock::OnClickEndButton)
@@ -69,6 +110,7 @@ void M4SnowCliffLock::Init(const Strings& itemName) {
     if (HasBadData()) return;
     for (M4SnowHand* hand : m_footCrash) hand->m_Lock = this;
     SetDetectors(false);
+    ShowLandMark(false);
 }
 
 void M4SnowCliffLock::Open() {
@@ -101,6 +143,17 @@ float M4SnowCliffLock::StepHeight(int foot, int charge) const {
     return std::max(share * (m_FootUpPoint[foot]->AnchoredPosition().y - raised), kLeastStep);
 }
 
+Vec2 M4SnowCliffLock::LandingPoint(int foot, int charge) const {
+    const float raised = m_FootDownPoint[foot]->AnchoredPosition().y + static_cast<float>(charge);
+    return {m_FootUpPoint[foot]->AnchoredPosition().x, raised + StepHeight(foot, charge)};
+}
+
+void M4SnowCliffLock::ShowLandMark(bool show) const {
+    if (!m_LandMark) return;
+    m_LandMark->SetActive(show);
+    if (show) m_LandMark->SetAnchoredPosition(LandingPoint(m_FootIndex, m_TouchTime));
+}
+
 void M4SnowCliffLock::OnClickBeginButton() {
     // Solved, the button climbs no further.
     if (!IsPlayable()) return;
@@ -111,11 +164,13 @@ void M4SnowCliffLock::OnClickBeginButton() {
     Node* foot = m_FootTrans[m_FootIndex];
     const Vec2 rest = m_FootDownPoint[m_FootIndex]->AnchoredPosition();
     foot->SetAnchoredPosition({rest.x, rest.y + static_cast<float>(m_TouchTime)});
+    ShowLandMark(true);
 }
 
 void M4SnowCliffLock::OnClickEndButton() {
     if (HasBadData()) return;
     Tweens::Fade(m_LightImage, 0, kLightFadeSeconds);
+    ShowLandMark(false);
     if (!m_IsTouch || !IsPlayable()) return;
     SetCanTouch(false);
     Walk(m_FootIndex);
@@ -198,6 +253,7 @@ void M4SnowCliffLock::StandAt(float cliffY) {
     for (int foot = 0; foot < 2; ++foot)
         m_FootTrans[foot]->SetAnchoredPosition(m_FootDownPoint[foot]->AnchoredPosition());
     m_TreeImage->SetAnchoredPosition({0, cliffY});
+    ShowLandMark(false);
     m_IsCrash = false;
     SetDetectors(false);
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/polyline.h"
 #include "game/framework/lock_base.h"
 
 namespace Hollowmere {
@@ -19,6 +20,27 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
     M4SnowCliffLock* m_Lock = nullptr;
+};
+
+/// A climber's leg, drawn from the hip to a boot that the climb moves and bent at the knee away from the body, so that
+/// the figure stays whole whatever the step. The hip, the foot and the lines' nodes share one parent.
+class M4ClimberLeg : public Component {
+public:
+    static void Describe(Type<M4ClimberLeg>& type);
+
+    void Check(DataCheck& check) const override;
+    void OnLateUpdate() override;
+
+    Node* m_Hip = nullptr;
+    Node* m_Foot = nullptr;
+    /// Where the leg meets the boot, from the foot's position.
+    Vec2 m_Ankle;
+    /// Each line is given the hip, the knee and the ankle: an outline under a fill, say.
+    std::vector<Polyline*> m_Lines;
+    /// The thigh's length, and the shin's.
+    float m_Length = 100;
+    /// 1 bends the knee out to the right, -1 to the left, while the foot is below the hip.
+    float m_Bend = 1;
 };
 
 /// The snow cliff: holding the climb button charges the next step and letting go takes it, and the cliff scrolls down
@@ -64,6 +86,8 @@ public:
     /// How far foot `foot` climbs when let go at `charge`: the charge's share of the way from where the charge raised
     /// it to its up point, and never less than the least step.
     float StepHeight(int foot, int charge) const;
+    /// Where foot `foot`, raised by `charge`, lands when let go.
+    Vec2 LandingPoint(int foot, int charge) const;
 
     Node* m_TreeImage = nullptr;  ///< the cliff; at (0, 0) the climb has not begun
     std::vector<Node*> m_FootTrans, m_FootUpPoint, m_FootDownPoint;
@@ -71,6 +95,8 @@ public:
     std::vector<Node*> m_HandDirectionTrans;
     Image* m_LightImage = nullptr;
     Node* m_GameOver = nullptr;
+    /// Shown while a charge is held, where the stepping foot would land if let go now.
+    Node* m_LandMark = nullptr;
     float m_FootSpeed = 1;
 
 private:
@@ -79,6 +105,8 @@ private:
     void Walk(int foot);
     void SetDetectors(bool on) const;
     void HideGameOver() const;
+    /// The landing mark, at the reach of the charge held now.
+    void ShowLandMark(bool show) const;
     /// Stops any step and puts both feet at rest, with the cliff at `cliffY`.
     void StandAt(float cliffY);
     /// The cliff's lowest place: its top at the top of the screen.

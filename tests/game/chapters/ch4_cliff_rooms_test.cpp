@@ -70,6 +70,33 @@ TEST_F(Cliff, TheButtonChargesAFullStepInUnderASecondAndAFullFirstStepLandsOnThe
     EXPECT_EQ(GameDataManager::Gold(), 5);
 }
 
+TEST_F(Cliff, WhileTheButtonIsHeldAMarkShowsWhereTheFootWillLandAndTheLegsStayOnTheBoots) {
+    Node* mark = game.Find("C4SnowCliff/LandMark");
+    EXPECT_FALSE(mark->IsActiveInTree()) << "no mark before a charge";
+    game.Press("C4SnowCliff/Climb");
+    while (lock->Charge() < 20) game.Step();
+    ASSERT_TRUE(mark->IsActiveInTree());
+    const Vec2 shortReach = mark->AnchoredPosition();
+    while (lock->Charge() < 40) game.Step();
+    const Vec2 reach = mark->AnchoredPosition();
+    EXPECT_GT(reach.y, shortReach.y) << "the mark climbs with the charge";
+    game.Release();
+    EXPECT_FALSE(mark->IsActiveInTree()) << "let go, the mark goes";
+
+    Node* foot = game.Find("C4SnowCliff/LeftFoot");
+    for (int frame = 0; frame < 120 && !lock->IsLanding(); ++frame) game.Step();
+    ASSERT_TRUE(lock->IsLanding());
+    EXPECT_NEAR(foot->AnchoredPosition().x, reach.x, 0.5f);
+    EXPECT_NEAR(foot->AnchoredPosition().y, reach.y, 0.5f) << "the foot lands on its mark";
+    game.Step();
+    const auto& leg = game.Get<Polyline>("C4SnowCliff/LeftLeg")->Points();
+    const Vec2 ankle = foot->AnchoredPosition() + game.Get<M4ClimberLeg>("C4SnowCliff/LeftLeg")->m_Ankle;
+    EXPECT_NEAR(Length(leg.back() - ankle), 0, 0.5f) << "the leg reaches the raised boot";
+    EXPECT_NEAR(Length(leg[1] - leg[0]), Length(leg[2] - leg[1]), 0.5f) << "bent at the knee, not stretched";
+    game.Wait(2s);
+    EXPECT_FALSE(game.IsShown("C4SnowCliff/GameOver"));
+}
+
 TEST_F(Cliff, ShorterStepsPastTheHazardsReachTheTopWhereTheButtonGoesAndTheWayOnOpens) {
     // The left foot short of the glaze, then full steps past the stone, the icicles and the stone on the ledge.
     for (const int charge : {70, 100, 100, 100}) {
