@@ -206,6 +206,8 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     ASSERT_TRUE(game.IsShown("C4_雪地3/ToC4SkiLift"));
     Tap("C4_雪地3/ToC4SkiLift", 2s);
     ASSERT_TRUE(game.IsShown("C4LiftLevers")) << "the levers open with the hut";
+    EXPECT_TRUE(game.IsShown("C4SkiLift/Glass/ChairsStill")) << "the lift stands until the levers are set";
+    EXPECT_FALSE(game.IsShown("C4SkiLift/Glass/Chairs"));
     EXPECT_FALSE(game.IsShown("Window_Bag"));
     EXPECT_TRUE(game.IsShown("Window_Common")) << "the levers' hint and skip stay at hand";
     // Notches 2, 0, 3 and 1, one up a tap; a fourth tap takes a lever back to the bottom.
@@ -220,6 +222,14 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     PopMgr::Instance().ClosePop();
     game.Wait(1s);
     EXPECT_TRUE(game.IsShown("C4SkiLift/KnobsSet"));
+    // Running, the chairs ride up the cable through the window.
+    EXPECT_FALSE(game.IsShown("C4SkiLift/Glass/ChairsStill"));
+    ASSERT_TRUE(game.IsShown("C4SkiLift/Glass/Chairs"));
+    const Vec2 chairs = game.Find("C4SkiLift/Glass/Chairs")->AnchoredPosition();
+    game.Wait(3s);
+    const Vec2 ridden = game.Find("C4SkiLift/Glass/Chairs")->AnchoredPosition() - chairs;
+    EXPECT_GT(ridden.x, 20);
+    EXPECT_LT(ridden.y, 0) << "up the cable, which rises to the right";
     Tap("C4SkiLift/ToC4_雪地3", 2s);
     EXPECT_TRUE(game.IsShown("Window_Bag"));
     EXPECT_TRUE(game.IsShown("C4_雪地3/GateBarUp"));
