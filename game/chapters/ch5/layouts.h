@@ -99,4 +99,10 @@ inline constexpr int kSafePositions = 4;
 inline constexpr std::array<int, 3> kSafeKey{0, 0, 0};
 inline constexpr std::array<float, 5> kSafePointerY{0, 40, 80, 120, 160};
 
+/// Room 9's wood picture: four strips of six tiles, which start slid on by these offsets in a shuffled order, and the
+/// left edge of each strip's first slot, the one waiting to come in.
+inline constexpr std::array<int, 4> kWoodPictureOffsets{2, 3, 5, 1};
+inline constexpr int kWoodPictureTiles = 6;
+inline constexpr float kWoodPictureX = -177;
+
 }  // namespace Hollowmere::Ch5Layouts
