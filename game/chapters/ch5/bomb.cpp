@@ -8,6 +8,7 @@
 #include "engine/scene/type.h"
 #include "game/chapters/ch5/office.h"
 #include "game/framework/locks/field_check.h"
+#include "game/framework/locks/mirror.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -70,8 +71,7 @@ void M5OBombLock::InitSprite() {
 }
 
 void M5OBombLock::Show(int slot, int symbol) const {
-    m_SpriteImage[slot]->SetSprite(m_Sprites[symbol]);
-    if (InRange(m_MainSpriteImage, slot)) m_MainSpriteImage[slot]->SetSprite(m_Sprites[symbol]);
+    WithMirror(m_SpriteImage, m_MainSpriteImage, slot, [&](Image* image) { image->SetSprite(m_Sprites[symbol]); });
 }
 
 void M5OBombLock::CloseInit() {
