@@ -80,7 +80,10 @@ void C5TBODeliveryLockerPassWordLock::Btn_TriggerClick(int index) {
         m_IsSkip = false;
         return LockOpen();
     }
-    FlickerAction([this] { KeyClear(); });
+    // Skipped during the blinks, it keeps the row as typed.
+    FlickerAction([this] {
+        if (IsPlayable()) KeyClear();
+    });
 }
 
 void C5TBODeliveryLockerPassWordLock::OnClickDelete() {

@@ -95,6 +95,16 @@ TEST_F(LockerBench, TheSameLettersInTheWrongCaseBlinkAndEmptyTheRow) {
     EXPECT_FALSE(game.IsDone("C5LockerLock"));
 }
 
+TEST_F(LockerBench, ASkipDuringTheBlinksLeavesTheRowAsTyped) {
+    Type("qb7kd4");
+    lock->SetIsSkip(true);
+    lock->LockOpen();
+    game.Wait(1.2s);
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(Display(), "qb7kd4");
+    EXPECT_EQ(lock->Typed(), (std::vector<int>{26, 11, 7, 20, 13, 4}));
+}
+
 TEST_F(LockerBench, DeleteStepsBackAndStaysOnTheFirstPlace) {
     Type("Qb<");
     EXPECT_EQ(Display(), "q");
