@@ -223,6 +223,46 @@ TEST(ContentCheck, FindsThingsWhoseMiddleIsTakenBySomethingLyingOnThem) {
     }
 }
 
+TEST(ContentCheck, FindsATakenThingThatALockOrDoorSetUpAfterItShowsAgain) {
+    Testing::Harness game;
+    struct Case {
+        const char *before, *after;  // around the key, a pick-up that hides itself once taken
+        const char* shower;          // the node whose done look shows it again, if any
+    };
+    constexpr char kLock[] =
+        R"({ "name": "Box", "LockBase": { "m_OpreationName": "BoxLock", "m_ObjActiveTrue": ["Key"] } },)";
+    const Case cases[] = {
+        // A lock or a door set up after the key shows it once more as it takes on its done look.
+        {"", R"({ "name": "Box", "LockBase": { "m_OpreationName": "BoxLock", "m_ObjActiveTrue": ["Key"] } })", "Box"},
+        {"", R"({ "name": "Rack", "OperationItem": { "m_OperationName": "UseRackKey", "m_ObjActiveTrue": "Key" } })",
+         "Rack"},
+        // Set up before the key, the lock shows it and the key hides itself again; a holder shown in its place, or
+        // a switch whose other position clears the key, leaves it hidden.
+        {kLock, R"({ "name": "Spare" })", nullptr},
+        {"", R"({ "name": "Rack", "OperationItem": { "m_OperationName": "UseRackKey", "m_ObjActiveTrue": "Shelf" } })",
+         nullptr},
+        {"", R"({ "name": "Rack", "OperationItem": { "m_OperationName": "UseRackKey", "m_ObjActiveTrue": "Key",
+                  "m_DeleteOperationName": "GetKey" } })",
+         nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.after);
+        Node* top = game.LoadJson(std::string(R"({ "name": "Hall", "MPanelBase": {}, "children": [ )") + test.before +
+                                  R"({ "name": "Shelf", "children": [
+                { "name": "Key", "OperationItem": { "m_OperationName": "GetKey", "m_ObjActiveFalse": "." } } ] },
+            )" + test.after + "] }");
+        const std::vector<std::string> problems = ShownAgainOnceDone(*top);
+        if (test.shower) {
+            EXPECT_THAT(problems, ElementsAre(testing::AllOf(
+                                      HasSubstr(std::string("Hall/") + test.shower + ": its done look shows "),
+                                      HasSubstr("Hall/Shelf/Key, which hides itself"))));
+        } else {
+            EXPECT_THAT(problems, IsEmpty());
+        }
+        DestroyNow(top);
+    }
+}
+
 TEST(ContentCheck, KnowsPunctuationOfTheWrongWidth) {
     struct Case {
         const char* words;

@@ -39,6 +39,10 @@ std::string PunctuationProblem(std::string_view words, bool isWide);
 /// Whether text drawn in a picture holds a word: two Latin letters in a row, or any kana or ideograph.
 bool IsDrawnWord(std::string_view text);
 
+/// Things that hide themselves once done, such as a pick-up once taken, which a lock, hotspot or room set up after
+/// them shows again as it takes on its done look: after a reload the thing is back, and a tap on it does nothing.
+std::vector<std::string> ShownAgainOnceDone(const Engine::Node& top);
+
 /// The shipped game's data, loaded by the game itself, and what is found wrong with it.
 class Content {
 public:
@@ -60,6 +64,7 @@ public:
     void CheckLocks();
     void CheckKeys();
     void CheckTouchAreas();
+    void CheckShownAgain();
     /// No drawing writes a word the player would read, unless it draws the word once for each language.
     void CheckDrawnWords();
 
@@ -85,6 +90,9 @@ private:
     void CheckPictures(int chapter);
     void CheckFit(Engine::Node* box, const std::string& words, const std::string& id);
     Engine::Json Rows(std::string_view table) const;
+    /// Builds each template of every archive in turn, with the scene file of each node named in it.
+    void ForEachBuiltTemplate(
+        const std::function<void(Engine::Node& top, const std::map<std::string, std::string>& fileOf)>& visit);
 
     Testing::GameHarness m_Game{{.withFixtures = false}};
     Engine::Node* m_Shelf = nullptr;

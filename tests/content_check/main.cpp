@@ -25,6 +25,7 @@ int main(int argc, char** argv) try {
         content.CheckLocks();
         content.CheckKeys();
         content.CheckTouchAreas();
+        content.CheckShownAgain();
         content.CheckDrawnWords();
         fmt::print("In no scene yet: {}\n", Engine::Join(content.UnplacedClasses(), ", "));
     }

@@ -14,6 +14,8 @@
 #include "game/data/content/clue_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
+#include "game/framework/lock_base.h"
+#include "game/framework/operation_base.h"
 #include "game/framework/panel_base.h"
 #include "game/windows/chat/answer_condition.h"
 #include "game/windows/chat/window_negotiate.h"
@@ -192,29 +194,75 @@ void Content::CheckKeys() {
         m_Problems.insert(problem);
 }
 
-void Content::CheckTouchAreas() {
-    ForEachArchive([this](Archive& archive, int) {
+void Content::ForEachBuiltTemplate(
+    const std::function<void(Node& top, const std::map<std::string, std::string>& fileOf)>& visit) {
+    ForEachArchive([&](Archive& archive, int) {
         for (const SceneRef& scene : Templates(archive)) {
             Node* top = Build(scene);
             if (!top) continue;
-            // Each room is told by the scene file that it stands in.
             std::map<std::string, std::string> fileOf;
             const std::function<void(const Blueprint&)> note = [&](const Blueprint& plan) {
                 fileOf.try_emplace(plan.name, plan.file);
                 for (const auto& child : plan.children) note(*child);
             };
             if (const auto plan = PlanScene(*scene)) note(*plan);
-            for (const MPanelBase* room : top->GetAllInChildren<MPanelBase>()) {
-                const auto file = fileOf.find(room->GetNode()->Name());
-                for (const std::string& problem : CoveredTouchAreas(*room))
-                    m_Problems.insert(file == fileOf.end() ? problem : file->second + ": " + problem);
-                for (const std::string& problem : HiddenTargets(*room))
-                    m_Problems.insert(file == fileOf.end() ? problem : file->second + ": " + problem);
-            }
+            visit(*top, fileOf);
             DestroyNow(top);
         }
     });
     TakeLoggedErrors();
+}
+
+void Content::CheckTouchAreas() {
+    ForEachBuiltTemplate([this](Node& top, const std::map<std::string, std::string>& fileOf) {
+        // Each room is told by the scene file that it stands in.
+        for (const MPanelBase* room : top.GetAllInChildren<MPanelBase>()) {
+            const auto file = fileOf.find(room->GetNode()->Name());
+            for (const std::string& problem : CoveredTouchAreas(*room))
+                m_Problems.insert(file == fileOf.end() ? problem : file->second + ": " + problem);
+            for (const std::string& problem : HiddenTargets(*room))
+                m_Problems.insert(file == fileOf.end() ? problem : file->second + ": " + problem);
+        }
+    });
+}
+
+std::vector<std::string> ShownAgainOnceDone(const Node& top) {
+    // Set-up goes through the tree in order, and each done thing takes on its look as it is set up: one that hides
+    // itself stays hidden only if nothing set up later shows it.
+    const std::vector<GameBase*> setUp = top.GetAllInChildren<GameBase>();
+    std::map<const Node*, std::size_t> turnOf;
+    for (std::size_t turn = 0; turn < setUp.size(); ++turn) turnOf.try_emplace(setUp[turn]->GetNode(), turn);
+    const auto hidesItself = [](const Node& node) {
+        const OperationBase* hotspot = node.Get<OperationBase>();
+        return hotspot && Has(hotspot->m_ObjActiveFalse, &node);
+    };
+    std::vector<std::string> problems;
+    for (std::size_t turn = 0; turn < setUp.size(); ++turn) {
+        const GameBase* shower = setUp[turn];
+        const std::vector<Node*>* shown = nullptr;
+        if (const auto* look = dynamic_cast<const LookChange*>(shower)) shown = &look->m_ObjActiveTrue;
+        if (const auto* room = dynamic_cast<const MPanelBase*>(shower)) shown = &room->m_ObjActiveTrue;
+        if (!shown) continue;
+        // A switch's two positions each show the other, but the one done clears the other's key.
+        const auto* hotspot = dynamic_cast<const OperationBase*>(shower);
+        const auto isCleared = [&](const Node& node) {
+            return hotspot && Has(hotspot->m_DeleteOperationName, node.Get<OperationBase>()->m_OperationName);
+        };
+        for (const Node* node : *shown) {
+            if (!node || !hidesItself(*node) || turnOf.at(node) > turn || isCleared(*node)) continue;
+            problems.push_back(
+                fmt::format("{}: its done look shows {}, which hides itself once done and is set up first, so a reload "
+                            "brings it back",
+                            shower->GetNode()->Path(), node->Path()));
+        }
+    }
+    return problems;
+}
+
+void Content::CheckShownAgain() {
+    ForEachBuiltTemplate([this](Node& top, const std::map<std::string, std::string>&) {
+        for (const std::string& problem : ShownAgainOnceDone(top)) m_Problems.insert(problem);
+    });
 }
 
 }  // namespace ContentCheck

@@ -219,6 +219,16 @@ TEST(ShippedStreet, TheKeyFromTheBagOpensTheCarAndThePennyLiesUnderTheJunk) {
     EXPECT_TRUE(game.IsDone("GetQNW_2Room2_Antenna"));
     PopMgr::Instance().ClosePop();
     game.Wait(1s);
+    // Taken, the aerial is not set out in the open glovebox again when the car is set up after a reload.
+    game.Reload();
+    game.Wait(2s);
+    game.ClearLog();  // the rest of the street is not in the fixture
+    game.TapWhenReady("ToCar");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsShown("Car/GloveboxOpen"));
+    EXPECT_FALSE(game.IsShown("Car/Aerial"));
+    PopMgr::Instance().ClosePop();
+    game.Wait(1s);
 
     game.TapWhenReady("PhoneBox");
     game.Wait(1.5s);
