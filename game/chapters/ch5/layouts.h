@@ -68,6 +68,12 @@ inline constexpr std::array<CircuitPieceLayout, 10> kCircuit{{
 /// The four corners have turn buttons.
 inline constexpr std::array<int, 4> kCircuitTurnable{0, 2, 7, 9};
 
+/// The form room's ceiling: eight lamps, each lit in turn in an order drawn at every start.
+inline constexpr int kCeilingLamps = 8;
+
+/// The weight app's password on Mina's phone, the digits pencilled behind the corridor's low photo.
+inline constexpr char kPhonePassword[] = "1109";
+
 /// The office bomb: four slots of five symbols (treble clef, sharp, flat, rest, crotchet), nine tries and two
 /// minutes. A code never uses a symbol twice.
 inline constexpr int kBombSlots = 4;
