@@ -99,6 +99,7 @@ TEST_F(CampRooms, TheMarbleGoesInThenThreeTraysClearedLightTheLampsAndGiveTheMat
     game.TapWhenReady("C4BallMaze/Matches");
     game.Wait(1.5s);
     EXPECT_TRUE(InBag("QNW_4YD_Matches"));
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_395"));
 
     game.Reload();
     game.TapWhenReady("C4Campsite/Stump");
@@ -186,6 +187,7 @@ TEST_F(CampRooms, ThePegsWaitForTheTweezersAndPulledInTheirOrderOpenTheHutOnTheS
     game.TapWhenReady("C4Campsite/Shovel");
     game.Wait(1.5s);
     EXPECT_TRUE(InBag("QNW_4YD_Shovel"));
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_396"));
 }
 
 // The shovel stays in the bag until the third drift; the door says so while snow is left, and opens on the house door.
@@ -197,6 +199,8 @@ TEST_F(CampRooms, ThreeDriftsDugFreeTheDoorOnTheHouseDoorAndTheShovelGoesWithThe
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_492"));
     game.TapWhenReady("C4CollapseDoor/DoorStuck");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_403")) << "nothing dug yet";
+    game.Tap(Vec2(-290, 180));  // the planks above the handle
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_401"));
 
     Give("QNW_4YD_Shovel");
     game.Tap(GameBase::Bag()->GetItemByName("QNW_4YD_Shovel")->m_Trigger);
@@ -206,6 +210,7 @@ TEST_F(CampRooms, ThreeDriftsDugFreeTheDoorOnTheHouseDoorAndTheShovelGoesWithThe
         EXPECT_TRUE(game.IsDone(fmt::format("UseQNW_4YD_Shovel{}", drift)));
         EXPECT_EQ(InBag("QNW_4YD_Shovel"), drift != 3) << "after drift " << drift;
         if (drift == 2) {
+            EXPECT_FALSE(game.IsShown("C4CollapseDoor/DoorLook")) << "its three drifts are three no more";
             game.TapWhenReady("C4CollapseDoor/DoorStuck");
             EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_907")) << "partly dug";
             EXPECT_FALSE(game.IsShown("C4HouseDoor"));

@@ -144,6 +144,7 @@ TEST_F(WoodRoom, TheBoxClearsByItsThreeRectanglesTakesNoMoreDragsAndItsPoleBring
     game.TapWhenReady("C4WoodBox/Pole");
     game.Wait(1s);
     ASSERT_TRUE(HasItem("QNW_4Wood_Pole"));
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_337")) << "taken, the pole says what it is for";
 
     game.Reload();
     game.Wait(2s);
