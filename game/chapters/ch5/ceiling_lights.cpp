@@ -92,7 +92,12 @@ void M5CLightLock::Btn_TriggerClick(int light) {
     PlayEffect(kRightSound);
     if (m_LightList.size() == m_Triggers.size()) {
         m_IsSkip = false;
-        return LockOpen();
+        LockOpen();
+        if (!IsPlayable()) return;
+        // Refused for a key still missing: the full ceiling waits to be tapped again.
+        m_IsMove = false;
+        SetCanTouch(true);
+        return;
     }
     m_LightList.push_back(m_MyKey[m_LightList.size()]);
     Tweens::Fade(Lamp(light), 1, kFadeSeconds).OnComplete([this] { NextLight(); });

@@ -6,15 +6,17 @@
 #include "game/data/data_mgr.h"
 #include "game/flow/ui_root.h"
 #include "tests/game/chapters/ch5_bench.h"
+#include "tests/support/game_harness.h"
 
 namespace Hollowmere {
 namespace {
 
 using namespace std::chrono_literals;
+using Testing::GameHarness;
 using Testing::Seconds;
 
 constexpr char kCeiling[] = R"({"name": "Lock", "size": [700, 400], "ComponentSkip": {},
-    "M5CLightLock": { "m_OpreationName": "Lamps", "m_Triggers": "Lamp*" },
+    "M5CLightLock": { "m_OpreationName": "Lamps", "m_Triggers": "Lamp*", "m_completeLastOpreationNameComplete": "Wired" },
     "children": [
       { "name": "Lamp", "size": 60, "pos": [-240, 0], "Image": {}, "Button": {}, "grid": { "count": 5, "step": [120, 0] },
         "children": [ { "name": "downLight", "size": 40, "Image": {} }, { "name": "upLight", "size": 50, "Image": {} } ] } ] })";
@@ -22,7 +24,9 @@ constexpr char kCeiling[] = R"({"name": "Lock", "size": [700, 400], "ComponentSk
 class CeilingLamps : public Testing::Chapter5Bench {
 protected:
     void Open(bool withBulbs) {
-        if (withBulbs) game.PrepareSave("Hollowmere_Mission5", {{M5CLightLock::kBulbsKey, "1"}});
+        GameHarness::Values keys{{"Wired", "1"}};
+        if (withBulbs) keys.emplace_back(M5CLightLock::kBulbsKey, "1");
+        game.PrepareSave("Hollowmere_Mission5", keys);
         OpenLock(kCeiling);
         lock = game.Get<M5CLightLock>("Lock");
     }
@@ -72,6 +76,19 @@ TEST_F(CeilingLamps, EachTapOnTheNewestLampLightsOneMoreAndTheFifthOpensItOnceFo
     EXPECT_EQ(openings, 1);
     EXPECT_EQ(Shown().size(), 5u);
     EXPECT_FALSE(game.IsInputBlocked());
+}
+
+TEST_F(CeilingLamps, TheLastTapRefusedForAMissingKeyLeavesTheFullCeilingToBeTappedAgain) {
+    Open(true);
+    DataMgr::DeleteData("Wired");
+    for (int taps = 1; taps <= 5; ++taps) Tap(lock->Lit().back());
+    EXPECT_FALSE(game.IsDone("Lamps"));
+    EXPECT_FALSE(game.IsInputBlocked());
+    EXPECT_EQ(lock->Lit().size(), 5u);
+    DataMgr::SaveDo("Wired");
+    Tap(lock->Lit().back());
+    EXPECT_TRUE(game.IsDone("Lamps"));
+    EXPECT_EQ(openings, 1);
 }
 
 TEST_F(CeilingLamps, AWrongTapFlickersTheRightLampAndStartsANewOrderFromOneLamp) {
