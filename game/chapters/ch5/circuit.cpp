@@ -314,7 +314,7 @@ void M5C3KlotskiLock::DragMove(M5C3KlotskiItem* piece, float dx, float dy) {
         .OnComplete([this] {
             UpdateCheckBoard();
             m_IsMove = false;
-            ChargeOpen();
+            CanConnect();
         });
 }
 
@@ -328,11 +328,11 @@ void M5C3KlotskiLock::OnClickRotate(int piece) {
         --m_Turning;
         SetCanTouch(true);
         item->Rotate();
-        ChargeOpen();
+        CanConnect();
     });
 }
 
-void M5C3KlotskiLock::ChargeOpen() {
+void M5C3KlotskiLock::CanConnect() {
     if (!Board().IsSolved()) return;
     m_IsSkip = false;
     LockOpen();

@@ -128,7 +128,8 @@ public:
 private:
     void OpenInit() override;
     void UpdateCheckBoard();
-    void ChargeOpen();
+    /// Opens the lock when every terminal meets its like.
+    void CanConnect();
     void ShowSolved();
 
     int m_SizeX = 0, m_SizeY = 0;
@@ -137,7 +138,7 @@ private:
     std::vector<Node*> m_PointTrans;
     std::vector<M5C3KlotskiItem*> m_AllItems;
     std::vector<SpriteRef> m_LineSprite, m_TypeSprite;
-    std::vector<int> m_TurnPieces;
+    std::vector<int> m_TurnPieces;  ///< the pieces that have a turn button, as the search may turn them
 
     std::vector<std::vector<int>> m_CheckBoard;
     bool m_IsMove = false;

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include <fmt/core.h>
-#include <fmt/ranges.h>
-
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
@@ -152,18 +149,6 @@ void M5C2ConcealedLock::SetCircleSprite(int cell) const {
 
 PegBoard M5C2ConcealedLock::Board() const {
     return {m_MyKey, Count(m_CircleSprite), m_InitRowNumber, m_InitListNumber};
-}
-
-std::vector<std::pair<std::string, PegBoard>> M5C2ConcealedLock::Deals() const {
-    std::vector<int> counts(std::begin(kCounts), std::end(kCounts));
-    std::ranges::sort(counts);
-    std::vector<std::pair<std::string, PegBoard>> deals;
-    do {
-        std::vector<int> rows(counts.rbegin(), counts.rend());
-        PegBoard board{std::vector<int>(m_Triggers.size()), Count(m_CircleSprite), counts, rows};
-        deals.emplace_back(fmt::format("columns {}", fmt::join(counts, " ")), std::move(board));
-    } while (std::ranges::next_permutation(counts).found);
-    return deals;
 }
 
 void M5C2ConcealedLock::Btn_TriggerClick(int cell) {

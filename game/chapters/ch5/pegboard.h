@@ -2,8 +2,6 @@
 
 #include <compare>
 #include <optional>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -55,9 +53,8 @@ public:
     void OnClickRow(int column);
     void OnClickList(int row);
 
+    /// The board as dealt at the set-up; its moves are the holes' numbers, so the player's taps.
     PegBoard Board() const;
-    /// Deals that the set-up can draw: every order of the columns' counts, the rows' in the opposite order.
-    std::vector<std::pair<std::string, PegBoard>> Deals() const;
     const std::vector<int>& ColumnCounts() const { return m_InitRowNumber; }
     const std::vector<int>& RowCounts() const { return m_InitListNumber; }
 

@@ -45,7 +45,17 @@ protected:
 };
 
 TEST_F(Pegboard, EveryDealtPairOfCountsCanBeMetAndTheDealIsAShuffleOfTheSevenCounts) {
-    for (const auto& [name, board] : lock->Deals()) Testing::ExpectProved(board, name);
+    // The counts of the columns in every order, the rows' in the opposite order: every margin the set-up can deal.
+    std::vector<int> counts(std::begin(M5C2ConcealedLock::kCounts), std::end(M5C2ConcealedLock::kCounts));
+    std::ranges::sort(counts);
+    int deals = 0;
+    do {
+        const PegBoard board{std::vector<int>(49, 0), 3, counts, {counts.rbegin(), counts.rend()}};
+        Testing::ExpectProved(board, fmt::format("columns {}", fmt::join(counts, " ")));
+        ++deals;
+    } while (std::ranges::next_permutation(counts).found);
+    EXPECT_EQ(deals, 2520);
+    Testing::ExpectProved(lock->Board(), "the board as dealt");
     std::vector<int> columns = lock->ColumnCounts(), rows = lock->RowCounts();
     std::ranges::sort(columns);
     std::ranges::sort(rows);
