@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 
 #include "engine/base/strings.h"
 #include "engine/scene/blueprint.h"
@@ -284,6 +285,14 @@ TEST(ContentCheck, KnowsPunctuationOfTheWrongWidth) {
         SCOPED_TRACE(test.words);
         EXPECT_EQ(!PunctuationProblem(test.words, test.isWide).empty(), test.isWrong);
     }
+}
+
+TEST(ContentCheck, FindsLayersScaledAboutAnOriginThePackerDoesNotDraw) {
+    pugi::xml_document drawing;
+    ASSERT_TRUE(drawing.load_string(R"svg(<svg>
+        <g id="pines"><use href="#pine" transform="scale(.7)" transform-origin="150 204"/></g>
+        <g id="card" transform="translate(568 262) scale(.8) translate(-568 -182)"><path d="M0 0h10"/></g></svg>)svg"));
+    EXPECT_THAT(UnrenderedTransforms(drawing.child("svg")), ElementsAre(HasSubstr("layer \"pines\"")));
 }
 
 TEST(ContentCheck, TellsWordsFromNumbersAndMarksInDrawings) {

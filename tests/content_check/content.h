@@ -10,6 +10,10 @@
 #include "tests/content_check/keys.h"
 #include "tests/support/game_harness.h"
 
+namespace pugi {
+class xml_node;
+}
+
 namespace ContentCheck {
 
 enum class Kind { Text, Paragraph, Sound, Item, Clue };
@@ -39,6 +43,10 @@ std::string PunctuationProblem(std::string_view words, bool isWide);
 /// Whether text drawn in a picture holds a word: two Latin letters in a row, or any kana or ideograph.
 bool IsDrawnWord(std::string_view text);
 
+/// The layers of a drawing that set a transform-origin, which the packer's renderer ignores, so that what they
+/// scale or turn lands elsewhere.
+std::vector<std::string> UnrenderedTransforms(const pugi::xml_node& drawing);
+
 /// Things that hide themselves once done, such as a pick-up once taken, which a lock, hotspot or room set up after
 /// them shows again as it takes on its done look: after a reload the thing is back, and a tap on it does nothing.
 std::vector<std::string> ShownAgainOnceDone(const Engine::Node& top);
@@ -67,6 +75,7 @@ public:
     void CheckShownAgain();
     /// No drawing writes a word the player would read, unless it draws the word once for each language.
     void CheckDrawnWords();
+    void CheckTransforms();
 
     /// The lock and hotspot classes that stand in no scene.
     std::vector<std::string> UnplacedClasses() const;
@@ -90,6 +99,8 @@ private:
     void CheckPictures(int chapter);
     void CheckFit(Engine::Node* box, const std::string& words, const std::string& id);
     Engine::Json Rows(std::string_view table) const;
+    /// Each drawing under data, by its path from the source folder.
+    void ForEachDrawing(const std::function<void(const std::string& file, const pugi::xml_node& svg)>& visit);
     /// Builds each template of every archive in turn, with the scene file of each node named in it.
     void ForEachBuiltTemplate(
         const std::function<void(Engine::Node& top, const std::map<std::string, std::string>& fileOf)>& visit);

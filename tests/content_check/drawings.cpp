@@ -44,14 +44,38 @@ bool IsDrawnWord(std::string_view text) {
     return false;
 }
 
-void Content::CheckDrawnWords() {
+std::vector<std::string> UnrenderedTransforms(const pugi::xml_node& drawing) {
+    std::vector<std::string> problems;
+    for (const pugi::xpath_node found : drawing.select_nodes("//*[@transform-origin]")) {
+        const pugi::xml_node element = found.node();
+        const pugi::xml_node layer = element.select_node("ancestor-or-self::*[parent::svg][@id]").node();
+        problems.push_back(
+            fmt::format("layer \"{}\" turns or scales about a transform-origin, which the packer does not "
+                        "draw: move the origin into the transform",
+                        layer ? layer.attribute("id").value() : element.name()));
+    }
+    return problems;
+}
+
+void Content::ForEachDrawing(const std::function<void(const std::string& file, const pugi::xml_node& svg)>& visit) {
     const std::filesystem::path root = Testing::SourceFolder();
     for (const std::filesystem::path& path : std::filesystem::recursive_directory_iterator(root / "data")) {
         if (path.extension() != ".svg") continue;
         pugi::xml_document drawing;
         if (!drawing.load_file(path.c_str())) continue;  // the packer names what is wrong with it
-        const std::string file = path.lexically_relative(root);
-        for (pugi::xml_node layer : drawing.child("svg").children()) {
+        visit(path.lexically_relative(root).string(), drawing.child("svg"));
+    }
+}
+
+void Content::CheckTransforms() {
+    ForEachDrawing([this](const std::string& file, const pugi::xml_node& svg) {
+        for (const std::string& problem : UnrenderedTransforms(svg)) Report(file, problem);
+    });
+}
+
+void Content::CheckDrawnWords() {
+    ForEachDrawing([this](const std::string& file, const pugi::xml_node& svg) {
+        for (pugi::xml_node layer : svg.children()) {
             const std::string_view id = layer.attribute("id").value();
             if (IsOneOfEachLanguage(id)) continue;
             for (const pugi::xpath_node found : layer.select_nodes("descendant-or-self::text")) {
@@ -63,7 +87,7 @@ void Content::CheckDrawnWords() {
                            fmt::format("layer \"{}\" draws the word \"{}\": let the game write it", id, Trim(words)));
             }
         }
-    }
+    });
 }
 
 }  // namespace ContentCheck

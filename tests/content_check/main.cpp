@@ -27,6 +27,7 @@ int main(int argc, char** argv) try {
         content.CheckTouchAreas();
         content.CheckShownAgain();
         content.CheckDrawnWords();
+        content.CheckTransforms();
         fmt::print("In no scene yet: {}\n", Engine::Join(content.UnplacedClasses(), ", "));
     }
     for (const std::string& problem : content.Problems()) fmt::print(stderr, "error: {}\n", problem);
