@@ -245,8 +245,15 @@ TEST_F(CampRooms, ABeamTouchedShakesAndSaysSo) {
     Open("C4Collapse");
     game.TapWhenReady("C4Collapse/Beams");
     game.Wait(1.5s);
+    const float rest = game.Find("C4CollapseWood/Slabs/Slab1")->AnchoredPosition().y;
     game.TapWhenReady("C4CollapseWood/Beam1");
-    game.Wait(1.5s);
+    // The slab of snow that the words speak of comes down from that beam, and is gone when they come.
+    game.Wait(0.3s);
+    EXPECT_TRUE(game.IsShown("C4CollapseWood/Slabs/Slab1"));
+    EXPECT_LT(game.Find("C4CollapseWood/Slabs/Slab1")->AnchoredPosition().y, rest - 10) << "falling";
+    EXPECT_FALSE(game.IsShown("C4CollapseWood/Slabs/Slab0"));
+    game.Wait(1.2s);
+    EXPECT_FALSE(game.IsShown("C4CollapseWood/Slabs/Slab1"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_908"));
 }
 
