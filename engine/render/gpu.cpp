@@ -109,6 +109,10 @@ void GpuMesh::Upload(const std::vector<Vertex>& vertices, const std::vector<std:
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
+void GpuMesh::Use() const {
+    glBindVertexArray(m_Array);
+}
+
 void GpuMesh::Draw(int firstIndex, int count) const {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(firstIndex * sizeof(std::uint32_t)));
 }

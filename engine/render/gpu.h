@@ -69,7 +69,10 @@ public:
     GpuMesh(const GpuMesh&) = delete;
     GpuMesh& operator=(const GpuMesh&) = delete;
 
+    /// Also makes it the mesh that is drawn from.
     void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
+    /// Makes it the mesh that is drawn from again, after another.
+    void Use() const;
     void Draw(int firstIndex, int count) const;
 
 private:

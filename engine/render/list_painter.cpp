@@ -1,5 +1,7 @@
 #include "engine/render/list_painter.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/shaders.h"
@@ -98,6 +100,11 @@ void CutAround(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
 constexpr float kSnapPixels = 2;
 /// Changed rectangles are kept apart up to this many; more are joined, those that join best first.
 constexpr std::size_t kMostChanges = 6;
+/// The under picture is drawn after this many pictures in a row that could not use it, so that a change that comes
+/// once, such as a tap, does not cost the whole stage.
+constexpr int kMissesBeforeUnder = 2;
+/// Fewer commands beneath the changes are drawn as they are: a copy costs as much as a backdrop.
+constexpr std::size_t kLeastUnder = 2;
 
 bool IsSameAffine(const Affine& a, const Affine& b) {
     return a.x == b.x && a.y == b.y && a.origin == b.origin;
@@ -159,17 +166,74 @@ const std::vector<Rect>& ListPainter::DrawChanges(const DrawList& list, const Su
     } else {
         FindChanges(list, isEmpty);
     }
+    if (isWhole || isEmpty) m_Under = {};
+    const std::size_t under = m_Under.count = isWhole || isEmpty ? 0 : KeepUnder(list.Commands().size());
+    if (under == 0) m_Under.picture.reset();
     KeepDrawn(list, isEmpty);
     BindTarget();
     for (const Rect& area : m_Changes) {
         glEnable(GL_SCISSOR_TEST);
         Scissor(area);
+        if (under > 0 && FirstVisibleBatch(area) < under) {
+            CopyUnder();
+            DrawWithin(area, true, under);
+            continue;
+        }
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         if (!isEmpty) DrawWithin(area, !isWhole);
     }
     m_Batches.clear();
     return m_Changes;
+}
+
+std::size_t ListPainter::KeepUnder(std::size_t end) {
+    if (m_Under.count > 0 && m_FirstChanged >= m_Under.count) {
+        if (!m_Changes.empty()) m_Under.misses = 0;
+        return m_Under.count;
+    }
+    // What it holds has changed, even where that is hidden now, or it holds nothing yet.
+    if (m_Changes.empty()) return 0;
+    m_Under.lowest = m_Under.misses++ == 0 ? m_FirstChanged : std::min(m_Under.lowest, m_FirstChanged);
+    if (m_Under.misses < kMissesBeforeUnder) return 0;
+    // It ends where no mask is open.
+    std::size_t count = 0;
+    int maskDepth = 0;
+    for (std::size_t i = 0; i < std::min(m_Under.lowest, end); ++i) {
+        const Step step = m_Batches[i].command->step;
+        maskDepth += (step == Step::BeginMask) - (step == Step::PopMask);
+        if (maskDepth == 0) count = i + 1;
+    }
+    m_Under.misses = 0;
+    if (count < kLeastUnder) return 0;
+    DrawUnder(count);
+    return count;
+}
+
+void ListPainter::DrawUnder(std::size_t count) {
+    const Int2 size = m_Surface.viewport.size;
+    if (!m_Under.picture || m_Under.picture->Size() != size) m_Under.picture = std::make_unique<GpuTexture>(size);
+    const Surface surface = std::exchange(m_Surface, {m_Under.picture.get(), {{0, 0}, size}});
+    Clear(m_Surface);
+    DrawWithin(kStageRect, false, 0, count);
+    m_Surface = surface;
+}
+
+void ListPainter::CopyUnder() {
+    if (!m_StageQuad) {
+        // Across the stage, its picture upright as the device drew it.
+        m_StageQuad = std::make_unique<GpuMesh>();
+        const Pixel white{255, 255, 255, 255};
+        m_StageQuad->Upload(
+            {{{-1, -1}, {0, 0}, white}, {{1, -1}, {1, 0}, white}, {{1, 1}, {1, 1}, white}, {{-1, 1}, {0, 1}, white}},
+            {0, 1, 2, 0, 2, 3});
+    }
+    m_Under.picture->Bind(kPictureUnit, Sampling::Nearest);
+    UseProgram({}, false);
+    glDisable(GL_BLEND);
+    m_StageQuad->Use();
+    m_StageQuad->Draw(0, 6);
+    m_Mesh.Use();
 }
 
 void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
@@ -184,6 +248,7 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
     // agree, and are all new otherwise.
     std::size_t head = 0;
     while (head < before.size() && head < now.size() && same(head, head)) ++head;
+    m_FirstChanged = head;
     std::size_t tail = 0;
     while (tail < before.size() - head && tail < now.size() - head &&
            same(before.size() - 1 - tail, now.size() - 1 - tail))
@@ -264,14 +329,15 @@ void ListPainter::KeepDrawn(const DrawList& list, bool isEmpty) {
     m_Drawn.viewport = m_Surface.viewport;
 }
 
-void ListPainter::DrawWithin(const Rect& area, bool isCulled) {
+void ListPainter::DrawWithin(const Rect& area, bool isCulled, std::size_t first, std::size_t end) {
     m_Area = area;
     BindTarget();
     glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    for (std::size_t i = FirstVisibleBatch(isCulled ? area : kStageRect); i < m_Batches.size(); ++i) {
+    end = std::min(end, m_Batches.size());
+    for (std::size_t i = std::max(first, FirstVisibleBatch(isCulled ? area : kStageRect)); i < end; ++i) {
         const Step step = m_Batches[i].command->step;
         if (step == Step::Draw) {
             // What shapes a mask is never skipped: the mask reaches beyond it.

@@ -62,12 +62,31 @@ private:
         Rect bounds;
         bool isBeingShaped = true;
     };
+    /// The first commands of the list, drawn once over the whole stage into a picture of their own. While they stand
+    /// as they were, a change is drawn again from a copy of it, and only what lies above them is drawn: in a room where
+    /// a lamp glows, the room beneath the lamp is drawn once and not at each change.
+    struct Under {
+        std::unique_ptr<GpuTexture> picture;
+        /// How many commands it holds; none while it holds nothing.
+        std::size_t count = 0;
+        /// Pictures in a row drawn in parts without it, and the first command that changed in any of them.
+        int misses = 0;
+        std::size_t lowest = 0;
+    };
 
     Batch Resolve(const DrawList::Command& command) const;
     void Prepare(const DrawList& list);
-    /// Draws the prepared list within that part of the stage; when `isCulled`, what is hidden there is skipped.
-    void DrawWithin(const Rect& area, bool isCulled);
+    /// Draws the prepared list within that part of the stage, its commands from `first` up to `end`; when `isCulled`,
+    /// what is hidden there is skipped.
+    void DrawWithin(const Rect& area, bool isCulled, std::size_t first = 0, std::size_t end = SIZE_MAX);
     void FindChanges(const DrawList& list, bool isEmpty);
+    /// Makes sure, where it pays, that the under picture holds the commands that stand beneath this list's changes;
+    /// gives how many it holds.
+    std::size_t KeepUnder(std::size_t end);
+    /// Draws the first `count` commands over the whole stage into the under picture.
+    void DrawUnder(std::size_t count);
+    /// Copies the under picture within the scissor.
+    void CopyUnder();
     /// Marks the bounds of a command, less what opaque commands that stand unchanged from `above` on hide of them.
     void AddChange(const Rect& bounds, std::size_t above);
     void AddArea(const Rect& area);
@@ -86,6 +105,7 @@ private:
     TextureCache& m_Textures;
     TextureRef m_White;
     GpuMesh m_Mesh;
+    std::unique_ptr<GpuMesh> m_StageQuad;
     std::map<std::pair<Shader, bool>, GpuProgram> m_Programs;
     /// By depth of nesting.
     std::vector<TextureRef> m_MaskTextures;
@@ -106,6 +126,9 @@ private:
 
     Drawn m_Drawn;
     std::vector<Rect> m_Changes;
+    /// The first command that differs from the list drawn before.
+    std::size_t m_FirstChanged = 0;
+    Under m_Under;
 };
 
 }  // namespace Engine

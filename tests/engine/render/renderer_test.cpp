@@ -148,6 +148,71 @@ TEST_F(RendererTest, DissolvingGoesFromWholeToNothing) {
     EXPECT_EQ(shownAt(1), 0);
 }
 
+TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAgain) {
+    // A backdrop, layers that show through each other, a mask, a lamp that glows, and on top a board that hides one of
+    // the layers.
+    struct Room {
+        Color middle{0, .6f, .2f, .5f}, hidden = kRed, masked = kGreen;
+        Vec2 board{-250, -150}, lamp{100, 0};
+        float glow = .5f;
+    };
+    // Each layer has a picture of its own, so that each is a command of its own; the board is plain, and hides.
+    std::vector<TextureRef> pictures;
+    for (int i = 0; i < 9; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
+    const auto layer = [&](int i, const Rect& rect, Color color) { list.AddQuad({pictures[i]}, {}, rect, color); };
+    const auto build = [&](const Room& room) {
+        list.Clear();
+        Fill(kStageRect, kGrey);
+        for (int i = 0; i < 6; ++i) layer(i, Rect::Around({-300.f + 100 * i, 0}, {300, 400}), {.1f * i, .2f, .8f, .4f});
+        layer(6, Rect::Around({0, 100}, {200, 120}), room.middle);
+        layer(7, Rect::Around({-250, -150}, {120, 120}), room.hidden);
+        const Vertex triangle[] = {{{200, -300}}, {{500, -300}}, {{200, 0}}};
+        list.BeginMask();
+        list.AddMesh({}, {}, triangle, std::array{0, 1, 2});
+        list.EndMask();
+        Fill(Rect::Around({350, -150}, {300, 300}), room.masked);
+        list.PopMask();
+        layer(8, Rect::Around(room.lamp, {300, 300}), {1, .9f, .6f, room.glow});
+        Fill(Rect::Around(room.board, {200, 200}), kBlue);
+    };
+    Renderer whole(Renderer::Redraw::Whole);
+    Room room;
+    const auto expectAsIfWhole = [&](std::string_view what) {
+        build(room);
+        Draw();
+        whole.Draw(list, filters, kWindow, 0);
+        const Bitmap drawnWhole = whole.ReadPixels();
+        int differing = 0;
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) differing += picture.pixels[i] != drawnWhole.pixels[i];
+        EXPECT_EQ(differing, 0) << what;
+    };
+    const auto glow = [&](int pictures) {
+        for (int i = 0; i < pictures; ++i) {
+            room.glow = room.glow > .5f ? .4f : .8f;
+            expectAsIfWhole("the lamp glows");
+        }
+    };
+    expectAsIfWhole("the first picture");
+    glow(4);
+    // Hidden, it is not drawn, but what lies beneath the lamp has changed all the same.
+    room.hidden = kGreen;
+    expectAsIfWhole("a layer changes where the board hides it");
+    glow(3);
+    room.board = {-250, 150};
+    expectAsIfWhole("the board moves away from it");
+    glow(3);
+    room.middle = kWhite.WithAlpha(.3f);
+    expectAsIfWhole("a layer beneath the lamp changes");
+    glow(3);
+    room.masked = kRed;
+    expectAsIfWhole("what a mask shows changes");
+    glow(3);
+    for (int i = 0; i < 3; ++i) {
+        room.lamp.x -= 40;
+        expectAsIfWhole("the lamp moves");
+    }
+}
+
 TEST_F(RendererTest, EveryEffectChangesThePictureAndOnlyMovingOnesAskForMoreFrames) {
     const TextureRef texture = TwoTone(64);
     const auto check = [&](const char* name, const ScreenFilters& chosen, MaterialRef material, bool moves) {
