@@ -1,7 +1,11 @@
 #include "engine/render/gl_window.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -12,6 +16,9 @@ namespace Engine {
 namespace {
 
 constexpr const char* kOffscreenDriver = "offscreen";
+/// A software rasterizer wakes each of its threads for every picture. Most pictures draw a small change, which a few
+/// threads draw as fast, and waking one for each core costs more processor time than the drawing itself.
+constexpr unsigned kMostRasterizerThreads = 4;
 
 /// With no display, SDL falls back on a driver that shows nothing, and the game would run unseen.
 bool FellBackOnOffscreen() {
@@ -43,6 +50,8 @@ private:
 
 /// The driver stays loaded after the last window: it is slow to load, and leaks each time it is unloaded.
 void StartVideo() {
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostRasterizerThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);  // unless the player chose
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnOffscreen())
         throw std::runtime_error("No display could be opened.");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
