@@ -191,7 +191,7 @@ TEST_F(OfficeRoom, TheTrayWalkedOpensTheDrawerOnTheKeyThatOpensTheMusicRoom) {
     game.TapWhenReady("C5Office/Door");
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("UseQNW_5O_MusicKey"));
-    game.TapWhenReady("C5Office/DoorOpen");
+    game.TapWhenReady("C5Office/ToC5MusicRoom");
     game.Wait(2s);
     EXPECT_EQ(game.CurrentPanel(), "C5MusicRoom");
 }
