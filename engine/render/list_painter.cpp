@@ -188,11 +188,11 @@ const std::vector<Rect>& ListPainter::DrawChanges(const DrawList& list, const Su
 }
 
 std::size_t ListPainter::KeepUnder(std::size_t end) {
-    if (m_Under.count > 0 && m_FirstChanged >= m_Under.count) {
+    if (m_Under.count > 0 && m_FirstChanged >= m_Under.count && NoteHiddenChanges()) {
         if (!m_Changes.empty()) m_Under.misses = 0;
         return m_Under.count;
     }
-    // What it holds has changed, even where that is hidden now, or it holds nothing yet.
+    // What it holds has changed where it shows, or it holds nothing yet.
     if (m_Changes.empty()) return 0;
     m_Under.lowest = m_Under.misses++ == 0 ? m_FirstChanged : std::min(m_Under.lowest, m_FirstChanged);
     if (m_Under.misses < kMissesBeforeUnder) return 0;
@@ -210,6 +210,23 @@ std::size_t ListPainter::KeepUnder(std::size_t end) {
     return count;
 }
 
+bool ListPainter::NoteHiddenChanges() {
+    std::vector<Rect> pieces, cut;
+    for (const auto& [batch, area] : m_HiddenChanges) {
+        if (batch >= m_Under.count) continue;
+        // Where a command that it holds hides the change, it looks as it should.
+        pieces.assign(1, area);
+        for (const Hider& hider : m_StillHiders) {
+            if (hider.batch <= batch || hider.batch >= m_Under.count) continue;
+            cut.clear();
+            for (const Rect& piece : pieces) CutAround(piece, hider.area, cut);
+            std::swap(pieces, cut);
+        }
+        for (const Rect& piece : pieces) m_Under.stale = m_Under.stale.IsEmpty() ? piece : Union(m_Under.stale, piece);
+    }
+    return std::ranges::none_of(m_Changes, [&](const Rect& area) { return area.Overlaps(m_Under.stale); });
+}
+
 void ListPainter::DrawUnder(std::size_t count) {
     const Int2 size = m_Surface.viewport.size;
     if (!m_Under.picture || m_Under.picture->Size() != size) m_Under.picture = std::make_unique<GpuTexture>(size);
@@ -217,6 +234,7 @@ void ListPainter::DrawUnder(std::size_t count) {
     Clear(m_Surface);
     DrawWithin(kStageRect, false, 0, count);
     m_Surface = surface;
+    m_Under.stale = {};
 }
 
 void ListPainter::CopyUnder() {
@@ -248,7 +266,6 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
     // agree, and are all new otherwise.
     std::size_t head = 0;
     while (head < before.size() && head < now.size() && same(head, head)) ++head;
-    m_FirstChanged = head;
     std::size_t tail = 0;
     while (tail < before.size() - head && tail < now.size() - head &&
            same(before.size() - 1 - tail, now.size() - 1 - tail))
@@ -257,6 +274,9 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
     // A mask that comes or goes changes what its shapes show, wherever they are.
     bool isOneForOne = oldEnd == newEnd;
     for (std::size_t i = head; i < oldEnd && isOneForOne; ++i) isOneForOne = before[i].step == now[i].step;
+    // Commands that moved up or down the list are another's below the first change.
+    m_FirstChanged = isOneForOne ? SIZE_MAX : head;
+    m_HiddenChanges.clear();
     std::vector<bool> isSame(newEnd, false);
     for (std::size_t i = head; i < newEnd && isOneForOne; ++i) isSame[i] = same(i, i);
     // Where a command above stands as it was and is opaque, all beneath it looks as it did, whatever changed there.
@@ -267,17 +287,19 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
     for (std::size_t i = head; i < std::max(oldEnd, newEnd); ++i) {
         if (i < newEnd && isSame[i]) continue;
         const std::size_t above = isOneForOne ? i + 1 : newEnd;
-        if (i < oldEnd) AddChange(before[i].bounds.Intersection(before[i].clip), above);
-        if (i < newEnd) AddChange(now[i].bounds.Intersection(m_Batches[i].clip), above);
+        bool isShown = false;
+        if (i < oldEnd) isShown |= AddChange(before[i].bounds.Intersection(before[i].clip), above, i);
+        if (i < newEnd) isShown |= AddChange(now[i].bounds.Intersection(m_Batches[i].clip), above, i);
+        if (isShown) m_FirstChanged = std::min(m_FirstChanged, i);
     }
 }
 
-void ListPainter::AddChange(const Rect& bounds, std::size_t above) {
-    if (bounds.IsEmpty()) return;
+bool ListPainter::AddChange(const Rect& bounds, std::size_t above, std::size_t batch) {
+    if (bounds.IsEmpty()) return false;
     const float margin = kSnapPixels * kStageSize.y / m_Surface.viewport.size.y;
     Rect grown{bounds.min - margin, bounds.max + margin};
     grown = grown.Intersection(kStageRect);
-    if (grown.IsEmpty()) return;
+    if (grown.IsEmpty()) return false;
     std::vector<Rect> pieces{grown}, cut;
     for (const Hider& hider : m_StillHiders) {
         if (hider.batch < above || pieces.size() > kMostPieces) continue;
@@ -286,6 +308,8 @@ void ListPainter::AddChange(const Rect& bounds, std::size_t above) {
         std::swap(pieces, cut);
     }
     for (const Rect& piece : pieces) AddArea(piece);
+    if (pieces.empty()) m_HiddenChanges.emplace_back(batch, grown);
+    return !pieces.empty();
 }
 
 void ListPainter::AddArea(const Rect& area) {

@@ -72,6 +72,8 @@ private:
         /// Pictures in a row drawn in parts without it, and the first command that changed in any of them.
         int misses = 0;
         std::size_t lowest = 0;
+        /// Where changes that something hides have left it out of date.
+        Rect stale;
     };
 
     Batch Resolve(const DrawList::Command& command) const;
@@ -85,10 +87,14 @@ private:
     std::size_t KeepUnder(std::size_t end);
     /// Draws the first `count` commands over the whole stage into the under picture.
     void DrawUnder(std::size_t count);
+    /// Notes where the changes that nothing shows leave the under picture out of date, which is only where none of
+    /// the commands that it holds hides them; false when a part to be drawn again touches such a place.
+    bool NoteHiddenChanges();
     /// Copies the under picture within the scissor.
     void CopyUnder();
-    /// Marks the bounds of a command, less what opaque commands that stand unchanged from `above` on hide of them.
-    void AddChange(const Rect& bounds, std::size_t above);
+    /// Marks the bounds of the command `batch`, less what opaque commands that stand unchanged from `above` on hide of
+    /// them; tells whether any of it shows.
+    bool AddChange(const Rect& bounds, std::size_t above, std::size_t batch);
     void AddArea(const Rect& area);
     void FindHiders(const DrawList& list);
     bool IsHidden(std::size_t batch, const Rect& area) const;
@@ -126,8 +132,9 @@ private:
 
     Drawn m_Drawn;
     std::vector<Rect> m_Changes;
-    /// The first command that differs from the list drawn before.
+    /// The first command that differs from the list drawn before where it shows, and those that changed unseen.
     std::size_t m_FirstChanged = 0;
+    std::vector<std::pair<std::size_t, Rect>> m_HiddenChanges;
     Under m_Under;
 };
 
