@@ -125,6 +125,8 @@ TEST_F(OfficeRoom, TheBombFoundFromItsCountsStopsTheClockAndLeavesTheLetterToRea
     EXPECT_FALSE(game.IsShown("C5Office/Room/Bomb/BombTimes"));
     EXPECT_TRUE(game.IsShown("C5Office/Room/Bomb/BombDefused"));
     EXPECT_FALSE(game.IsShown("C5Office/BombOpener"));
+    game.Tap("C5Office/DeskQuiet");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_307")) << "the desk no longer speaks of ticking";
 
     game.TapWhenReady("C5Office/Letter");
     game.Wait(1.5s);
