@@ -128,7 +128,7 @@ TEST_F(MusicRoom, TheSafeAtRestOpensOnTheRecitalTicketWhichCanBeRead) {
     EXPECT_TRUE(game.IsShown("C5Safe/Inside/Envelope"));
     game.TapWhenReady("C5Safe/Inside/Envelope");
     game.Wait(1.5s);
-    EXPECT_EQ(game.TextOf("C5_RecitalTicketPop(Clone)/Words"), LanguageManager::GetText("5_333"));
+    EXPECT_EQ(game.TextOf("C5_RecitalTicketPop(Clone)/Envelope/Words"), LanguageManager::GetText("5_333"));
     ReadOn(game);
     EXPECT_TRUE(game.IsDone("D5_207"));
     Close();
