@@ -165,6 +165,19 @@ TEST_F(MusicRoom, BothBoltsOffTheGrilleOpenTheDuctWhoseFarEndHoldsTheNumberFilm)
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_311"));
     auto* duct = game.Get<M5MRPipelinePop>("C5Duct");
     ASSERT_TRUE(duct->IsShown());
+    // Let go while they look up: the card's buttons take the tap, through their words.
+    game.Press("C5Duct/Hold");
+    game.Step();
+    duct->timer = 0;
+    game.WaitUntil([&] { return duct->State() == M5MRPipelinePop::GameTypeShowLookUp; }, 5s, "the look-up");
+    game.Release();
+    game.Wait(2.5s);
+    ASSERT_TRUE(game.IsShown("C5Duct/GameOver"));
+    EXPECT_EQ(game.TextOf("C5Duct/GameOver/Restart/Label"), LanguageManager::GetText("5_355"));
+    game.TapWhenReady("C5Duct/GameOver/Restart");
+    game.Wait(2.5s);
+    EXPECT_FALSE(game.IsShown("C5Duct/GameOver"));
+    EXPECT_EQ(duct->Progress(), 1) << "back at the grille's end";
     bool pressed = false;
     for (int frame = 0; frame < 60 * 120 && !game.IsDone("C5DuctCrawlLock"); ++frame) {
         const M5MRPipelinePop::GameType state = duct->State();
