@@ -108,6 +108,7 @@ TEST_F(Den, TheStarGoesUnderThePostIntoTheCupByThreeQuarterTurnsAndTurnsIntoTheG
     Turn("RR");
     EXPECT_TRUE(game.IsDone("C4WallStarLock"));
     EXPECT_FALSE(game.IsShown("C4WallStar/Frame/Star"));
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_367")) << "the find is told, or the gem lies unnoticed";
     game.Wait(2s);
     EXPECT_GT(Distance(Block(2), {122, -122}), 30) << "no block slides into the cup after the star";
     game.TapWhenReady("C4WallStar/Frame/GemCup/Gem");
