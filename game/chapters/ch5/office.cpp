@@ -108,6 +108,9 @@ void M5OfficePanel::Vanish() {
             PlayBGM(kMusic);
             Screen().ShowUI(true);
             SaveDo(kCutSceneSeen);
+            // What the flash leaves (the bomb on the desk) is shown by the room's own incident for this key, which
+            // would otherwise wait for the next opening.
+            m_CompleteMPanelBase.RunIfDue(*this);
             SetCanUITouch(true);
             if (m_OverturnBase) m_OverturnBase->SetActive(true);
             if (m_BgImage) Tweens::Scale(m_BgImage->GetNode(), 1, kPulseSeconds);

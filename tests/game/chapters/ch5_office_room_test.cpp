@@ -83,10 +83,14 @@ TEST_F(OfficeRoom, LinnetsCutSceneEndsWithTheBombArmedAtTwoMinutesAndPlaysOnce) 
     Enter({});
     EXPECT_TRUE(game.IsDone("OpenC5Office")) << "part 2's key, saved by the first showing";
     EXPECT_TRUE(game.IsShown("C5Office/Room/Hover/Woman"));
+    EXPECT_FALSE(game.IsShown("C5Office/Room/Bomb")) << "she leaves it where she hung";
+    EXPECT_FALSE(game.IsShown("C5Office/Room/BombMirror0"));
     game.WaitUntil([&] { return IsTalking(game); }, 5s, "Linnet's words");
+    EXPECT_FALSE(game.IsShown("C5Office/Room/Bomb"));
     ReadOn(game);
     game.WaitUntil([&] { return IsTalking(game); }, 5s, "the words after the flash");
     EXPECT_TRUE(game.IsDone("M5P2StarAnim"));
+    EXPECT_TRUE(game.IsShown("C5Office/Room/Bomb") && game.IsShown("C5Office/Room/BombMirror3"));
     EXPECT_FALSE(office->IsArmed()) << "the words after the flash arm it only when they end";
     ReadOn(game);
     game.Wait(0.5s);
@@ -100,6 +104,7 @@ TEST_F(OfficeRoom, LinnetsCutSceneEndsWithTheBombArmedAtTwoMinutesAndPlaysOnce) 
     game.Wait(1.5s);
     EXPECT_FALSE(IsTalking(game));
     EXPECT_FALSE(game.IsShown("C5Office/Room/Hover/Woman"));
+    EXPECT_TRUE(game.IsShown("C5Office/Room/Bomb"));
     EXPECT_TRUE(office->IsArmed());
 }
 
