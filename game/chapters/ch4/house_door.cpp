@@ -121,6 +121,13 @@ void C4NHDoorLock::Btn_TriggerClick(int index) {
     LockBase::Btn_TriggerClick(index);
     if (!IsPlayable() || m_IsMove || !InRange(m_Triggers, index)) return;
     CrossingTracksBoard board = Board();
+    // The crossing's two triggers each take half of its cell, and nothing shows which half is whose: a tap on either
+    // moves the peg that stands there, along the track it runs on.
+    if (board.TargetOf(index) < 0 && board.CellOf(index) == CrossingTracksBoard::kCrossing) {
+        const int other =
+            board.IsDown(index) ? CrossingTracksBoard::kCrossing : Count(m_MyKey) + CrossingTracksBoard::kCrossing;
+        if (InRange(m_Triggers, other)) index = other;
+    }
     const int to = board.TargetOf(index);
     if (to < 0) return;
     const bool isDown = board.IsDown(index);

@@ -102,6 +102,18 @@ TEST(CrossingTracks, PegsStepOrJumpOneOfEitherTrackAndTheCrossingIsOneCell) {
     EXPECT_EQ(board.down, (std::vector<int>{3, 3, 2, -1, 2, -1, 3}));
 }
 
+TEST_F(HouseDoorBench, EitherHalfOfTheCrossingMovesThePegThatStandsOnIt) {
+    for (const int trigger : {2, 4, 5}) Tap(trigger);
+    ASSERT_EQ(lock->Board().across, (std::vector<int>{0, 0, 1, 0, 1, -1, 1}));
+    Tap(7 + 3);
+    EXPECT_EQ(lock->Board().across, (std::vector<int>{0, 0, 1, -1, 1, 0, 1})) << "the half down moves a peg across";
+
+    for (const int trigger : {7 + 2, 7 + 4, 7 + 5}) Tap(trigger);
+    ASSERT_EQ(lock->Board().down, (std::vector<int>{3, 3, 2, 3, 2, -1, 2}));
+    Tap(3);
+    EXPECT_EQ(lock->Board().down, (std::vector<int>{3, 3, 2, -1, 2, 3, 2})) << "the half across moves a peg down";
+}
+
 TEST_F(HouseDoorBench, AResetMidMoveIsIgnoredAndASkipMidMoveShowsTheAnswer) {
     Tap(2, 0.05s);
     EXPECT_TRUE(lock->IsMoving());
