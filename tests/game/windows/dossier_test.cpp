@@ -166,7 +166,7 @@ TEST_F(DossierTest, ACaseThatIsNotInstalledCanBeReadAndEveryWayInSaysSo) {
 TEST_F(DossierTest, OnceTheSecondPartIsOpenEachPictureResumesItsOwnPart) {
     for (const auto& [picture, panel] : {std::pair{"Part0", "Stairs"}, {"Part1", "Attic"}}) {
         OpenDossier();
-        DataMgr::SaveDo("M5P2StarAnim");
+        DataMgr::SaveDo("OpenC5Office");
         DataMgr::SetExitPanelP1Name("Stairs");
         DataMgr::SetExitPanelP2Name("Attic");
         Tap(picture);
