@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/locks/field_check.h"
+#include "game/framework/locks/mirror.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -188,6 +189,7 @@ void PasswordTextLock::ShowEntry() {
 void LockEnglishWordBase::Describe(Type<LockEnglishWordBase>& type) {
     type.Extends<PasswordTextLock>()
         .Field<&LockEnglishWordBase::m_TipsImage>()
+        .Field<&LockEnglishWordBase::m_MainTipsImage>()
         .Field<&LockEnglishWordBase::m_TipsSprite>();
 }
 
@@ -198,6 +200,7 @@ void LockEnglishWordBase::Check(DataCheck& check) const {
         .Positive(m_MaxKey)
         .Below(m_MaxKey, Count(kLetters) + 1)
         .Length(m_TipsImage, m_MaxKey)
+        .That(m_MainTipsImage, m_MainTipsImage.empty() || Count(m_MainTipsImage) == m_MaxKey, "needs one per letter")
         .Length(m_TipsSprite, Count(kLetters));
 }
 
@@ -210,7 +213,10 @@ void LockEnglishWordBase::DrawWord() {
     m_Key = kLetters;
     Random::Shuffle(m_Key);
     m_Key.resize(m_TipsImage.size());
-    for (int i = 0; i < Count(m_Key); ++i) m_TipsImage[i]->SetSprite(m_TipsSprite[IndexOf(kLetters, m_Key[i])]);
+    for (int i = 0; i < Count(m_Key); ++i) {
+        const SpriteRef& letter = m_TipsSprite[IndexOf(kLetters, m_Key[i])];
+        WithMirror(m_TipsImage, m_MainTipsImage, i, [&](Image* tile) { tile->SetSprite(letter); });
+    }
 }
 
 void LockEnglishWordBase::Btn_TriggerClick(const std::string& key) {

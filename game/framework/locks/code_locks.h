@@ -103,6 +103,7 @@ public:
     void Btn_TriggerClick(const std::string& key) override;
 
     std::vector<Image*> m_TipsImage;
+    std::vector<Image*> m_MainTipsImage;  ///< the same letters where the room shows them, if it does
     std::vector<SpriteRef> m_TipsSprite;  ///< in the order of `kLetters`
 
 protected:
