@@ -216,5 +216,25 @@ TEST_F(Tower, TheCrowComesDownForTheFishAndLeavesTheBeetleOnTheRail) {
     EXPECT_FALSE(game.IsShown("C3Lighthouse2/RoomCrow")) << "it has flown";
 }
 
+TEST_F(Tower, TheRailTakesTheFishAlongItsWholeLength) {
+    Open("C3Lighthouse2", {}, {"QNW_3Shore_Fish"});
+    OpenUp("C3Lighthouse2/WindowFrame");
+    // The rail runs across the whole window; the far right of it, by the last post, is where a player taps as often.
+    const Reach rail = game.Locate("Window/RailSpot");
+    const Reach window = game.Locate("Window");
+    ASSERT_TRUE(rail && window);
+    const Engine::Vec2 farRight(window.point->x + 230, rail.point->y);
+    game.Tap(farRight);
+    game.Wait(1s);
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_405")) << "empty-handed, the rail says what it is for";
+    Window_Bag& bag = *GameBase::Bag();
+    game.Tap(bag.GetItemByName("QNW_3Shore_Fish")->m_Trigger);
+    game.Step();
+    game.Tap(farRight);
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("UseQNW_3Shore_Fish"));
+    EXPECT_TRUE(game.IsShown("Window/Fish"));
+}
+
 }  // namespace
 }  // namespace Hollowmere
