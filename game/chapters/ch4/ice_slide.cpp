@@ -187,7 +187,8 @@ void M4BigIceCubeLock::OnBeginDrag(const PointerEvent&) {
 }
 
 void M4BigIceCubeLock::OnDrag(const PointerEvent& event) {
-    if (m_IsMove || !IsTouchBegin) return;
+    // A drag that goes on after the puck has reached the shore would slide it off again, or walk it back.
+    if (m_IsMove || !IsTouchBegin || !IsPlayable()) return;
     const Vec2 by = event.CanvasDelta();
     int way = -1;
     if (by.x >= kSwipe)

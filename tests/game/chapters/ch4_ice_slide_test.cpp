@@ -83,6 +83,25 @@ TEST_F(IceSlideBench, TheShippedSlideIsCrossedByTheSearchsSwipesOnceBothItemsAre
     EXPECT_TRUE(IsPuckOn(3));
 }
 
+TEST_F(IceSlideBench, ADragHeldOnAfterThePuckReachesTheShoreMovesItNoMore) {
+    UseItems();
+    const auto swipes = Rules::Search(lock->Board());
+    ASSERT_TRUE(swipes && !swipes->empty());
+    for (std::size_t move = 0; move + 1 < swipes->size(); ++move) Swipe((*swipes)[move]);
+    // The last swipe reaches the shore; the finger stays down and goes on, every way.
+    game.Press("Lock");
+    game.MoveBy(kSwipes[static_cast<int>(swipes->back())], 2);
+    game.Wait(0.6s);
+    ASSERT_TRUE(game.IsDone("Solved"));
+    for (const Vec2 by : kSwipes) {
+        game.MoveBy(by, 2);
+        game.Wait(0.6s);
+    }
+    game.Release();
+    EXPECT_TRUE(IsPuckOn(3));
+    EXPECT_EQ(openings, 1);
+}
+
 TEST_F(IceSlideBench, ASwipeAgainstTheLastMoveUndoesItAndOneThatMovesNothingRecordsNothing) {
     UseItems();
     Swipes("RD");  // right to 52, then down against the edge
