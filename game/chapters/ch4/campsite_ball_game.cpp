@@ -318,8 +318,17 @@ std::optional<int> C4CampsiteBallGameLock::DirectionOf(Vec2 delta) {
     return std::nullopt;
 }
 
+void C4CampsiteBallGameLock::OnBeginDrag(const PointerEvent& event) {
+    m_SwipeStart = event.CanvasPosition();
+    m_IsSwiped = false;
+}
+
 void C4CampsiteBallGameLock::OnDrag(const PointerEvent& event) {
-    if (const std::optional<int> direction = DirectionOf(event.CanvasDelta())) Move(*direction);
+    // A swipe is judged by the whole way since the press, however slowly it is made, and moves the ball one cell
+    // however long it goes on.
+    if (m_IsSwiped) return;
+    if (const std::optional<int> direction = DirectionOf(event.CanvasPosition() - m_SwipeStart))
+        m_IsSwiped = Move(*direction);
 }
 
 bool C4CampsiteBallGameLock::Move(int direction) {

@@ -75,6 +75,7 @@ public:
     static void Describe(Type<C4CampsiteBallGameLock>& type);
 
     void Check(DataCheck& check) const override;
+    void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void LockReset() override;
 
@@ -120,6 +121,8 @@ private:
     int currIndex = 0;
     int smallBallIndex = -1, bigBallIndex = -1;
     bool m_IsMove = false;
+    Vec2 m_SwipeStart{0};
+    bool m_IsSwiped = false;  ///< the gesture under way has moved the ball: it moves it no further
     bool m_IsGateOpen = false;
     std::vector<Layout> m_DataLayouts;  ///< each level's first layout, as the data has it
 };

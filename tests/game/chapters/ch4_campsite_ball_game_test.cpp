@@ -150,6 +150,26 @@ TEST_F(BallMazeLock, SwipesWaitForTheBallAndForALongEnoughGesture) {
     EXPECT_NE(lock->Board().at, start);
 }
 
+TEST_F(BallMazeLock, ASwipeSlowOrFastMovesTheBallOneCellHoweverLongItGoesOn) {
+    DataMgr::SaveDo("UseQNW_4YD_Ball");
+    const Vec2 ways[] = {{0, 160}, {0, -160}, {-160, 0}, {160, 0}};
+    int direction = 0;
+    for (CampsiteBallMaze twice = lock->Board(); direction < 4; ++direction, twice = lock->Board()) {
+        if (twice.Play(direction) && twice.Play(direction)) break;
+    }
+    ASSERT_LT(direction, 4) << "the start has no way with two free cells";
+    for (const int frames : {40, 10}) {
+        SCOPED_TRACE(frames);
+        CampsiteBallMaze once = lock->Board();
+        ASSERT_TRUE(once.Play(direction));
+        game.DragBy(game.Find("Lock")->CanvasBounds().Center() + Vec2(0, -200), ways[direction], frames);
+        game.Wait(0.3s);
+        EXPECT_EQ(lock->Board().at, once.at);
+        UIRoot::Instance().Btn_Reset();
+        game.Wait(0.3s);
+    }
+}
+
 TEST_F(BallMazeLock, ThreeMazesPlayedLightThreeLampsAndOpenItOnceAndLaterSwipesAreIgnored) {
     DataMgr::SaveDo("UseQNW_4YD_Ball");
     for (int level = 0; level < 3; ++level) {
