@@ -145,6 +145,7 @@ TEST_F(ScienceRoom, TheSeatingPlanSlidToItsKeyOpensTheDrawerUnderHerPlaceOnTheFu
 
     TakeAndReload("C5ScienceRoom/FuseKey", "QNW_5C_FuseKey");
     EXPECT_TRUE(game.IsShown("C5ScienceRoom/DrawerOpen"));
+    EXPECT_TRUE(game.IsShown("C5ScienceRoom/PlanSolved")) << "the plan in the room shows its cards home";
     EXPECT_FALSE(game.IsShown("C5ScienceRoom/FuseKey"));
     EXPECT_FALSE(game.IsShown("C5ScienceRoom/DrawerShut"));
     Open("SeatingPlan");
