@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 #include "engine/base/lists.h"
 #include "game/chapters/ch3/mission3.h"
 #include "game/data/data_mgr.h"
@@ -86,6 +89,43 @@ TEST_F(Mission3Bench, EveryWayThroughBothTalksEndsOnAnEndingWonExactlyWhenItReac
             EXPECT_EQ(way.score >= 80, Has(talk.won, way.end)) << way.score;
             EXPECT_LE(way.score, 100);
         }
+    }
+}
+
+// The recorder's radio log gives the hour of the flood warning; the answers under the lamp that quote it must give the
+// same hour in every language, or the clue a player holds seems to disagree with the answer it pays for.
+TEST_F(Mission3Bench, TheClosingTalkQuotesTheWarningAtTheHourTheRadioLogGivesIt) {
+    Open("LampRoom");
+    const Config_ChatTextData& texts = GameDataManager::ConfigChatText();
+    const std::regex hour(R"(\d{1,2}(:|時)\d\d)");
+    const auto hourIn = [&](const std::string& text) {
+        std::smatch found;
+        return std::regex_search(text, found, hour) ? found.str() : std::string();
+    };
+    const std::pair<int, std::string LanguageInfo::*> languages[] = {
+        {LanguageCode::English, &LanguageInfo::En},
+        {LanguageCode::SimplifiedChinese, &LanguageInfo::Ch},
+        {LanguageCode::Japanese, &LanguageInfo::Ja}};
+    const ChatDataInfo* log = GameDataManager::ConfigChatData().GetChatDataInfoById("D3_202");
+    ASSERT_NE(log, nullptr);
+    std::set<std::string> answers;
+    for (const NegotiationWay& way : WaysThrough("D3_028"))
+        for (const ChatAnswer& answer : way.answers) answers.insert(answer.textId);
+    for (const auto& [code, field] : languages) {
+        SCOPED_TRACE(code);
+        std::string logged;
+        for (const std::string& line : log->ChatIDS)
+            if (const ChatText* text = texts.GetChatTextById(line); text && logged.empty())
+                logged = hourIn(text->*field);
+        ASSERT_FALSE(logged.empty()) << "the radio log gives an hour";
+        int quoted = 0;
+        for (const std::string& answer : answers) {
+            const std::string said = hourIn(LanguageManager::Instance().m_Data.GetLanguageById(answer, code));
+            if (said.empty()) continue;
+            ++quoted;
+            EXPECT_EQ(said, logged) << answer;
+        }
+        EXPECT_GT(quoted, 0) << "some answer quotes the hour";
     }
 }
 
