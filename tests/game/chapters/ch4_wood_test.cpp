@@ -171,6 +171,15 @@ TEST_F(WoodSwitch, SlidTheWaysTheCountsWereMadeFromItOpensOnceWithEveryLightRigh
     game.Wait(0.4s);
     EXPECT_EQ(Shown(), solved);
     EXPECT_EQ(openings, 1);
+
+    // Set up solved from the save, the strips were never given their lock, and their buttons do nothing.
+    game.Reload();
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    lock = game.Get<C4WoodSwitchLock>("Lock");
+    const std::vector<bool> reloaded = Shown();
+    for (int slide = 0; slide < 5; ++slide) Slide(0);
+    EXPECT_EQ(Shown(), reloaded);
 }
 
 TEST_F(WoodSwitch, FiveSlidesBringAStripBackAndATapDuringASlideIsIgnored) {
