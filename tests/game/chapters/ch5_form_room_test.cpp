@@ -5,8 +5,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/input_field.h"
 #include "game/chapters/ch5/ceiling_lights.h"
 #include "game/chapters/ch5/layouts.h"
+#include "game/chapters/ch5/phone.h"
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
 #include "game/framework/hotspots/operation_transformation.h"
@@ -25,7 +27,8 @@ namespace Layouts = Ch5Layouts;
 class FormRoom : public Chapter5Bench {
 protected:
     void SetUp() override {
-        OpenRooms(R"({"use": "chapters/ch5/part1/form_room"},
+        OpenRooms(R"({"use": "chapters/ch5/part1/form_room"}, {"use": "chapters/ch5/part1/phone"},
+            {"use": "chapters/ch5/part1/rest_of_sentence"},
             {"name": "C5Corridor", "stretch": true, "MPanelBase": {"m_OperationName": "C5Corridor"}})");
         game.Wait(1.5s);
         ReadOn(game);
@@ -160,6 +163,51 @@ TEST_F(FormRoom, TheBulbsInThePanelLetTheCeilingBePlayedAndItsLastLampOpensTheCu
     EXPECT_TRUE(game.IsShown("C5FormRoom/CupboardOpen"));
     EXPECT_TRUE(game.IsShown("C5FormRoom/CeilingLamps"));
     EXPECT_FALSE(game.IsShown("C5FormRoom/Fuse"));
+}
+
+// Her phone read in the bag: the report takes the badge away, the weight app refuses a wrong password and opens on the
+// one the clocks and the photo give, and its history page, read, is the clue and its words.
+TEST_F(FormRoom, HerPhonesWeightAppOpensOnTheClocksTimeAndItsHistoryIsTheClue) {
+    GameBase::Bag()->GetItemId("QNW_5C_Phone", false);
+    game.Wait(0.5s);
+    game.Tap(GameBase::Bag()->GetItemByName("QNW_5C_Phone")->m_Trigger);
+    game.Wait(1.5s);
+    const std::string phone = "QNW_5C_Phone(Clone)/";
+    ASSERT_TRUE(game.IsShown("QNW_5C_Phone(Clone)"));
+    const auto* pop = game.Get<M5CFonixPop>("QNW_5C_Phone(Clone)");
+    const auto tap = [&](const std::string& path) {
+        game.TapWhenReady(phone + path);
+        game.Wait(0.5s);
+    };
+    EXPECT_TRUE(game.IsShown(phone + "Screen/Icon0/Badge"));
+    tap("Screen/Icon0");
+    tap("Screen/App0/Appraise");
+    EXPECT_TRUE(game.IsDone(M5CFonixPop::kAppraiseKey));
+    EXPECT_EQ(game.TextOf(phone + "Screen/App0/Appraisal/Words"), LanguageManager::GetText("5_266"));
+    EXPECT_FALSE(game.IsShown(phone + "Screen/Icon0/Badge"));
+    tap("Back");
+    tap("Back");
+    EXPECT_EQ(pop->State(), M5CFonixPop::FonixAppStateHome);
+
+    tap("Screen/Icon1");
+    auto* field = game.Get<InputField>(phone + "Screen/App1/Password");
+    field->SetText("0911");
+    tap("Screen/App1/Enter");
+    EXPECT_FALSE(game.IsDone(M5CFonixPop::kPasswordKey));
+    EXPECT_EQ(field->GetText(), "");
+    field->SetText(Layouts::kPhonePassword);
+    tap("Screen/App1/Enter");
+    EXPECT_TRUE(game.IsDone(M5CFonixPop::kPasswordKey));
+    EXPECT_EQ(pop->State(), M5CFonixPop::FonixAppStateWeightRecord);
+    EXPECT_FALSE(game.IsDone("C5_RestOfSentence"));
+    tap("Screen/App1/Record/ToHistory");
+    EXPECT_TRUE(game.IsDone(M5CFonixPop::kHistoryKey));
+    EXPECT_TRUE(game.IsDone("C5_RestOfSentence")) << "the clue is found with the history page";
+    EXPECT_EQ(game.TextOf(phone + "Screen/App1/History/Words"), LanguageManager::GetText("5_268"));
+    game.TapWhenReady(phone + "Screen/App1/History");
+    game.WaitUntil([&] { return IsTalking(game); }, 5s, "the words on the history page");
+    ReadOn(game);
+    EXPECT_TRUE(game.IsDone("D5_109"));
 }
 
 }  // namespace
