@@ -175,6 +175,16 @@ TEST_F(Tower, ThePatternFromTheChartTableOpensThePhoneAndItsFirstSwipeTurnsToThe
     EXPECT_EQ(game.Find("Phone/Message")->LocalPosition().y, 0) << "the last message rises over the screen";
 }
 
+TEST_F(Tower, TheOpenPhonesOtherIconsAnswerATap) {
+    Open("C3Lighthouse2", {{"C3PhoneLock", "1"}});
+    OpenUp("C3Lighthouse2/PhoneFaceDown");
+    for (const auto& [icon, text] : {std::pair{"Phone/CallIcon", "3_400"}, {"Phone/CameraIcon", "3_401"}}) {
+        game.Tap(icon);
+        game.Wait(0.5s);
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << icon;
+    }
+}
+
 TEST_F(Tower, EveryDealOfTheRedDoorCanBeSolvedAndBothRowsOpenTheWayUp) {
     Open("C3Lighthouse2");
     OpenUp("C3Lighthouse2/RedDoorShut");
