@@ -23,6 +23,7 @@ protected:
             {"name": "Lamp", "pos": [-100, 0], "size": 200, "GuideStep": {"StepID": "TapLamp"},
              "Button": {"onClick": "Lamp.SetActive(false)"}},
             {"name": "Sign", "pos": [-100, -200], "size": [300, 60], "Text": {"text": "Read me"}, "active": false},
+            {"name": "Tab", "pos": [0, 290], "size": [8, 6], "Button": {}},
             {"name": "Card", "active": false, "children": [
               {"name": "Close", "pos": [430, 200], "size": 60, "GuideStep": {"StepID": "Close"}, "Button": {}},
               {"name": "Heading", "pos": [200, 200], "size": [300, 40], "Text": {"text": "On herself"}},
@@ -62,6 +63,13 @@ TEST_F(ScreenServices, ANewTopMessageStaysItsOwnThreeSeconds) {
     EXPECT_EQ(TopText(), "OK");
     Wait(0.2s);
     EXPECT_EQ(TopText(), "");
+}
+
+TEST_F(ScreenServices, ATopMessageLetsATapThroughToWhatItCovers) {
+    Root().ShowTop("217");
+    Wait(0.1s);
+    ASSERT_TRUE(IsShown("TopBar"));
+    EXPECT_TRUE(CanTap("Tab")) << "a close button or a tab under the message stays in reach";
 }
 
 TEST_F(ScreenServices, BannersTakeTurnsAndADoubleTapLosesNone) {
