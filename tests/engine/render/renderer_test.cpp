@@ -192,24 +192,31 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
             expectAsIfWhole("the lamp glows");
         }
     };
-    expectAsIfWhole("the first picture");
-    glow(4);
-    // Hidden, it is not drawn, but what lies beneath the lamp has changed all the same.
-    room.hidden = kGreen;
-    expectAsIfWhole("a layer changes where the board hides it");
-    glow(3);
-    room.board = {-250, 150};
-    expectAsIfWhole("the board moves away from it");
-    glow(3);
-    room.middle = kWhite.WithAlpha(.3f);
-    expectAsIfWhole("a layer beneath the lamp changes");
-    glow(3);
-    room.masked = kRed;
-    expectAsIfWhole("what a mask shows changes");
-    glow(3);
-    for (int i = 0; i < 3; ++i) {
-        room.lamp.x -= 40;
-        expectAsIfWhole("the lamp moves");
+    // In a picture of the stage, and straight in the window, where the stage is letterboxed; the other renderer
+    // leaves the window as it found it, as long as the two agree.
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "in the window" : "in a stage picture");
+        renderer.SetWindowKept(isKept);
+        room = {};
+        expectAsIfWhole("the first picture");
+        glow(4);
+        // Hidden, it is not drawn, but what lies beneath the lamp has changed all the same.
+        room.hidden = kGreen;
+        expectAsIfWhole("a layer changes where the board hides it");
+        glow(3);
+        room.board = {-250, 150};
+        expectAsIfWhole("the board moves away from it");
+        glow(3);
+        room.middle = kWhite.WithAlpha(.3f);
+        expectAsIfWhole("a layer beneath the lamp changes");
+        glow(3);
+        room.masked = kRed;
+        expectAsIfWhole("what a mask shows changes");
+        glow(3);
+        for (int i = 0; i < 3; ++i) {
+            room.lamp.x -= 40;
+            expectAsIfWhole("the lamp moves");
+        }
     }
 }
 
