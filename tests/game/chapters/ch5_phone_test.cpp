@@ -65,7 +65,7 @@ protected:
 TEST_F(MinasPhone, TheLockScreenShowsTheTimeAndTheDateWithTheWeekdaysText) {
     Open();
     EXPECT_EQ(game.TextOf("Phone/Time"), "09:05");
-    EXPECT_EQ(game.TextOf("Phone/Day"), "12/27·Sunday");
+    EXPECT_EQ(game.TextOf("Phone/Day"), "12/27\u00a0Sunday");
 }
 
 TEST_F(MinasPhone, TheWeightAppTakesOnlyItsPasswordAndBackWalksFromTheHistoryToTheRecordAndOutOfTheApp) {
