@@ -1,0 +1,75 @@
+// Chapter 6's root: its tune, and the verdict after the talk at the gate.
+
+#include <gtest/gtest.h>
+
+#include "game/chapters/ch6/mission6.h"
+#include "game/data/game_data_manager.h"
+#include "tests/game/chapters/ch6_bench.h"
+#include "tests/support/game_harness.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+
+constexpr char kChapter[] =
+    R"({"name": "Mission6", "Mission6": {"m_P1Panel": ["Porch"]},
+  "children": [
+    {"name": "Porch", "MPanelBase": {}},
+    {"name": "Penthouse", "MPanelBase": {}}]})";
+
+class Mission6Bench : public Chapter6Talk {
+protected:
+    Mission6* Open(const char* panel) {
+        game.PrepareSave("Hollowmere_Mission6", {{"ExitPanelName6", panel}});
+        game.OpenFixture(kChapter, chapter);
+        game.Wait(1s);
+        return game.Get<Mission6>("Mission6");
+    }
+};
+
+TEST_F(Mission6Bench, TheChapterPlaysItsOneTuneWhereverItResumes) {
+    for (const char* panel : {"Porch", "Penthouse", ""}) {
+        SCOPED_TRACE(panel);
+        Open(panel);
+        std::vector<std::string> tunes = stage->Asked();
+        std::erase_if(tunes, [](const std::string& asked) { return !asked.starts_with("music "); });
+        EXPECT_EQ(tunes, std::vector<std::string>{"music P6"});
+        game.Restart();
+        SetUp();
+    }
+}
+
+TEST_F(Mission6Bench, OnlyTheFourEndingsGiveAVerdictWhichTheScoreChoosesAndWhichLeadsHome) {
+    Mission6* mission = Open("Penthouse");
+    ASSERT_TRUE(mission);
+
+    struct Case {
+        const char* ending;
+        int score;            ///< none stored below 0: the default of 10 applies
+        const char* verdict;  ///< none when the player stays in the chapter
+    };
+    for (const Case& c : {Case{"D6_053", -1, "chat unsaved D6_056"}, Case{"D6_044", 80, "chat unsaved D6_055"},
+                          Case{"D6_045", 79, "chat unsaved D6_056"}, Case{"D6_046", 95, nullptr},
+                          Case{"D6_025", 95, nullptr}, Case{"D6_054", 100, "chat unsaved D6_055"}}) {
+        SCOPED_TRACE(c.ending + std::string(" ") + std::to_string(c.score));
+        stage->Asked();
+        if (c.score >= 0) GameDataManager::SetNegotiateScore(GameDataManager::LastMission(), c.score);
+        mission->ShowNegotiation();
+        ASSERT_EQ(stage->Asked(), std::vector<std::string>{"negotiation unsaved D6_025"});
+        stage->negotiation({.ChatId = c.ending});
+        if (c.verdict) {
+            EXPECT_EQ(stage->Asked(), std::vector<std::string>{c.verdict});
+        } else {
+            EXPECT_EQ(stage->Asked(), std::vector<std::string>{});
+        }
+    }
+    game.Wait(3s);
+    EXPECT_TRUE(game.TryFind("Penthouse")) << "no verdict has finished yet";
+    stage->lastFinished();
+    game.Wait(3s);
+    EXPECT_FALSE(game.TryFind("Penthouse")) << "the chapter has closed";
+}
+
+}  // namespace
+}  // namespace Hollowmere
