@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+/// The boards, answers and starts that chapter 6's scenes give its locks. The tests prove each with the lock's own
+/// rules.
+namespace Hollowmere::Ch6Layouts {
+
+/// The nursery's quilt: three boards of nine by nine, cells row by row. Each has its solution, its given cells and
+/// the patches that its picture draws, one letter a patch; every row, column and patch of a solution holds 1 to 9
+/// once, and the givens lead to the solution alone.
+inline constexpr int kQuiltBoards = 3;
+inline constexpr int kQuiltCells = 81;
+// clang-format off
+inline constexpr std::array<std::array<int, kQuiltCells>, kQuiltBoards> kQuiltSolutions{{
+    {2, 7, 5, 4, 6, 8, 3, 9, 1,
+     9, 5, 6, 8, 1, 7, 2, 4, 3,
+     4, 3, 7, 1, 2, 9, 6, 5, 8,
+     1, 9, 3, 6, 4, 2, 8, 7, 5,
+     8, 2, 9, 5, 3, 1, 7, 6, 4,
+     5, 4, 8, 7, 9, 6, 1, 3, 2,
+     7, 6, 1, 2, 5, 3, 4, 8, 9,
+     3, 8, 2, 9, 7, 4, 5, 1, 6,
+     6, 1, 4, 3, 8, 5, 9, 2, 7},
+    {5, 8, 1, 4, 2, 6, 7, 3, 9,
+     8, 5, 6, 9, 7, 3, 2, 1, 4,
+     2, 9, 3, 6, 8, 1, 5, 4, 7,
+     4, 3, 8, 2, 9, 7, 1, 6, 5,
+     6, 1, 9, 7, 4, 5, 8, 2, 3,
+     1, 6, 7, 5, 3, 4, 9, 8, 2,
+     9, 7, 4, 1, 6, 2, 3, 5, 8,
+     3, 2, 5, 8, 1, 9, 4, 7, 6,
+     7, 4, 2, 3, 5, 8, 6, 9, 1},
+    {8, 3, 5, 4, 2, 1, 7, 6, 9,
+     5, 4, 8, 9, 6, 7, 3, 1, 2,
+     9, 6, 7, 1, 3, 5, 8, 2, 4,
+     3, 5, 2, 7, 4, 6, 1, 9, 8,
+     2, 1, 6, 8, 9, 3, 5, 4, 7,
+     7, 8, 4, 2, 5, 9, 6, 3, 1,
+     6, 9, 1, 3, 7, 2, 4, 8, 5,
+     4, 7, 9, 6, 1, 8, 2, 5, 3,
+     1, 2, 3, 5, 8, 4, 9, 7, 6}}};
+// clang-format on
+inline constexpr std::array<int, 21> kQuiltGivens0{3,  5,  9,  11, 12, 26, 29, 32, 34, 38, 40,
+                                                   42, 46, 48, 51, 54, 68, 69, 71, 75, 77};
+inline constexpr std::array<int, 20> kQuiltGivens1{4,  10, 12, 14, 17, 22, 25, 34, 35, 38,
+                                                   42, 45, 46, 55, 58, 63, 66, 68, 70, 76};
+inline constexpr std::array<int, 22> kQuiltGivens2{0,  4,  8,  14, 15, 19, 22, 27, 31, 35, 38,
+                                                   42, 45, 49, 53, 58, 61, 65, 66, 72, 76, 80};
+inline constexpr std::array<std::string_view, kQuiltBoards> kQuiltPatches{
+    "AAAAAAABC"
+    "ADDDADBBC"
+    "DDEDDDBBC"
+    "EEEEEEBCC"
+    "EFFEBBBCC"
+    "FFGGGGGGC"
+    "FFFGHIGIC"
+    "FFHHHIGII"
+    "HHHHHIIII",
+    "AAAAAAAAA"
+    "BBCDDDDEE"
+    "BBCDDDDDE"
+    "BBCCFFFEE"
+    "GBCCCFFEE"
+    "GBGCFFEEH"
+    "GBGCFFHHH"
+    "GGGGHHHHH"
+    "IIIIIIIII",
+    "AAAAAAABC"
+    "DDDAABBBC"
+    "DDDDDBBBC"
+    "EEDFFGGBC"
+    "EFFFFGCBC"
+    "EEHFFGCCC"
+    "EEHFGGGGI"
+    "EHHHIIIGI"
+    "EHHHHIIII"};
+
+}  // namespace Hollowmere::Ch6Layouts
