@@ -77,4 +77,10 @@ inline constexpr std::array<std::string_view, kQuiltBoards> kQuiltPatches{
     "EHHHIIIGI"
     "EHHHHIIII"};
 
+/// The telescope's joystick: the bus's way past the gate, up, left, up, right (1 up, 2 down, 3 left, 4 right).
+inline constexpr std::string_view kTelescopeCode = "1314";
+
+/// The desk drawer's four slots; each one's column and row are drawn when the chapter is set up.
+inline constexpr int kDeskDrawerSlots = 4;
+
 }  // namespace Hollowmere::Ch6Layouts
