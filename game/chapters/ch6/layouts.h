@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 /// The boards, answers and starts that chapter 6's scenes give its locks. The tests prove each with the lock's own
 /// rules.
@@ -82,5 +83,21 @@ inline constexpr std::string_view kTelescopeCode = "1314";
 
 /// The desk drawer's four slots; each one's column and row are drawn when the chapter is set up.
 inline constexpr int kDeskDrawerSlots = 4;
+
+/// The bedroom's round table: stops 0-23 clockwise from the top on the ring, 24-26 the disc's groove; the token
+/// starts on 13. Tracks by the disc's quarter turns, the first that lists the token's stop counting.
+inline constexpr int kRoundTableStops = 27;
+inline constexpr int kRoundTableStart = 13;
+inline const std::vector<std::vector<std::vector<int>>> kRoundTableTracks{
+    {{15, 24, 25, 26, 3}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}, {9, 10}},
+    {{9, 10}, {21, 24, 25, 26, 9}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}},
+    {{3, 24, 25, 26, 15}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}, {9, 10}},
+    {{9, 10}, {9, 24, 25, 26, 21}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}},
+};
+
+/// The wall safe's code, step by step: the button held (0 the left, turning the dial anticlockwise) and the mark let
+/// go on, counted clockwise from the top in eighths. The pocket watch's hand ticks the same marks out.
+inline constexpr std::array<int, 3> kWallSafeButtons{0, 1, 0};
+inline constexpr std::array<int, 3> kWallSafeMarks{6, 3, 1};
 
 }  // namespace Hollowmere::Ch6Layouts
