@@ -218,6 +218,7 @@ TEST_F(CampRooms, ThreeDriftsDugFreeTheDoorOnTheHouseDoorAndTheShovelGoesWithThe
     }
     EXPECT_TRUE(game.IsDone("C4CollapseDug"));
     EXPECT_FALSE(game.IsShown("C4Collapse/RoomDrift1")) << "the room's drifts are gone too";
+    EXPECT_TRUE(game.IsShown("C4CollapseDoor/DoorOpen")) << "the close-up shows the door swung back, as the room does";
     game.TapWhenReady("C4CollapseDoor/DoorFree");
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C4HouseDoor"));
@@ -234,6 +235,7 @@ TEST_F(CampRooms, ThreeDriftsDugFreeTheDoorOnTheHouseDoorAndTheShovelGoesWithThe
     EXPECT_TRUE(game.IsDone("C4HouseDoorLock"));
     EXPECT_TRUE(game.IsShown("C4Collapse/ToC4House"));
     EXPECT_FALSE(game.IsShown("C4Collapse/HouseDoorShut"));
+    EXPECT_TRUE(game.IsShown("C4CollapseDoor/HouseOpen")) << "and the house door open behind it";
     PopMgr::Instance().ClosePop();  // the outer door's close-up, under the house door's
     game.Wait(1s);
     game.TapWhenReady("C4Collapse/ToC4House");

@@ -111,9 +111,11 @@ TEST_F(Den, TheStarGoesUnderThePostIntoTheCupByThreeQuarterTurnsAndTurnsIntoTheG
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_367")) << "the find is told, or the gem lies unnoticed";
     game.Wait(2s);
     EXPECT_GT(Distance(Block(2), {122, -122}), 30) << "no block slides into the cup after the star";
+    EXPECT_TRUE(game.Find("C4SecretHouse/FrameStar")->IsActive());
     game.TapWhenReady("C4WallStar/Frame/GemCup/Gem");
     game.Wait(1s);
     EXPECT_TRUE(HasItem("QNW_4SH_StarGem"));
+    EXPECT_FALSE(game.Find("C4SecretHouse/FrameStar")->IsActive()) << "the room's frame lost its star too";
 
     game.Reload();
     game.Wait(2s);
@@ -121,6 +123,7 @@ TEST_F(Den, TheStarGoesUnderThePostIntoTheCupByThreeQuarterTurnsAndTurnsIntoTheG
     game.Wait(2s);
     EXPECT_FALSE(game.IsShown("C4WallStar/Frame/Star"));
     EXPECT_FALSE(game.IsShown("C4WallStar/Frame/GemCup/Gem")) << "the gem has been taken";
+    EXPECT_FALSE(game.Find("C4SecretHouse/FrameStar")->IsActive());
     EXPECT_EQ(Block(0), (Vec2{-122, 122})) << "solved from the save, the blocks do not fall";
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/ui/image.h"
 #include "game/chapters/ch4/ice_slide.h"
 #include "game/chapters/ch4/lake_rope.h"
@@ -58,6 +60,15 @@ TEST_F(Lake, OpensWithItsWordsAndLeadsBackUpTheRope) {
     game.TapWhenReady("C4Lake/ToC4TreeHouse");
     game.Wait(2s);
     EXPECT_EQ(game.CurrentPanel(), "C4TreeHouse");
+}
+
+TEST_F(Lake, TheBoathouseDoorwayAndWhatHerFatherLeftOnTheIceEachSaySomething) {
+    for (const auto& [spot, text] : {std::pair{"Doorway", "4_540"}, std::pair{"SittingBox", "4_541"},
+                                     std::pair{"Bucket", "4_542"}, std::pair{"Auger", "4_543"}}) {
+        game.TapWhenReady(std::string(kLake) + "/" + spot);
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << spot;
+        game.Wait(0.5s);
+    }
 }
 
 // The posts dragged as the bot drags them: each straight to its corner of a square inside a square.
@@ -174,6 +185,8 @@ TEST_F(Lake, TheIceSlideWithItsPuckAndArrowTileLeadsToTheFarShore) {
     EXPECT_TRUE(game.IsDone("UseQNW_4XW_CircularArrow"));
     const Image* tip = game.Get<Image>("C4IceSlide/Tip");
     EXPECT_EQ(tip->GetColor().a, 1);
+    EXPECT_FALSE(game.IsShown("C4IceSlide/Tip/TipArrow")) << "the tray no longer waits for the tile that is set";
+    EXPECT_TRUE(game.IsShown("C4IceSlide/Tip/TipPuck"));
     Use("QNW_4XW_Slider", "C4IceSlide/PuckPlace");
     EXPECT_TRUE(game.IsShown("C4IceSlide/Puck"));
     EXPECT_EQ(tip->GetColor().a, 0);
