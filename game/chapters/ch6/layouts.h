@@ -84,6 +84,20 @@ inline constexpr std::string_view kTelescopeCode = "1314";
 /// The desk drawer's four slots; each one's column and row are drawn when the chapter is set up.
 inline constexpr int kDeskDrawerSlots = 4;
 
+/// The doll on its stand, by part: the handkerchief (shown in every state but 0), the mask (shown in state 0 only),
+/// the upper arm and the forearm (each state a turn of -10 degrees). Posed as the photograph shows her waving at the
+/// bus: handkerchief up, mask down, arm raised.
+inline constexpr std::array<int, 4> kDollStart{0, 0, 0, 0};
+inline constexpr std::array<int, 4> kDollStates{2, 2, 12, 6};
+inline constexpr std::array<int, 4> kDollTarget{1, 1, 9, 3};
+
+/// The roof's stars, a teapot to join in one stroke: seven dots in the drawing area and the ten segments between
+/// them (body, lid, spout, handle). Dots 2 and 3 meet three segments each, so a stroke runs from one to the other.
+inline constexpr std::array<std::array<int, 2>, 7> kStarDots{
+    {{-80, 80}, {80, 80}, {80, -80}, {-80, -80}, {0, 140}, {170, 40}, {-160, 0}}};
+inline constexpr std::array<std::array<int, 2>, 10> kStarSegments{
+    {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 1}, {1, 5}, {5, 2}, {3, 6}, {6, 0}}};
+
 /// The bedroom's round table: stops 0-23 clockwise from the top on the ring, 24-26 the disc's groove; the token
 /// starts on 13. Tracks by the disc's quarter turns, the first that lists the token's stop counting.
 inline constexpr int kRoundTableStops = 27;
@@ -106,18 +120,11 @@ inline constexpr int kClockPositions = 12;
 inline constexpr std::array<std::array<int, 2>, 3> kClockStarts{{{0, 0}, {4, 0}, {8, 6}}};
 inline constexpr std::array<std::array<int, 2>, 3> kClockTargets{{{4, 0}, {8, 6}, {11, 0}}};
 
-/// The doll on its stand, by part: the handkerchief (shown in every state but 0), the mask (shown in state 0 only),
-/// the upper arm and the forearm (each state a turn of -10 degrees). Posed as the photograph shows her waving at the
-/// bus: handkerchief up, mask down, arm raised.
-inline constexpr std::array<int, 4> kDollStart{0, 0, 0, 0};
-inline constexpr std::array<int, 4> kDollStates{2, 2, 12, 6};
-inline constexpr std::array<int, 4> kDollTarget{1, 1, 9, 3};
-
-/// The roof's stars, a teapot to join in one stroke: seven dots in the drawing area and the ten segments between
-/// them (body, lid, spout, handle). Dots 2 and 3 meet three segments each, so a stroke runs from one to the other.
-inline constexpr std::array<std::array<int, 2>, 7> kStarDots{
-    {{-80, 80}, {80, 80}, {80, -80}, {-80, -80}, {0, 140}, {170, 40}, {-160, 0}}};
-inline constexpr std::array<std::array<int, 2>, 10> kStarSegments{
-    {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 1}, {1, 5}, {5, 2}, {3, 6}, {6, 0}}};
+/// The porch's meter box: four strips for 1102, the time on the pocket watch, and three gears on four screws, -1 the
+/// empty one. The four jumps gear 0, gear 2, gear 0, gear 1 bring the start to the lid's outlines.
+inline constexpr std::array<int, 4> kMeterBoxDigits{1, 1, 0, 2};
+inline constexpr std::array<int, 4> kMeterBoxGearStart{2, -1, 0, 1};
+inline constexpr std::array<int, 4> kMeterBoxGearKey{0, 1, 2, -1};
+inline constexpr std::array<int, 4> kMeterBoxGearAnswer{0, 2, 0, 1};
 
 }  // namespace Hollowmere::Ch6Layouts

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/lists.h"
-#include "engine/base/math.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
+#include "game/chapters/ch6/glide.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 
@@ -61,7 +61,8 @@ void C6MBroundTableLock::Describe(Type<C6MBroundTableLock>& type) {
         .Field<&Lock::m_ContraryKey1>()
         .Field<&Lock::m_ContraryKey2>()
         .Field<&Lock::m_ContraryKey3>()
-        .Field<&Lock::m_MoveIndex>();
+        .Field<&Lock::m_MoveIndex>()
+        .Operation("OnClickRotate", &Lock::OnClickRotate);
 }
 
 void C6MBroundTableLock::Check(DataCheck& check) const {
@@ -117,21 +118,18 @@ void C6MBroundTableLock::Btn_TriggerClick(int index) {
 }
 
 void C6MBroundTableLock::Step(std::vector<int> visits, int at) {
-    const Node* target = m_MoveTrans[visits[at]];
-    const Vec2 from = m_PointerTrans->CanvasPosition();
-    Tweens::Value(m_PointerTrans, 0, 1, kStepSeconds, [this, target, from](float t) {
-        m_PointerTrans->SetCanvasPosition(Lerp(from, target->CanvasPosition(), t));
-    }).OnComplete([this, visits = std::move(visits), at]() mutable {
-        m_MoveIndex = visits[at];
-        const int next = at + 1;
-        if (next < Count(visits)) {
-            // A next stop of 0 leaves the token where it is carried.
-            if (visits[next] != 0) Carry(visits[next]);
-            return Step(std::move(visits), next);
-        }
-        m_IsMove = false;
-        if (m_MoveIndex == RoundTable::kGoal) LockOpen();
-    });
+    GlideTo(m_PointerTrans, m_MoveTrans[visits[at]], kStepSeconds)
+        .OnComplete([this, visits = std::move(visits), at]() mutable {
+            m_MoveIndex = visits[at];
+            const int next = at + 1;
+            if (next < Count(visits)) {
+                // A next stop of 0 leaves the token where it is carried.
+                if (visits[next] != 0) Carry(visits[next]);
+                return Step(std::move(visits), next);
+            }
+            m_IsMove = false;
+            if (m_MoveIndex == RoundTable::kGoal) LockOpen();
+        });
 }
 
 void C6MBroundTableLock::LockReset() {

@@ -20,7 +20,12 @@ REGISTER_COMPONENT(C6MBSafeBoxLock);
 
 void C6MBSafeBoxLock::Describe(Type<C6MBSafeBoxLock>& type) {
     using Lock = C6MBSafeBoxLock;
-    type.Extends<LockBase>().Field<&Lock::m_PointerTrans>().Field<&Lock::m_Key>().Field<&Lock::m_ContraryKey>();
+    type.Extends<LockBase>()
+        .Field<&Lock::m_PointerTrans>()
+        .Field<&Lock::m_Key>()
+        .Field<&Lock::m_ContraryKey>()
+        .Operation("OnClickDown", &Lock::OnClickDown)
+        .Operation("OnClickUp", &Lock::OnClickUp);
 }
 
 void C6MBSafeBoxLock::Check(DataCheck& check) const {
