@@ -58,6 +58,7 @@ REGISTER_COMPONENT(Window_Negotiate);
 void AnswerItem::Describe(Type<AnswerItem>& type) {
     type.Field<&AnswerItem::m_GoldText>()
         .Field<&AnswerItem::m_TitleText>()
+        .Field<&AnswerItem::m_NeedText>()
         .Field<&AnswerItem::m_PiceGroup>()
         .Field<&AnswerItem::m_BuyCall>()
         .Operation("OnClickBuy", &AnswerItem::OnClickBuy);
@@ -68,6 +69,9 @@ void AnswerItem::SetGoldText(std::string_view text) {
 }
 void AnswerItem::SetTitleText(std::string_view text) {
     m_TitleText->SetText(text);
+}
+void AnswerItem::SetNeedText(std::string_view text) {
+    if (m_NeedText) m_NeedText->SetText(text);
 }
 void AnswerItem::SetPiceGroup(float alpha) {
     m_PiceGroup->SetAlpha(alpha);
@@ -267,16 +271,17 @@ void Window_Negotiate::ShowAnswer(int index) {
     const ChatAnswer& answer = m_Answers[index];
     AnswerItem* item = m_AnswerItem[index];
     item->UnlockAnimOver();
+    item->SetTitleText(Extension::ToLanguage(answer.textId));
+    item->SetNeedText("");
     m_IsUnlockBtns[index] = !answer.hasLock || IsDo(UnlockKey(answer));
-    if (m_IsUnlockBtns[index]) {
-        item->UnlockState();
-        return item->SetTitleText(Extension::ToLanguage(answer.textId));
-    }
+    if (m_IsUnlockBtns[index]) return item->UnlockState();
 
+    // A locked answer keeps its own words, with what it needs on an indented line beneath them, so that the lock
+    // reads as part of this answer and not as a row of its own.
     const AnswerCondition condition(answer.condition);
     const bool showsPrices = DataMgr::IsGuide2() || DataMgr::IsNegotiate(0) || GameDataManager::LastMission() != 0;
     item->LockState();
-    item->SetTitleText(answer.hasPrice ? condition.Question() : "");
+    item->SetNeedText(answer.hasPrice ? condition.Question() : "");
     item->SetGoldText("x" + std::to_string(answer.price.value_or(0)));
     item->SetPiceGroup(answer.price && showsPrices ? 1 : 0);
     m_AnswerUnlockBtns[index]->SetActive(true);

@@ -16,6 +16,8 @@ public:
 
     void SetGoldText(std::string_view text);
     void SetTitleText(std::string_view text);
+    /// What a locked answer needs, on a line of its own under the answer.
+    void SetNeedText(std::string_view text);
     void SetPiceGroup(float alpha);
     void UnlockAnim() { SetState("IsUnlocking", true); }
     void UnlockAnimOver() { SetState("IsUnlocking", false); }
@@ -28,6 +30,7 @@ private:
 
     Text* m_GoldText = nullptr;
     Text* m_TitleText = nullptr;
+    Text* m_NeedText = nullptr;
     CanvasGroup* m_PiceGroup = nullptr;
     EventTrigger m_BuyCall;
 };

@@ -151,6 +151,25 @@ TEST_F(Dialogue, ANegotiationIsLostWithoutTheClueAndWonWithIt) {
     EXPECT_FALSE(game.IsShown("Gauge"));
 }
 
+TEST_F(Dialogue, ALockedAnswerOfANegotiationKeepsItsWordsAndShowsWhatItNeedsInsideItsOwnRow) {
+    Open();
+    Window_Negotiate::StartChat("Shed_Talk");
+    ReadOn(game);
+    game.Wait(1s);
+    EXPECT_THAT(game.TextOf("Answer0/Title"), HasSubstr("boots are muddy"));
+    EXPECT_THAT(game.TextOf("Answer0/Need"), HasSubstr("Muddy boots"));
+    EXPECT_FALSE(game.IsShown("Answer1/Need"));
+
+    const Rect own = game.Find("Answer0/Button")->CanvasBounds();
+    const Rect need = game.Find("Answer0/Need")->CanvasBounds();
+    const Rect title = game.Find("Answer0/Title")->CanvasBounds();
+    EXPECT_EQ(own.Intersection(need), need) << "the lock line lies within its answer's row";
+    EXPECT_LT(need.max.y, title.Center().y) << "and beneath the answer's words";
+    EXPECT_GT(need.min.x, title.min.x) << "indented";
+    for (const char* other : {"Answer1/Button", "Answer2/Button"})
+        EXPECT_FALSE(need.Overlaps(game.Find(other)->CanvasBounds())) << other;
+}
+
 TEST_F(Dialogue, ANegotiationIsHeldInThePlaceItsChapterDraws) {
     Open();
     const auto stageOf = [&](int chapter) {
