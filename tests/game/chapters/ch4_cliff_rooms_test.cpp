@@ -240,6 +240,8 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     EXPECT_FALSE(game.IsShown("C4_雪地3/ToC4SkiRun"));
     Use("QNW_4SF3_Skis", "C4_雪地3/StartGate");
     EXPECT_TRUE(game.IsDone("UseQNW_4SF3_Skis"));
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_544")) << "the skis are told on";
+    EXPECT_TRUE(game.IsShown("C4_雪地3/GateSkis")) << "and stand in the gate";
     Tap("C4_雪地3/ToC4SkiRun", 2s);
     EXPECT_TRUE(game.IsShown("C4SkiRun"));
 
@@ -249,6 +251,7 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     EXPECT_TRUE(game.IsShown("C4SkiRun"));
     EXPECT_TRUE(game.Find("C4_雪地3/GateBarUp")->IsActive());
     EXPECT_TRUE(game.Find("C4_雪地3/ToC4SkiRun")->IsActive());
+    EXPECT_TRUE(game.Find("C4_雪地3/GateSkis")->IsActive());
 }
 
 }  // namespace
