@@ -127,4 +127,9 @@ inline constexpr std::array<int, 4> kMeterBoxGearStart{2, -1, 0, 1};
 inline constexpr std::array<int, 4> kMeterBoxGearKey{0, 1, 2, -1};
 inline constexpr std::array<int, 4> kMeterBoxGearAnswer{0, 2, 0, 1};
 
+/// The plug board's four sockets, in the plugs' drawing area, and the reach within which a plug sits on one. The
+/// socket each plug belongs on is drawn when the chapter is set up; the stag's head pictures it.
+inline constexpr std::array<std::array<int, 2>, 4> kPlugSockets{{{-180, 120}, {180, 120}, {-180, -120}, {180, -120}}};
+inline constexpr int kPlugScope = 30;
+
 }  // namespace Hollowmere::Ch6Layouts
