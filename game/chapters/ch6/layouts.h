@@ -98,35 +98,6 @@ inline constexpr std::array<std::array<int, 2>, 7> kStarDots{
 inline constexpr std::array<std::array<int, 2>, 10> kStarSegments{
     {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 1}, {1, 5}, {5, 2}, {3, 6}, {6, 0}}};
 
-/// The bedroom's round table: stops 0-23 clockwise from the top on the ring, 24-26 the disc's groove; the token
-/// starts on 13. Tracks by the disc's quarter turns, the first that lists the token's stop counting.
-inline constexpr int kRoundTableStops = 27;
-inline constexpr int kRoundTableStart = 13;
-inline const std::vector<std::vector<std::vector<int>>> kRoundTableTracks{
-    {{15, 24, 25, 26, 3}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}, {9, 10}},
-    {{9, 10}, {21, 24, 25, 26, 9}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}},
-    {{3, 24, 25, 26, 15}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}, {9, 10}},
-    {{9, 10}, {9, 24, 25, 26, 21}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}},
-};
-
-/// The wall safe's code, step by step: the button held (0 the left, turning the dial anticlockwise) and the mark let
-/// go on, counted clockwise from the top in eighths. The pocket watch's hand ticks the same marks out.
-inline constexpr std::array<int, 3> kWallSafeButtons{0, 1, 0};
-inline constexpr std::array<int, 3> kWallSafeMarks{6, 3, 1};
-
-/// The porch clock: the hour and minute hands on twelve positions, turning clockwise. Each stage starts where the
-/// last one ended: four o'clock, half past eight (the minute hand on 6), eleven; the hall mirror's shadows draw them.
-inline constexpr int kClockPositions = 12;
-inline constexpr std::array<std::array<int, 2>, 3> kClockStarts{{{0, 0}, {4, 0}, {8, 6}}};
-inline constexpr std::array<std::array<int, 2>, 3> kClockTargets{{{4, 0}, {8, 6}, {11, 0}}};
-
-/// The porch's meter box: four strips for 1102, the time on the pocket watch, and three gears on four screws, -1 the
-/// empty one. The four jumps gear 0, gear 2, gear 0, gear 1 bring the start to the lid's outlines.
-inline constexpr std::array<int, 4> kMeterBoxDigits{1, 1, 0, 2};
-inline constexpr std::array<int, 4> kMeterBoxGearStart{2, -1, 0, 1};
-inline constexpr std::array<int, 4> kMeterBoxGearKey{0, 1, 2, -1};
-inline constexpr std::array<int, 4> kMeterBoxGearAnswer{0, 2, 0, 1};
-
 /// The plug board's four sockets, in the plugs' drawing area, and the reach within which a plug sits on one. The
 /// socket each plug belongs on is drawn when the chapter is set up; the stag's head pictures it.
 inline constexpr std::array<std::array<int, 2>, 4> kPlugSockets{{{-180, 120}, {180, 120}, {-180, -120}, {180, -120}}};
@@ -167,5 +138,41 @@ inline constexpr std::array<GovernorPiece, 7> kGovernor2{{
     {3, 2, 22, 0, 2, 4, {}},  // three turns send it right, one fewer into the left corner
     {2, 0, 24, 2, 0, 1, {}},
 }};
+
+/// The bedroom's round table: stops 0-23 clockwise from the top on the ring, 24-26 the disc's groove; the token
+/// starts on 13. Tracks by the disc's quarter turns, the first that lists the token's stop counting.
+inline constexpr int kRoundTableStops = 27;
+inline constexpr int kRoundTableStart = 13;
+inline const std::vector<std::vector<std::vector<int>>> kRoundTableTracks{
+    {{15, 24, 25, 26, 3}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}, {9, 10}},
+    {{9, 10}, {21, 24, 25, 26, 9}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}},
+    {{3, 24, 25, 26, 15}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}, {9, 10}},
+    {{9, 10}, {9, 24, 25, 26, 21}, {13, 14, 15}, {3, 4, 5, 6, 7, 8, 9}},
+};
+
+/// The wall safe's code, step by step: the button held (0 the left, turning the dial anticlockwise) and the mark let
+/// go on, counted clockwise from the top in eighths. The pocket watch's hand ticks the same marks out.
+inline constexpr std::array<int, 3> kWallSafeButtons{0, 1, 0};
+inline constexpr std::array<int, 3> kWallSafeMarks{6, 3, 1};
+
+/// The porch clock: the hour and minute hands on twelve positions, turning clockwise. Each stage starts where the
+/// last one ended: four o'clock, half past eight (the minute hand on 6), eleven; the hall mirror's shadows draw them.
+inline constexpr int kClockPositions = 12;
+inline constexpr std::array<std::array<int, 2>, 3> kClockStarts{{{0, 0}, {4, 0}, {8, 6}}};
+inline constexpr std::array<std::array<int, 2>, 3> kClockTargets{{{4, 0}, {8, 6}, {11, 0}}};
+
+/// The porch's meter box: four strips for 1102, the time on the pocket watch, and three gears on four screws, -1 the
+/// empty one. The four jumps gear 0, gear 2, gear 0, gear 1 bring the start to the lid's outlines.
+inline constexpr std::array<int, 4> kMeterBoxDigits{1, 1, 0, 2};
+inline constexpr std::array<int, 4> kMeterBoxGearStart{2, -1, 0, 1};
+inline constexpr std::array<int, 4> kMeterBoxGearKey{0, 1, 2, -1};
+inline constexpr std::array<int, 4> kMeterBoxGearAnswer{0, 2, 0, 1};
+
+/// The landing's embroidery frame, five holes by five: the four pairs of thread ends (red, blue, green, yellow) and
+/// the threads that join them through all 25 holes, each from its first end.
+inline constexpr int kEmbroideryWidth = 5;
+inline const std::vector<std::vector<int>> kEmbroideryEnds{{0, 9}, {5, 24}, {10, 23}, {20, 22}};
+inline const std::vector<std::vector<int>> kEmbroideryThreads{
+    {0, 1, 2, 3, 4, 9}, {5, 6, 7, 8, 13, 14, 19, 24}, {10, 11, 12, 17, 18, 23}, {20, 15, 16, 21, 22}};
 
 }  // namespace Hollowmere::Ch6Layouts
