@@ -36,6 +36,7 @@ constexpr char kMonthMark[] = "605";
 constexpr char kDayMark[] = "606";
 constexpr int kSunday = 607;
 constexpr char kPagedKey[] = "PhoneSmallGame";
+constexpr char kStarRemark[] = "3_402";
 
 /// Which of -1, 0 and 1 a coordinate falls on, within `size` of `interval` times it.
 std::optional<int> Axis(float at, float interval, float size) {
@@ -252,7 +253,9 @@ void M3Lighthouse2DrawSpell::MoveMessage(bool isShown) {
 
 void M3Lighthouse2DrawSpell::Btn_Like() {
     Screen().PlayButtonEffect();
-    GetHost().OpenLink(AppConst::MoreGameUrl());
+    // With no store page set, the star still answers the tap.
+    if (const std::string url = AppConst::MoreGameUrl(); !url.empty()) return GetHost().OpenLink(url);
+    ShowTop(kStarRemark);
 }
 
 }  // namespace Hollowmere

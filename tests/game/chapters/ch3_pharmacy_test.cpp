@@ -10,6 +10,7 @@
 #include "game/chapters/ch3/capsule_dials.h"
 #include "game/chapters/ch3/linked_sliders.h"
 #include "game/chapters/ch3/pharmacy_scale.h"
+#include "game/data/language_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/locks/board_search.h"
 #include "game/windows/bag/window_bag.h"
@@ -175,14 +176,22 @@ protected:
 };
 
 TEST_F(PharmacyRoom, TheScaleReadsNoughtPointFourSevenEmptyAndThirtyFourPointEightThreeWithTheIngot) {
+    const auto answers = [this](const char* spot, const char* text) {
+        game.Tap(spot);
+        game.Wait(0.5s);
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << spot;
+    };
     OpenCloseUp("C3Pharmacy/ScaleOpener");
     EXPECT_EQ(game.TextOf("Scale/Display"), "0.47");
+    answers("Scale/OrangeButton", "3_403");
+    answers("Scale/GreenButton", "3_407");
     Select("QNW_3Shore_Ingot");
     game.Tap("Scale/Pan");
     game.Wait(7s);
     EXPECT_EQ(game.TextOf("Scale/Display"), "34.83");
     EXPECT_FALSE(InBag("QNW_3Shore_Ingot"));
     EXPECT_TRUE(game.IsShown("Scale/Ingot"));
+    answers("Scale/Ingot", "3_408");
     EXPECT_TRUE(game.IsShown("C3Pharmacy/ScaleLoaded")) << "the room's scale shows the load too";
 
     game.Reload();

@@ -178,7 +178,8 @@ TEST_F(Tower, ThePatternFromTheChartTableOpensThePhoneAndItsFirstSwipeTurnsToThe
 TEST_F(Tower, TheOpenPhonesOtherIconsAnswerATap) {
     Open("C3Lighthouse2", {{"C3PhoneLock", "1"}});
     OpenUp("C3Lighthouse2/PhoneFaceDown");
-    for (const auto& [icon, text] : {std::pair{"Phone/CallIcon", "3_400"}, {"Phone/CameraIcon", "3_401"}}) {
+    for (const auto& [icon, text] :
+         {std::pair{"Phone/CallIcon", "3_400"}, {"Phone/CameraIcon", "3_401"}, {"Phone/Like", "3_402"}}) {
         game.Tap(icon);
         game.Wait(0.5s);
         EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << icon;
