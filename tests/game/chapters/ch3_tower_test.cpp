@@ -227,6 +227,16 @@ TEST_F(Tower, TheCrowComesDownForTheFishAndLeavesTheBeetleOnTheRail) {
     EXPECT_FALSE(game.IsShown("C3Lighthouse2/RoomCrow")) << "it has flown";
 }
 
+TEST_F(Tower, TheCrossingCrowAnswersATapBesideItsBody) {
+    Open("C3Lighthouse2");
+    OpenUp("C3Lighthouse2/RoomCrow");
+    game.Wait(5s);  // well into its first crossing
+    const Rect crow = game.Find("Window/Glass/Flight/Crow")->CanvasBounds();
+    game.Tap(Vec2{crow.Center().x, crow.max.y + 20});
+    game.Wait(0.5s);
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_133"));
+}
+
 TEST_F(Tower, TheRailTakesTheFishAlongItsWholeLength) {
     Open("C3Lighthouse2", {}, {"QNW_3Shore_Fish"});
     OpenUp("C3Lighthouse2/WindowFrame");
