@@ -175,4 +175,24 @@ inline const std::vector<std::vector<int>> kEmbroideryEnds{{0, 9}, {5, 24}, {10,
 inline const std::vector<std::vector<int>> kEmbroideryThreads{
     {0, 1, 2, 3, 4, 9}, {5, 6, 7, 8, 13, 14, 19, 24}, {10, 11, 12, 17, 18, 23}, {20, 15, 16, 21, 22}};
 
+/// The generator room's flywheel: the hub, stop 0, joined to each rim stop 1 to 6, and each rim stop to its two rim
+/// neighbours. No stop cuts the wheel in two and it has triangles, so every arrangement of the six cogs can be
+/// reached. Each stop's neighbours, first preferred; the target leaves the hub empty.
+inline constexpr int kFlywheelStops = 7;
+inline constexpr std::array<std::array<int, 3>, kFlywheelStops - 1> kFlywheelRim{
+    {{0, 6, 2}, {0, 1, 3}, {0, 2, 4}, {0, 3, 5}, {0, 4, 6}, {0, 5, 1}}};
+inline constexpr std::array<int, kFlywheelStops - 1> kFlywheelHub{1, 2, 3, 4, 5, 6};
+inline constexpr std::array<int, kFlywheelStops> kFlywheelKey{0, 1, 2, 3, 4, 5, 6};
+
+/// The regulator's three dials of eight, and their targets.
+inline constexpr int kRegulatorPositions = 8;
+inline constexpr std::array<int, 3> kRegulatorKey{5, 2, 7};
+
+/// The rocking horse's rug: four by four tiles, row by row, the horse moving as a chess knight.
+inline constexpr int kRugSide = 4;
+
+/// The glass door's four switches of four symbols: teacup 0, slice of cake 1, bus 2, lamp 3, as the sampler shows.
+inline constexpr std::array<int, 4> kGlassDoorStart{2, 3, 0, 1};
+inline constexpr std::array<int, 4> kGlassDoorKey{0, 1, 2, 3};
+
 }  // namespace Hollowmere::Ch6Layouts
