@@ -339,7 +339,11 @@ void C6GBallLock::Btn_TriggerClick(int cell) {
     } else if (info->m_MoveType == C6GBallInfo::BallMoveTypeRotate) {
         m_IsMove = true;
         info->m_Rotate = (info->m_Rotate + 1) % info->m_MaxRotate;
-        Tweens::RotateBy(info->GetNode(), -90, m_Speed).OnComplete([this] { m_IsMove = false; });
+        // Ends on the angle of its new turn, which a mirror, alike half a turn round, reaches by a quarter.
+        Tweens::RotateBy(info->GetNode(), -90, m_Speed).OnComplete([this, info] {
+            m_IsMove = false;
+            info->GetNode()->SetRotation(info->Angle());
+        });
     } else if (info->m_MoveType == C6GBallInfo::BallMoveTypeMove) {
         m_IsMove = true;
         const int to = info->m_MoveIndex[info->m_MoveIndex[0] == info->m_Index ? 1 : 0];
@@ -436,10 +440,7 @@ void C6GBallLock::LockReset() {
     StopAll();
     m_IsMove = m_IsStopped = m_IsEntrance = false;
     m_UseLockCount = 0;
-    for (C6GBallInfo* info : Pieces()) {
-        StopPiece(info->Get<Image>());
-        info->ResetInfo();
-    }
+    for (C6GBallInfo* info : Pieces()) info->ResetInfo();
     PlacePieces();
     Tweens::Fade(m_LockImage[m_LockIndex], 1, kKeyFade);
     Ball()->GetNode()->SetAnchoredPosition(CellPosition(m_BallIndex));
