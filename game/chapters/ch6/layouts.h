@@ -105,38 +105,40 @@ inline constexpr int kPlugScope = 30;
 
 /// The generator room's governor: three grids of five by five played in a row, cells row by row, directions 0 up,
 /// 1 down, 2 left, 3 right. Each piece is its type and how it moves (as the lock numbers them), its cell, direction,
-/// quarter turns and turns in all, and a sliding piece's two cells. The first grid wants one key, sent round a
-/// bouncer; the second one, past a sliding block, a bouncer and a gate to be turned; the third two, through a pair of
-/// transfer cells and round a bouncer, crossing no cell twice.
+/// quarter turns and turns in all, and a sliding piece's two cells.
 struct GovernorPiece {
     int type, moving, cell, direction, rotate, maxRotate;
     std::array<int, 2> moveCells;
 };
 inline constexpr int kGovernorSide = 5;
 inline constexpr std::array<int, 3> kGovernorKeys{1, 1, 2};
-// Types: 1 origin, 2 destination, 3 bouncer, 5 transfer, 6 block, 7 gate, 8 key. Moving: 0 fixed, 1 slides, 2 turns.
+// Types: 1 origin, 2 destination, 3 bouncer, 4 mirror, 5 transfer, 6 block, 7 gate, 8 key. Moving: 0 fixed, 1 slides,
+// 2 turns.
 inline constexpr std::array<GovernorPiece, 4> kGovernor0{{
-    {1, 0, 20, 0, 0, 1, {}},  // the ball starts up the left edge
-    {8, 0, 10, 0, 0, 1, {}},
-    {3, 2, 0, 0, 0, 4, {}},  // two turns send it along the top
+    {1, 0, 20, 0, 0, 1, {}},  // up the left edge
+    {3, 2, 0, 0, 0, 4, {}},   // turned twice, along the top
+    {8, 0, 2, 0, 0, 1, {}},
     {2, 0, 4, 2, 0, 1, {}},
 }};
-inline constexpr std::array<GovernorPiece, 6> kGovernor1{{
-    {1, 0, 24, 2, 0, 1, {}},  // the ball starts along the bottom
-    {8, 0, 23, 0, 0, 1, {}},
-    {6, 1, 22, 0, 0, 1, {22, 17}},  // slid up out of the way
-    {3, 2, 20, 0, 3, 4, {}},        // two turns send it up the left edge
-    {7, 2, 10, 0, 0, 2, {}},        // one turn lets it through upwards
-    {2, 0, 0, 1, 0, 1, {}},
-}};
-inline constexpr std::array<GovernorPiece, 7> kGovernor2{{
-    {1, 0, 0, 1, 0, 1, {}},  // the ball starts down the left edge
-    {8, 0, 5, 0, 0, 1, {}},
-    {5, 0, 10, 0, 0, 1, {}},  // and goes on down from the top of the middle
-    {5, 0, 2, 0, 0, 1, {}},
+inline constexpr std::array<GovernorPiece, 7> kGovernor1{{
+    {1, 0, 24, 2, 0, 1, {}},  // along the bottom
+    {4, 2, 22, 0, 1, 2, {}},  // turned once, up the middle
+    {7, 2, 12, 0, 0, 2, {}},  // turned once, open upwards
     {8, 0, 7, 0, 0, 1, {}},
-    {3, 2, 22, 0, 2, 4, {}},  // three turns send it right, one fewer into the left corner
-    {2, 0, 24, 2, 0, 1, {}},
+    {3, 2, 2, 0, 0, 4, {}},      // turned three times, to the left
+    {6, 1, 1, 0, 0, 1, {1, 6}},  // slid down out of the way
+    {2, 0, 0, 3, 0, 1, {}},
+}};
+inline constexpr std::array<GovernorPiece, 9> kGovernor2{{
+    {1, 0, 10, 3, 0, 1, {}},  // along the middle row
+    {8, 0, 11, 0, 0, 1, {}},
+    {7, 2, 12, 0, 1, 2, {}},  // turned once, open across
+    {5, 0, 13, 0, 0, 1, {}},  // on from the top row
+    {5, 0, 3, 0, 0, 1, {}},
+    {3, 2, 4, 0, 0, 4, {}},      // turned three times, down the right edge
+    {6, 1, 9, 0, 0, 1, {9, 8}},  // slid left out of the way
+    {8, 0, 19, 0, 0, 1, {}},
+    {2, 0, 24, 0, 0, 1, {}},
 }};
 
 /// The bedroom's round table: stops 0-23 clockwise from the top on the ring, 24-26 the disc's groove; the token

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "engine/scene/node.h"
 #include "engine/tween/tweens.h"
 #include "game/chapters/ch6/layouts.h"
@@ -87,6 +89,15 @@ protected:
             EXPECT_EQ(piece->Get<Image>()->Alpha(), piece->m_BallType == C6GBallInfo::BallTypeNull ? 0 : 1)
                 << piece->GetNode()->Name();
         }
+    }
+
+    void ClearFirstGrid() {
+        for (const int cell : {0, 0, 20}) {
+            Tap(cell);
+            Settle();
+        }
+        game.Wait(2.5s);
+        ASSERT_EQ(lock->Level(), 1);
     }
 
     C6GBallLock* lock = nullptr;
@@ -195,7 +206,29 @@ TEST(GovernorRules, ARunStopsClearsOrJumpsAsItsPiecesSay) {
 TEST_F(Governor, EachPlannedGridCanBeClearedAndNoneStartsCleared) {
     const auto deals = lock->Deals();
     ASSERT_EQ(deals.size(), 3u);
-    for (const auto& [name, grid] : deals) Testing::ExpectProved(grid, name);
+    const int fewest[] = {3, 7, 6};  // the turns and slides of the plan's answer, and the launch
+    for (int level = 0; level < 3; ++level) {
+        const auto& [name, grid] = deals[level];
+        Testing::ExpectProved(grid, name);
+        EXPECT_EQ(Rules::Search(grid)->size(), fewest[level]) << name;
+        // Every arrangement that turns and slides can reach, launched: one alone clears the grid.
+        const int origin = grid.pieces[0].cell;
+        std::set<BallGrid> seen{grid};
+        std::vector<BallGrid> order{grid};
+        int clearing = 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            BallGrid launched = order[i];
+            launched.Play(origin);
+            clearing += launched.IsSolved();
+            for (const int cell : order[i].Moves()) {
+                if (cell == origin) continue;
+                BallGrid next = order[i];
+                next.Play(cell);
+                if (seen.insert(next).second) order.push_back(next);
+            }
+        }
+        EXPECT_EQ(clearing, 1) << name;
+    }
 }
 
 TEST_F(Governor, TheThreeGridsPlayedInTurnOpenItOnceAndThenItsCellsDoNothing) {
@@ -225,31 +258,50 @@ TEST_F(Governor, TheThreeGridsPlayedInTurnOpenItOnceAndThenItsCellsDoNothing) {
     EXPECT_EQ(openings, 1);
 }
 
-TEST_F(Governor, ABumpStopsShortAndKeepsItBusyUntilTheResetPutsTheKeyAndPadlockBack) {
-    // Launched at once, the ball takes the key and bumps into the unturned bouncer in the corner.
+TEST_F(Governor, ABumpStopsShortAndKeepsItBusyUntilTheResetPutsTheGridBack) {
+    // Launched at once, the ball bumps into the unturned bouncer in the corner.
     Tap(20);
     Settle();
     EXPECT_TRUE(lock->Board().stopped);
-    EXPECT_EQ(lock->Board().keysTaken, 1);
     const Vec2 corner = lock->CellPosition(0), below = lock->CellPosition(5);
     EXPECT_NEAR(Length(Ball() - (corner + (below - corner) * (18 / Length(below - corner)))), 0, 0.01f);
-    game.Wait(1s);
-    EXPECT_EQ(game.Get<Image>("Lock/Padlock0")->Alpha(), 0);
-    EXPECT_EQ(game.Get<Image>("Lock/L0P1")->Alpha(), 0);
 
     const int touches = lock->m_TouchNumber.m_TouchCount;
     Tap(0);
     Tap(20);
     game.Wait(0.5s);
     EXPECT_EQ(lock->m_TouchNumber.m_TouchCount, touches) << "taps on a stopped grid do not count";
-    EXPECT_EQ(lock->Pieces()[2]->m_Rotate, 0);
+    EXPECT_EQ(lock->Pieces()[1]->m_Rotate, 0);
 
     lock->LockReset();
     game.Wait(0.6s);
     EXPECT_FALSE(lock->IsMoving());
     EXPECT_EQ(lock->Board(), lock->Deals()[0].second);
     EXPECT_EQ(Ball(), lock->CellPosition(20));
-    EXPECT_EQ(game.Get<Image>("Lock/Padlock0")->Alpha(), 1);
+    ExpectPicturesAgree();
+}
+
+TEST_F(Governor, AKeyTakenOnAStoppedRunComesBackWithItsPadlockAtTheReset) {
+    ClearFirstGrid();
+    // The mirror and the gate turned, but not the bouncer: the ball takes the key and bumps into the bouncer.
+    Tap(22);
+    Settle();
+    Tap(12);
+    Settle();
+    Tap(24);
+    Settle();
+    EXPECT_TRUE(lock->Board().stopped);
+    EXPECT_EQ(lock->Board().keysTaken, 1);
+    game.Wait(1s);
+    EXPECT_EQ(game.Get<Image>("Lock/Padlock1")->Alpha(), 0);
+    EXPECT_EQ(game.Get<Image>("Lock/L1P3")->Alpha(), 0);
+    ExpectPicturesAgree();
+
+    lock->LockReset();
+    game.Wait(0.6s);
+    EXPECT_EQ(lock->Board(), lock->Deals()[1].second);
+    EXPECT_EQ(game.Get<Image>("Lock/Padlock1")->Alpha(), 1);
+    EXPECT_EQ(Ball(), lock->CellPosition(24));
     ExpectPicturesAgree();
 }
 
@@ -272,21 +324,14 @@ TEST_F(Governor, AResetDuringATurnARunOrASlideEndsItAndLeavesPictureAndStateInAg
     ExpectPicturesAgree();
     Tap(0);
     game.Wait(0.5s);
-    EXPECT_EQ(lock->Pieces()[2]->m_Rotate, 1) << "the grid takes taps again";
+    EXPECT_EQ(lock->Pieces()[1]->m_Rotate, 1) << "the grid takes taps again";
 
     // Clear the first grid, then reset while the second grid's block slides.
     lock->LockReset();
     game.Wait(0.5s);
-    const auto firstTaps = Rules::Search(lock->Board());
-    ASSERT_TRUE(firstTaps);
-    for (const int cell : *firstTaps) {
-        Tap(cell);
-        Settle();
-    }
-    game.Wait(2.5s);
-    ASSERT_EQ(lock->Level(), 1);
+    ClearFirstGrid();
     const BallGrid second = lock->Deals()[1].second;
-    Tap(22);
+    Tap(1);
     game.Wait(0.1s);
     lock->LockReset();
     game.Wait(0.6s);
