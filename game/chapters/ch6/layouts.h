@@ -197,4 +197,12 @@ inline constexpr int kRugSide = 4;
 inline constexpr std::array<int, 4> kGlassDoorStart{2, 3, 0, 1};
 inline constexpr std::array<int, 4> kGlassDoorKey{0, 1, 2, 3};
 
+/// The nursery's pattern pieces, by figure: the dress, the bonnet and the coat, each piece unlike the others of its
+/// figure and set on its answer in the scene; the sheet slides up this far after each figure. The cake stand's plate
+/// is five shards, set the same way. Both take a piece within 10 of its answer on each axis.
+inline constexpr std::array<int, 3> kPatternPieces{5, 4, 6};
+inline constexpr float kPatternSlide = 208;
+inline constexpr int kPlateShards = 5;
+inline constexpr float kFitTolerance = 10;
+
 }  // namespace Hollowmere::Ch6Layouts
