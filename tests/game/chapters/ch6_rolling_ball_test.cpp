@@ -39,7 +39,9 @@ std::string Names(int level, std::size_t count) {
     return fmt::format("[{}]", fmt::join(names, ", "));
 }
 
-std::string GovernorScene() {
+/// The plan's grids, or another first grid in their place.
+template <std::size_t N = Ch6Layouts::kGovernor0.size()>
+std::string GovernorScene(const std::array<Ch6Layouts::GovernorPiece, N>& first = Ch6Layouts::kGovernor0) {
     using namespace Ch6Layouts;
     return fmt::format(R"({{"name": "Lock", "size": [700, 520], "ComponentSkip": {{}}, "ComponentReset": {{}},
     "C6GBallLock": {{"m_OpreationName": "C6GovernorLock", "m_Triggers": "Cell*", "m_Row": 5, "m_Column": 5,
@@ -54,8 +56,8 @@ std::string GovernorScene() {
       {{"name": "Padlock", "size": 30, "pos": [250, 100], "Image": {{"touch": false}},
         "grid": {{"count": 3, "step": [0, -40]}}}},
       {{"name": "Ball", "size": 30, "Image": {{"touch": false}}, "grid": {{"count": 3, "step": [0, 0]}}}}{}{}{}]}})",
-                       Names(0, kGovernor0.size()), Names(1, kGovernor1.size()), Names(2, kGovernor2.size()),
-                       fmt::join(kGovernorKeys, ", "), PiecesJson(0, kGovernor0), PiecesJson(1, kGovernor1),
+                       Names(0, N), Names(1, kGovernor1.size()), Names(2, kGovernor2.size()),
+                       fmt::join(kGovernorKeys, ", "), PiecesJson(0, first), PiecesJson(1, kGovernor1),
                        PiecesJson(2, kGovernor2));
 }
 
@@ -350,6 +352,23 @@ TEST_F(Governor, ASkipDuringARunEndsItWithTheGridAsItStands) {
     EXPECT_EQ(Ball(), stopped) << "no step of the run goes on";
     EXPECT_EQ(lock->Level(), 0);
     ExpectPicturesAgree();
+}
+
+using KeylessGovernor = Testing::Chapter6Talk;
+
+TEST_F(KeylessGovernor, TheDestinationBumpsTheBallFurtherShortWhileAKeyIsWanted) {
+    // A first grid whose key is missing: the ball rolls up into the destination's open side all the same.
+    constexpr std::array<Ch6Layouts::GovernorPiece, 2> keyless{{{1, 0, 20, 0, 0, 1, {}}, {2, 0, 0, 1, 0, 1, {}}}};
+    OpenLock(GovernorScene(keyless));
+    auto* lock = game.Get<C6GBallLock>("Lock");
+    game.Tap("Lock/Cell20");
+    game.Wait(3s);
+    const Vec2 goal = lock->CellPosition(0), below = lock->CellPosition(5);
+    EXPECT_NEAR(
+        Length(game.Find("Lock/Ball0")->AnchoredPosition() - (goal + (below - goal) * (34 / Length(below - goal)))), 0,
+        0.01f);
+    EXPECT_TRUE(lock->Board().stopped);
+    EXPECT_EQ(lock->Level(), 0);
 }
 
 }  // namespace
