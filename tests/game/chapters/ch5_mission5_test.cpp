@@ -6,6 +6,7 @@
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "tests/game/chapters/ch5_bench.h"
+#include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -82,6 +83,28 @@ TEST_F(Mission5Bench, TheGrilleSpeaksOnlyOnceEitherSpannerHasBeenUsed) {
         EXPECT_EQ(stage->Asked(), std::vector<std::string>{"top 5_311"});
         game.Restart();
         SetUp();
+    }
+}
+
+// The chapter as it ships: a fresh one begins at the school gate, and each room resumes with the tune of its part; the
+// corridor, whose reader opens the office, is still part 1's.
+class Chapter5 : public ChapterFixture {};
+
+TEST_F(Chapter5, EachRoomResumesWithTheTuneOfItsPartAndAFreshChapterAtTheGate) {
+    for (const auto& [saved, room, music] : {std::tuple{"", "C5SchoolDoor", "P5_1"},
+                                             {"C5Corridor", "C5Corridor", "P5_1"},
+                                             {"C5ScienceRoom", "C5ScienceRoom", "P5_1"},
+                                             {"C5MusicRoom", "C5MusicRoom", "P5_2"},
+                                             {"C5_教室", "C5_教室", "P5_2"}}) {
+        SCOPED_TRACE(room);
+        GameHarness::Values keys{{"M5SchoolDoorCG", "1"}, {"D5_001", "1"}, {"M5P2StarAnim", "1"}};
+        if (*saved) keys.emplace_back("ExitPanelName5", saved);
+        game.PrepareSave("Hollowmere_Mission5", keys);
+        game.OpenChapter(5);
+        game.Wait(1.5s);
+        EXPECT_EQ(game.CurrentPanel(), room);
+        EXPECT_EQ(GameHarness::Music(), music);
+        game.Restart();
     }
 }
 
