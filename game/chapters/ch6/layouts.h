@@ -205,4 +205,12 @@ inline constexpr float kPatternSlide = 208;
 inline constexpr int kPlateShards = 5;
 inline constexpr float kFitTolerance = 10;
 
+/// The living room's masks on their four hooks: milkman 0, vicar 1, postman 2, the driver of the 4 3, as the
+/// visiting cards on the mantel run.
+inline constexpr std::array<int, 4> kMaskKey{0, 1, 2, 3};
+
+/// The tea trolley's twelve desserts: eight light and four heavy. Every scale is level when its two pans hold the
+/// same number of heavy ones.
+inline constexpr std::array<int, 12> kDessertWeights{1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2};
+
 }  // namespace Hollowmere::Ch6Layouts
