@@ -404,6 +404,12 @@ void C6GBallLock::CustomsClearance() {
     m_IsClearing = true;
     SetCanTouch(false);
     Tweens::Fade(m_Customs[m_LockIndex], 0, kBoardFade).OnComplete([this] {
+        // Skipped while the grid faded: the next grid is not laid out over the solved look.
+        if (!IsPlayable()) {
+            m_IsClearing = false;
+            SetCanTouch(true);
+            return;
+        }
         ++m_LockIndex;
         if (m_LockIndex >= kLevels) {
             m_IsClearing = false;

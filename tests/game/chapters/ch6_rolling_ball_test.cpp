@@ -354,6 +354,24 @@ TEST_F(Governor, ASkipDuringARunEndsItWithTheGridAsItStands) {
     ExpectPicturesAgree();
 }
 
+TEST_F(Governor, ASkipWhileAGridClearsLaysOutNoOtherGridAndGivesTouchBack) {
+    for (const int cell : {0, 0}) {
+        Tap(cell);
+        Settle();
+    }
+    Tap(20);
+    game.WaitUntil([&] { return game.Get<Image>("Lock/Board0")->Alpha() < 0.9f; }, 10s, "the grid fading");
+    stage->Asked();
+    lock->SetIsSkip(true);
+    lock->LockOpen();
+    game.Wait(3s);
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(lock->Level(), 0);
+    EXPECT_EQ(game.Get<Image>("Lock/Board1")->Alpha(), 0) << "the next grid stays hidden";
+    const std::vector<std::string> asked = stage->Asked();
+    EXPECT_EQ(std::ranges::count(asked, std::string("touch on")), 1);
+}
+
 using KeylessGovernor = Testing::Chapter6Talk;
 
 TEST_F(KeylessGovernor, TheDestinationBumpsTheBallFurtherShortWhileAKeyIsWanted) {
