@@ -213,4 +213,7 @@ inline constexpr std::array<int, 4> kMaskKey{0, 1, 2, 3};
 /// same number of heavy ones.
 inline constexpr std::array<int, 12> kDessertWeights{1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2};
 
+/// The lamp panel's partners: top lamp i with bottom lamp kLampPartners[i], as the chalk lines on the door join them.
+inline constexpr std::array<int, 4> kLampPartners{2, 0, 3, 1};
+
 }  // namespace Hollowmere::Ch6Layouts
