@@ -216,4 +216,9 @@ inline constexpr std::array<int, 12> kDessertWeights{1, 1, 1, 1, 1, 1, 1, 1, 2, 
 /// The lamp panel's partners: top lamp i with bottom lamp kLampPartners[i], as the chalk lines on the door join them.
 inline constexpr std::array<int, 4> kLampPartners{2, 0, 3, 1};
 
+/// The pocket watch: the angles its hand ticks out, anticlockwise, and the one angle each of its three lights plays,
+/// the wall safe's marks in turn.
+inline constexpr std::array<int, 3> kWatchAngles{90, 225, 315};
+inline constexpr std::array<int, 3> kWatchSequences{0, 1, 2};
+
 }  // namespace Hollowmere::Ch6Layouts
