@@ -65,6 +65,12 @@ TEST_F(RegulatorLock, TheDialsTurnToTheTargetFromTheDrawnStartAndAResetGoesBackT
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("C6RegulatorLock"));
     EXPECT_EQ(openings, 1);
+    // Its dials answer through the touch gate, which a solved lock shuts.
+    lock->Btn_TouchTriggerClick(0);
+    lock->LockReset();
+    game.Wait(0.5s);
+    EXPECT_EQ(lock->m_MyKey, key) << "solved, its dials stay put";
+    EXPECT_EQ(openings, 1);
 }
 
 }  // namespace
