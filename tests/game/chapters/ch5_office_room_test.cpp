@@ -102,6 +102,7 @@ TEST_F(OfficeRoom, LinnetsCutSceneEndsWithTheBombArmedAtTwoMinutesAndPlaysOnce) 
 
     game.Reload();
     game.Wait(1.5s);
+    office = game.Get<M5OfficePanel>("C5Office");  // the reload built the office anew
     EXPECT_FALSE(IsTalking(game));
     EXPECT_FALSE(game.IsShown("C5Office/Room/Hover/Woman"));
     EXPECT_TRUE(game.IsShown("C5Office/Room/Bomb"));
@@ -140,6 +141,7 @@ TEST_F(OfficeRoom, TheBombFoundFromItsCountsStopsTheClockAndLeavesTheLetterToRea
     EXPECT_TRUE(game.IsDone("D5_203"));
     game.Reload();
     game.Wait(1.5s);
+    office = game.Get<M5OfficePanel>("C5Office");  // the reload built the office anew
     EXPECT_TRUE(game.IsShown("C5Office/Letter"));
     EXPECT_FALSE(game.IsShown("C5Office/BombOpener"));
     EXPECT_FALSE(office->IsArmed());
