@@ -17,7 +17,9 @@
 #include "game/flow/panel_mgr.h"
 #include "game/flow/sound_manager.h"
 #include "game/flow/ui_root.h"
+#include "game/framework/game_base.h"
 #include "game/framework/panel_base.h"
+#include "game/windows/bag/window_bag.h"
 #include "platform/desktop/phone/phone.h"
 
 namespace Testing {
@@ -167,6 +169,26 @@ bool GameHarness::IsDoneInGame(std::string_view key) const {
 std::vector<std::string> GameHarness::BagItems() const {
     const Save_BagData* bag = GameDataManager::BagData();
     return bag ? bag->GetBagItems() : std::vector<std::string>();
+}
+
+void GameHarness::Give(std::string_view item) {
+    GameBase::Bag()->GetItemId(item, false);
+    Step();
+}
+
+bool GameHarness::HasItem(std::string_view item) const { return GameBase::Bag()->HasItem(item); }
+
+void GameHarness::UseItem(std::string_view item, const Target& where, Seconds settle) {
+    if (!HasItem(item)) Give(item);
+    Window_Bag* bag = GameBase::Bag();
+    if (!bag->IsSelect(item)) Tap(bag->GetItemByName(item)->m_Trigger);
+    TapWhenReady(where);
+    Wait(settle);
+}
+
+void GameHarness::OpenCloseUp(const Target& opener, Seconds settle) {
+    TapWhenReady(opener);
+    Wait(settle);
 }
 
 std::string GameHarness::CurrentPanel() const {

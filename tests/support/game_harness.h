@@ -65,6 +65,17 @@ public:
     bool IsDoneInGame(std::string_view key) const;
     /// The names in the open chapter's bag store.
     std::vector<std::string> BagItems() const;
+    // The bag, as a room's tests play it.
+
+    /// Puts the item in the open chapter's bag as a find does, without the flight to the bag.
+    void Give(std::string_view item);
+    bool HasItem(std::string_view item) const;
+    /// Selects the item, giving it first if the bag lacks it and leaving it selected if it is, then taps `where` with
+    /// it once `where` takes taps, and lets the result settle.
+    void UseItem(std::string_view item, const Target& where, Seconds settle = 1.5s);
+    /// Taps `opener` once it takes taps and waits for the close-up's opening.
+    void OpenCloseUp(const Target& opener, Seconds settle = 1.5s);
+
     /// The name of the panel that the player is in; empty outside a chapter.
     std::string CurrentPanel() const;
     /// What the top message bar says; empty while it is hidden.

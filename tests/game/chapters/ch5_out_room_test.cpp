@@ -46,21 +46,6 @@ protected:
                          5);
         game.Wait(1.5s);
     }
-    void Give(const char* item) {
-        GameBase::Bag()->GetItemId(item, false);
-        game.Wait(1s);
-    }
-    bool HasItem(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
-    /// Selects the item in the bag and taps `where` with it.
-    void Use(const char* item, const char* where) {
-        game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
-        game.TapWhenReady(where);
-        game.Wait(1.5s);
-    }
-    void OpenCloseUp(const char* opener) {
-        game.TapWhenReady(opener);
-        game.Wait(1.5s);
-    }
     void Tap(const std::string& what, Seconds settle = 0.3s) {
         game.Tap(what);
         game.Wait(settle);
@@ -98,13 +83,13 @@ TEST_F(OutdoorRooms, TheCutScenePlaysOverTheGateThenItsWordsAndTheCaseNoteFollow
 // turn carries each token exactly onto the next bed and the two shared beds are one place for both rings.
 TEST_F(OutdoorRooms, TheFlowerBedsTokensLieOnTheirRingsAndSetAsThePlanShowsTheSundialLiftsOnItsKey) {
     Open();
-    OpenCloseUp("C5SchoolDoor/Noticeboard");
+    game.OpenCloseUp("C5SchoolDoor/Noticeboard");
     EXPECT_TRUE(game.IsShown("C5Plan"));
     EXPECT_TRUE(game.IsDone("TouchC5Plan"));
     PopMgr::Instance().ClosePop();
     game.Wait(1s);
 
-    OpenCloseUp("C5SchoolDoor/FlowerBed");
+    game.OpenCloseUp("C5SchoolDoor/FlowerBed");
     auto* lock = game.Get<C5ParterreRotateLock>("C5FlowerBed");
     for (int ring = 0; ring < 2; ++ring) {
         const Engine::Vec2 hub = game.Find(fmt::format("C5FlowerBed/Ring{}", ring))->LocalPosition();
@@ -126,7 +111,7 @@ TEST_F(OutdoorRooms, TheFlowerBedsTokensLieOnTheirRingsAndSetAsThePlanShowsTheSu
     EXPECT_FALSE(game.IsShown("C5SchoolDoor/Sundial"));
     game.TapWhenReady("C5SchoolDoor/BoxKey");
     game.Wait(1s);
-    EXPECT_TRUE(HasItem("QNW_5S_BoxKey"));
+    EXPECT_TRUE(game.HasItem("QNW_5S_BoxKey"));
     game.Reload();
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C5SchoolDoor/SundialUp"));
@@ -158,10 +143,10 @@ TEST_F(OutdoorRooms, TheLampBoxTakesTheKeyAndLitItOpensTheFrontDoorAndTheDrill) 
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_218"));
     EXPECT_FALSE(game.IsShown("C5LampBox"));
 
-    Give("QNW_5S_BoxKey");
-    Use("QNW_5S_BoxKey", "C5Yard/LampBox");
+    game.Give("QNW_5S_BoxKey");
+    game.UseItem("QNW_5S_BoxKey", "C5Yard/LampBox");
     EXPECT_TRUE(game.IsDone("UseQNW_5S_BoxKey"));
-    OpenCloseUp("C5Yard/LampBoxOpen");
+    game.OpenCloseUp("C5Yard/LampBoxOpen");
     ASSERT_TRUE(game.IsShown("C5LampBox"));
     for (const int button : Layouts::kLampBoxAnswer) {
         EXPECT_FALSE(game.IsDone("C5YardLampsLock"));
@@ -185,7 +170,7 @@ TEST_F(OutdoorRooms, TheLampBoxTakesTheKeyAndLitItOpensTheFrontDoorAndTheDrill) 
 TEST_F(OutdoorRooms, TheDrillWalkedToTwentyOneDropsTheCardWhoseCodeIsReadInTheBag) {
     Open({{"UseQNW_5S_BoxKey", "1"}, {"C5YardLampsLock", "1"}, {"D5_102", "1"}}, "C5Yard");
     EXPECT_TRUE(game.IsShown("C5Yard/NetCard"));
-    OpenCloseUp("C5Yard/CourtDrill");
+    game.OpenCloseUp("C5Yard/CourtDrill");
     auto* drill = game.Get<C5BaskeballLock>("C5CourtDrill");
     for (const int cell : Layouts::kCourtDrillPath) {
         if (Layouts::kCourtDrill[cell] == 0) Tap(fmt::format("C5CourtDrill/Cone{}", cell), 0.1s);
@@ -198,7 +183,7 @@ TEST_F(OutdoorRooms, TheDrillWalkedToTwentyOneDropsTheCardWhoseCodeIsReadInTheBa
     EXPECT_FALSE(game.IsShown("C5Yard/NetCard"));
     game.TapWhenReady("C5Yard/DeliveryCard");
     game.Wait(1s);
-    ASSERT_TRUE(HasItem("QNW_5GR_DeliveryCard"));
+    ASSERT_TRUE(game.HasItem("QNW_5GR_DeliveryCard"));
 
     game.Tap(GameBase::Bag()->GetItemByName("QNW_5GR_DeliveryCard")->m_Trigger);
     game.Wait(1.5s);
@@ -211,7 +196,7 @@ TEST_F(OutdoorRooms, TheDrillWalkedToTwentyOneDropsTheCardWhoseCodeIsReadInTheBa
 // The code typed as the card gives it: the case key for the capitals, and once the wrong case, which clears the row.
 TEST_F(OutdoorRooms, TheLockerTakesTheCardsCodeInItsCasesAndLetsOutTheBulbs) {
     Open({{"GetQNW_5GR_DeliveryCard", "1"}});
-    OpenCloseUp("C5SchoolDoor/Locker");
+    game.OpenCloseUp("C5SchoolDoor/Locker");
     auto* locker = game.Get<C5TBODeliveryLockerPassWordLock>("C5Locker");
     EXPECT_EQ(game.TextOf("C5Locker/Letters/Key26/Text"), "q");
     const auto type = [&](std::string_view code) {
@@ -236,7 +221,7 @@ TEST_F(OutdoorRooms, TheLockerTakesTheCardsCodeInItsCasesAndLetsOutTheBulbs) {
     EXPECT_FALSE(game.IsShown("C5SchoolDoor/Locker"));
     game.TapWhenReady("C5SchoolDoor/Bulbs");
     game.Wait(1s);
-    EXPECT_TRUE(HasItem("QNW_52LZLA_LightAll"));
+    EXPECT_TRUE(game.HasItem("QNW_52LZLA_LightAll"));
 }
 
 }  // namespace
