@@ -176,7 +176,9 @@ void GameHarness::Give(std::string_view item) {
     Step();
 }
 
-bool GameHarness::HasItem(std::string_view item) const { return GameBase::Bag()->HasItem(item); }
+bool GameHarness::HasItem(std::string_view item) const {
+    return GameBase::Bag()->HasItem(item);
+}
 
 void GameHarness::UseItem(std::string_view item, const Target& where, Seconds settle) {
     if (!HasItem(item)) Give(item);
