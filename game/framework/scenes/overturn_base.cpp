@@ -1,5 +1,7 @@
 #include "game/framework/scenes/overturn_base.h"
 
+#include <string_view>
+
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -12,7 +14,15 @@ namespace {
 
 constexpr float kWobbleSeconds = 1;
 constexpr float kTurnSeconds = 1;
-constexpr char kFirstTurnChat[] = "D1_018";
+
+/// What the doll says the first time she turns a room of her chapter over; nothing in chapters where she says nothing.
+std::string_view FirstTurnChat(int chapter) {
+    switch (chapter) {
+        case 1: return "D1_018";
+        case 6: return "D6_107";
+        default: return {};
+    }
+}
 
 Vec2 ScaleOf(const MPanelBase& panel) {
     return {1, panel.IsHandstand() ? -1 : 1};
@@ -21,7 +31,8 @@ Vec2 ScaleOf(const MPanelBase& panel) {
 void FinishTurn() {
     MPanelBase::SetCanClick(false);
     Stage::Current().Wobble(false);
-    if (GameDataManager::LastMission() == 1) Stage::Current().StartChatReporting(kFirstTurnChat);
+    if (const std::string_view chat = FirstTurnChat(GameDataManager::LastMission()); !chat.empty())
+        Stage::Current().StartChatReporting(chat);
 }
 
 }  // namespace

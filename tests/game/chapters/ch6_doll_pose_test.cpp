@@ -119,7 +119,9 @@ TEST_F(DollBench, TheButtonSaysTheRoomCannotBeTurnedWhereItCannotAndTurnsItOverW
     game.Wait(2s);
     EXPECT_FALSE(game.IsShown("Lock"));
     EXPECT_TRUE(MPanelBase::Current()->IsHandstand());
-    EXPECT_FALSE(Testing::IsTalking(game));
+    EXPECT_TRUE(Testing::IsTalking(game)) << "the chapter's first room turned over is answered";
+    Testing::ReadOn(game);
+    EXPECT_TRUE(game.IsDone("D6_107"));
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// The nursery as it ships, with the living room and her bedroom stand-ins: its first words and its ways out, the side
+// door that takes her bedroom's key, Tumble woken on the window seat, who lets the room be turned over and says so the
+// first time, and the quilt, whose board is repeated on the bed and whose pocket gives the teaspoon.
+
+#include <fmt/core.h>
+
+#include "game/chapters/ch6/jigsaw_sudoku.h"
+#include "game/data/language_manager.h"
+#include "game/framework/panel_base.h"
+#include "tests/game/chapters/ch6_bench.h"
+#include "tests/support/game_talk.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+using namespace std::chrono_literals;
+
+class Nursery : public Chapter6Bench {
+protected:
+    void SetUp() override {
+        OpenRooms(R"({"use": "chapters/ch6/part1/nursery"},
+            {"name": "C6LivingRoom", "stretch": true, "MPanelBase": {"m_OperationName": "C6LivingRoom"}},
+            {"name": "C6MasterBedroom", "stretch": true, "MPanelBase": {"m_OperationName": "C6MasterBedroom"}})");
+        game.Wait(1.5s);
+        ReadOn(game);
+    }
+
+    void Say(const std::string& path, const char* text) {
+        game.TapWhenReady(path);
+        game.Wait(0.3s);
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << path;
+    }
+    const MPanelBase* Room() const { return game.Get<MPanelBase>("C6Bedroom"); }
+    void TurnOver() {
+        game.TapWhenReady("C6Bedroom/TurnOver");
+        game.Wait(3s);
+    }
+    void WakeTumble() {
+        game.TapWhenReady("C6Bedroom/Tumble");
+        game.WaitUntil([&] { return IsTalking(game); }, 5s, "Tumble waking");
+        ReadOn(game);
+        game.Wait(0.5s);
+    }
+};
+
+TEST_F(Nursery, OpensWithItsWordsAndItsSideDoorTakesHerBedroomsKey) {
+    EXPECT_EQ(game.CurrentPanel(), "C6Bedroom");
+    EXPECT_TRUE(game.IsDone("D6_103"));
+    Say("C6Bedroom/Bed", "6_230");
+    Say("C6Bedroom/WindowSeat", "6_232");
+    Say("C6Bedroom/SideDoor", "6_272");
+    EXPECT_FALSE(game.IsShown("C6Bedroom/ToC6MasterBedroom"));
+
+    game.UseItem("QNW_6B_BedroomKey", "C6Bedroom/SideDoor", 2.5s);
+    EXPECT_TRUE(game.IsDone("UseQNW_6B_BedroomKey"));
+    EXPECT_FALSE(game.HasItem("QNW_6B_BedroomKey"));
+    EXPECT_EQ(game.CurrentPanel(), "C6MasterBedroom") << "the door opens on her bedroom";
+
+    game.Reload();
+    game.Wait(1.5s);
+    EXPECT_FALSE(game.Find("C6Bedroom/Room/SideDoor")->IsActive());
+    EXPECT_TRUE(game.Find("C6Bedroom/Room/ToC6MasterBedroom")->IsActive());
+}
+
+TEST_F(Nursery, TheWayBackLeadsToTheLivingRoom) {
+    game.TapWhenReady("C6Bedroom/ToC6LivingRoom");
+    game.Wait(2s);
+    EXPECT_EQ(game.CurrentPanel(), "C6LivingRoom");
+}
+
+// The turn-over button waits for Tumble; woken, she leaves the window seat, and the first turn is answered once.
+TEST_F(Nursery, TumbleWokenComesAlongAndTheFirstRoomTurnedOverIsAnswered) {
+    EXPECT_FALSE(game.IsShown("C6Bedroom/TurnOver"));
+    WakeTumble();
+    EXPECT_TRUE(game.IsDone("GetQnWChild"));
+    EXPECT_TRUE(game.IsDone("D6_106"));
+    EXPECT_FALSE(game.IsShown("C6Bedroom/Tumble"));
+    ASSERT_TRUE(game.IsShown("C6Bedroom/TurnOver"));
+
+    TurnOver();
+    EXPECT_TRUE(Room()->IsHandstand());
+    game.WaitUntil([&] { return IsTalking(game); }, 5s, "the first turn's words");
+    ReadOn(game);
+    EXPECT_TRUE(game.IsDone("D6_107"));
+    TurnOver();
+    EXPECT_FALSE(Room()->IsHandstand());
+    EXPECT_FALSE(IsTalking(game)) << "said the first time only";
+
+    game.Reload();
+    game.Wait(1.5s);
+    EXPECT_FALSE(game.IsShown("C6Bedroom/Tumble"));
+    EXPECT_TRUE(game.IsShown("C6Bedroom/TurnOver"));
+}
+
+// The quilt is played as a player would, square by square with the number buttons; the room's quilt shows the same
+// board, and the solved quilt's pocket holds the teaspoon, still open after a reload.
+TEST_F(Nursery, TheQuiltShowsItsBoardOnTheBedAndSolvedItsPocketGivesTheTeaspoon) {
+    game.OpenCloseUp("C6Bedroom/Quilt");
+    ASSERT_TRUE(game.IsShown("C6Quilt"));
+    auto* lock = game.Get<C6BSudokuLock>("C6Quilt");
+    EXPECT_EQ(game.Get<Image>("C6Bedroom/Room/Main/Patches")->GetSprite(), lock->m_BgSprite[lock->KeyIndex()]);
+    EXPECT_EQ(game.Get<Image>("C6Quilt/Patches")->GetSprite(), lock->m_BgSprite[lock->KeyIndex()]);
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(game.TextOf(fmt::format("C6Bedroom/Room/Main/Number{}/Text", k)), std::to_string(k + 1));
+
+    game.Tap("C6Quilt/Number0");
+    game.Wait(0.3s);
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_1017"));
+
+    const JigsawSudoku board = lock->Board();
+    EXPECT_FALSE(board.IsSolved());
+    int last = -1;
+    for (int cell = 0; cell < JigsawSudoku::kCells; ++cell) {
+        if (board.cells[cell] != 0) {
+            EXPECT_EQ(game.TextOf(fmt::format("C6Bedroom/Room/Main/Cell{}/Text", cell)),
+                      std::to_string(board.cells[cell]));
+            continue;
+        }
+        last = cell;
+        game.Tap(fmt::format("C6Quilt/Board/Cell{}", cell));
+        game.Tap(fmt::format("C6Quilt/Number{}", board.solution[cell] - 1));
+        EXPECT_EQ(game.TextOf(fmt::format("C6Bedroom/Room/Main/Cell{}/Text", cell)),
+                  std::to_string(board.solution[cell]));
+    }
+    ASSERT_GE(last, 0);
+    game.Wait(2.5s);
+    EXPECT_TRUE(game.IsDone("C6QuiltLock"));
+    EXPECT_FALSE(game.IsShown("C6Quilt")) << "it closes itself";
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_234"));
+    ASSERT_TRUE(game.IsShown("C6Bedroom/PocketOpen"));
+    game.TapWhenReady("C6Bedroom/Teaspoon");
+    game.Wait(1s);
+    EXPECT_TRUE(game.HasItem("QNW_6B_Teaspoon"));
+
+    game.Reload();
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("C6Bedroom/PocketOpen"));
+    EXPECT_FALSE(game.IsShown("C6Bedroom/Teaspoon"));
+}
+
+}  // namespace
+}  // namespace Hollowmere
