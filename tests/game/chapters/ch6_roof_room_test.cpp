@@ -1,0 +1,79 @@
+// The penthouse's roof and cake stand as they ship, opened from a stand-in penthouse: the stars stand where the
+// chapter's layout puts them and are joined in one stroke into a teapot, whose hatch drops the postman doll; the lit
+// figure and the open hatch stay after a reload.
+
+#include <fmt/core.h>
+
+#include "game/chapters/ch6/layouts.h"
+#include "game/chapters/ch6/one_stroke.h"
+#include "tests/game/chapters/board_proof.h"
+#include "tests/game/chapters/ch6_bench.h"
+#include "tests/support/game_talk.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace Testing;
+using namespace std::chrono_literals;
+namespace Layouts = Ch6Layouts;
+
+class Roof : public Chapter6Bench {
+protected:
+    void SetUp() override {
+        OpenRooms(R"({"name": "C6Penthouse", "stretch": true, "MPanelBase": {"m_OperationName": "C6Penthouse"},
+              "children": [
+                {"name": "Stars", "size": 80, "pos": [-200, 0], "Button": {"onClick": "C6RoofStars.Btn_Open"}} ]},
+            {"use": "chapters/ch6/part2/roof_stars"})");
+        game.Wait(1.5s);
+        ReadOn(game);
+    }
+    Engine::Vec2 Star(int star) const {
+        return game.Find(fmt::format("C6RoofStars/Area/Star{}", star))->CanvasBounds().Center();
+    }
+    /// The finger down on the first star, along the others and up again.
+    void Stroke(const std::vector<int>& stars) {
+        game.Press(Star(stars[0]));
+        game.MoveBy({10, 0}, 2);
+        game.MoveTo(Star(stars[0]), 2);
+        for (std::size_t i = 1; i < stars.size(); ++i) game.MoveTo(Star(stars[i]), 6);
+        game.Release();
+        game.Wait(1.5s);
+    }
+};
+
+TEST_F(Roof, TheStarsStandAsTheLayoutHasThemAndTheTeapotDrawnDropsThePostmanDoll) {
+    game.OpenCloseUp("C6Penthouse/Stars");
+    const auto* lock = game.Get<C6PDrawLineLock>("C6RoofStars");
+    for (int star = 0; star < 7; ++star) {
+        EXPECT_EQ(lock->DotPlace(star), Engine::Vec2(static_cast<float>(Layouts::kStarDots[star][0]),
+                                                     static_cast<float>(Layouts::kStarDots[star][1])))
+            << "star " << star;
+    }
+    const OneStroke figure = lock->Board();
+    ASSERT_EQ(figure.segments.size(), Layouts::kStarSegments.size());
+    for (std::size_t j = 0; j < figure.segments.size(); ++j) EXPECT_EQ(figure.segments[j], Layouts::kStarSegments[j]);
+
+    Stroke({3, 0, 1, 2});
+    EXPECT_FALSE(game.IsDone("C6RoofStarsLock")) << "three lines of ten";
+    EXPECT_FALSE(game.IsShown("C6RoofStars/Figure"));
+
+    const auto moves = Rules::Solve(figure);
+    ASSERT_TRUE(moves);
+    std::vector<int> stars;
+    for (const OneStroke::Move& move : *moves) stars.push_back(move.dot);
+    Stroke(stars);
+    EXPECT_TRUE(game.IsDone("C6RoofStarsLock"));
+    EXPECT_TRUE(game.HasItem("QNW_6P_DollPostman"));
+    EXPECT_TRUE(game.IsShown("C6RoofStars/Figure")) << "the teapot stays lit once the finger is lifted";
+    EXPECT_TRUE(game.IsShown("C6RoofStars/HatchOpen"));
+
+    game.Reload();
+    game.Wait(1.5s);
+    game.OpenCloseUp("C6Penthouse/Stars");
+    EXPECT_TRUE(game.IsShown("C6RoofStars/Figure"));
+    EXPECT_TRUE(game.IsShown("C6RoofStars/HatchOpen"));
+    EXPECT_EQ(game.BagItems(), std::vector<std::string>{"QNW_6P_DollPostman"}) << "dropped once";
+}
+
+}  // namespace
+}  // namespace Hollowmere
