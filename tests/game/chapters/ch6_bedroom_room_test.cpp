@@ -45,6 +45,18 @@ protected:
         game.Wait(1s);
     }
     bool Shown(std::string_view node) const { return game.IsShown(fmt::format("C6MasterBedroom/{}", node)); }
+    /// The room shows `shown` and hides `hidden`, and does so again once the chapter is opened anew.
+    void ExpectBeforeAndAfterAReload(const std::vector<std::string_view>& shown,
+                                     const std::vector<std::string_view>& hidden) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const std::string_view node : shown) EXPECT_TRUE(Shown(node)) << node << ", pass " << pass;
+            for (const std::string_view node : hidden) EXPECT_FALSE(Shown(node)) << node << ", pass " << pass;
+            if (pass > 0) break;
+            game.Reload();
+            game.Wait(1.5s);
+            ReadOn(game);
+        }
+    }
 
     /// Plays the round table's moves as the search finds them, with its buttons.
     void SolveTable() {
@@ -129,16 +141,7 @@ TEST_F(BedroomRoom, TheSpoonOnTheSecondCupSwingsThePortraitOffTheSafe) {
     EXPECT_TRUE(game.IsDone("C6RoundTableLock"));
     EXPECT_FALSE(game.IsShown("C6RoundTable")) << "it closes itself";
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_256"));
-    for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_FALSE(Shown("Portrait"));
-        EXPECT_TRUE(Shown("PortraitOpen"));
-        EXPECT_TRUE(Shown("Safe"));
-        EXPECT_TRUE(Shown("SpoonDone"));
-        EXPECT_FALSE(Shown("Spoon"));
-        game.Reload();
-        game.Wait(1.5s);
-        ReadOn(game);
-    }
+    ExpectBeforeAndAfterAReload({"PortraitOpen", "Safe", "SpoonDone"}, {"Portrait", "Spoon"});
     game.OpenCloseUp("C6MasterBedroom/TableSet");
     EXPECT_TRUE(game.IsShown("C6RoundTable/SpoonDone")) << "on the saucer, as it was left";
     EXPECT_FALSE(game.IsShown("C6RoundTable/Ring/Token"));
@@ -166,14 +169,7 @@ TEST_F(BedroomRoom, TheWatchsStepsOpenTheSafeOnTheCleanPlate) {
     ReadOn(game);
     EXPECT_TRUE(game.IsDone("D6_111"));
     Close();
-    for (int pass = 0; pass < 2; ++pass) {
-        EXPECT_TRUE(Shown("SafeOpen"));
-        EXPECT_FALSE(Shown("Safe"));
-        EXPECT_TRUE(Shown("PortraitOpen"));
-        game.Reload();
-        game.Wait(1.5s);
-        ReadOn(game);
-    }
+    ExpectBeforeAndAfterAReload({"SafeOpen", "PortraitOpen"}, {"Safe"});
     EXPECT_TRUE(game.Errors().empty());
 }
 
