@@ -1,10 +1,14 @@
 // The nursery as it ships, with the living room and her bedroom stand-ins: its first words and its ways out, the side
 // door that takes her bedroom's key, Tumble woken on the window seat, who lets the room be turned over and says so the
-// first time, and the quilt, whose board is repeated on the bed and whose pocket gives the teaspoon.
+// first time, the quilt, whose board is repeated on the bed and whose pocket gives the teaspoon, the pattern pieces,
+// whose three figures open the cutting table's drawer on her bedroom's key, and the rocking horse under the bed,
+// reached only with the room turned over, whose saddle bag gives the marble.
 
 #include <fmt/core.h>
 
+#include "game/chapters/ch6/drag_fit.h"
 #include "game/chapters/ch6/jigsaw_sudoku.h"
+#include "game/chapters/ch6/piece_tour.h"
 #include "game/data/language_manager.h"
 #include "game/framework/panel_base.h"
 #include "tests/game/chapters/ch6_bench.h"
@@ -35,6 +39,22 @@ protected:
     void TurnOver() {
         game.TapWhenReady("C6Bedroom/TurnOver");
         game.Wait(3s);
+    }
+    /// The solved lock has closed itself and said so, and opened the holder in the room on its find, which a reload
+    /// keeps open and empty.
+    void TakeFind(const std::string& closeUp, const char* said, const std::string& holder, const std::string& find,
+                  const char* item) {
+        EXPECT_FALSE(game.IsShown(closeUp)) << "it closes itself";
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText(said));
+        ASSERT_TRUE(game.IsShown("C6Bedroom/" + holder));
+        game.TapWhenReady("C6Bedroom/" + find);
+        game.Wait(1s);
+        EXPECT_TRUE(game.HasItem(item));
+
+        game.Reload();
+        game.Wait(1.5s);
+        EXPECT_TRUE(game.IsShown("C6Bedroom/" + holder));
+        EXPECT_FALSE(game.IsShown("C6Bedroom/" + find));
     }
     void WakeTumble() {
         game.TapWhenReady("C6Bedroom/Tumble");
@@ -126,17 +146,61 @@ TEST_F(Nursery, TheQuiltShowsItsBoardOnTheBedAndSolvedItsPocketGivesTheTeaspoon)
     ASSERT_GE(last, 0);
     game.Wait(2.5s);
     EXPECT_TRUE(game.IsDone("C6QuiltLock"));
-    EXPECT_FALSE(game.IsShown("C6Quilt")) << "it closes itself";
-    EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_234"));
-    ASSERT_TRUE(game.IsShown("C6Bedroom/PocketOpen"));
-    game.TapWhenReady("C6Bedroom/Teaspoon");
-    game.Wait(1s);
-    EXPECT_TRUE(game.HasItem("QNW_6B_Teaspoon"));
+    TakeFind("C6Quilt", "6_234", "PocketOpen", "Teaspoon", "QNW_6B_Teaspoon");
+}
 
-    game.Reload();
-    game.Wait(1.5s);
-    EXPECT_TRUE(game.IsShown("C6Bedroom/PocketOpen"));
-    EXPECT_FALSE(game.IsShown("C6Bedroom/Teaspoon"));
+// Each figure's pieces are dragged from the tray onto their places in the window; the sheet rolls on to the next
+// outline, and the coat opens the drawer.
+TEST_F(Nursery, ThePatternPiecesThreeFiguresOpenTheCuttingTablesDrawerOnHerBedroomsKey) {
+    game.OpenCloseUp("C6Bedroom/CuttingTable");
+    ASSERT_TRUE(game.IsShown("C6PatternPieces"));
+    const auto* lock = game.Get<C6BTangramLock>("C6PatternPieces");
+    const std::array<int, 3> pieces{5, 4, 6};
+    for (int stage = 0; stage < 3; ++stage) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(lock->Stage(), stage);
+        EXPECT_FLOAT_EQ(game.Find("C6PatternPieces/Window/Sheet")->LocalPosition().y, 208.0f * stage);
+        ASSERT_EQ(static_cast<int>(lock->GetTangramForIndex(stage).size()), pieces[stage]);
+        for (int piece = 0; piece < pieces[stage]; ++piece) {
+            const std::string path = fmt::format("C6PatternPieces/Stage{}/Piece{}", stage, piece);
+            const DragFitPiece* fit = game.Get<DragFitPiece>(path);
+            EXPECT_FALSE(fit->ChargeCorrect()) << "it waits in the tray";
+            game.DragBy(path, fit->KeyPos() - game.Find(path)->AnchoredPosition(), 8);
+            game.Wait(0.1s);
+            EXPECT_TRUE(fit->ChargeCorrect()) << path;
+        }
+        game.Wait(stage < 2 ? 2.5s : 2s);
+    }
+    EXPECT_TRUE(game.IsDone("C6PatternPiecesLock"));
+    TakeFind("C6PatternPieces", "6_235", "DrawerOpen", "BedroomKey", "QNW_6B_BedroomKey");
+}
+
+// Upright the rug cannot be reached; turned over, the horse walks the rug from the start drawn, and the last new tile
+// opens the saddle bag on the marble.
+TEST_F(Nursery, TheRockingHorseIsReachedOnlyTurnedOverAndItsWalkOpensTheSaddleBagOnTheMarble) {
+    game.TapWhenReady("C6Bedroom/Rug");
+    game.Wait(1.2s);
+    EXPECT_FALSE(game.IsShown("C6RockingHorse"));
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("217"));
+
+    WakeTumble();
+    TurnOver();
+    ReadOn(game);
+    game.OpenCloseUp("C6Bedroom/Rug");
+    ASSERT_TRUE(game.IsShown("C6RockingHorse"));
+    const auto* lock = game.Get<C6BChessLock>("C6RockingHorse");
+    EXPECT_EQ(game.Find("C6RockingHorse/Board/Horse")->LocalPosition(),
+              game.Find(fmt::format("C6RockingHorse/Board/Tile{}", lock->ChooseIndex()))->LocalPosition());
+    const auto walk = lock->Board().Solve();
+    ASSERT_TRUE(walk);
+    for (const int tile : *walk) {
+        EXPECT_FALSE(game.IsDone("C6RockingHorseLock"));
+        game.Tap(fmt::format("C6RockingHorse/Board/Tile{}", tile));
+        game.Wait(0.4s);
+    }
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C6RockingHorseLock"));
+    TakeFind("C6RockingHorse", "6_236", "SaddleBag", "Marble", "QNW_6B_Marble");
 }
 
 }  // namespace
