@@ -1,9 +1,11 @@
 // The penthouse's roof and cake stand as they ship, opened from a stand-in penthouse: the stars stand where the
-// chapter's layout puts them and are joined in one stroke into a teapot, whose hatch drops the postman doll; the lit
-// figure and the open hatch stay after a reload.
+// chapter's layout puts them and are joined in one stroke into a teapot, whose hatch drops the postman doll; the cake
+// stand waits for the shards, which fit back into the plate, whose foot opens on Tumble's pattern. What each leaves
+// stays after a reload.
 
 #include <fmt/core.h>
 
+#include "game/chapters/ch6/drag_fit.h"
 #include "game/chapters/ch6/layouts.h"
 #include "game/chapters/ch6/one_stroke.h"
 #include "tests/game/chapters/board_proof.h"
@@ -22,8 +24,10 @@ protected:
     void SetUp() override {
         OpenRooms(R"({"name": "C6Penthouse", "stretch": true, "MPanelBase": {"m_OperationName": "C6Penthouse"},
               "children": [
-                {"name": "Stars", "size": 80, "pos": [-200, 0], "Button": {"onClick": "C6RoofStars.Btn_Open"}} ]},
-            {"use": "chapters/ch6/part2/roof_stars"})");
+                {"name": "Stars", "size": 80, "pos": [-200, 0], "Button": {"onClick": "C6RoofStars.Btn_Open"}},
+                {"name": "Stand", "size": 80, "pos": [200, 0], "Button": {"onClick": "C6CakeStand.Btn_Open"}} ]},
+            {"use": "chapters/ch6/part2/roof_stars"}, {"use": "chapters/ch6/part2/cake_stand"},
+            {"use": "chapters/ch6/part2/tumble_pattern"})");
         game.Wait(1.5s);
         ReadOn(game);
     }
@@ -73,6 +77,55 @@ TEST_F(Roof, TheStarsStandAsTheLayoutHasThemAndTheTeapotDrawnDropsThePostmanDoll
     EXPECT_TRUE(game.IsShown("C6RoofStars/Figure"));
     EXPECT_TRUE(game.IsShown("C6RoofStars/HatchOpen"));
     EXPECT_EQ(game.BagItems(), std::vector<std::string>{"QNW_6P_DollPostman"}) << "dropped once";
+}
+
+class CakeStand : public Roof {
+protected:
+    std::string Shard(int shard) const { return fmt::format("C6CakeStand/Shard{}", shard); }
+    /// Drops the shard that far off its answer.
+    void Fit(int shard, Engine::Vec2 off = Engine::Vec2(0)) {
+        const auto* piece = game.Get<DragFitPiece>(Shard(shard));
+        game.DragBy(Shard(shard), piece->KeyPos() + off - piece->Position(), 8);
+        game.Wait(0.2s);
+    }
+};
+
+TEST_F(CakeStand, TheShardsLaidOnTheStandFitBackIntoThePlateWhoseFootOpensOnTumblesPattern) {
+    game.OpenCloseUp("C6Penthouse/Stand");
+    EXPECT_FALSE(game.IsShown("C6CakeStand/Shard0")) << "no shards before they are laid out";
+    game.Give("QNW_6P_PlateShards");
+    game.UseItem("QNW_6P_PlateShards", "C6CakeStand/Tier");
+    EXPECT_TRUE(game.IsDone("UseQNW_6P_PlateShards"));
+    for (int shard = 0; shard < Layouts::kPlateShards; ++shard) {
+        const auto* piece = game.Get<DragFitPiece>(Shard(shard));
+        EXPECT_TRUE(game.IsShown(Shard(shard)));
+        EXPECT_EQ(piece->Position(), piece->m_RegionPos) << "shard " << shard << " waits on the tablecloth";
+        EXPECT_GT(std::abs(piece->Position().x - piece->KeyPos().x), 100) << "and well clear of the stand";
+    }
+
+    Fit(0, {10.5f, 0});
+    Fit(1);
+    Fit(2);
+    Fit(3);
+    EXPECT_FALSE(game.IsDone("C6CakeStandLock")) << "a shard 10.5 off is not in place";
+    Fit(4);
+    Fit(0, {-9, 9});
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("C6CakeStandLock"));
+    EXPECT_TRUE(game.IsShown("C6CakeStand/Plate"));
+    EXPECT_FALSE(game.IsShown("C6CakeStand/Shard0")) << "the mended plate stands for the shards";
+
+    game.TapWhenReady("C6CakeStand/Pattern");
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsShown("C6_TumblePatternPop(Clone)/Pattern"));
+
+    game.Reload();
+    game.Wait(1.5s);
+    game.OpenCloseUp("C6Penthouse/Stand");
+    EXPECT_TRUE(game.IsShown("C6CakeStand/Plate"));
+    EXPECT_TRUE(game.IsShown("C6CakeStand/Pattern"));
+    EXPECT_FALSE(game.IsShown("C6CakeStand/Shard0"));
+    EXPECT_FALSE(game.IsShown("C6CakeStand/Tier"));
 }
 
 }  // namespace
