@@ -308,6 +308,29 @@ void C6GBallLock::CloseInit() {
     InitLock();
 }
 
+void C6GBallLock::OpenInit() {
+    LockBase::OpenInit();
+    constexpr int kLast = kLevels - 1;
+    for (C6GBallInfo* info : PiecesOf(kLast)) {
+        info->Init();
+        info->GetNode()->SetAnchoredPosition(CellPosition(info->m_Index));
+        if (info->m_BallType == C6GBallInfo::BallTypeDestination)
+            m_BallTrans[kLast]->GetNode()->SetAnchoredPosition(CellPosition(info->m_Index));
+    }
+    for (int level = 0; level < kLevels; ++level) {
+        m_Customs[level]->SetAlpha(level == kLast ? 1 : 0);
+        m_LockImage[level]->SetAlpha(0);
+    }
+    ShowGrid(kLast);
+}
+
+void C6GBallLock::ShowGrid(int level) const {
+    for (int other = 0; other < kLevels; ++other) {
+        for (const C6GBallInfo* info : PiecesOf(other)) info->GetNode()->SetActive(other == level);
+        m_BallTrans[other]->GetNode()->SetActive(other == level);
+    }
+}
+
 void C6GBallLock::InitLock() {
     m_IsMove = m_IsStopped = m_IsEntrance = false;
     m_UseLockCount = 0;
@@ -317,6 +340,7 @@ void C6GBallLock::InitLock() {
         if (info->m_BallType == C6GBallInfo::BallTypeOrigin) m_BallIndex = info->m_Index;
     }
     PlacePieces();
+    ShowGrid(m_LockIndex);
     Ball()->GetNode()->SetAnchoredPosition(CellPosition(m_BallIndex));
 }
 

@@ -146,9 +146,15 @@ public:
     std::vector<int> m_LockCount;
     float m_Speed = 0.3f;
 
+protected:
+    /// Solved, the last grid shows as laid out, unlocked, with its ball in the goal.
+    void OpenInit() override;
+
 private:
     void CloseInit() override;
     void InitLock();
+    /// Only the grid in play shows its pieces and its ball, since the grids share their cells.
+    void ShowGrid(int level) const;
     void EnterPoint(int cell, int direction);
     void AutonMove(int cell, int direction);
     void PxMove(int cell);
