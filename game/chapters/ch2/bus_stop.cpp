@@ -1,52 +1,29 @@
 #include "game/chapters/ch2/bus_stop.h"
 
-#include "engine/scene/node.h"
 #include "engine/scene/type.h"
 #include "game/framework/stage.h"
 
 namespace Hollowmere {
-namespace {
-
-constexpr char kCutSceneSeen[] = "M2BusStopCG";
-constexpr char kFirstWords[] = "D2_001";
-constexpr char kMusic[] = "P2_1";
-/// Lets the chapter open its HUD first, which the cut scene then hides.
-constexpr float kCutSceneDelay = 0.1f;
-constexpr float kFadeSeconds = 1;
-
-}  // namespace
 
 REGISTER_COMPONENT(M2BusStopPanel);
 
 void M2BusStopPanel::Describe(Type<M2BusStopPanel>& type) {
-    type.Extends<MPanelBase>().Field<&M2BusStopPanel::m_CgAnim>().Operation("CGEnd", &M2BusStopPanel::CGEnd);
+    type.Extends<MCutScenePanelBase>();
 }
 
-void M2BusStopPanel::Check(DataCheck& check) const {
-    check.Require(m_CgAnim, "needs its cut scene");
+M2BusStopPanel::M2BusStopPanel()
+    : MCutScenePanelBase(
+          {.seenKey = "M2BusStopCG", .firstWords = "D2_001", .music = "P2_1", .isShownOnEveryChannel = true}) {}
+
+void M2BusStopPanel::OnOpenAfterScene() {
+    Screen().StartChatReporting(Words().firstWords);
 }
 
-void M2BusStopPanel::Open() {
-    MPanelBase::Open();
-    if (HasBadData()) return;
-    if (IsDo(kCutSceneSeen)) return void(Screen().StartChatReporting(kFirstWords));
-
-    m_CgAnim->SetActive(true);
-    HideTopText();
-    Delay(kCutSceneDelay, [] { Screen().ShowUI(false); });
-}
-
-void M2BusStopPanel::CGEnd() {
-    if (HasBadData() || !m_CgAnim->IsActive()) return;
-    Screen().ShowBlack(0, [this] {
-        m_CgAnim->SetActive(false);
-        Screen().HideBlack(kFadeSeconds, [this] {
-            Screen().ShowUI(true);
-            SaveDo(kCutSceneSeen);
-            PlayBGM(kMusic);
-            Screen().StartChatReporting(kFirstWords);
-        });
-    });
+void M2BusStopPanel::BackToRoom() {
+    Screen().ShowUI(true);
+    SaveDo(Words().seenKey);
+    PlayBGM(Words().music);
+    Screen().StartChatReporting(Words().firstWords);
 }
 
 }  // namespace Hollowmere

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "game/framework/panel_base.h"
+#include "game/framework/scenes/cut_scene_panel.h"
 
 namespace Hollowmere {
 
-/// The Number 4's stop on Copse Lane, where the chapter opens with its cut scene.
-class M2BusStopPanel : public MPanelBase {
+/// The Number 4's stop on Copse Lane, where the chapter opens with its cut scene. Its first words come at every
+/// opening until they have been heard to the end, on every channel.
+class M2BusStopPanel : public MCutScenePanelBase {
 public:
     static void Describe(Type<M2BusStopPanel>& type);
 
-    void Check(DataCheck& check) const override;
-    void Open() override;
-    /// The cut scene's last frame calls it.
-    void CGEnd();
+    M2BusStopPanel();
 
-    Node* m_CgAnim = nullptr;
+protected:
+    void OnOpenAfterScene() override;
+    void BackToRoom() override;
 };
 
 }  // namespace Hollowmere

@@ -1,20 +1,11 @@
 #include "game/chapters/ch4/snowfield.h"
 
-#include "core/sdk/channel.h"
 #include "engine/scene/node.h"
 #include "engine/scene/type.h"
 #include "game/framework/stage.h"
 
 namespace Hollowmere {
 namespace {
-
-constexpr char kCutSceneSeen[] = "M4SnowFiledCG";
-constexpr char kFirstWords[] = "D4_001";
-constexpr char kMusic[] = "P4_1";
-constexpr char kCutSceneMusic[] = "AnimP4_1";
-/// Lets the chapter open its HUD and start its music first, which the cut scene then replaces.
-constexpr float kCutSceneDelay = 0.1f;
-constexpr float kFadeSeconds = 1;
 
 constexpr char kBearWords[] = "D4_014";
 constexpr char kBearAgainTip[] = "4_200";
@@ -26,46 +17,33 @@ REGISTER_COMPONENT(C4SnowFieldPanel);
 REGISTER_COMPONENT(C4Snowfield2);
 
 void C4SnowFieldPanel::Describe(Type<C4SnowFieldPanel>& type) {
-    type.Extends<MPanelBase>().Field<&C4SnowFieldPanel::m_CgAnim>().Field<&C4SnowFieldPanel::m_Snow>().Operation(
-        "CGEnd", &C4SnowFieldPanel::CGEnd);
+    type.Extends<MCutScenePanelBase>().Field<&C4SnowFieldPanel::m_Snow>();
 }
+
+C4SnowFieldPanel::C4SnowFieldPanel()
+    : MCutScenePanelBase(
+          {.seenKey = "M4SnowFiledCG", .firstWords = "D4_001", .music = "P4_1", .sceneMusic = "AnimP4_1"}) {}
 
 void C4SnowFieldPanel::Check(DataCheck& check) const {
-    check.Require(m_CgAnim && m_Snow, "needs its cut scene and its falling snow");
+    MCutScenePanelBase::Check(check);
+    check.Require(m_Snow, "needs its falling snow");
 }
 
-void C4SnowFieldPanel::Open() {
-    MPanelBase::Open();
-    if (HasBadData()) return;
-    if (V_SDK::Tools::Channel() == V_SDK::ChannelID::KWZ) {
-        // This channel never shows the cut scene; the words after it come once, as they are saved.
-        SaveDo(kCutSceneSeen);
-        PlayBGM(kMusic);
-        Screen().StartChat(kFirstWords, {}, true);
-    }
-    if (IsDo(kCutSceneSeen)) return;
-
+void C4SnowFieldPanel::OnSceneShown() {
     m_Snow->SetActive(false);
-    m_CgAnim->SetActive(true);
-    HideTopText();
-    Delay(kCutSceneDelay, [this] {
-        Screen().ShowUI(false);
-        PlayBGM(kCutSceneMusic);
-    });
 }
 
-void C4SnowFieldPanel::CGEnd() {
-    if (HasBadData() || !m_CgAnim->IsActive()) return;
-    Screen().ShowBlack(0, [this] {
-        m_CgAnim->SetActive(false);
-        Screen().HideBlack(kFadeSeconds, [this] {
-            m_Snow->SetActive(true);
-            Screen().ShowUI(true);
-            SaveDo(kCutSceneSeen);
-            PlayBGM(kMusic);
-            Screen().StartChat(kFirstWords, {}, true);
-        });
-    });
+void C4SnowFieldPanel::PutAwayForScene() {
+    Screen().ShowUI(false);
+    PlayBGM(Words().sceneMusic);
+}
+
+void C4SnowFieldPanel::BackToRoom() {
+    m_Snow->SetActive(true);
+    Screen().ShowUI(true);
+    SaveDo(Words().seenKey);
+    PlayBGM(Words().music);
+    Screen().StartChat(Words().firstWords, {}, true);
 }
 
 void C4Snowfield2::Describe(Type<C4Snowfield2>& type) {

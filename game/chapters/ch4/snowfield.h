@@ -2,21 +2,25 @@
 
 #include "engine/animation/figure.h"
 #include "game/framework/panel_base.h"
+#include "game/framework/scenes/cut_scene_panel.h"
 
 namespace Hollowmere {
 
 /// The first snowfield, where the chapter opens with its cut scene. The falling snow is hidden while it plays.
-class C4SnowFieldPanel : public MPanelBase {
+class C4SnowFieldPanel : public MCutScenePanelBase {
 public:
     static void Describe(Type<C4SnowFieldPanel>& type);
 
-    void Check(DataCheck& check) const override;
-    void Open() override;
-    /// The cut scene's last frame calls it.
-    void CGEnd();
+    C4SnowFieldPanel();
 
-    Node* m_CgAnim = nullptr;  ///< kept inactive by the scene; shown while the cut scene plays
+    void Check(DataCheck& check) const override;
+
     Node* m_Snow = nullptr;
+
+protected:
+    void OnSceneShown() override;
+    void PutAwayForScene() override;
+    void BackToRoom() override;
 };
 
 /// The second snowfield, where a polar bear stands on the ice wall and roars at whoever comes near.

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "game/framework/panel_base.h"
+#include "game/framework/scenes/cut_scene_panel.h"
 
 namespace Hollowmere {
 
 /// The school gate, where the chapter opens with its cut scene of the rainy lane.
-class M5SchoolDoor : public MPanelBase {
+class M5SchoolDoor : public MCutScenePanelBase {
 public:
     static void Describe(Type<M5SchoolDoor>& type);
 
-    void Check(DataCheck& check) const override;
-    void Open() override;
-    /// The cut scene's last frame calls it.
-    void CGEnd();
-
-    Node* m_CgAnim = nullptr;  ///< kept inactive by the scene; shown while the cut scene plays
+    M5SchoolDoor();
 };
 
 }  // namespace Hollowmere
