@@ -61,6 +61,8 @@ public:
     OneStroke Board() const;
     /// Where the dots are in the drawing area.
     Vec2 DotPlace(int dot) const { return m_LightImage[dot]->GetNode()->AnchoredPosition(); }
+    /// The dots' lights, each standing on its dot.
+    const std::vector<Image*>& Lights() const { return m_LightImage; }
     const std::vector<int>& Drawn() const { return LineList; }
     int StrokeDot() const { return m_MoveIndex; }
 
