@@ -98,7 +98,8 @@ void M6LRDessertLock::Describe(Type<M6LRDessertLock>& type) {
         .Field<&Lock::m_LightImage>()
         .Field<&Lock::m_LeftLight>()
         .Field<&Lock::m_RightLight>()
-        .Operation("UseDessert", &Lock::UseDessert);
+        .Operation("UseDessert", &Lock::UseDessert)
+        .Operation("ShowLight", &Lock::ShowLight);
 }
 
 void M6LRDessertLock::Check(DataCheck& check) const {

@@ -63,6 +63,8 @@ protected:
 private:
     void RrandomKey();
     void UpdateSprite();
+    /// Fades each scale's lamp of its state in and the others out; with `open`, all three level opens the lock. The
+    /// scene's light switch calls it, so that the lamps come on with the switch and not only at the next set-up.
     void ShowLight(bool open);
 
     std::vector<int> m_InitKey, m_InitWeightKey;

@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include "game/chapters/ch6/dessert_balance.h"
+#include "game/chapters/ch6/dynamo_wiring.h"
 #include "game/chapters/ch6/mask_order.h"
 #include "game/data/data_mgr.h"
 #include "game/data/language_manager.h"
@@ -23,11 +25,30 @@ protected:
             {"name": "M6DoorFront", "stretch": true, "MPanelBase": {"m_OperationName": "C6DoorFront"}},
             {"name": "C6Bedroom", "stretch": true, "MPanelBase": {"m_OperationName": "C6Bedroom"}},
             {"name": "C6SecondFloor", "stretch": true, "MPanelBase": {"m_OperationName": "C6SecondFloor"}},
-            {"name": "C6PocketWatch", "size": [600, 400], "PopBase": {}})");
+            {"name": "C6PocketWatch", "size": [600, 400], "PopBase": {}},
+            {"name": "C6GeneratorRoom", "stretch": true, "MPanelBase": {"m_OperationName": "C6GeneratorRoom"}, "children": [
+              {"name": "C6PlugBoard", "size": [600, 500], "ComponentSkip": {}, "C6GDynamoLineLock": {
+                  "m_OpreationName": "C6PlugBoardLock", "m_Items": "Plug*", "m_ConnectTrans": "Socket*", "m_Scope": 30},
+                "children": [)" +
+                  PlugBoard() + "]}]}");
         game.Wait(1.5s);
         ReadOn(game);
     }
 
+    /// A bare plug board: its four sockets at the corners and four plugs in a row.
+    static std::string PlugBoard() {
+        std::string nodes;
+        for (int i = 0; i < 4; ++i) {
+            nodes += fmt::format(R"({{"name": "Socket{}", "size": 30, "pos": [{}, {}], "Image": {{}}}}, )", i,
+                                 i % 2 ? 180 : -180, i < 2 ? 120 : -120);
+        }
+        for (int i = 0; i < 4; ++i) {
+            nodes += fmt::format(
+                R"({{"name": "Plug{}", "size": 30, "pos": [{}, 0], "Image": {{}}, "C6GDynamoItem": {{}}}}{})", i,
+                -150 + 100 * i, i < 3 ? ", " : "");
+        }
+        return nodes;
+    }
     void Say(const std::string& path, const char* text) {
         game.TapWhenReady(path);
         game.Wait(0.3s);
@@ -141,6 +162,86 @@ TEST_F(LivingRoom, TheKeyToTheSecondFloorEndsThePartAndLeadsUpstairs) {
     game.Get<PanelBase>("C6LivingRoom")->Btn_Open();
     game.Wait(2s);
     Walk("ToC6SecondFloor", "C6SecondFloor");
+}
+
+// Each scale's lit lamp, as a player sees it: 0 left heavier, 1 right heavier, 2 level, -1 none lit.
+int LitLamp(const M6LRDessertLock& lock, int scale) {
+    const Image* lamps[] = {lock.m_LeftLight[scale], lock.m_RightLight[scale], lock.m_LightImage[scale]};
+    for (int state = 0; state < 3; ++state) {
+        if (lamps[state]->Alpha() > 0.99f) return state;
+    }
+    return -1;
+}
+
+// The trolley wants the lemon cake on its empty plate and the scale lamps on. Then each swap is answered by the lamps,
+// and the swap that levels the last scale lifts the cover on the key, in the close-up and in the room alike.
+TEST_F(LivingRoom, TheDessertsWaitForTheCakeAndTheLampsAndLevelledLiftTheCoverOnTheKey) {
+    game.OpenCloseUp("C6LivingRoom/Trolley");
+    auto* lock = game.Get<M6LRDessertLock>("C6Desserts");
+    const int missing = static_cast<int>(std::ranges::find(lock->m_MyKey, 2) - lock->m_MyKey.begin());
+    EXPECT_FALSE(game.IsShown(fmt::format("C6Desserts/Place{}/Dessert", missing)));
+    EXPECT_FALSE(game.IsShown(fmt::format("C6LivingRoom/Trolley/Dessert{}", missing)));
+    // Until the cake is on its plate, a tap on the scales finds the empty plate.
+    Say("C6Desserts/EmptyPlate", "6_220");
+    game.UseItem("QNW_6CF_Dessert", "C6Desserts/EmptyPlate");
+    EXPECT_TRUE(game.IsDone("UseQNW_6CF_Dessert"));
+    EXPECT_TRUE(game.IsShown(fmt::format("C6Desserts/Place{}/Dessert", missing)));
+    EXPECT_TRUE(game.IsShown(fmt::format("C6LivingRoom/Trolley/Dessert{}", missing)));
+    Say("C6Desserts/Place0", "6_538");
+    EXPECT_EQ(lock->ChooseIndex(), -1) << "no tap counts while the lamps are dark";
+    Close();
+
+    DataMgr::SaveDo("C6RegulatorLock");
+    Walk("ToC6DoorFront", "M6DoorFront");
+    game.TapWhenReady("C6LivingRoom/Switch");
+    game.Wait(1.5s);
+    for (int scale = 0; scale < 3; ++scale) EXPECT_EQ(LitLamp(*lock, scale), lock->IsComplete(scale)) << scale;
+
+    // Heavy desserts to two on each side of the widest scale, every other pan light.
+    game.OpenCloseUp("C6LivingRoom/Trolley");
+    const std::vector<int> heavyPlaces{6, 7, 9, 10};
+    int swaps = 0;
+    for (const int to : heavyPlaces) {
+        if (lock->m_WeightKey[to] == 2) continue;
+        int from = 0;
+        while (lock->m_WeightKey[from] != 2 || std::ranges::count(heavyPlaces, from)) ++from;
+        game.Tap(fmt::format("C6Desserts/Place{}", from));
+        game.Tap(fmt::format("C6Desserts/Place{}", to));
+        game.Wait(1.2s);
+        ++swaps;
+        for (int scale = 0; scale < 3; ++scale) EXPECT_EQ(LitLamp(*lock, scale), lock->IsComplete(scale)) << scale;
+    }
+    ASSERT_GT(swaps, 0);
+    EXPECT_TRUE(game.IsDone("C6DessertTrolleyLock"));
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_229"));
+    EXPECT_TRUE(game.IsShown("C6LivingRoom/CoverUp"));
+    EXPECT_FALSE(game.IsShown("C6LivingRoom/Cover"));
+    game.TapWhenReady("C6Desserts/StairKey");
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.HasItem("QNW_6LR_StairKey"));
+
+    Reload();
+    game.OpenCloseUp("C6LivingRoom/Trolley");
+    EXPECT_TRUE(game.IsShown("C6Desserts/CoverUp"));
+    EXPECT_FALSE(game.IsShown("C6Desserts/StairKey"));
+    EXPECT_FALSE(game.IsShown("C6Desserts/EmptyPlate"));
+}
+
+// The stag's head pictures, in the place of each socket, the plug that the plug board wants there, as drawn for this
+// opening of the chapter, and again after the next.
+TEST_F(LivingRoom, TheStagsHeadShowsEachPlugOnItsSocketsPlaceForEachDraw) {
+    for (int opening = 0; opening < 2; ++opening) {
+        const std::vector<int>& key = game.Get<C6GDynamoLineLock>("C6PlugBoard")->Key();
+        game.OpenCloseUp("C6LivingRoom/StagHead");
+        ASSERT_TRUE(game.IsShown("C6StagHead"));
+        for (int plug = 0; plug < 4; ++plug) {
+            EXPECT_EQ(game.Get<Image>(fmt::format("C6StagHead/Plug{}", plug))->GetSprite()->name,
+                      fmt::format("stag_head/plug_at{}", key[plug]))
+                << "plug " << plug;
+        }
+        Close();
+        Reload();
+    }
 }
 
 }  // namespace
