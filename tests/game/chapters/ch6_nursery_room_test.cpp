@@ -9,6 +9,7 @@
 #include "game/chapters/ch6/drag_fit.h"
 #include "game/chapters/ch6/jigsaw_sudoku.h"
 #include "game/chapters/ch6/piece_tour.h"
+#include "game/data/data_mgr.h"
 #include "game/data/language_manager.h"
 #include "game/framework/panel_base.h"
 #include "tests/game/chapters/ch6_bench.h"
@@ -24,7 +25,8 @@ class Nursery : public Chapter6Bench {
 protected:
     void SetUp() override {
         OpenRooms(R"({"use": "chapters/ch6/part1/nursery"},
-            {"name": "C6LivingRoom", "stretch": true, "MPanelBase": {"m_OperationName": "C6LivingRoom"}},
+            {"name": "C6LivingRoom", "stretch": true, "MPanelBase": {"m_OperationName": "C6LivingRoom"},
+             "children": [{"use": "common/exit", "with": {"to": "C6Bedroom"}}]},
             {"name": "C6MasterBedroom", "stretch": true, "MPanelBase": {"m_OperationName": "C6MasterBedroom"}})");
         game.Wait(1.5s);
         ReadOn(game);
@@ -83,10 +85,18 @@ TEST_F(Nursery, OpensWithItsWordsAndItsSideDoorTakesHerBedroomsKey) {
     EXPECT_TRUE(game.Find("C6Bedroom/Room/ToC6MasterBedroom")->IsActive());
 }
 
-TEST_F(Nursery, TheWayBackLeadsToTheLivingRoom) {
+// The room is dim until the generator runs, and then lit whenever it is entered.
+TEST_F(Nursery, TheWayBackLeadsToTheLivingRoomAndThePendantLampIsAlightOnceTheHouseHasPower) {
+    EXPECT_FALSE(game.IsShown("C6Bedroom/Room/Lit"));
     game.TapWhenReady("C6Bedroom/ToC6LivingRoom");
     game.Wait(2s);
     EXPECT_EQ(game.CurrentPanel(), "C6LivingRoom");
+
+    DataMgr::SaveDo("C6RegulatorLock");
+    game.TapWhenReady("C6LivingRoom/ToC6Bedroom");
+    game.Wait(2s);
+    EXPECT_EQ(game.CurrentPanel(), "C6Bedroom");
+    EXPECT_TRUE(game.IsShown("C6Bedroom/Room/Lit"));
 }
 
 // The turn-over button waits for Tumble; woken, she leaves the window seat, and the first turn is answered once.
