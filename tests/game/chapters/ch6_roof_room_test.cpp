@@ -34,6 +34,12 @@ protected:
     Engine::Vec2 Star(int star) const {
         return game.Find(fmt::format("C6RoofStars/Area/Star{}", star))->CanvasBounds().Center();
     }
+    /// Reloads the save and opens the close-up again.
+    void Reopen(const char* opener) {
+        game.Reload();
+        game.Wait(1.5s);
+        game.OpenCloseUp(opener);
+    }
     /// The finger down on the first star, along the others and up again.
     void Stroke(const std::vector<int>& stars) {
         game.Press(Star(stars[0]));
@@ -71,9 +77,7 @@ TEST_F(Roof, TheStarsStandAsTheLayoutHasThemAndTheTeapotDrawnDropsThePostmanDoll
     EXPECT_TRUE(game.IsShown("C6RoofStars/Figure")) << "the teapot stays lit once the finger is lifted";
     EXPECT_TRUE(game.IsShown("C6RoofStars/HatchOpen"));
 
-    game.Reload();
-    game.Wait(1.5s);
-    game.OpenCloseUp("C6Penthouse/Stars");
+    Reopen("C6Penthouse/Stars");
     EXPECT_TRUE(game.IsShown("C6RoofStars/Figure"));
     EXPECT_TRUE(game.IsShown("C6RoofStars/HatchOpen"));
     EXPECT_EQ(game.BagItems(), std::vector<std::string>{"QNW_6P_DollPostman"}) << "dropped once";
@@ -119,9 +123,7 @@ TEST_F(CakeStand, TheShardsLaidOnTheStandFitBackIntoThePlateWhoseFootOpensOnTumb
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C6_TumblePatternPop(Clone)/Pattern"));
 
-    game.Reload();
-    game.Wait(1.5s);
-    game.OpenCloseUp("C6Penthouse/Stand");
+    Reopen("C6Penthouse/Stand");
     EXPECT_TRUE(game.IsShown("C6CakeStand/Plate"));
     EXPECT_TRUE(game.IsShown("C6CakeStand/Pattern"));
     EXPECT_FALSE(game.IsShown("C6CakeStand/Shard0"));
