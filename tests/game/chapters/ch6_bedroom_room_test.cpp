@@ -84,6 +84,8 @@ protected:
 TEST_F(BedroomRoom, OpensWithItsWordsAndItsTableTakesTheTeaspoon) {
     Enter("C6MasterBedroom");
     EXPECT_TRUE(game.IsDone("D6_104"));
+    EXPECT_TRUE(Shown("Dim")) << "by the candle alone";
+    EXPECT_FALSE(Shown("Lit"));
     EXPECT_FALSE(Shown("Safe")) << "the portrait hangs over it";
     game.Tap("C6MasterBedroom/Table");
     game.Wait(0.5s);
@@ -100,6 +102,12 @@ TEST_F(BedroomRoom, OpensWithItsWordsAndItsTableTakesTheTeaspoon) {
     game.Wait(2s);
     EXPECT_EQ(game.CurrentPanel(), "C6Bedroom");
     EXPECT_TRUE(game.Errors().empty());
+}
+
+TEST_F(BedroomRoom, ItsWallLampsBurnOnceTheGeneratorRuns) {
+    Enter("C6MasterBedroom", {{"C6RegulatorLock", "1"}});
+    EXPECT_TRUE(Shown("Lit"));
+    EXPECT_FALSE(Shown("Dim"));
 }
 
 // The disc's groove, drawn on the disc, lies between the ring stops that the tracks of each quarter turn name.
