@@ -137,41 +137,33 @@ void M4LockMoveBlank::ResetInfo() {
     for (int cell : ColourPaths::Neighbours(m_Index, m_Row, m_Column)) m_AdjacentIndex.push_back(cell);
 }
 
-void M4LimitButton::Describe(Type<M4LimitButton>& type) {
-    type.Extends<M4LockMoveBlank>().Field<&M4LimitButton::m_BlankType>();
+void PathGridButton::Describe(Type<PathGridButton>& type) {
+    type.Extends<M4LockMoveBlank>().Field<&PathGridButton::m_BlankType>();
 }
 
-void M4LimitButton::OnPointerDown(const PointerEvent&) {
+void PathGridButton::OnPointerDown(const PointerEvent&) {
     if (m_Lock) m_Lock->KeyDown(m_Index);
 }
 
-void M4LimitButton::OnPointerEnter(const PointerEvent&) {
+void PathGridButton::OnPointerEnter(const PointerEvent&) {
     if (m_Lock) m_Lock->KeyEnter(m_Index);
+}
+
+void M4LimitButton::Describe(Type<M4LimitButton>& type) {
+    type.Extends<PathGridButton>();
 }
 
 void M4APSPLimitLine::Describe(Type<M4APSPLimitLine>& type) {
     type.Extends<GameBase>().Field<&M4APSPLimitLine::m_image>();
 }
 
-// The lock.
+// What every path grid shares.
 
-void M4LockDragNoCross::Describe(Type<M4LockDragNoCross>& type) {
-    using Lock = M4LockDragNoCross;
+void PathGridLock::Describe(Type<PathGridLock>& type) {
+    using Lock = PathGridLock;
     type.Extends<LockBase>()
         .Field<&Lock::m_Row>()
         .Field<&Lock::m_Column>()
-        .Field<&Lock::InitPointRed>()
-        .Field<&Lock::InitPointOrange>()
-        .Field<&Lock::InitPointGreen>()
-        .Field<&Lock::InitPointYellow>()
-        .Field<&Lock::InitPointLblue>()
-        .Field<&Lock::InitPointGrey>()
-        .Field<&Lock::m_LineRedKey>()
-        .Field<&Lock::m_LineOrangeKey>()
-        .Field<&Lock::m_LineGreenKey>()
-        .Field<&Lock::m_LineYellowKey>()
-        .Field<&Lock::m_LineBlueKey>()
-        .Field<&Lock::m_LineGreyKey>()
         .Field<&Lock::m_ItemColor>()
         .Field<&Lock::m_Sprites>()
         .Field<&Lock::m_LineObject>()
@@ -181,37 +173,16 @@ void M4LockDragNoCross::Describe(Type<M4LockDragNoCross>& type) {
         .Field<&Lock::m_HeadBlockTrans>();
 }
 
-std::array<const std::vector<int>*, ColourPaths::kColours> M4LockDragNoCross::Ends() const {
-    return {&InitPointRed, &InitPointOrange, &InitPointGreen, &InitPointYellow, &InitPointLblue, &InitPointGrey};
-}
-
-std::array<const std::vector<int>*, ColourPaths::kColours> M4LockDragNoCross::Solutions() const {
-    return {&m_LineRedKey, &m_LineOrangeKey, &m_LineGreenKey, &m_LineYellowKey, &m_LineBlueKey, &m_LineGreyKey};
-}
-
-void M4LockDragNoCross::Check(DataCheck& check) const {
-    FieldCheck fields(check, *this);
-    const int cells = m_Row * m_Column;
+void PathGridLock::CheckGrid(DataCheck& check) const {
     check.Require(m_Row >= 2 && m_Column >= 2, "the grid needs two rows and two columns at least");
-    fields.Length(m_Triggers, cells)
-        .Length(m_ItemColor, ColourPaths::kColours)
-        .Length(m_Sprites, ColourPaths::kColours);
     check.Require(m_LineObject && m_Parent && m_BlockImage && m_BlockParent && m_HeadBlockTrans,
-                  "needs its segment, fill and marker templates and their parents");
+                  "needs its segment, fill and end templates and their parents");
+    FieldCheck(check, *this).Length(m_Triggers, m_Row * m_Column);
     for (const Image* trigger : m_Triggers)
-        check.Require(!trigger || trigger->Get<M4LimitButton>(), "each cell needs an M4LimitButton");
-    std::vector<int> endCells;
-    for (const std::vector<int>* ends : Ends()) {
-        fields.That(*ends, Count(*ends) == 2, "needs the two end cells of its colour");
-        fields.Below(*ends, cells);
-        endCells.insert(endCells.end(), ends->begin(), ends->end());
-    }
-    std::ranges::sort(endCells);
-    check.Require(std::ranges::adjacent_find(endCells) == endCells.end(), "two colours share an end cell");
-    for (const std::vector<int>* solution : Solutions()) fields.Below(*solution, cells);
+        check.Require(!trigger || trigger->Get<PathGridButton>(), "each cell needs a cell button");
 }
 
-Image* M4LockDragNoCross::Copy(const Image* original, Node* parent, int cell) const {
+Image* PathGridLock::Copy(const Image* original, Node* parent, int cell) const {
     Node* copy = Clone(original->GetNode(), parent);
     copy->SetScale(1);
     copy->SetCanvasPosition(m_Triggers[cell]->GetNode()->CanvasPosition());
@@ -222,37 +193,33 @@ Image* M4LockDragNoCross::Copy(const Image* original, Node* parent, int cell) co
     return image;
 }
 
-void M4LockDragNoCross::CloseInit() {
-    LockBase::CloseInit();
+void PathGridLock::SetUpGrid(const std::vector<const std::vector<int>*>& ends) {
     const int cells = m_Row * m_Column;
     m_Paths = {.width = m_Row, .height = m_Column, .ends = std::vector<int>(cells), .key = std::vector<int>(cells)};
     for (int cell = 0; cell < cells; ++cell) {
-        auto* button = m_Triggers[cell]->Get<M4LimitButton>();
-        button->m_Index = cell;
-        button->m_Row = m_Row;
-        button->m_Column = m_Column;
-        button->ResetInfo();
+        auto* button = m_Triggers[cell]->Get<PathGridButton>();
+        button->m_AdjacentIndex.clear();
+        button->InitGrid(cell, m_Row, m_Column);
         m_LimitButton.push_back(button);
         Image* fill = Copy(m_BlockImage, m_BlockParent, cell);
         fill->SetAlpha(0);
         m_BlockOrange.push_back(fill);
     }
-    const auto ends = Ends();
-    for (int c = 1; c <= ColourPaths::kColours; ++c) {
+    for (int c = 1; c <= Count(ends); ++c) {
         for (int cell : *ends[c - 1]) {
             m_Paths.ends[cell] = c;
-            Image* marker = Copy(m_BlockImage, m_HeadBlockTrans, cell);
-            marker->SetSprite(m_Sprites[c - 1]);
-            marker->SetColor(m_ItemColor[c - 1]);
+            Image* head = Copy(m_BlockImage, m_HeadBlockTrans, cell);
+            head->SetSprite(m_Sprites[c - 1]);
+            m_Heads.push_back(head);
         }
     }
-    for (M4LimitButton* button : m_LimitButton) {
+    for (PathGridButton* button : m_LimitButton) {
         button->Init(this);
         button->m_BlankType = m_Paths.ends[button->m_Index];
     }
 }
 
-Node* M4LockDragNoCross::Segment(int colour, int from, int to) const {
+Node* PathGridLock::Segment(int colour, int from, int to) const {
     Image* line = Copy(m_LineObject, m_Parent, from);
     line->SetColor(m_ItemColor[colour - 1]);
     float angle = 0;
@@ -263,7 +230,7 @@ Node* M4LockDragNoCross::Segment(int colour, int from, int to) const {
     return line->GetNode();
 }
 
-void M4LockDragNoCross::Redraw() {
+void PathGridLock::Redraw() {
     for (int c = 1; c <= ColourPaths::kColours; ++c) {
         for (Node* line : m_Lines[c - 1]) Destroy(line);
         m_Lines[c - 1].clear();
@@ -277,27 +244,88 @@ void M4LockDragNoCross::Redraw() {
     }
 }
 
-void M4LockDragNoCross::KeyDown(int cell) {
+void PathGridLock::KeyDown(int cell) {
     // A solved grid, or one set up solved from the save, which has no cells, takes no more strokes.
-    if (!IsPlayable() || cell < 0 || cell >= Count(m_Paths.key)) return;
+    if (!IsPlayable() || !InRange(m_Paths.key, cell)) return;
     m_Paths.Press(cell);
     Redraw();
 }
 
-void M4LockDragNoCross::KeyEnter(int cell) {
-    if (!IsPlayable() || !m_Paths.isDown || cell < 0 || cell >= Count(m_Paths.key) || m_Paths.last < 0) return;
+void PathGridLock::KeyEnter(int cell) {
+    if (!IsPlayable() || !m_Paths.isDown || !InRange(m_Paths.key, cell) || m_Paths.last < 0) return;
     if (!Has(m_LimitButton[m_Paths.last]->m_AdjacentIndex, cell)) return;
     PlayEffect(kStepSound);
-    const bool isJoined = m_Paths.Enter(cell);
+    const bool isEveryPairJoined = m_Paths.Enter(cell);
     Redraw();
-    if (isJoined) {
+    if (IsOpenedByStroke(isEveryPairJoined)) {
         m_IsSkip = false;
         LockOpen();
     }
 }
 
-void M4LockDragNoCross::OnUpdate() {
+void PathGridLock::OnUpdate() {
     if (m_Paths.isDown && Input::WasReleased()) m_Paths.Release();
+}
+
+void PathGridLock::LockReset() {
+    if (!IsPlayable()) return;
+    for (int c = 1; c <= ColourPaths::kColours; ++c) m_Paths.Clear(c);
+    Redraw();
+}
+
+// The chapter's path grid.
+
+void M4LockDragNoCross::Describe(Type<M4LockDragNoCross>& type) {
+    using Lock = M4LockDragNoCross;
+    type.Extends<PathGridLock>()
+        .Field<&Lock::InitPointRed>()
+        .Field<&Lock::InitPointOrange>()
+        .Field<&Lock::InitPointGreen>()
+        .Field<&Lock::InitPointYellow>()
+        .Field<&Lock::InitPointLblue>()
+        .Field<&Lock::InitPointGrey>()
+        .Field<&Lock::m_LineRedKey>()
+        .Field<&Lock::m_LineOrangeKey>()
+        .Field<&Lock::m_LineGreenKey>()
+        .Field<&Lock::m_LineYellowKey>()
+        .Field<&Lock::m_LineBlueKey>()
+        .Field<&Lock::m_LineGreyKey>();
+}
+
+std::array<const std::vector<int>*, ColourPaths::kColours> M4LockDragNoCross::Ends() const {
+    return {&InitPointRed, &InitPointOrange, &InitPointGreen, &InitPointYellow, &InitPointLblue, &InitPointGrey};
+}
+
+std::array<const std::vector<int>*, ColourPaths::kColours> M4LockDragNoCross::Solutions() const {
+    return {&m_LineRedKey, &m_LineOrangeKey, &m_LineGreenKey, &m_LineYellowKey, &m_LineBlueKey, &m_LineGreyKey};
+}
+
+void M4LockDragNoCross::Check(DataCheck& check) const {
+    CheckGrid(check);
+    FieldCheck fields(check, *this);
+    const int cells = m_Row * m_Column;
+    fields.Length(m_ItemColor, ColourPaths::kColours).Length(m_Sprites, ColourPaths::kColours);
+    for (const Image* trigger : m_Triggers)
+        check.Require(!trigger || trigger->Get<M4LimitButton>(), "each cell needs an M4LimitButton");
+    std::vector<int> endCells;
+    for (const std::vector<int>* ends : Ends()) {
+        fields.That(*ends, Count(*ends) == 2, "needs the two end cells of its colour");
+        fields.Below(*ends, cells);
+        endCells.insert(endCells.end(), ends->begin(), ends->end());
+    }
+    std::ranges::sort(endCells);
+    check.Require(std::ranges::adjacent_find(endCells) == endCells.end(), "two colours share an end cell");
+    for (const std::vector<int>* solution : Solutions()) fields.Below(*solution, cells);
+}
+
+void M4LockDragNoCross::CloseInit() {
+    LockBase::CloseInit();
+    const auto ends = Ends();
+    SetUpGrid({ends.begin(), ends.end()});
+    // The knots take their colour's tint.
+    for (int head = 0, c = 1; c <= ColourPaths::kColours; ++c) {
+        for (int k = 0; k < Count(*ends[c - 1]); ++k) m_Heads[head++]->SetColor(m_ItemColor[c - 1]);
+    }
 }
 
 void M4LockDragNoCross::LockOpen() {
@@ -315,12 +343,6 @@ void M4LockDragNoCross::LockOpen() {
         }
     }
     LockBase::LockOpen();
-}
-
-void M4LockDragNoCross::LockReset() {
-    if (!IsPlayable()) return;
-    for (int c = 1; c <= ColourPaths::kColours; ++c) m_Paths.Clear(c);
-    Redraw();
 }
 
 }  // namespace Hollowmere

@@ -53,19 +53,25 @@ public:
     std::vector<int> m_AdjacentIndex;
 };
 
-class M4LockDragNoCross;
+class PathGridLock;
 
-/// A cell of the path grid, which reports presses and the pointer coming over it.
-class M4LimitButton : public M4LockMoveBlank, public PointerDownHandler, public PointerEnterHandler {
+/// A cell of a path grid, which reports presses and the pointer coming over it to its lock.
+class PathGridButton : public M4LockMoveBlank, public PointerDownHandler, public PointerEnterHandler {
 public:
-    static void Describe(Type<M4LimitButton>& type);
+    static void Describe(Type<PathGridButton>& type);
 
-    void Init(M4LockDragNoCross* lock) { m_Lock = lock; }
+    void Init(PathGridLock* lock) { m_Lock = lock; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerEnter(const PointerEvent& event) override;
 
-    M4LockDragNoCross* m_Lock = nullptr;
+    PathGridLock* m_Lock = nullptr;
     int m_BlankType = 0;  ///< the colour whose end this is, else 0
+};
+
+/// A cell of the chapter's path grid.
+class M4LimitButton : public PathGridButton {
+public:
+    static void Describe(Type<M4LimitButton>& type);
 };
 
 /// A drawn segment of a path.
@@ -76,15 +82,13 @@ public:
     Image* m_image = nullptr;
 };
 
-/// The path grid: six pairs of coloured ends, joined by dragging paths from end to end. It opens once every pair is
-/// joined, whether or not every cell is used.
-class M4LockDragNoCross : public LockBase {
+/// Pairs of coloured ends on a grid of cells, joined by paths dragged from end to end: the cells, the strokes, and
+/// the drawing of each path's segments and of the cells it fills. What opens it is the lock's own.
+class PathGridLock : public LockBase {
 public:
-    static void Describe(Type<M4LockDragNoCross>& type);
+    static void Describe(Type<PathGridLock>& type);
 
-    void Check(DataCheck& check) const override;
     void OnUpdate() override;
-    void LockOpen() override;
     /// Clears every path. The tap count and its sound stay as they were.
     void LockReset() override;
 
@@ -92,12 +96,10 @@ public:
     void KeyEnter(int cell);
 
     const ColourPaths& Paths() const { return m_Paths; }
-    /// The segments drawn for a colour, 1 to 6.
+    /// The segments drawn for a colour, from 1.
     int Segments(int colour) const { return static_cast<int>(m_Lines[colour - 1].size()); }
 
     int m_Row = 0, m_Column = 0;
-    std::vector<int> InitPointRed, InitPointOrange, InitPointGreen, InitPointYellow, InitPointLblue, InitPointGrey;
-    std::vector<int> m_LineRedKey, m_LineOrangeKey, m_LineGreenKey, m_LineYellowKey, m_LineBlueKey, m_LineGreyKey;
     std::vector<Color> m_ItemColor;
     std::vector<SpriteRef> m_Sprites;
     Image* m_LineObject = nullptr;
@@ -106,19 +108,48 @@ public:
     Node* m_BlockParent = nullptr;
     Node* m_HeadBlockTrans = nullptr;
 
-private:
-    void CloseInit() override;
-    std::array<const std::vector<int>*, ColourPaths::kColours> Ends() const;
-    std::array<const std::vector<int>*, ColourPaths::kColours> Solutions() const;
+protected:
+    /// What every grid's data needs: its size, a cell for each trigger and the templates.
+    void CheckGrid(DataCheck& check) const;
+    /// After the base set-up: each cell learns its place and neighbours and gets its hidden fill, and each colour's
+    /// end cells, by colour from 1, get an end marker with that colour's sprite (`m_Heads`, in order).
+    void SetUpGrid(const std::vector<const std::vector<int>*>& ends);
     Image* Copy(const Image* original, Node* parent, int cell) const;
     /// A segment from `from` toward `to`, in that colour.
     Node* Segment(int colour, int from, int to) const;
-    void Redraw();
+    /// Draws every path's segments and fills the cells it holds.
+    virtual void Redraw();
+    /// Whether the stroke that has just entered a cell opens the lock; `isEveryPairJoined` when it joined a pair and
+    /// every pair is joined.
+    virtual bool IsOpenedByStroke(bool isEveryPairJoined) const = 0;
 
     ColourPaths m_Paths;
-    std::vector<M4LimitButton*> m_LimitButton;
     std::vector<Image*> m_BlockOrange;  ///< the fill of each cell
+    std::vector<Image*> m_Heads;        ///< the end markers, two a colour
     std::array<std::vector<Node*>, ColourPaths::kColours> m_Lines;
+
+private:
+    std::vector<PathGridButton*> m_LimitButton;
+};
+
+/// The path grid: six pairs of coloured ends, joined by dragging paths from end to end. It opens once every pair is
+/// joined, whether or not every cell is used.
+class M4LockDragNoCross : public PathGridLock {
+public:
+    static void Describe(Type<M4LockDragNoCross>& type);
+
+    void Check(DataCheck& check) const override;
+    void LockOpen() override;
+
+    std::vector<int> InitPointRed, InitPointOrange, InitPointGreen, InitPointYellow, InitPointLblue, InitPointGrey;
+    std::vector<int> m_LineRedKey, m_LineOrangeKey, m_LineGreenKey, m_LineYellowKey, m_LineBlueKey, m_LineGreyKey;
+
+private:
+    void CloseInit() override;
+    bool IsOpenedByStroke(bool isEveryPairJoined) const override { return isEveryPairJoined; }
+    std::array<const std::vector<int>*, ColourPaths::kColours> Ends() const;
+    std::array<const std::vector<int>*, ColourPaths::kColours> Solutions() const;
+
     std::vector<Node*> m_SkipLines;
 };
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/lists.h"
-#include "engine/input/input.h"
-#include "engine/scene/instantiate.h"
 #include "engine/scene/type.h"
 #include "game/framework/locks/field_check.h"
 
@@ -14,45 +12,26 @@ REGISTER_COMPONENT(C6LimitButton);
 REGISTER_COMPONENT(C6LockDragNoCross);
 
 void C6LimitButton::Describe(Type<C6LimitButton>& type) {
-    type.Extends<M4LockMoveBlank>().Field<&C6LimitButton::m_BlankType>();
-}
-
-void C6LimitButton::OnPointerDown(const PointerEvent&) {
-    if (m_Lock) m_Lock->KeyDown(m_Index);
-}
-
-void C6LimitButton::OnPointerEnter(const PointerEvent&) {
-    if (m_Lock) m_Lock->KeyEnter(m_Index);
+    type.Extends<PathGridButton>();
 }
 
 void C6LockDragNoCross::Describe(Type<C6LockDragNoCross>& type) {
     using Lock = C6LockDragNoCross;
-    type.Extends<LockBase>()
-        .Field<&Lock::m_Row>()
-        .Field<&Lock::m_Column>()
+    type.Extends<PathGridLock>()
         .Field<&Lock::m_InitPoint1>()
         .Field<&Lock::m_InitPoint2>()
         .Field<&Lock::m_InitPoint3>()
         .Field<&Lock::m_LineKey1>()
         .Field<&Lock::m_LineKey2>()
         .Field<&Lock::m_LineKey3>()
-        .Field<&Lock::m_Sprites>()
-        .Field<&Lock::m_LightSprites>()
-        .Field<&Lock::m_ItemColor>()
-        .Field<&Lock::m_LineObject>()
-        .Field<&Lock::m_Parent>()
-        .Field<&Lock::m_BlockImage>()
-        .Field<&Lock::m_BlockParent>()
-        .Field<&Lock::m_HeadBlockTrans>();
+        .Field<&Lock::m_LightSprites>();
 }
 
 void C6LockDragNoCross::Check(DataCheck& check) const {
+    CheckGrid(check);
     FieldCheck fields(check, *this);
     const int cells = m_Row * m_Column;
-    check.Require(m_Row >= 2 && m_Column >= 2, "the grid needs two rows and two columns at least");
-    check.Require(m_LineObject && m_Parent && m_BlockImage && m_BlockParent && m_HeadBlockTrans,
-                  "needs its segment, fill and head templates and their parents");
-    fields.Length(m_Triggers, cells).AtLeast(m_InitPoint3, 1);
+    fields.AtLeast(m_InitPoint3, 1);
     fields.That(m_InitPoint3, Colours() <= ColourPaths::kColours, "has more colours than the frame can draw");
     fields.Length(m_LineKey3, Colours()).Length(m_ItemColor, Colours()).Length(m_Sprites, Colours());
     fields.Length(m_LightSprites, Colours());
@@ -84,44 +63,12 @@ void C6LockDragNoCross::Check(DataCheck& check) const {
                 "must fill every hole once between them");
 }
 
-Image* C6LockDragNoCross::Copy(const Image* original, Node* parent, int cell) const {
-    Node* copy = Clone(original->GetNode(), parent);
-    copy->SetScale(1);
-    copy->SetCanvasPosition(m_Triggers[cell]->GetNode()->CanvasPosition());
-    copy->SetActive(true);
-    auto* image = copy->Get<Image>();
-    // What is drawn over the holes lets the pointer through to them.
-    image->SetTakesTouches(false);
-    return image;
-}
-
 void C6LockDragNoCross::CloseInit() {
     LockBase::CloseInit();
-    const int cells = m_Row * m_Column;
-    m_Paths = {.width = m_Row, .height = m_Column, .ends = std::vector<int>(cells), .key = std::vector<int>(cells)};
-    m_Lines.assign(Colours(), {});
-    for (int cell = 0; cell < cells; ++cell) {
-        auto* button = m_Triggers[cell]->Get<C6LimitButton>();
-        button->m_AdjacentIndex.clear();
-        button->InitGrid(cell, m_Row, m_Column);
-        m_LimitButton.push_back(button);
-        Image* fill = Copy(m_BlockImage, m_BlockParent, cell);
-        fill->SetAlpha(0);
-        m_BlockOrange.push_back(fill);
-    }
-    for (int c = 1; c <= Colours(); ++c) {
-        for (int cell : m_InitPoint3[c - 1].Array) {
-            m_Paths.ends[cell] = c;
-            Image* head = Copy(m_BlockImage, m_HeadBlockTrans, cell);
-            head->SetSprite(m_Sprites[c - 1]);
-            head->SetNativeSize();
-            m_HeadImage.push_back(head);
-        }
-    }
-    for (C6LimitButton* button : m_LimitButton) {
-        button->Init(this);
-        button->m_BlankType = m_Paths.ends[button->m_Index];
-    }
+    std::vector<const std::vector<int>*> ends;
+    for (const CustomArrays& colour : m_InitPoint3) ends.push_back(&colour.Array);
+    SetUpGrid(ends);
+    for (Image* head : m_Heads) head->SetNativeSize();
 }
 
 bool C6LockDragNoCross::IsJoined(int colour) const {
@@ -137,59 +84,16 @@ bool C6LockDragNoCross::IsConnect() const {
     return std::ranges::none_of(m_Paths.key, [](int colour) { return colour == 0; });
 }
 
-Node* C6LockDragNoCross::CloneLine(int colour, int from, int to) const {
-    Image* line = Copy(m_LineObject, m_Parent, from);
-    line->SetColor(m_ItemColor[colour - 1]);
-    float angle = 0;
-    if (to == from - 1) angle = -180;
-    if (to == from + m_Row) angle = -90;
-    if (to == from - m_Row) angle = 90;
-    line->GetNode()->SetRotation(angle);
-    return line->GetNode();
-}
-
 void C6LockDragNoCross::Redraw() {
+    PathGridLock::Redraw();
+    // A joined colour shows its ends lit.
     for (int c = 1; c <= Colours(); ++c) {
-        for (Node* line : m_Lines[c - 1]) Destroy(line);
-        m_Lines[c - 1].clear();
-        const std::vector<int>& path = m_Paths.paths[c - 1];
-        for (int k = 0; k + 1 < Count(path); ++k) m_Lines[c - 1].push_back(CloneLine(c, path[k], path[k + 1]));
-        // A joined colour shows its heads lit.
         const bool isLit = IsJoined(c);
         for (int head = 2 * (c - 1); head < 2 * c; ++head) {
-            m_HeadImage[head]->SetSprite(isLit ? m_LightSprites[c - 1] : m_Sprites[c - 1]);
-            m_HeadImage[head]->SetNativeSize();
+            m_Heads[head]->SetSprite(isLit ? m_LightSprites[c - 1] : m_Sprites[c - 1]);
+            m_Heads[head]->SetNativeSize();
         }
     }
-    for (int cell = 0; cell < Count(m_BlockOrange); ++cell) {
-        const int c = m_Paths.key[cell];
-        if (c > 0) m_BlockOrange[cell]->SetColor(m_ItemColor[c - 1]);
-        m_BlockOrange[cell]->SetAlpha(c > 0 ? 1 : 0);
-    }
-}
-
-void C6LockDragNoCross::KeyDown(int cell) {
-    if (!IsPlayable() || !InRange(m_Paths.key, cell)) return;
-    m_Paths.Press(cell);
-    Redraw();
-}
-
-void C6LockDragNoCross::KeyEnter(int cell) {
-    if (!IsPlayable() || !m_Paths.isDown || !InRange(m_Paths.key, cell) || m_Paths.last < 0) return;
-    if (!Has(m_LimitButton[m_Paths.last]->m_AdjacentIndex, cell)) return;
-    PlayEffect("Bo");
-    const bool wasDown = m_Paths.isDown;
-    m_Paths.Enter(cell);
-    Redraw();
-    // Drawing stops where a thread reaches its other end; only then is the frame judged.
-    if (wasDown && !m_Paths.isDown && IsConnect()) {
-        m_IsSkip = false;
-        LockOpen();
-    }
-}
-
-void C6LockDragNoCross::OnUpdate() {
-    if (m_Paths.isDown && Input::WasReleased()) m_Paths.Release();
 }
 
 void C6LockDragNoCross::LockOpen() {
@@ -204,12 +108,6 @@ void C6LockDragNoCross::LockOpen() {
         Redraw();
     }
     LockBase::LockOpen();
-}
-
-void C6LockDragNoCross::LockReset() {
-    if (!IsPlayable()) return;
-    for (int c = 1; c <= Colours(); ++c) m_Paths.Clear(c);
-    Redraw();
 }
 
 }  // namespace Hollowmere
