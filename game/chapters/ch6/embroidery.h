@@ -28,6 +28,8 @@ public:
     /// Both of the colour's ends (from 1) on its thread.
     bool IsJoined(int colour) const;
     bool IsConnect() const;
+    /// The answer's thread of a colour (from 1), from its first end.
+    const std::vector<int>& Thread(int colour) const { return m_LineKey3[colour - 1].Array; }
 
 private:
     void CloseInit() override;

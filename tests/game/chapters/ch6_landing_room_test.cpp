@@ -201,6 +201,7 @@ TEST_F(Landing, TheDummyOutOfTheBoxRoomBringsDownTheHatboxWithTheDiaryAndTheDoll
     ASSERT_TRUE(game.IsDone("C6BoxRoomLock"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_309"));
     EXPECT_FALSE(game.IsShown("C6BoxRoom/ShelfHatbox"));
+    EXPECT_FALSE(game.IsShown("C6BoxRoom/Dummy")) << "it is out of the door";
     game.TapWhenReady("C6BoxRoom/Hatbox/Doll");
     game.Wait(1.5s);
     EXPECT_TRUE(game.HasItem("QNW_6P_DollYellow"));
