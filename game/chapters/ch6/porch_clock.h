@@ -27,6 +27,8 @@ public:
 
     int Stage() const { return m_Index; }
     const std::vector<int>& Hands() const { return m_MyKey; }
+    /// The positions that the current stage asks of the hands.
+    const std::vector<int>& Target() const { return m_Key[m_Index].Array; }
     bool IsSwinging() const { return m_IsAnim; }
 
 private:

@@ -172,6 +172,18 @@ TEST_F(Porch, TheMirrorsShadowsSetTheClockWhoseCaseOpensOnTheCrank) {
     EXPECT_FALSE(game.IsShown(fmt::format("{}/Clock", kPorch)));
 }
 
+// Every stage rung and saved, but the app closed before the case opened: the clock waits on its last time and opens
+// as soon as its close-up does, with the crank in its case.
+TEST_F(Porch, AClockWithEveryStageSavedOpensItsCaseWhenItsCloseUpOpens) {
+    Open({{"C6PorchClockLock0", "1"}, {"C6PorchClockLock1", "1"}, {"C6PorchClockLock2", "1"}});
+    const auto* clock = game.Get<M6DFClockLock>("C6PorchClock");
+    EXPECT_EQ(clock->Stage(), M6DFClockLock::kStages - 1);
+    game.OpenCloseUp(fmt::format("{}/Clock", kPorch));
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C6PorchClockLock"));
+    EXPECT_TRUE(game.IsShown(fmt::format("{}/Crank", kPorch)));
+}
+
 // The disc waits for the crank; turned to each lamp's angle, drawn anew at each opening, it opens the front door on
 // the living room and frees the meter box's lid.
 TEST_F(Porch, TheCrankedFanlightsLampsOpenTheFrontDoorAndFreeTheMeterBox) {

@@ -1,0 +1,92 @@
+// The porch: the clock's hands tapped where a player taps them, along each hand, to the time its stage asks; the
+// fanlight's disc dragged round until the lamp that waits lights, and let go there, for each of its angles drawn at
+// this opening; and the meter box's strips set to the watch's time and its gears jumped as the search finds them.
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "game/chapters/ch6/fanlight.h"
+#include "game/chapters/ch6/meter_box.h"
+#include "game/chapters/ch6/porch_clock.h"
+#include "tests/playthrough/bot.h"
+
+using namespace Hollowmere;
+using namespace Playthrough;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A point at `along` from a node's pivot in the direction that it turns to, taking 0 as up.
+Engine::Vec2 Along(const Engine::Node& node, float along) {
+    const float turn = node.Rotation() * std::numbers::pi_v<float> / 180;
+    return node.CanvasPosition() + Engine::Vec2{-std::sin(turn), std::cos(turn)} * along;
+}
+
+/// The hour hand is short and lies over the long minute hand, which is taken near its tip.
+constexpr float kHourReach = 40, kMinuteReach = 88;
+
+}  // namespace
+
+namespace Playthrough {
+
+LOCK_SOLVER(M6DFClockLock) {
+    const std::string clock = lock.GetNode()->Name();
+    bot.WaitUntil([&lock] { return !lock.IsSwinging(); }, 10s, "the pendulum to stop");
+    for (int hand = 0; hand < static_cast<int>(lock.Hands().size()); ++hand) {
+        const Engine::Node& node = *bot.Find(fmt::format("{}/Hand{}", clock, hand));
+        while (lock.Hands()[hand] != lock.Target()[hand]) {
+            bot.Touch(Along(node, hand == 0 ? kHourReach : kMinuteReach));
+            bot.Wait(0.15s);
+        }
+    }
+    bot.Wait(0.3s);
+    bot.WaitUntil([&lock] { return !lock.IsSwinging(); }, 10s, "the pendulum to stop");
+    bot.Wait(2s);
+    bot.Settle();
+}
+
+// The drag goes round anticlockwise, a little at a time, so that the disc never passes the lamp's angle by more than
+// its tolerance between two looks.
+LOCK_SOLVER(M6DFDoorHeadLock) {
+    const std::string fanlight = lock.GetNode()->Name();
+    constexpr float kRadius = 100, kStep = 0.04f;
+    constexpr int kMostSteps = 400;
+    while (lock.LightsFixed() < static_cast<int>(lock.Targets().size()) && lock.IsPlayable()) {
+        const Engine::Vec2 centre = bot.Find(fanlight + "/Mount")->CanvasPosition();
+        float angle = 0;
+        bot.Press(centre + Engine::Vec2{0, kRadius});
+        for (int step = 0; step < kMostSteps && !lock.IsLightRight(); ++step) {
+            angle += kStep;
+            bot.MoveTo(centre + Engine::Vec2{-std::sin(angle), std::cos(angle)} * kRadius, 2);
+            bot.Wait(0.12s);
+        }
+        bot.Release();
+        bot.Wait(0.3s);
+    }
+    bot.Wait(2s);
+    bot.Settle();
+}
+
+// The strips take the time on her watch, 11:02, whatever they show now; the gears go as the search over their jumps
+// finds, from where they stand.
+LOCK_SOLVER(M6DFSwitchBox) {
+    const std::string box = lock.GetNode()->Name();
+    const std::string time = "1102";
+    for (int strip = 0; strip < static_cast<int>(time.size()); ++strip) {
+        while (lock.Digits()[strip] != time[strip] - '0') {
+            bot.Touch(fmt::format("{}/Window{}", box, strip));
+            bot.Wait(0.25s);
+        }
+    }
+    for (const int gear : MovesFor(lock.Puzzle())) {
+        bot.Touch(fmt::format("{}/Gear{}", box, gear));
+        bot.WaitUntil([&lock] { return !lock.IsMoving(); }, 5s, "the gear to reach its screw");
+    }
+    bot.Wait(2.5s);
+    bot.Settle();
+}
+
+}  // namespace Playthrough
