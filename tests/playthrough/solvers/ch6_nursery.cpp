@@ -44,6 +44,7 @@ LOCK_SOLVER(C6BTangramLock) {
 
 // The search's walk from the horse's tile, each move once the last glide has ended.
 LOCK_SOLVER(C6BChessLock) {
+    bot.WaitUntil([&lock] { return !lock.IsMoving(); }, 5s, "the horse to stand still");
     const auto walk = lock.Board().Solve();
     if (!walk) throw Failure("the rug cannot be covered from the horse's tile");
     for (const int tile : *walk) {
