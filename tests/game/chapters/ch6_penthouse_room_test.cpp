@@ -32,7 +32,8 @@ protected:
 
     void Enter(GameHarness::Values keys) {
         keys.emplace_back("ExitPanelName6", kRoom);
-        keys.emplace_back("GetQnWChild", "1");  // Tumble came along from the nursery
+        // Tumble came along from the nursery, which she turned over first.
+        keys.insert(keys.end(), {{"GetQnWChild", "1"}, {"D6_107", "1"}});
         game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});
         game.PrepareSave("Hollowmere_Mission6", keys);
         game.OpenFixture(R"({"Mission6": {}, "children": [
