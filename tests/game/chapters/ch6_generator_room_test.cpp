@@ -222,7 +222,9 @@ TEST_F(GeneratorRoom, TheGovernorTakesTheMarbleShowsOneBoardAtATimeAndItsThreeBo
     Reload();
     EXPECT_TRUE(game.IsShown(std::string(kRoom) + "ColdStoreOpen"));
     EXPECT_FALSE(game.IsShown(std::string(kRoom) + "Dessert"));
-    EXPECT_TRUE(game.IsShown(std::string(kRoom) + "Governor"));
+    game.OpenCloseUp(std::string(kRoom) + "Governor");
+    EXPECT_EQ(ShownPieces(0), std::vector<std::string>{}) << "solved, only the last board shows";
+    EXPECT_EQ(ShownPieces(2).size(), Layouts::kGovernor2.size() + 1);
 }
 
 }  // namespace
