@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/base/lists.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
@@ -11,7 +13,6 @@
 namespace Hollowmere {
 namespace {
 
-constexpr char kPlayedKey[] = "M6LRPocketWatch";
 constexpr char kTick[] = "Clock1";
 constexpr float kLightSeconds = 1;
 constexpr float kTickSeconds = 0.5f;
@@ -48,7 +49,8 @@ void M6LRPocketWatch::OnClickSwitch() {
     play.AppendCallback([this] {
         HideLight();
         m_LightIndex = (m_LightIndex + 1) % Count(m_LightImage);
-        SaveDo(kPlayedKey + std::to_string(m_LightIndex));
+        // Written as a pattern, so that the content check sees the keys it saves.
+        SaveDo(fmt::format("M6LRPocketWatch{}", m_LightIndex));
         m_IsAction = false;
     });
 }
