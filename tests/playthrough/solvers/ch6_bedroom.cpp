@@ -40,6 +40,7 @@ std::vector<std::pair<int, int>> WatchSteps(const Bot& bot) {
 LOCK_SOLVER(C6MBroundTableLock) {
     const std::string table = lock.GetNode()->Name();
     bot.WaitForInput();
+    bot.WaitUntil([&] { return !lock.IsBusy(); }, kLongestMove, "the table to come to rest");
     for (const RoundTable::Move move : MovesFor(lock.Board())) {
         bot.Touch(table + (move == RoundTable::kGo ? "/Go" : "/Turn"));
         bot.WaitUntil([&] { return !lock.IsBusy(); }, kLongestMove, "the table to come to rest");
@@ -61,6 +62,7 @@ LOCK_SOLVER(C6MBSafeBoxLock) {
         bot.WaitUntil([&] { return !lock.IsTurning(); }, kLongestMove, "the dial to come back to rest");
     };
     bot.WaitForInput();
+    bot.WaitUntil([&] { return !lock.IsTurning(); }, kLongestMove, "the dial to come back to rest");
     const std::vector<std::pair<int, int>> steps = WatchSteps(bot);
     if (lock.StepsEntered() > 0) enter(1, 0);
     for (const auto& [button, mark] : steps) enter(button, mark);
