@@ -163,7 +163,8 @@ TEST_F(Landing, TheGlassDoorsSwitchesSetAsTheSamplerOpenTheWayUp) {
         game.Wait(0.2s);
     }
     EXPECT_FALSE(game.IsDone("C6GlassDoorLock"));
-    EXPECT_TRUE(game.Get<Image>("C6GlassDoor/Symbol3")->GetSprite()->name.ends_with("/bus")) << "one tap short";
+    for (const char* copy : {"C6GlassDoor/Symbol3", "C6SecondFloor/DoorSymbol3"})
+        EXPECT_TRUE(game.Get<Image>(copy)->GetSprite()->name.ends_with("/bus")) << copy << " is one tap short";
     game.TapWhenReady("C6GlassDoor/Symbol3");
     game.Wait(2.5s);
     EXPECT_TRUE(game.IsDone("C6GlassDoorLock"));
