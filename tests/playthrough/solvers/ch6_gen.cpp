@@ -21,6 +21,7 @@ namespace Playthrough {
 
 // The search's slides on the wheel's rails, from the cogs as they stand.
 LOCK_SOLVER(C6GMechanical2Lock) {
+    bot.WaitUntil([&lock] { return !lock.IsMoving(); }, 5s, "a cog at rest");
     for (const int stop : MovesFor(lock.Board())) {
         bot.Touch(lock.m_Triggers[stop]);
         bot.Wait(0.4s);
@@ -73,6 +74,8 @@ LOCK_SOLVER(C6GMechanicalLock) {
 LOCK_SOLVER(C6GBallLock) {
     while (!bot.IsDone(lock.m_OpreationName) && lock.Level() < C6GBallLock::kLevels) {
         const int level = lock.Level();
+        // A run that wandering started may still be rolling, or a board still clearing.
+        bot.WaitUntil([&lock] { return !lock.IsMoving() || lock.Board().stopped; }, 20s, "the board at rest");
         if (lock.Board().stopped) {
             bot.Do("reset");
             bot.Wait(0.5s);
