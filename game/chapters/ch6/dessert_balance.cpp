@@ -184,7 +184,12 @@ void M6LRDessertLock::Btn_TriggerClick(int place) {
 void M6LRDessertLock::LockOpen() {
     if (!CanOpen()) return;
     if (m_IsSkip) {
-        for (Image* lamp : m_LightImage) Tweens::Fade(lamp, 1, kLampSeconds);
+        // The skip leaves the desserts where they are; its lamps say level alone, not level and heavier at once.
+        for (int scale = 0; scale < kScales; ++scale) {
+            Tweens::Fade(m_LightImage[scale], 1, kLampSeconds);
+            Tweens::Fade(m_LeftLight[scale], 0, kLampSeconds);
+            Tweens::Fade(m_RightLight[scale], 0, kLampSeconds);
+        }
     }
     LockBase::LockOpen();
 }

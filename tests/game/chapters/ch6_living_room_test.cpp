@@ -9,6 +9,7 @@
 #include "game/data/data_mgr.h"
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
+#include "game/flow/ui_root.h"
 #include "game/framework/panel_base.h"
 #include "tests/game/chapters/ch6_bench.h"
 #include "tests/support/game_talk.h"
@@ -180,13 +181,13 @@ TEST_F(LivingRoom, TheDessertsWaitForTheCakeAndTheLampsAndLevelledLiftTheCoverOn
     auto* lock = game.Get<M6LRDessertLock>("C6Desserts");
     const int missing = static_cast<int>(std::ranges::find(lock->m_MyKey, 2) - lock->m_MyKey.begin());
     EXPECT_FALSE(game.IsShown(fmt::format("C6Desserts/Place{}/Dessert", missing)));
-    EXPECT_FALSE(game.IsShown(fmt::format("C6LivingRoom/Trolley/Dessert{}", missing)));
+    EXPECT_FALSE(game.IsShown(fmt::format("C6LivingRoom/Dessert{}", missing)));
     // Until the cake is on its plate, a tap on the scales finds the empty plate.
     Say("C6Desserts/EmptyPlate", "6_220");
     game.UseItem("QNW_6CF_Dessert", "C6Desserts/EmptyPlate");
     EXPECT_TRUE(game.IsDone("UseQNW_6CF_Dessert"));
     EXPECT_TRUE(game.IsShown(fmt::format("C6Desserts/Place{}/Dessert", missing)));
-    EXPECT_TRUE(game.IsShown(fmt::format("C6LivingRoom/Trolley/Dessert{}", missing)));
+    EXPECT_TRUE(game.IsShown(fmt::format("C6LivingRoom/Dessert{}", missing)));
     Say("C6Desserts/Place0", "6_538");
     EXPECT_EQ(lock->ChooseIndex(), -1) << "no tap counts while the lamps are dark";
     Close();
@@ -225,6 +226,23 @@ TEST_F(LivingRoom, TheDessertsWaitForTheCakeAndTheLampsAndLevelledLiftTheCoverOn
     EXPECT_TRUE(game.IsShown("C6Desserts/CoverUp"));
     EXPECT_FALSE(game.IsShown("C6Desserts/StairKey"));
     EXPECT_FALSE(game.IsShown("C6Desserts/EmptyPlate"));
+}
+
+// A skip leaves the desserts where they are, but its lamps show every scale level and no pan heavier.
+TEST_F(LivingRoom, ASkipOfTheDessertsLeavesOnlyTheLevelLampsLit) {
+    DataMgr::SaveDo("C6RegulatorLock");
+    DataMgr::SaveDo("TouchQNW_6ML_Switch");
+    Reload();
+    game.OpenCloseUp("C6LivingRoom/Trolley");
+    game.UseItem("QNW_6CF_Dessert", "C6Desserts/EmptyPlate");
+    auto* lock = game.Get<M6LRDessertLock>("C6Desserts");
+    UIRoot::Instance().Btn_Skip();
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C6DessertTrolleyLock"));
+    for (int scale = 0; scale < 3; ++scale) {
+        EXPECT_EQ(LitLamp(*lock, scale), DessertScales::kLevel) << scale;
+        EXPECT_EQ(lock->m_LeftLight[scale]->Alpha() + lock->m_RightLight[scale]->Alpha(), 0) << scale;
+    }
 }
 
 // The stag's head pictures, in the place of each socket, the plug that the plug board wants there, as drawn for this
