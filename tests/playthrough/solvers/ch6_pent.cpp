@@ -59,16 +59,18 @@ SOLVER(DeskDrawer) {
 }
 
 // Every chair still empty gets the doll whose card lies under it; a doll taken back off its chair is set there again.
+// The last doll seated begins the talk, which may close the chapter and the table with it, so the table is read only
+// while it is unsolved.
 SOLVER(TeaTable) {
     bot.WaitForInput();
-    const auto& table = *bot.Get<LockSetItemBase>("C6TeaTable");
-    for (int chair = 0; chair < Count(table.m_MyKey) && !bot.IsDone(table.m_OpreationName); ++chair) {
-        if (table.m_MyKey[chair] == chair) continue;
-        bot.Do(fmt::format("use {} C6TeaTable/Chair{}", table.m_ItemNames[chair], chair));
-        bot.Wait(1.2s);
+    const auto* table = bot.Get<LockSetItemBase>("C6TeaTable");
+    const std::string key = table->m_OpreationName;
+    const Strings dolls = table->m_ItemNames;
+    for (int chair = 0; chair < Count(dolls) && !bot.IsDone(key); ++chair) {
+        if (table->m_MyKey[chair] == chair) continue;
+        bot.Do(fmt::format("use {} C6TeaTable/Chair{}", dolls[chair], chair));
+        if (!bot.IsDone(key)) bot.Wait(1.2s);
     }
-    bot.Wait(1s);
-    bot.Settle();
 }
 
 }  // namespace Playthrough
