@@ -191,5 +191,20 @@ TEST_F(Penthouse, TheDollsOnTheirPlaceCardsChairsSeatAugustaForTheTalk) {
     EXPECT_TRUE(game.IsShown("Window_Negotiate"));
 }
 
+// A skip leaves no doll in the bag: all four sit, in the room and at the table, and the talk begins.
+TEST_F(Penthouse, ASkippedTableTakesTheDollsFromTheBagAndSeatsThemAll) {
+    for (const char* doll : kDolls) game.Give(doll);
+    game.OpenCloseUp("C6Penthouse/Room/TeaTable");
+    Tap("RootSkip", 3s);
+    EXPECT_TRUE(game.IsDone("C6TeaTableLock"));
+    for (const char* doll : kDolls) EXPECT_FALSE(game.HasItem(doll)) << doll;
+    EXPECT_TRUE(game.IsShown("Window_Negotiate"));
+    EXPECT_TRUE(game.IsShown("C6Penthouse/Room/DollsSeated"));
+    game.Reload();
+    game.Wait(1.5s);
+    game.OpenCloseUp("C6Penthouse/Room/TeaTable");
+    EXPECT_TRUE(game.IsShown("C6TeaTable/AllSeated"));
+}
+
 }  // namespace
 }  // namespace Hollowmere
