@@ -8,6 +8,7 @@
 #include "game/chapters/ch6/drag_fit.h"
 #include "game/chapters/ch6/layouts.h"
 #include "game/chapters/ch6/one_stroke.h"
+#include "game/framework/panel_base.h"
 #include "tests/game/chapters/board_proof.h"
 #include "tests/game/chapters/ch6_bench.h"
 #include "tests/support/game_talk.h"
@@ -22,10 +23,13 @@ namespace Layouts = Ch6Layouts;
 class Roof : public Chapter6Bench {
 protected:
     void SetUp() override {
-        OpenRooms(R"({"name": "C6Penthouse", "stretch": true, "MPanelBase": {"m_OperationName": "C6Penthouse"},
-              "children": [
-                {"name": "Stars", "size": 80, "pos": [-200, 0], "Button": {"onClick": "C6RoofStars.Btn_Open"}},
-                {"name": "Stand", "size": 80, "pos": [200, 0], "Button": {"onClick": "C6CakeStand.Btn_Open"}} ]},
+        game.PrepareSave("Hollowmere_Mission6", {{"GetQnWChild", "1"}, {"D6_107", "1"}});
+        OpenRooms(R"({"name": "C6Penthouse", "stretch": true,
+              "MPanelBase": {"m_OperationName": "C6Penthouse", "m_OverturnBase": "TurnOver"},
+              "children": [ {"name": "Room", "stretch": true, "Image": {"touch": false}, "children": [
+                {"name": "Stars", "size": 80, "pos": [-200, 0], "Image": {}, "Button": {"onClick": "C6RoofStars.Btn_Open"}},
+                {"name": "Stand", "size": 80, "pos": [200, 0], "Image": {}, "Button": {"onClick": "C6CakeStand.Btn_Open"}} ]},
+                {"use": "common/turn_over", "with": {"room": "Room"}} ]},
             {"use": "chapters/ch6/part2/roof_stars"}, {"use": "chapters/ch6/part2/cake_stand"},
             {"use": "chapters/ch6/part2/tumble_pattern"})");
         game.Wait(1.5s);
@@ -34,10 +38,15 @@ protected:
     Engine::Vec2 Star(int star) const {
         return game.Find(fmt::format("C6RoofStars/Area/Star{}", star))->CanvasBounds().Center();
     }
-    /// Reloads the save and opens the close-up again.
-    void Reopen(const char* opener) {
+    void TurnOver() {
+        game.TapWhenReady("C6Penthouse/TurnOver");
+        game.Wait(3s);
+    }
+    /// Reloads the save and opens the close-up again, on the stars with the room turned over.
+    void Reopen(const char* opener, bool turned = false) {
         game.Reload();
         game.Wait(1.5s);
+        if (turned && !game.Get<MPanelBase>("C6Penthouse")->IsHandstand()) TurnOver();
         game.OpenCloseUp(opener);
     }
     /// The finger down on the first star, along the others and up again.
@@ -52,6 +61,9 @@ protected:
 };
 
 TEST_F(Roof, TheStarsStandAsTheLayoutHasThemAndTheTeapotDrawnDropsThePostmanDoll) {
+    game.OpenCloseUp("C6Penthouse/Stars");
+    EXPECT_FALSE(game.IsShown("C6RoofStars")) << "the stars lie underfoot only with the room turned over";
+    TurnOver();
     game.OpenCloseUp("C6Penthouse/Stars");
     const auto* lock = game.Get<C6PDrawLineLock>("C6RoofStars");
     for (int star = 0; star < 7; ++star) {
@@ -77,7 +89,7 @@ TEST_F(Roof, TheStarsStandAsTheLayoutHasThemAndTheTeapotDrawnDropsThePostmanDoll
     EXPECT_TRUE(game.IsShown("C6RoofStars/Figure")) << "the teapot stays lit once the finger is lifted";
     EXPECT_TRUE(game.IsShown("C6RoofStars/HatchOpen"));
 
-    Reopen("C6Penthouse/Stars");
+    Reopen("C6Penthouse/Stars", true);
     EXPECT_TRUE(game.IsShown("C6RoofStars/Figure"));
     EXPECT_TRUE(game.IsShown("C6RoofStars/HatchOpen"));
     EXPECT_EQ(game.BagItems(), std::vector<std::string>{"QNW_6P_DollPostman"}) << "dropped once";

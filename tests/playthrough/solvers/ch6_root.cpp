@@ -11,8 +11,12 @@ using namespace Playthrough;
 using namespace std::chrono_literals;
 
 LOCK_SOLVER(C6PDrawLineLock) {
+    bot.WaitForInput();
     const std::vector<OneStroke::Move> moves = MovesFor(lock.Board());
-    const auto star = [&lock](const OneStroke::Move& move) { return Target(lock.Lights()[move.dot]); };
+    // A star's light is faded out until the stroke reaches it, so the finger goes to where it stands.
+    const auto star = [&lock](const OneStroke::Move& move) {
+        return Target(lock.Lights()[move.dot]->GetNode()->CanvasBounds().Center());
+    };
     bot.Press(star(moves.front()));
     // A small start, so that the drag has begun before the stroke leaves its first star.
     bot.MoveBy({10, 0}, 2);
@@ -23,6 +27,7 @@ LOCK_SOLVER(C6PDrawLineLock) {
 }
 
 LOCK_SOLVER(C6PRuneLock) {
+    bot.WaitForInput();
     for (const C6PRune* shard : lock.GetNode()->GetAllInChildren<C6PRune>()) {
         if (!shard->GetNode()->IsActiveInTree() || shard->ChargeCorrect()) continue;
         bot.DragBy(Target(shard), shard->KeyPos() - shard->Position(), 12);
