@@ -76,6 +76,7 @@ TEST_F(LivingRoom, OpensWithItsWordsLeadsBackToThePorchAndOpensTheNurseryWithIts
     EXPECT_EQ(game.CurrentPanel(), "C6LivingRoom");
     EXPECT_TRUE(game.IsDone("D6_102"));
     Walk("ToC6DoorFront", "M6DoorFront");
+    Walk("PorchDoor", "M6DoorFront");
     game.OpenCloseUp("C6LivingRoom/Watch");
     EXPECT_TRUE(game.IsShown("C6PocketWatch"));
     Close();
