@@ -6,6 +6,7 @@
 
 #include "game/chapters/ch5/circuit.h"
 #include "game/chapters/ch5/layouts.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
 #include "game/framework/locks/board_search.h"
@@ -162,8 +163,19 @@ TEST_F(Corridor, TheFuseBoxKeyAndFuseLetTheCircuitBePlayedAndJoinedItLightsTheRe
     EXPECT_TRUE(game.IsShown("C5Corridor/ReaderLit"));
     EXPECT_FALSE(game.IsShown("C5Corridor/CardReader"));
 
+    // There is no way back from the office: the reader waits until her phone is taken and its password found.
+    Say("C5Corridor/ReaderLit/Reader", "5_716");
+    game.UseItem("QNW_5C2_KeyCard", "C5Corridor/ReaderLit/Reader");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_716"));
+    GameDataManager::SaveDoMissionData("GetQNW_5C_Phone");
+    game.UseItem("QNW_5C2_KeyCard", "C5Corridor/ReaderLit/Reader");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_717"));
+    EXPECT_FALSE(game.IsDone("UseQNW_5C2_KeyCard"));
+    EXPECT_EQ(game.CurrentPanel(), "C5Corridor");
+    GameDataManager::SaveDoMissionData("C5PhotoFrame");
+    GameBase::Bag()->CancelUnSelect();
     Say("C5Corridor/ReaderLit/Reader", "5_230");
-    Use("QNW_5C2_KeyCard", "C5Corridor/ReaderLit/Reader");
+    game.UseItem("QNW_5C2_KeyCard", "C5Corridor/ReaderLit/Reader");
     game.WaitUntil([&] { return IsTalking(game); }, 5s, "the office door's words");
     ReadOn(game);
     game.Wait(2s);
