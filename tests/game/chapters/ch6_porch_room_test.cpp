@@ -86,7 +86,8 @@ protected:
         constexpr float kRadius = 100;
         float angle = 0;
         game.Press(centre + Engine::Vec2{0, kRadius});
-        for (int step = 0; step < 400 && !fanlight->IsLightRight(); ++step) {
+        // Let go where it was pressed, the disc takes a tap, which fixes nothing: it is always turned a little first.
+        for (int step = 0; step < 400 && (step < 3 || !fanlight->IsLightRight()); ++step) {
             angle += 0.04f;
             game.MoveTo(centre + Engine::Vec2{-std::sin(angle), std::cos(angle)} * kRadius, 2);
             game.Wait(0.12s);

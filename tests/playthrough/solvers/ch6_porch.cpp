@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -27,17 +28,25 @@ Engine::Vec2 Along(const Engine::Node& node, float along) {
 
 /// The hour hand is short and lies over the long minute hand, which is taken near its tip.
 constexpr float kHourReach = 40, kMinuteReach = 88;
+/// Digits on a strip of the meter box, and more taps than any hand needs to come round.
+constexpr int kDigits = 10, kMostTaps = 24;
 
 }  // namespace
 
 namespace Playthrough {
 
+// One stage a solve, as the chart has it: a tap lets the game settle, which may take in the pendulum's swing and the
+// next stage, whose hands are left for its own step.
 LOCK_SOLVER(M6DFClockLock) {
     const std::string clock = lock.GetNode()->Name();
     bot.WaitUntil([&lock] { return !lock.IsSwinging(); }, 10s, "the pendulum to stop");
-    for (int hand = 0; hand < static_cast<int>(lock.Hands().size()); ++hand) {
+    const int stage = lock.Stage();
+    const std::vector<int> target = lock.Target();
+    for (int hand = 0; hand < static_cast<int>(target.size()); ++hand) {
         const Engine::Node& node = *bot.Find(fmt::format("{}/Hand{}", clock, hand));
-        while (lock.Hands()[hand] != lock.Target()[hand]) {
+        for (int tap = 0;
+             tap < kMostTaps && lock.Stage() == stage && !lock.IsSwinging() && lock.Hands()[hand] != target[hand];
+             ++tap) {
             bot.Touch(Along(node, hand == 0 ? kHourReach : kMinuteReach));
             bot.Wait(0.15s);
         }
@@ -53,12 +62,14 @@ LOCK_SOLVER(M6DFClockLock) {
 LOCK_SOLVER(M6DFDoorHeadLock) {
     const std::string fanlight = lock.GetNode()->Name();
     constexpr float kRadius = 100, kStep = 0.04f;
-    constexpr int kMostSteps = 400;
-    while (lock.LightsFixed() < static_cast<int>(lock.Targets().size()) && lock.IsPlayable()) {
+    constexpr int kFirstSteps = 3, kMostSteps = 400;
+    const int lamps = static_cast<int>(lock.Targets().size());
+    for (int drag = 0; drag < 2 * lamps && lock.LightsFixed() < lamps && lock.IsPlayable(); ++drag) {
         const Engine::Vec2 centre = bot.Find(fanlight + "/Mount")->CanvasPosition();
         float angle = 0;
         bot.Press(centre + Engine::Vec2{0, kRadius});
-        for (int step = 0; step < kMostSteps && !lock.IsLightRight(); ++step) {
+        // A press let go where it was is a tap, which fixes nothing: the disc is always turned a little first.
+        for (int step = 0; step < kMostSteps && (step < kFirstSteps || !lock.IsLightRight()); ++step) {
             angle += kStep;
             bot.MoveTo(centre + Engine::Vec2{-std::sin(angle), std::cos(angle)} * kRadius, 2);
             bot.Wait(0.12s);
@@ -76,7 +87,7 @@ LOCK_SOLVER(M6DFSwitchBox) {
     const std::string box = lock.GetNode()->Name();
     const std::string time = "1102";
     for (int strip = 0; strip < static_cast<int>(time.size()); ++strip) {
-        while (lock.Digits()[strip] != time[strip] - '0') {
+        for (int tap = 0; tap < kDigits && lock.Digits()[strip] != time[strip] - '0'; ++tap) {
             bot.Touch(fmt::format("{}/Window{}", box, strip));
             bot.Wait(0.25s);
         }
