@@ -1,5 +1,5 @@
-// The penthouse as it ships, under chapter 6's root, with stand-ins for the landing, the roof's stars and the cake
-// stand: the telescope flicked along the route map, the desk drawer read off the blotter's square, the doll posed as
+// The penthouse as it ships, under chapter 6's root, with its roof's stars and cake stand and a stand-in for the
+// landing: the telescope flicked along the route map, the desk drawer read off the blotter's square, the doll posed as
 // the photograph and the room turned over by Tumble, the place cards read from below, and the four dolls at the tea
 // table, after which Augusta sits down to talk.
 
@@ -39,8 +39,8 @@ protected:
         game.OpenFixture(R"({"Mission6": {}, "children": [
             {"use": "chapters/ch6/part2/penthouse"},
             {"name": "C6SecondFloor", "stretch": true, "MPanelBase": {"m_OperationName": "C6SecondFloor"}},
-            {"name": "C6RoofStars", "size": [700, 480], "PopBase": {"m_OpenType": "OpenTypeHandstand"}},
-            {"name": "C6CakeStand", "size": [700, 480], "PopBase": {}}]})",
+            {"use": "chapters/ch6/part2/roof_stars"}, {"use": "chapters/ch6/part2/cake_stand"},
+            {"use": "chapters/ch6/part2/tumble_pattern"}]})",
                          6);
         game.Wait(1.5s);
         ReadOn(game);
