@@ -156,7 +156,8 @@ TEST_F(GeneratorRoom, EachPanelInTurnWakesTheNextAndTheRegulatorSetLightsTheHous
     EXPECT_TRUE(game.IsShown(std::string(kRoom) + "Lit"));
 
     Reload();
-    for (const char* shown : {"Running", "PlugBoard", "LampPanel", "LampsLit", "Regulator", "Lit"})
+    for (const char* shown :
+         {"Running", "PlugBoard", "LampPanel", "LampsLit", "Regulator", "Regulator/RegulatorSet", "Lit"})
         EXPECT_TRUE(game.IsShown(std::string(kRoom) + shown)) << shown;
     for (const char* hidden : {"PlugBoardDead", "LampPanelDead", "RegulatorDead"})
         EXPECT_FALSE(game.IsShown(std::string(kRoom) + hidden)) << hidden;
