@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/sdk/channel.h"
 #include "engine/base/lists.h"
 #include "game/chapters/ch6/door_front.h"
 #include "tests/game/chapters/ch6_bench.h"
@@ -81,6 +82,20 @@ TEST_F(DoorFrontBench, AnEndAfterTheWordsWereSeenStillSavesTheSceneAndGivesBackT
     game.Tap("Cg/End");
     EXPECT_EQ(stage->Asked(), (std::vector<std::string>{"black", "clear", "music P6", "ui on"}));
     EXPECT_TRUE(game.IsDone("M6DoorFrontCG"));
+}
+
+TEST_F(DoorFrontBench, ThePublishersChannelNeverShowsTheCutSceneAndTheWordsComeAtOnce) {
+    V_SDK::Tools::SetChannelID(V_SDK::ChannelID::KWZ);
+    OpenRoom(kPorch, kPorchThings);
+    game.Wait(0.5s);
+    V_SDK::Tools::SetChannelID(V_SDK::ChannelID::None);
+    EXPECT_FALSE(game.IsShown("Cg"));
+    EXPECT_TRUE(game.IsDone("M6DoorFrontCG"));
+    const std::vector<std::string> asked = stage->Asked();
+    EXPECT_TRUE(Has(asked, "chat D6_006"));
+    EXPECT_TRUE(Has(asked, "music P6"));
+    EXPECT_FALSE(Has(asked, "ui off"));
+    EXPECT_EQ(porch->uiTouch, std::vector<bool>{}) << "the bag and the HUD are never blocked";
 }
 
 TEST_F(DoorFrontBench, TheCutScenesDelayedTuneEndsWithTheChapter) {
