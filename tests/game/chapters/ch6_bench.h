@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "game/data/language_manager.h"
 #include "tests/game/chapters/ch5_bench.h"
 
 namespace Testing {
@@ -9,6 +12,13 @@ namespace Testing {
 class Chapter6Bench : public Chapter5Bench {
 protected:
     Chapter6Bench() { chapter = 6; }
+
+    /// Taps what `path` names once it takes taps, and checks the words that it answers with at the top.
+    void Say(const std::string& path, const char* text) {
+        game.TapWhenReady(path);
+        game.Wait(0.3s);
+        EXPECT_EQ(game.TopText(), Hollowmere::LanguageManager::GetText(text)) << path;
+    }
 };
 
 /// Rooms of chapter 6 with the screen replaced by a `TalkStage`.

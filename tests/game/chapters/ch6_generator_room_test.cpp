@@ -41,11 +41,6 @@ protected:
         game.Wait(1.5s);
         ReadOn(game);
     }
-    void Say(const std::string& path, const char* text) {
-        game.TapWhenReady(path);
-        game.Wait(0.3s);
-        EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << path;
-    }
     void Taps(const std::string& triggers, const std::vector<int>& taps, Seconds each = 0.5s) {
         for (const int trigger : taps) {
             game.Tap(fmt::format("{}{}", triggers, trigger));
