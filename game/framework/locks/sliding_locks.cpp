@@ -245,11 +245,27 @@ Vec2 LockChessMoveBase::PlaceOf(int cell) const {
     return m_RegionPos + Rules::CellOffset(Rules::CellGrid{m_ColCount}.CellOf(cell), m_Distance);
 }
 
+void LockChessMoveBase::PlaceSolved() const {
+    for (int cell = 0; cell < Count(m_Key); ++cell) {
+        if (m_Key[cell] <= 0) continue;
+        Node* piece = m_MoveTrans[m_Key[cell] - 1];
+        Tweens::Kill(piece);
+        piece->SetAnchoredPosition(PlaceOf(cell));
+    }
+}
+
 void LockChessMoveBase::OpenInit() {
     LockBase::OpenInit();
-    for (int cell = 0; cell < Count(m_Key); ++cell) {
-        if (m_Key[cell] > 0) m_MoveTrans[m_Key[cell] - 1]->SetAnchoredPosition(PlaceOf(cell));
-    }
+    PlaceSolved();
+}
+
+void LockChessMoveBase::LockOpen() {
+    if (!CanOpen()) return;
+    LockBase::LockOpen();
+    // Played to the end, the last hop is already on its way home.
+    if (m_MyKey == m_Key) return;
+    m_MyKey = m_Key;
+    PlaceSolved();
 }
 
 void LockChessMoveBase::Btn_TriggerClick(int index) {

@@ -119,6 +119,8 @@ public:
 
     void Check(DataCheck& check) const override;
     void Btn_TriggerClick(int index) override;
+    /// A skip sets every piece on its solved cell.
+    void LockOpen() override;
     Rules::HopBoard Board() const { return {m_MyKey, m_Key, m_ColCount}; }
 
     std::vector<Node*> m_MoveTrans;  ///< piece n is entry n - 1
@@ -131,6 +133,7 @@ protected:
 
 private:
     Vec2 PlaceOf(int cell) const;
+    void PlaceSolved() const;
 };
 
 }  // namespace Hollowmere

@@ -8,6 +8,7 @@
 #include "game/chapters/ch5/pegboard.h"
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
+#include "game/flow/ui_root.h"
 #include "game/framework/hotspots/operation_transformation.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/locks/sliding_locks.h"
@@ -150,6 +151,30 @@ TEST_F(ScienceRoom, TheSeatingPlanSlidToItsKeyOpensTheDrawerUnderHerPlaceOnTheFu
     EXPECT_FALSE(game.IsShown("C5ScienceRoom/DrawerShut"));
     Open("SeatingPlan");
     EXPECT_EQ(At("C5SeatingPlan/Card0"), At("C5SeatingPlan/Desk0")) << "the solved plan shows its key";
+}
+
+// Skipped while a card is on its way, the plan closes as solved; opened again in the same visit it shows every card on
+// the desk of its key, as the room's plan does.
+TEST_F(ScienceRoom, ASkipMidSlideLeavesTheSeatingPlanShowingItsKey) {
+    Open("SeatingPlan");
+    const auto* lock = game.Get<LockChessMoveBase>("C5SeatingPlan");
+    const auto slides = Rules::Solve(lock->Board());
+    ASSERT_TRUE(slides);
+    game.Tap(fmt::format("C5SeatingPlan/Desk{}", slides->front()));
+    game.Step();
+    UIRoot::Instance().Btn_Skip();
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C5SeatingPlanLock"));
+    EXPECT_TRUE(game.IsShown("C5ScienceRoom/PlanSolved"));
+    Open("SeatingPlan");
+    ASSERT_TRUE(game.IsShown("C5SeatingPlan"));
+    EXPECT_TRUE(lock->Board().IsSolved());
+    for (int cell = 0; cell < static_cast<int>(lock->m_Key.size()); ++cell) {
+        if (lock->m_Key[cell] <= 0) continue;
+        EXPECT_EQ(At(fmt::format("C5SeatingPlan/Card{}", lock->m_Key[cell] - 1)),
+                  At(fmt::format("C5SeatingPlan/Desk{}", cell)))
+            << "card " << lock->m_Key[cell] << " on desk " << cell;
+    }
 }
 
 }  // namespace
