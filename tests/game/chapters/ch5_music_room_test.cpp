@@ -3,8 +3,10 @@
 // the duct, and the bow on the cello that begins the talk; with stand-ins for the office and room 9.
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "game/chapters/ch5/duct_crawl.h"
 #include "game/chapters/ch5/safe.h"
 #include "game/data/language_manager.h"
@@ -136,9 +138,12 @@ TEST_F(MusicRoom, TheSafeAtRestOpensOnTheRecitalTicketWhichCanBeRead) {
     EXPECT_TRUE(game.IsShown("C5MusicRoom/SafeOpen"));
 }
 
+// Each bar rings its own note, up the scale from the longest; struck out of order they flash and forget.
 TEST_F(MusicRoom, TheChimeBarsInTheChalkedOrderOpenTheTrolleysDrawerOnTheRingFilm) {
     Open("ChimeBars");
+    Global<Mixer>().TakePlayed();
     for (const int bar : {0, 1, 2, 3, 4}) game.Tap(fmt::format("C5ChimeBars/Bar{}", bar));
+    EXPECT_THAT(Global<Mixer>().TakePlayed(), ::testing::ElementsAre("Chime0", "Chime1", "Chime2", "Chime3", "Chime4"));
     game.Wait(2s);
     EXPECT_FALSE(game.IsDone("C5ChimeBarsLock"));
     for (const int bar : {1, 4, 2, 6, 0}) game.TapWhenReady(fmt::format("C5ChimeBars/Bar{}", bar));
@@ -211,10 +216,15 @@ TEST_F(MusicRoom, BothBoltsOffTheGrilleOpenTheDuctWhoseFarEndHoldsTheNumberFilm)
 // begun again from her.
 TEST_F(MusicRoom, TheBowOnTheCelloBringsMinaAndBeginsTheTalk) {
     EXPECT_FALSE(game.IsShown("C5MusicRoom/MinaBy/Mina"));
-    Use("QNW_5CR_Bow", "C5MusicRoom/Cello");
+    // Picked from the bag just before, the bow's name would otherwise still be on the top bar as the words begin.
+    game.UseItem("QNW_5CR_Bow", "C5MusicRoom/Cello", 0s);
+    game.WaitUntil([this] { return game.IsShown("Window_Chat"); }, 5s, "the bow's words");
+    EXPECT_EQ(game.TopText(), "");
+    ReadOn(game);
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("D5_204"));
     EXPECT_TRUE(game.IsShown("Window_Negotiate")) << "the talk begins";
+    EXPECT_EQ(game.TopText(), "");
     EXPECT_TRUE(game.IsShown("C5MusicRoom/CelloBow"));
     game.Reload();
     game.Wait(1.5s);
