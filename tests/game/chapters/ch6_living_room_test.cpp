@@ -1,5 +1,6 @@
 // The living room as it ships: its doors, the switch that is dead until the generator runs, the masks hung as the
-// visiting cards run, and the key to the second floor that ends the first part. The rooms beyond are stand-ins.
+// visiting cards run, the desserts levelled on their scales, the stag's head that pictures the plug board's draw, and
+// the key to the second floor that ends the first part. The rooms beyond, and the plug board, are stand-ins.
 
 #include <fmt/core.h>
 
