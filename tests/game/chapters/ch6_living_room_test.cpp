@@ -51,11 +51,6 @@ protected:
         }
         return nodes;
     }
-    void Say(const std::string& path, const char* text) {
-        game.TapWhenReady(path);
-        game.Wait(0.3s);
-        EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << path;
-    }
     void Walk(const std::string& door, const char* room) {
         game.TapWhenReady("C6LivingRoom/" + door);
         game.Wait(2s);
