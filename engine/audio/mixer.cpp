@@ -49,10 +49,12 @@ void Mixer::Tick() {
     for (auto& [id, voice] : m_Voices) {
         if (!voice.settings.isPaused) voice.position += Time::Delta(Clock::Real) * voice.settings.pitch;
     }
-    // The speaker is not told: it plays a clip to its end by the device's own clock.
-    std::erase_if(m_Voices, [](const auto& entry) {
+    // The speaker plays what it still has of a clip by the device's own clock, which lags a little behind.
+    std::erase_if(m_Voices, [this](const auto& entry) {
         const Voice& voice = entry.second;
-        return !voice.isLooping && voice.position + Time::kTolerance >= voice.clip->seconds;
+        const bool hasEnded = !voice.isLooping && voice.position + Time::kTolerance >= voice.clip->seconds;
+        if (hasEnded && m_Speaker) m_Speaker->Outlive(entry.first);
+        return hasEnded;
     });
 }
 

@@ -18,10 +18,10 @@ Speaker::Voice::Voice(VoiceId id, const ClipRef& clip, bool loop, VoiceSettings 
     : id(id), reader(clip), isLooping(loop), settings(settings), gain(settings.volume) {}
 
 bool Speaker::Voice::AddTo(std::span<StereoFrame> frames) {
-    const bool isHeld = isStopping || settings.isPaused || settings.pitch == 0;
-    const float target = isHeld ? 0 : settings.volume;
     const double step = static_cast<double>(settings.pitch) * reader.FramesPerSecond() / kFramesPerSecond;
     for (StereoFrame& frame : frames) {
+        if (outlivingFrames >= 0) isStopping = isStopping || outlivingFrames-- == 0;
+        const bool isHeld = isStopping || settings.isPaused || settings.pitch == 0;
         if (isHeld && gain == 0) return !isStopping;
         for (; between >= 1; between -= 1) {
             before = after;
@@ -30,7 +30,7 @@ bool Speaker::Voice::AddTo(std::span<StereoFrame> frames) {
             reader.Rewind();
             if (!reader.Next(after)) return false;
         }
-        gain = std::clamp(target, gain - kGainStep, gain + kGainStep);
+        gain = std::clamp(isHeld ? 0 : settings.volume, gain - kGainStep, gain + kGainStep);
         for (const int side : {0, 1}) frame[side] += gain * std::lerp(before[side], after[side], float(between));
         between += step;
     }
@@ -79,6 +79,14 @@ void Speaker::Stop(VoiceId id) {
     const std::scoped_lock lock(m_Mutex);
     if (const auto voice = std::ranges::find(m_Voices, id, &Voice::id); voice != m_Voices.end()) {
         voice->isStopping = true;
+    }
+}
+
+void Speaker::Outlive(VoiceId id) {
+    const std::scoped_lock lock(m_Mutex);
+    if (const auto voice = std::ranges::find(m_Voices, id, &Voice::id);
+        voice != m_Voices.end() && voice->outlivingFrames < 0) {
+        voice->outlivingFrames = kOutlivingFrames;
     }
 }
 

@@ -13,6 +13,8 @@ namespace Engine {
 class Speaker {
 public:
     static constexpr int kFramesPerSecond = 44100;
+    /// How long a voice may go on after the engine's clock has ended it: far more than the device lags.
+    static constexpr int kOutlivingFrames = kFramesPerSecond / 4;
 
     ~Speaker();
 
@@ -22,6 +24,10 @@ public:
     void Start(VoiceId id, const ClipRef& clip, bool loop, VoiceSettings settings);
     void Change(VoiceId id, VoiceSettings settings);
     void Stop(VoiceId id);
+    /// The engine's clock has played a voice to its end. What the device has still to play of it is heard for as long
+    /// as the device can lag, and then fades out, so that a voice that the engine let pass in a moment, as when logic
+    /// runs ahead, is not decoded for the seconds of its length.
+    void Outlive(VoiceId id);
     /// Gives the next stretch of sound.
     void Fill(std::span<StereoFrame> frames);
 
@@ -36,6 +42,8 @@ private:
         bool isLooping;
         VoiceSettings settings;
         bool isStopping = false;
+        /// Left to play once the engine's clock has ended it; below 0 while it has not.
+        int outlivingFrames = -1;
         /// Follows the volume over a few milliseconds, so that no change clicks.
         float gain;
         /// The place between two frames of the clip.

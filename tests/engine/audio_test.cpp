@@ -100,5 +100,21 @@ TEST_F(AudioTest, TheSpeakerGivesEachVoiceItsPitchAndLength) {
     }
 }
 
+// When logic runs ahead of the device, the engine ends a voice long before the device would have played it out.
+TEST_F(AudioTest, AVoiceThatTheEngineHasEndedSoundsOnlyAsLongAsTheDeviceCanLag) {
+    Speaker speaker;
+    speaker.Start(1, tone, false, {.pitch = .25f});  // two seconds long on the device
+    speaker.Outlive(1);
+    std::vector<StereoFrame> frames(Speaker::kFramesPerSecond);
+    speaker.Fill(frames);
+    const auto loudest = [&](std::size_t from, std::size_t to) {
+        float most = 0;
+        for (std::size_t i = from; i < to; ++i) most = std::max(most, std::abs(frames[i][1]));
+        return most;
+    };
+    EXPECT_GT(loudest(Speaker::kOutlivingFrames - 2000, Speaker::kOutlivingFrames), .1f);
+    EXPECT_EQ(loudest(Speaker::kOutlivingFrames + 1000, frames.size()), 0);
+}
+
 }  // namespace
 }  // namespace Engine
