@@ -134,6 +134,7 @@ TEST_F(LivingRoom, TheMasksHungAsTheCardsRunGiveTheNurseryKeyOnce) {
     EXPECT_TRUE(game.IsDone("C6MaskWallLock"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_227"));
     EXPECT_TRUE(game.IsShown("C6MaskWall/Lifted"));
+    EXPECT_TRUE(game.IsShown("C6LivingRoom/HungMasks")) << "the room's wall shows the masks as the close-up hangs them";
     game.TapWhenReady("C6MaskWall/NurseryKey");
     game.Wait(1.5s);
     EXPECT_TRUE(game.HasItem("QNW_6LR_NurseryKey"));
