@@ -28,6 +28,7 @@ REGISTER_COMPONENT(LockRotateBase);
 REGISTER_COMPONENT(LockSliderText);
 REGISTER_COMPONENT(LockMoveBase);
 REGISTER_COMPONENT(LockMoveBackBase);
+REGISTER_COMPONENT(LockMoveGrip);
 REGISTER_BOARD(LockTextBase);
 REGISTER_BOARD(LockSpriteBase);
 REGISTER_BOARD(LockEnglishDifferentBase);
@@ -284,6 +285,31 @@ void LockMoveBase::Init(const Strings& itemName) {
     WheelLock::Init(itemName);
 }
 
+void LockMoveBase::Btn_TriggerClick(int index) {
+    if (index != m_Held) WheelLock::Btn_TriggerClick(index);
+}
+
+bool LockMoveBase::Grab(int wheel) {
+    if (!IsPlayable() || !InRange(m_MyKey, wheel) || !IsTouch()) return false;
+    m_Held = wheel;
+    m_HeldFrom = m_MyKey[wheel];
+    return true;
+}
+
+void LockMoveBase::Pull(Vec2 way) {
+    if (!InRange(m_MyKey, m_Held)) return;
+    const int wheel = m_Held;
+    const float notches = Dot(way, m_Distance) / Dot(m_Distance, m_Distance);
+    const int notch = std::clamp(m_HeldFrom + static_cast<int>(std::lround(notches)), 0, m_MaxKey - 1);
+    while (m_MyKey[wheel] != notch && IsPlayable() && IsTouch()) {
+        LockBase::Btn_TriggerClick(wheel);
+        m_MyKey[wheel] += notch > m_MyKey[wheel] ? 1 : -1;
+        StopPiece(m_MoveTrans[wheel]);
+        ShowStep(wheel);
+        if (m_MyKey == m_Key) LockOpen();
+    }
+}
+
 void LockMoveBase::ShowWheel(int wheel, int position) {
     m_MoveTrans[wheel]->SetAnchoredPosition(PlaceOf(wheel, position));
 }
@@ -294,6 +320,31 @@ void LockMoveBase::ShowStep(int wheel) {
 
 int LockMoveBackBase::NextPosition(int wheel) {
     return Rules::Bounce(m_MyKey[wheel], m_MaxKey, UpOrDown);
+}
+
+void LockMoveGrip::Describe(Type<LockMoveGrip>& type) {
+    type.Extends<Component>();
+}
+
+void LockMoveGrip::OnBeginDrag(const PointerEvent&) {
+    LockMoveBase* lock = GetNode()->GetInParents<LockMoveBase>();
+    const int wheel = lock ? IndexOf(lock->m_Triggers, GetNode()->Get<Image>()) : -1;
+    if (wheel < 0 || wheel >= Count(lock->m_MoveTrans) || !lock->Grab(wheel)) return;
+    m_Lock = lock;
+    m_Line = lock->m_MoveTrans[wheel]->Parent();
+}
+
+void LockMoveGrip::OnDrag(const PointerEvent& event) {
+    if (!m_Lock || !m_Line) return;
+    m_Lock->Pull(m_Line->CanvasToLocal(event.CanvasPosition()) - m_Line->CanvasToLocal(event.CanvasPressPosition()));
+}
+
+void LockMoveGrip::OnEndDrag(const PointerEvent&) {
+    if (LockMoveBase* lock = std::exchange(m_Lock, nullptr)) lock->LetGo();
+}
+
+void LockMoveGrip::OnDisable() {
+    OnEndDrag({});
 }
 
 }  // namespace Hollowmere

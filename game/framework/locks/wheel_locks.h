@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/sprite.h"
+#include "engine/input/pointer.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/locks/puzzle_rules.h"
 
@@ -133,7 +134,7 @@ protected:
     void ShowStep(int wheel) override;
 };
 
-/// Sliders that step along a line, and start over at its end.
+/// Sliders that step along a line, and start over at its end. A trigger that also has a `LockMoveGrip` can be dragged.
 class LockMoveBase : public WheelLock {
 public:
     static void Describe(Type<LockMoveBase>& type);
@@ -142,6 +143,15 @@ public:
     using WheelLock::Init;
     void Init(const Strings& itemName) override;
     int Positions(int) const override { return m_MaxKey; }
+    /// A tap on a trigger that is being dragged is the drag's end, not a step.
+    void Btn_TriggerClick(int index) override;
+
+    /// Slider `wheel`'s trigger is pressed and dragged. False when the lock takes no drag now.
+    virtual bool Grab(int wheel);
+    /// The drag has come `way` since the press, in the sliders' units: the slider follows it notch by notch, each a
+    /// counted touch, without wrapping round its line's ends.
+    void Pull(Vec2 way);
+    void LetGo() { m_Held = -1; }
 
     std::vector<Node*> m_MoveTrans;
     int m_MaxKey = 0;
@@ -157,6 +167,23 @@ private:
     }
 
     std::vector<Vec2> m_RegionPos;
+    int m_Held = -1;
+    int m_HeldFrom = 0;
+};
+
+/// Lets the `LockMoveBase` above take drags on this trigger of its.
+class LockMoveGrip : public Component, public DragHandler {
+public:
+    static void Describe(Type<LockMoveGrip>& type);
+
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnDisable() override;
+
+private:
+    LockMoveBase* m_Lock = nullptr;  ///< while it is held
+    Node* m_Line = nullptr;          ///< the slider's parent
 };
 
 /// Sliders that bounce between 0 and `m_MaxKey`. One that bounces turns them all round.
@@ -164,6 +191,9 @@ class LockMoveBackBase : public LockMoveBase {
 public:
     int Positions(int) const override { return m_MaxKey + 1; }
     Rules::BouncingSliders Board() const { return {m_MyKey, m_Key, m_MaxKey, UpOrDown}; }
+
+    /// Bouncing sliders keep to taps: a drag would take them past the turn that they all share.
+    bool Grab(int) override { return false; }
 
     int UpOrDown = 1;
 

@@ -13,6 +13,7 @@
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
 #include "game/framework/locks/board_search.h"
+#include "game/framework/locks/wheel_locks.h"
 #include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/ch4_bench.h"
 #include "tests/support/game_talk.h"
@@ -252,6 +253,33 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     EXPECT_TRUE(game.Find("C4_雪地3/GateBarUp")->IsActive());
     EXPECT_TRUE(game.Find("C4_雪地3/ToC4SkiRun")->IsActive());
     EXPECT_TRUE(game.Find("C4_雪地3/GateSkis")->IsActive());
+}
+
+TEST_F(SnowField3, ALeverPulledUpOrDownFollowsTheHandANotchAtATimeAndStopsAtItsEnds) {
+    Use("QNW_4SF2_LiftKey", "C4_雪地3/HutDoor");
+    Tap("C4_雪地3/ToC4SkiLift", 2s);
+    ASSERT_TRUE(game.IsShown("C4LiftLevers"));
+    const auto* levers = game.Get<LockMoveBase>("C4LiftLevers");
+    const float bottom = game.Find("C4LiftLevers/Lever0")->AnchoredPosition().y;
+    const auto pull = [&](int lever, std::initializer_list<float> moves) {
+        game.Press(fmt::format("C4LiftLevers/Slot{}", lever));
+        for (const float move : moves) game.MoveBy({0, move}, 6);
+        game.Release();
+        game.Wait(0.5s);
+        return levers->m_MyKey[lever];
+    };
+    EXPECT_EQ(pull(0, {125}), 2) << "two notches' pull is two notches, not one tap";
+    EXPECT_FLOAT_EQ(game.Find("C4LiftLevers/Lever0")->AnchoredPosition().y, bottom + 120) << "the knob on its notch";
+    EXPECT_EQ(pull(1, {40, -40}), 0) << "up and back leaves it, and the letting go is no tap";
+    EXPECT_EQ(pull(1, {-100}), 0) << "no wrapping from the bottom to the top";
+    EXPECT_EQ(pull(2, {300}), 3) << "nor from the top to the bottom";
+    Tap("C4LiftLevers/Slot1", 0.4s);
+    EXPECT_EQ(levers->m_MyKey[1], 1) << "a tap still steps a lever";
+    EXPECT_EQ(pull(1, {-60}), 0);
+    EXPECT_FALSE(game.IsDone("C4LiftLeversLock"));
+    EXPECT_EQ(pull(3, {65}), 1);
+    EXPECT_EQ(levers->m_MyKey, levers->m_Key);
+    EXPECT_TRUE(game.IsDone("C4LiftLeversLock")) << "the last lever pulled to its notch starts the lift";
 }
 
 }  // namespace
