@@ -115,14 +115,32 @@ TEST_F(Tower, EveryStageOfTheStairGateCanBeSolvedAndTheLastOpensTheStairs) {
     EXPECT_EQ(game.CurrentPanel(), "C3Lighthouse2");
 }
 
-TEST_F(Tower, TheFirstAndLastPinsLightTheNineLampsAndOneTooManyPutsThemOut) {
+TEST_F(Tower, OnlyTheFirstAndLastPinsLightTheElevenLampsAndEveryPinLitIsTooMany) {
     Open("C3Lighthouse1");
+    const auto& pins = *game.Get<M3LighthouseGearStarLock>("SignalPins");
+    const int count = static_cast<int>(pins.m_KeyCount.size());
+    std::vector<unsigned> reaching;
+    int all = 0;
+    for (unsigned set = 1; set < (1u << count); ++set) {
+        int lit = 0;
+        for (int pin = 0; pin < count; ++pin)
+            if (set >> pin & 1) lit += pins.m_KeyCount[pin];
+        if (lit == pins.m_Key) reaching.push_back(set);
+        all = lit;
+    }
+    EXPECT_EQ(pins.m_Key, 11) << "the lamp room's plate shows eleven flashes";
+    EXPECT_EQ(reaching, std::vector<unsigned>{1u | 1u << (count - 1)}) << "the skip shows the first and last pins";
+    EXPECT_GT(all, pins.m_Key);
+    EXPECT_EQ(all, 14) << "every pin lit fills the board";
+    EXPECT_NE(game.TryFind("SignalPins/Lamp13"), nullptr);
+    EXPECT_EQ(game.TryFind("SignalPins/Lamp14"), nullptr);
+
     OpenUp("C3Lighthouse1/SignalBoard");
     for (const int pin : {0, 1, 3}) {
         game.Tap(fmt::format("SignalPins/Pin{}", pin));
         game.Wait(1.5s);
     }
-    EXPECT_FALSE(game.IsDone("C3SignalLock")) << "4 + 2 + 5 lamps is two too many";
+    EXPECT_FALSE(game.IsDone("C3SignalLock")) << "4 + 2 + 7 lamps is two too many";
     EXPECT_EQ(game.Get<Image>("SignalPins/Lamp0")->Alpha(), 0);
     for (const int pin : {0, 3}) {
         game.Tap(fmt::format("SignalPins/Pin{}", pin));
