@@ -7,6 +7,7 @@
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "game/flow/screen_fit.h"
+#include "game/framework/conditions.h"
 #include "game/framework/stage.h"
 
 namespace Hollowmere {
@@ -84,6 +85,7 @@ void M4SnowCliffLock::Describe(Type<M4SnowCliffLock>& type) {
         .Field<&Lock::m_GameOver>()
         .Field<&Lock::m_LandMark>()
         .Field<&Lock::m_FootSpeed>()
+        .Field<&Lock::m_ShowPanelName>()
         .Operation("OnClickBeginButton", &Lock::OnClickBeginButton)
         .Operation("OnClickEndButton", &Lock::OnClickEndButton)
         .Operation("ChangeDirection", &Lock::ChangeDirection)
@@ -115,7 +117,9 @@ void M4SnowCliffLock::Init(const Strings& itemName) {
 
 void M4SnowCliffLock::Open() {
     LockBase::Open();
-    if (IsShown()) Screen().ShowBag(false);
+    if (!IsShown()) return;
+    Screen().ShowBag(false);
+    ShowTopIfAny(m_ShowPanelName);
 }
 
 void M4SnowCliffLock::Close() {

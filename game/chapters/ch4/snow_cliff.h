@@ -63,7 +63,7 @@ public:
     using LockBase::Init;
     void Init(const Strings& itemName) override;
     void OnTriggerStay(Collider& other) override;
-    /// The climb takes the whole stage: the bag goes while it is open.
+    /// The climb takes the whole stage, as a room does: the bag goes while it is open, and its title shows.
     void Open() override;
     void Close() override;
     /// Skipped from the HUD after a fall, also puts the failure panel away; skipped, the cliff stands at its top.
@@ -98,6 +98,7 @@ public:
     /// Shown while a charge is held, where the stepping foot would land if let go now.
     Node* m_LandMark = nullptr;
     float m_FootSpeed = 1;
+    std::string m_ShowPanelName;  ///< the title shown at each opening
 
 private:
     /// Climbed already, the cliff stands at its top.

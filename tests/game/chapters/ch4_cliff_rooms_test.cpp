@@ -119,6 +119,7 @@ TEST_F(Cliff, ShorterStepsPastTheHazardsReachTheTopWhereTheButtonGoesAndTheWayOn
     game.Wait(1.5s);
     EXPECT_FLOAT_EQ(CliffY(), 640 - game.Find("C4SnowCliff/Cliff")->Size().y);
     EXPECT_FALSE(game.IsShown("Window_Bag")) << "the climb takes the whole stage";
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_203")) << "and, as a room, shows its title on arrival";
     game.Tap("C4SnowCliff/ToC4_雪地3");
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C4_雪地3"));
