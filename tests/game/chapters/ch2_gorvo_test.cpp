@@ -1,5 +1,6 @@
 // Gorvo ground's room and close-ups, each in a bench of its own.
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
@@ -53,6 +54,25 @@ TEST_F(GorvoBench, LeavesTurnedTwiceQuicklyEndOnAWholeTurn) {
     game.Tap("Bed/Turn");
     game.Wait(1s);
     for (const char* leaf : {"Bed/Leaf0", "Bed/Leaf1"}) EXPECT_NEAR(game.Find(leaf)->Rotation(), 180, 0.5) << leaf;
+}
+
+// The flower bed as it ships: its leaves turn about their stems a quarter at a time, and at no turn may one reach out
+// of the close-up's frame.
+TEST_F(GorvoBench, TheShippedFlowerBedsLeavesStayInsideItsFrameAtEveryTurn) {
+    chapter = 2;
+    OpenRoom(R"("MPanelBase": {})", R"({"name": "Opener", "size": 50, "pos": [0, 100],
+        "Button": {"onClick": "FlowerBedPop.Btn_Open"}}, {"use": "chapters/ch2/part2/flower_bed"})");
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    const Rect frame = game.Find("FlowerBedPop")->CanvasBounds();
+    for (int turn = 0; turn < 4; ++turn) {
+        for (int leaf = 0; leaf < 4; ++leaf) {
+            const Rect bounds = game.Find(fmt::format("FlowerBedPop/Leaf{}", leaf))->CanvasBounds();
+            EXPECT_EQ(frame.Intersection(bounds), bounds) << "leaf " << leaf << " at " << 90 * turn << " degrees";
+        }
+        game.Tap("FlowerBedPop/Leaf0");
+        game.Wait(0.5s);
+    }
 }
 
 // Five pipes; the key goes in at pipe 3 and the oil at pipe 0.
