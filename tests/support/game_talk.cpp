@@ -26,6 +26,12 @@ void ReadOn(GameHarness& game) {
     if (IsTalking(game)) throw Failure("the dialogue does not end");
 }
 
+void OpenAndReadOn(GameHarness& game, const Target& opener) {
+    game.OpenCloseUp(opener);
+    ReadOn(game);
+    game.WaitForInput();
+}
+
 int BestGain(const ChatAnswer& answer, const AnswerFilter& isOpen, int depth) {
     return answer.nextId == "0" ? 0 : answer.scoreChange.value_or(0) + BestGain(answer.nextId, isOpen, depth + 1);
 }

@@ -11,6 +11,9 @@ bool IsTalking(const GameHarness& game);
 /// Taps through the dialogue on the screen until it ends or offers answers that can be tapped.
 void ReadOn(GameHarness& game);
 
+/// Opens a close-up, reads whatever it says first, and waits until the player may go on.
+void OpenAndReadOn(GameHarness& game, const Target& opener);
+
 /// Tells which answers of a negotiation may be chosen.
 using AnswerFilter = std::function<bool(const Hollowmere::ChatAnswer&)>;
 

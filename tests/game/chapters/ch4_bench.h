@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <set>
 #include <utility>
 
+#include "game/data/game_data_manager.h"
 #include "game/framework/stage.h"
 #include "tests/game/chapters/ch3_bench.h"
 #include "tests/support/game_talk.h"
@@ -59,6 +62,13 @@ private:
     std::set<std::string> seen;
 };
 
+/// An ending that the negotiation's window reports, with the score it leaves, and what the root says then.
+struct VerdictCase {
+    const char* ending;
+    int score;            ///< none stored below 0: the default applies
+    const char* verdict;  ///< none when the player stays in the chapter
+};
+
 /// Rooms of chapter 4 with the screen replaced by a `TalkStage`.
 class Chapter4Talk : public Chapter4Bench {
 protected:
@@ -67,6 +77,26 @@ protected:
         auto owned = std::make_unique<TalkStage>();
         stage = owned.get();
         Hollowmere::Stage::Install(std::move(owned));
+    }
+
+    /// For each case, lets `startTalk` begin the negotiation `talk`, reports the case's ending and checks the verdict
+    /// that follows, or that none does. The last verdict's end must close the chapter, whose room `room` then goes.
+    void CheckVerdicts(const std::function<void()>& startTalk, const std::string& talk,
+                       std::initializer_list<VerdictCase> cases, const char* room) {
+        using namespace std::chrono_literals;
+        for (const VerdictCase& c : cases) {
+            SCOPED_TRACE(c.ending + std::string(" ") + std::to_string(c.score));
+            stage->Asked();
+            namespace Data = Hollowmere::GameDataManager;
+            if (c.score >= 0) Data::SetNegotiateScore(Data::LastMission(), c.score);
+            startTalk();
+            ASSERT_EQ(stage->Asked(), std::vector<std::string>{"negotiation unsaved " + talk});
+            stage->negotiation({.ChatId = c.ending});
+            EXPECT_EQ(stage->Asked(), c.verdict ? std::vector<std::string>{c.verdict} : std::vector<std::string>{});
+        }
+        stage->lastFinished();
+        game.Wait(3s);
+        EXPECT_FALSE(game.TryFind(room)) << "the chapter has closed";
     }
 
     TalkStage* stage = nullptr;

@@ -45,18 +45,6 @@ protected:
         ReadOn(game);
         game.Wait(0.5s);
     }
-    void Give(const char* item) {
-        GameBase::Bag()->GetItemId(item, false);
-        game.Wait(1s);
-    }
-    /// Takes the item from the bag onto the node.
-    void Use(const char* item, const std::string& path) {
-        Give(item);
-        game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
-        game.TapWhenReady(path);
-        game.Wait(1.5s);
-    }
-    bool InBag(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
     void Swipe(int direction) {
         const Vec2 ways[] = {{0, 40}, {0, -40}, {-40, 0}, {40, 0}};
         game.DragBy(game.Find("C4BallMaze")->CanvasBounds().Center() + Vec2(0, -150), ways[direction], 1);
@@ -82,7 +70,7 @@ TEST_F(CampRooms, TheMarbleGoesInThenThreeTraysClearedLightTheLampsAndGiveTheMat
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_397"));
     EXPECT_FALSE(game.IsShown("C4BallMaze/Marker"));
 
-    Use("QNW_4YD_Ball", "C4BallMaze/MarbleIn");
+    game.UseItem("QNW_4YD_Ball", "C4BallMaze/MarbleIn");
     EXPECT_TRUE(game.IsDone("UseQNW_4YD_Ball"));
     EXPECT_TRUE(game.IsShown("C4BallMaze/Marker"));
     for (int level = 0; level < C4CampsiteBallGameLock::kLevels; ++level) {
@@ -98,7 +86,7 @@ TEST_F(CampRooms, TheMarbleGoesInThenThreeTraysClearedLightTheLampsAndGiveTheMat
     ASSERT_TRUE(game.IsShown("C4BallMaze/DrawerOpen")) << "the board stays open on its drawer";
     game.TapWhenReady("C4BallMaze/Matches");
     game.Wait(1.5s);
-    EXPECT_TRUE(InBag("QNW_4YD_Matches"));
+    EXPECT_TRUE(game.HasItem("QNW_4YD_Matches"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_395"));
 
     game.Reload();
@@ -114,7 +102,7 @@ TEST_F(CampRooms, ASkipAsTheMarbleRollsOutLeavesTheBoardAsItWas) {
     Open("C4Campsite");
     game.TapWhenReady("C4Campsite/Stump");
     game.Wait(1.5s);
-    Use("QNW_4YD_Ball", "C4BallMaze/MarbleIn");
+    game.UseItem("QNW_4YD_Ball", "C4BallMaze/MarbleIn");
     auto* board = game.Get<C4CampsiteBallGameLock>("C4BallMaze");
     const auto moves = Rules::Solve(board->Board());
     ASSERT_TRUE(moves);
@@ -135,7 +123,7 @@ TEST_F(CampRooms, ASkipMidPullLeavesEveryPegOut) {
     Open("C4Campsite");
     game.TapWhenReady("C4Campsite/StoreDoor");
     game.Wait(1.5s);
-    Use("QNW_4YD_Tweezers", "C4CampDoor/TweezersIn");
+    game.UseItem("QNW_4YD_Tweezers", "C4CampDoor/TweezersIn");
     auto* door = game.Get<C4CampsiteDoorLock>("C4CampDoor");
     const char wrong = door->Order()[1];
     game.TapWhenReady(fmt::format("C4CampDoor/Peg{}", wrong));
@@ -157,7 +145,7 @@ TEST_F(CampRooms, ThePegsWaitForTheTweezersAndPulledInTheirOrderOpenTheHutOnTheS
     game.Wait(1.5s);
     game.TapWhenReady("C4CampDoor/TweezersIn");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_393"));
-    Use("QNW_4YD_Tweezers", "C4CampDoor/TweezersIn");
+    game.UseItem("QNW_4YD_Tweezers", "C4CampDoor/TweezersIn");
     EXPECT_TRUE(game.IsShown("C4CampDoor/Tweezers"));
 
     auto* door = game.Get<C4CampsiteDoorLock>("C4CampDoor");
@@ -186,7 +174,7 @@ TEST_F(CampRooms, ThePegsWaitForTheTweezersAndPulledInTheirOrderOpenTheHutOnTheS
     EXPECT_FALSE(game.IsShown("C4Campsite/StoreDoor"));
     game.TapWhenReady("C4Campsite/Shovel");
     game.Wait(1.5s);
-    EXPECT_TRUE(InBag("QNW_4YD_Shovel"));
+    EXPECT_TRUE(game.HasItem("QNW_4YD_Shovel"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_396"));
 }
 
@@ -202,13 +190,13 @@ TEST_F(CampRooms, ThreeDriftsDugFreeTheDoorOnTheHouseDoorAndTheShovelGoesWithThe
     game.Tap(Vec2(-290, 180));  // the planks above the handle
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_401"));
 
-    Give("QNW_4YD_Shovel");
+    game.Give("QNW_4YD_Shovel");
     game.Tap(GameBase::Bag()->GetItemByName("QNW_4YD_Shovel")->m_Trigger);
     for (const int drift : {2, 1, 3}) {
         game.TapWhenReady(fmt::format("C4CollapseDoor/Drift{}", drift));
         game.Wait(1.5s);
         EXPECT_TRUE(game.IsDone(fmt::format("UseQNW_4YD_Shovel{}", drift)));
-        EXPECT_EQ(InBag("QNW_4YD_Shovel"), drift != 3) << "after drift " << drift;
+        EXPECT_EQ(game.HasItem("QNW_4YD_Shovel"), drift != 3) << "after drift " << drift;
         if (drift == 2) {
             EXPECT_FALSE(game.IsShown("C4CollapseDoor/DoorLook")) << "its three drifts are three no more";
             game.TapWhenReady("C4CollapseDoor/DoorStuck");
@@ -272,7 +260,7 @@ TEST_F(CampRooms, TheGemBoardWaitsForTheStarGemAndTurnedToTheQuiltOpensTheStoveW
     for (const auto& [name, deal] : board->Deals()) ExpectProved(deal, name);
     game.TapWhenReady("C4HouseGems/StarIn");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_413"));
-    Use("QNW_4SH_StarGem", "C4HouseGems/StarIn");
+    game.UseItem("QNW_4SH_StarGem", "C4HouseGems/StarIn");
     EXPECT_TRUE(game.IsDone("UseQNW_4SH_StarGem"));
     EXPECT_FALSE(game.IsShown("C4HouseGems/Groove"));
 
@@ -289,7 +277,7 @@ TEST_F(CampRooms, TheGemBoardWaitsForTheStarGemAndTurnedToTheQuiltOpensTheStoveW
 
     game.TapWhenReady("C4House/Stove");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_414"));
-    Use("QNW_4YD_Matches", "C4House/Stove");
+    game.UseItem("QNW_4YD_Matches", "C4House/Stove");
     game.WaitUntil([&] { return IsTalking(game); }, 5s, "the fire taking");
     ReadOn(game);
     game.Wait(1s);

@@ -158,15 +158,6 @@ protected:
         game.Tap(path);
         game.Wait(wait);
     }
-    void Use(const std::string& item, const std::string& path) {
-        if (!HasItem(item)) GameBase::Bag()->GetItemId(item, false);
-        game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
-        Tap(path, 1.5s);
-    }
-    bool HasItem(const std::string& item) const {
-        const std::vector<std::string> bag = game.BagItems();
-        return std::ranges::find(bag, item) != bag.end();
-    }
 };
 
 TEST_F(SnowField3, TheTinsTiltsFromTheSearchLetOutTheRackKeyWhichFreesTheSkis) {
@@ -183,16 +174,16 @@ TEST_F(SnowField3, TheTinsTiltsFromTheSearchLetOutTheRackKeyWhichFreesTheSkis) {
     game.Wait(1.5s);
     EXPECT_FALSE(game.IsShown("C4TiltBox/Lid"));
     Tap("C4TiltBox/RackKey", 0.6s);
-    ASSERT_TRUE(HasItem("QNW_4SF3_RackKey"));
+    ASSERT_TRUE(game.HasItem("QNW_4SF3_RackKey"));
     PopMgr::Instance().ClosePop();
     game.Wait(1s);
     EXPECT_TRUE(game.IsShown("C4_雪地3/SweetTinOpen"));
 
     EXPECT_FALSE(game.CanTap("C4_雪地3/Skis")) << "behind the chain";
-    Use("QNW_4SF3_RackKey", "C4_雪地3/Rack");
+    game.UseItem("QNW_4SF3_RackKey", "C4_雪地3/Rack");
     EXPECT_TRUE(game.IsShown("C4_雪地3/RackOpen"));
     Tap("C4_雪地3/Skis", 0.6s);
-    EXPECT_TRUE(HasItem("QNW_4SF3_Skis"));
+    EXPECT_TRUE(game.HasItem("QNW_4SF3_Skis"));
 
     game.Reload();
     game.Wait(2s);
@@ -204,7 +195,7 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     Tap("C4_雪地3/StartGate", 0.5s);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_226"));
 
-    Use("QNW_4SF2_LiftKey", "C4_雪地3/HutDoor");
+    game.UseItem("QNW_4SF2_LiftKey", "C4_雪地3/HutDoor");
     ASSERT_TRUE(game.IsShown("C4_雪地3/ToC4SkiLift"));
     Tap("C4_雪地3/ToC4SkiLift", 2s);
     ASSERT_TRUE(game.IsShown("C4LiftLevers")) << "the levers open with the hut";
@@ -240,7 +231,7 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     Tap("C4_雪地3/StartGate", 0.5s);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_232")) << "the skis go on here";
     EXPECT_FALSE(game.IsShown("C4_雪地3/ToC4SkiRun"));
-    Use("QNW_4SF3_Skis", "C4_雪地3/StartGate");
+    game.UseItem("QNW_4SF3_Skis", "C4_雪地3/StartGate");
     EXPECT_TRUE(game.IsDone("UseQNW_4SF3_Skis"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_544")) << "the skis are told on";
     EXPECT_TRUE(game.IsShown("C4_雪地3/GateSkis")) << "and stand in the gate";
@@ -257,7 +248,7 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
 }
 
 TEST_F(SnowField3, ALeverPulledUpOrDownFollowsTheHandANotchAtATimeAndStopsAtItsEnds) {
-    Use("QNW_4SF2_LiftKey", "C4_雪地3/HutDoor");
+    game.UseItem("QNW_4SF2_LiftKey", "C4_雪地3/HutDoor");
     Tap("C4_雪地3/ToC4SkiLift", 2s);
     ASSERT_TRUE(game.IsShown("C4LiftLevers"));
     const auto* levers = game.Get<LockMoveBase>("C4LiftLevers");

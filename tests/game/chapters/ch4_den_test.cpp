@@ -10,7 +10,6 @@
 #include "game/framework/game_base.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/pop_base.h"
-#include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/ch4_bench.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
@@ -37,7 +36,6 @@ protected:
         if (IsTalking(game)) ReadOn(game);
         game.Wait(0.5s);
     }
-    bool HasItem(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
     void OpenFrame() {
         game.TapWhenReady("C4SecretHouse/WallFrame");
         game.Wait(1.2s);
@@ -70,8 +68,8 @@ TEST_F(Den, ItOpensWithItsFirstWordsAndTheCrateGivesTheCardAndThePuckThenStandsE
     EXPECT_TRUE(game.IsShown("C4SecretHouse/Crate")) << "the puck is still in it";
     game.TapWhenReady("C4ShBox/Puck");
     game.Wait(1s);
-    EXPECT_TRUE(HasItem("QNW_4SH_Card"));
-    EXPECT_TRUE(HasItem("QNW_4XW_Slider"));
+    EXPECT_TRUE(game.HasItem("QNW_4SH_Card"));
+    EXPECT_TRUE(game.HasItem("QNW_4XW_Slider"));
     game.Get<PopBase>("C4ShBox")->Btn_Close();
     game.Wait(1s);
     EXPECT_FALSE(game.IsShown("C4SecretHouse/Crate"));
@@ -114,7 +112,7 @@ TEST_F(Den, TheStarGoesUnderThePostIntoTheCupByThreeQuarterTurnsAndTurnsIntoTheG
     EXPECT_TRUE(game.Find("C4SecretHouse/FrameStar")->IsActive());
     game.TapWhenReady("C4WallStar/Frame/GemCup/Gem");
     game.Wait(1s);
-    EXPECT_TRUE(HasItem("QNW_4SH_StarGem"));
+    EXPECT_TRUE(game.HasItem("QNW_4SH_StarGem"));
     EXPECT_FALSE(game.Find("C4SecretHouse/FrameStar")->IsActive()) << "the room's frame lost its star too";
 
     game.Reload();

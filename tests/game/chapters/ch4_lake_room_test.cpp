@@ -14,7 +14,6 @@
 #include "game/flow/pop_mgr.h"
 #include "game/framework/hotspots/operation_transformation.h"
 #include "game/framework/locks/board_search.h"
-#include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/ch4_bench.h"
 #include "tests/support/game_talk.h"
 
@@ -35,21 +34,9 @@ protected:
         ReadOn(game);
     }
 
-    void Open(const char* hotspot) {
-        game.TapWhenReady(std::string(kLake) + "/" + hotspot);
-        game.Wait(1.2s);
-    }
     void Close() {
         PopMgr::Instance().ClosePop();
         game.Wait(1s);
-    }
-    bool InBag(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
-    void Use(const char* item, const std::string& hotspot) {
-        GameBase::Bag()->GetItemId(item, false);
-        game.Wait(0.2s);
-        game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
-        game.TapWhenReady(hotspot);
-        game.Wait(1.5s);
     }
 };
 
@@ -73,7 +60,7 @@ TEST_F(Lake, TheBoathouseDoorwayAndWhatHerFatherLeftOnTheIceEachSaySomething) {
 
 // The posts dragged as the bot drags them: each straight to its corner of a square inside a square.
 TEST_F(Lake, TheRopesUntangledFreeTheBoatAndItsTweezers) {
-    Open("Ropes");
+    game.OpenCloseUp("C4Lake/Ropes", 1.2s);
     auto* ropes = game.Get<C4LakeRopeLock>("C4LakeRopes");
     int crossed = 0;
     for (int rope = 0; rope < 12; ++rope) crossed += ropes->IsCrossed(rope) ? 1 : 0;
@@ -95,7 +82,7 @@ TEST_F(Lake, TheRopesUntangledFreeTheBoatAndItsTweezers) {
     EXPECT_FALSE(game.IsShown("C4Lake/Ropes"));
     game.TapWhenReady("C4Lake/Tweezers");
     game.Wait(1.5s);
-    EXPECT_TRUE(InBag("QNW_4YD_Tweezers"));
+    EXPECT_TRUE(game.HasItem("QNW_4YD_Tweezers"));
     game.Reload();
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C4Lake/LockerOpen"));
@@ -103,7 +90,7 @@ TEST_F(Lake, TheRopesUntangledFreeTheBoatAndItsTweezers) {
 }
 
 TEST_F(Lake, EveryFlagDownBringsUpTheLineWithTheMarble) {
-    Open("Flags");
+    game.OpenCloseUp("C4Lake/Flags", 1.2s);
     auto* flags = game.Get<C4LakeSwitch>("C4LakeFlags");
     ASSERT_EQ(flags->m_Triggers.size(), 7u);
     const auto taps = Rules::Solve(flags->Board());
@@ -121,12 +108,12 @@ TEST_F(Lake, EveryFlagDownBringsUpTheLineWithTheMarble) {
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_385"));
     game.TapWhenReady("C4Lake/Line");
     game.Wait(1.5s);
-    EXPECT_TRUE(InBag("QNW_4YD_Ball"));
+    EXPECT_TRUE(game.HasItem("QNW_4YD_Ball"));
 }
 
 // A flag runs down its pole: state 0, the target, stands lower on the screen than state 1.
 TEST_F(Lake, AFlagFlippedDownStandsLowerOnItsPole) {
-    Open("Flags");
+    game.OpenCloseUp("C4Lake/Flags", 1.2s);
     auto* flags = game.Get<C4LakeSwitch>("C4LakeFlags");
     const Node* flag = flags->m_Triggers[0]->GetNode();
     const bool wasDown = flags->Board().lights[0] == 0;
@@ -139,7 +126,7 @@ TEST_F(Lake, AFlagFlippedDownStandsLowerOnItsPole) {
 }
 
 TEST_F(Lake, ThePhotosDraggedAsideBareTheWinterPhotoAndItsClue) {
-    Open("PhotoWall");
+    game.OpenCloseUp("C4Lake/PhotoWall", 1.2s);
     EXPECT_FALSE(game.CanTap("C4LakeWall/BackPhoto")) << "pinned under the others";
     game.Tap("C4LakeWall/Photo0");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_473")) << "a photo says that it can be slid aside";
@@ -176,18 +163,18 @@ TEST_F(Lake, TheRedFlagIsCaughtAsTheRedDotOfARecording) {
 
 // The slide takes its two items in either order; only then do swipes move the puck, along the search's way.
 TEST_F(Lake, TheIceSlideWithItsPuckAndArrowTileLeadsToTheFarShore) {
-    Open("IceSlide");
+    game.OpenCloseUp("C4Lake/IceSlide", 1.2s);
     auto* slide = game.Get<M4BigIceCubeLock>("C4IceSlide");
     game.DragBy("C4IceSlide/Lake", {0, 40}, 2);
     game.Wait(0.6s);
     EXPECT_EQ(slide->Board().block, IceSlideBoard::kStart) << "no puck yet";
-    Use("QNW_4XW_CircularArrow", "C4IceSlide/Socket");
+    game.UseItem("QNW_4XW_CircularArrow", "C4IceSlide/Socket");
     EXPECT_TRUE(game.IsDone("UseQNW_4XW_CircularArrow"));
     const Image* tip = game.Get<Image>("C4IceSlide/Tip");
     EXPECT_EQ(tip->GetColor().a, 1);
     EXPECT_FALSE(game.IsShown("C4IceSlide/Tip/TipArrow")) << "the tray no longer waits for the tile that is set";
     EXPECT_TRUE(game.IsShown("C4IceSlide/Tip/TipPuck"));
-    Use("QNW_4XW_Slider", "C4IceSlide/PuckPlace");
+    game.UseItem("QNW_4XW_Slider", "C4IceSlide/PuckPlace");
     EXPECT_TRUE(game.IsShown("C4IceSlide/Puck"));
     EXPECT_EQ(tip->GetColor().a, 0);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_388"));

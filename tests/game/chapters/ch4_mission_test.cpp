@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/chapters/ch4/mission4.h"
-#include "game/data/game_data_manager.h"
 #include "tests/game/chapters/ch4_bench.h"
 #include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_harness.h"
@@ -42,29 +41,12 @@ TEST_F(Mission4Bench, OnlyTheTwoEndingsGiveAVerdictWhichTheScoreChoosesAndWhichL
     auto* mission = game.Get<Mission4>("Mission4");
     ASSERT_TRUE(mission);
 
-    struct Case {
-        const char* ending;
-        int score;
-        const char* verdict;  ///< none when the player stays in the chapter
-    };
-    for (const Case& c : {Case{"D4_060", 80, "chat unsaved D4_062"}, Case{"D4_061", 79, "chat unsaved D4_063"},
-                          Case{"D4_055", 95, nullptr}, Case{"D4_061", 100, "chat unsaved D4_062"}}) {
-        SCOPED_TRACE(c.ending + std::string(" ") + std::to_string(c.score));
-        stage->Asked();
-        GameDataManager::SetNegotiateScore(GameDataManager::LastMission(), c.score);
-        mission->ShowNegotiation();
-        ASSERT_EQ(stage->Asked(), std::vector<std::string>{"negotiation unsaved D4_047"});
-        stage->negotiation({.ChatId = c.ending});
-        if (c.verdict) {
-            EXPECT_EQ(stage->Asked(), std::vector<std::string>{c.verdict});
-        } else {
-            EXPECT_EQ(stage->Asked(), std::vector<std::string>{});
-        }
-    }
-    // The end of the verdict goes home.
-    stage->lastFinished();
-    game.Wait(3s);
-    EXPECT_FALSE(game.TryFind("Wood")) << "the chapter has closed";
+    CheckVerdicts([mission] { mission->ShowNegotiation(); }, "D4_047",
+                  {{"D4_060", 80, "chat unsaved D4_062"},
+                   {"D4_061", 79, "chat unsaved D4_063"},
+                   {"D4_055", 95, nullptr},
+                   {"D4_061", 100, "chat unsaved D4_062"}},
+                  "Wood");
 }
 
 // The chapter as it ships: a fresh one begins on the first snowfield, and each room resumes with the tune of its part;

@@ -19,7 +19,6 @@
 #include "game/framework/locks/tower_lock.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/stage.h"
-#include "game/windows/bag/window_bag.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
 
@@ -42,21 +41,6 @@ protected:
             {"use": "chapters/ch4/part1/snowfield1"}, {"use": "chapters/ch4/part1/snowfield2"},
             {"name": "C4SnowCliff", "MPanelBase": {}}]})",
                          4);
-        game.Wait(1.5s);
-    }
-    void Give(const char* item) {
-        GameBase::Bag()->GetItemId(item, false);
-        game.Wait(1s);
-    }
-    bool HasItem(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
-    /// Selects the item in the bag and taps `where` with it.
-    void Use(const char* item, const char* where) {
-        game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
-        game.TapWhenReady(where);
-        game.Wait(1.5s);
-    }
-    void OpenCloseUp(const char* opener) {
-        game.TapWhenReady(opener);
         game.Wait(1.5s);
     }
 
@@ -133,7 +117,7 @@ TEST_F(SnowRooms, ATakenRewardStaysTakenAfterAReload) {
 
 TEST_F(SnowRooms, TheCairnsStonesDraggedToThePaintedRockOpenTheCacheOfCrampons) {
     Open();
-    OpenCloseUp("C4SnowField1/CairnRock");
+    game.OpenCloseUp("C4SnowField1/CairnRock");
     auto* cairn = game.Get<LockHanoiTowerBase>("C4Cairn");
     ASSERT_TRUE(cairn->IsPlayable());
     const auto moves = Rules::Solve(cairn->Board());
@@ -148,7 +132,7 @@ TEST_F(SnowRooms, TheCairnsStonesDraggedToThePaintedRockOpenTheCacheOfCrampons) 
     EXPECT_EQ(cairn->Towers()[2], (std::vector<int>{0, 1, 2, 3, 4})) << "largest at the bottom";
     game.TapWhenReady("C4Cairn/Crampons");
     game.Wait(1.5s);
-    EXPECT_TRUE(HasItem("QNW_4SF1_Crampons"));
+    EXPECT_TRUE(game.HasItem("QNW_4SF1_Crampons"));
     EXPECT_FALSE(game.IsShown("C4SnowField1/CacheShown"));
     EXPECT_TRUE(game.IsShown("C4SnowField1/CairnMoved"));
     EXPECT_FALSE(game.IsShown("C4SnowField1/CairnStack"));
@@ -156,7 +140,7 @@ TEST_F(SnowRooms, TheCairnsStonesDraggedToThePaintedRockOpenTheCacheOfCrampons) 
 
 TEST_F(SnowRooms, ASkipDuringADragStacksTheCairnOnThePaintedRockAndUncoversTheCrampons) {
     Open();
-    OpenCloseUp("C4SnowField1/CairnRock");
+    game.OpenCloseUp("C4SnowField1/CairnRock");
     auto* cairn = game.Get<LockHanoiTowerBase>("C4Cairn");
     const Node* top = cairn->m_Parts[4]->GetNode();
     game.Press(top);
@@ -172,7 +156,7 @@ TEST_F(SnowRooms, ASkipDuringADragStacksTheCairnOnThePaintedRockAndUncoversTheCr
     }
     game.TapWhenReady("C4Cairn/Crampons");
     game.Wait(1.5s);
-    EXPECT_TRUE(HasItem("QNW_4SF1_Crampons"));
+    EXPECT_TRUE(game.HasItem("QNW_4SF1_Crampons"));
 }
 
 TEST_F(SnowRooms, TheBearRoarsAndSpeaksOnceThenOnlyWatches) {
@@ -199,12 +183,12 @@ TEST_F(SnowRooms, TheCliffsFootWaitsForBothToolsInEitherOrderAndThenLeadsUp) {
     game.TapWhenReady("C4SnowField2/CliffFoot");
     game.Wait(0.5s);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_221"));
-    Give("QNW_4SF2_IceAxe");
-    Use("QNW_4SF2_IceAxe", "C4SnowField2/CliffFoot");
+    game.Give("QNW_4SF2_IceAxe");
+    game.UseItem("QNW_4SF2_IceAxe", "C4SnowField2/CliffFoot");
     EXPECT_TRUE(game.IsDone("UseQNW_4SF2_IceAxe"));
     EXPECT_FALSE(game.IsShown("C4SnowField2/ToC4SnowCliff")) << "one tool is not enough";
-    Give("QNW_4SF1_Crampons");
-    Use("QNW_4SF1_Crampons", "C4SnowField2/CliffFoot");
+    game.Give("QNW_4SF1_Crampons");
+    game.UseItem("QNW_4SF1_Crampons", "C4SnowField2/CliffFoot");
     EXPECT_TRUE(game.IsDone("UseQNW_4SF1_Crampons"));
     ASSERT_TRUE(game.IsShown("C4SnowField2/ToC4SnowCliff"));
     game.Tap("C4SnowField2/ToC4SnowCliff");
@@ -214,7 +198,7 @@ TEST_F(SnowRooms, TheCliffsFootWaitsForBothToolsInEitherOrderAndThenLeadsUp) {
 
 TEST_F(SnowRooms, TheTracksOfTheFirstFieldTopLineFirstOpenTheHutAndAWrongRowIsCleared) {
     Open({}, "C4SnowField2");
-    OpenCloseUp("C4SnowField2/HutDoor");
+    game.OpenCloseUp("C4SnowField2/HutDoor");
     const auto press = [this](std::initializer_list<const char*> stamps) {
         for (const char* stamp : stamps) {
             game.Tap(fmt::format("C4Tracks/{}", stamp));
@@ -238,7 +222,7 @@ TEST_F(SnowRooms, TheTracksOfTheFirstFieldTopLineFirstOpenTheHutAndAWrongRowIsCl
     EXPECT_TRUE(IsTalking(game)) << "her initials on the handle";
     ReadOn(game);
     game.Wait(1.5s);
-    EXPECT_TRUE(HasItem("QNW_4SF2_IceAxe"));
+    EXPECT_TRUE(game.HasItem("QNW_4SF2_IceAxe"));
 }
 
 /// Turns each ring the way the rules solve them, by dragging it sideways above the post, and reads the rings again
@@ -260,7 +244,7 @@ void TurnRingsHome(GameHarness& game, const M4SF2CircleRotateLock& lock) {
 
 TEST_F(SnowRooms, TheVaneRingsTurnedDownFromTheirPresetOpenTheBoxAndThenTurnNoMore) {
     Open({}, "C4SnowField2");
-    OpenCloseUp("C4SnowField2/VaneRings");
+    game.OpenCloseUp("C4SnowField2/VaneRings");
     auto* rings = game.Get<M4SF2CircleRotateLock>("C4Rings");
     ASSERT_FALSE(rings->Board().IsSolved());
     TurnRingsHome(game, *rings);
@@ -270,7 +254,7 @@ TEST_F(SnowRooms, TheVaneRingsTurnedDownFromTheirPresetOpenTheBoxAndThenTurnNoMo
     EXPECT_TRUE(game.IsShown("C4SnowField2/VaneSet"));
     game.TapWhenReady("C4SnowField2/LiftKey");
     game.Wait(1s);
-    EXPECT_TRUE(HasItem("QNW_4SF2_LiftKey"));
+    EXPECT_TRUE(game.HasItem("QNW_4SF2_LiftKey"));
 
     // Opened again, the solved rings take no drag.
     rings->Btn_Open();

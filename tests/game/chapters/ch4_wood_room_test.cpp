@@ -10,7 +10,6 @@
 #include "game/chapters/ch4/wood_switch.h"
 #include "game/data/language_manager.h"
 #include "game/framework/game_base.h"
-#include "game/windows/bag/window_bag.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
 
@@ -35,24 +34,6 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(game.Errors(), std::vector<std::string>{}); }
 
-    void Give(const char* item) {
-        GameBase::Bag()->GetItemId(item, false);
-        game.Wait(1s);
-    }
-    /// Selects the item in the bag and taps the place with it.
-    void Use(const char* item, const std::string& place) {
-        Give(item);
-        game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
-        game.TapWhenReady(place);
-        game.Wait(1.5s);
-    }
-    bool HasItem(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
-    void Open(const std::string& hotspot) {
-        game.TapWhenReady("C4_树林/" + hotspot);
-        game.Wait(1.5s);
-        ReadOn(game);
-        game.WaitForInput();
-    }
     /// Taps and lets the page's slide end.
     void Page(const std::string& button) {
         game.TapWhenReady("C4Phone/" + button);
@@ -66,7 +47,7 @@ TEST_F(WoodRoom, ItOpensPartTwoAndThePhoneSavesItsCommentsAndPlaysTheCardsFile) 
     EXPECT_TRUE(game.IsDone("OpenC4Wood")) << "the key the dossier's part two waits for";
     EXPECT_EQ(GameHarness::Music(), "P4_2");
 
-    Open("Phone");
+    OpenAndReadOn(game, "C4_树林/Phone");
     Page("Screen/VideoApp");
     EXPECT_EQ(GameHarness::Music(), "Painofgod");
     EXPECT_FALSE(game.IsDone("OpenC4VideoComment"));
@@ -81,24 +62,24 @@ TEST_F(WoodRoom, ItOpensPartTwoAndThePhoneSavesItsCommentsAndPlaysTheCardsFile) 
     EXPECT_EQ(GameHarness::Music(), "P4_2");
 
     EXPECT_FALSE(game.IsShown("C4Phone/Screen/FileApp"));
-    Use("QNW_4SH_Card", "C4Phone/CardSlot");
+    game.UseItem("QNW_4SH_Card", "C4Phone/CardSlot");
     EXPECT_TRUE(game.IsDone("UseQNW_4SH_Card"));
     EXPECT_TRUE(game.IsDone("C4_ElevenSeconds"));
-    EXPECT_FALSE(HasItem("QNW_4SH_Card"));
+    EXPECT_FALSE(game.HasItem("QNW_4SH_Card"));
     EXPECT_TRUE(game.IsShown("C4_ElevenSecondsPop(Clone)")) << "the uncut file plays at once";
     EXPECT_EQ(game.TextOf("C4_ElevenSecondsPop(Clone)/Caption"), LanguageManager::GetText("4_354"));
     ReadOn(game);
 
     game.Reload();
     game.Wait(2s);
-    Open("Phone");
+    OpenAndReadOn(game, "C4_树林/Phone");
     EXPECT_TRUE(game.IsShown("C4Phone/Screen/FileApp")) << "and can be played again";
     EXPECT_TRUE(game.IsShown("C4Phone/CardIn"));
     EXPECT_FALSE(game.IsShown("C4Phone/CardSlot"));
 }
 
 TEST_F(WoodRoom, TheStripsAsShippedAskTheCountsOfTheirSlidesAndOpenTheBirdBoxOnTheInlays) {
-    Open("BirdBoxPost");
+    OpenAndReadOn(game, "C4_树林/BirdBoxPost");
     auto* lock = game.Get<C4WoodSwitchLock>("C4Strips");
     WoodStrips slid = lock->Puzzle();
     std::vector<std::vector<int>> laidOut;
@@ -121,13 +102,13 @@ TEST_F(WoodRoom, TheStripsAsShippedAskTheCountsOfTheirSlidesAndOpenTheBirdBoxOnT
     EXPECT_FALSE(game.IsShown("C4_树林/Pegs"));
     game.TapWhenReady("C4Strips/Inlays");
     game.Wait(1s);
-    EXPECT_TRUE(HasItem("QNW_4Wood_Inlays"));
+    EXPECT_TRUE(game.HasItem("QNW_4Wood_Inlays"));
 }
 
 TEST_F(WoodRoom, TheBoxClearsByItsThreeRectanglesTakesNoMoreDragsAndItsPoleBringsTheLadderDown) {
     game.TapWhenReady("C4_树林/LadderRolled");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_338"));
-    Open("LogBox");
+    OpenAndReadOn(game, "C4_树林/LogBox");
     auto* lock = game.Get<M4WoodBoxLock>("C4WoodBox");
     ASSERT_EQ(lock->Board().tiles, WoodBoxStart());
     const auto drag = [&](int from, int to) {
@@ -143,12 +124,12 @@ TEST_F(WoodRoom, TheBoxClearsByItsThreeRectanglesTakesNoMoreDragsAndItsPoleBring
     EXPECT_TRUE(game.IsShown("C4_树林/LogBoxOpen"));
     game.TapWhenReady("C4WoodBox/Pole");
     game.Wait(1s);
-    ASSERT_TRUE(HasItem("QNW_4Wood_Pole"));
+    ASSERT_TRUE(game.HasItem("QNW_4Wood_Pole"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_337")) << "taken, the pole says what it is for";
 
     game.Reload();
     game.Wait(2s);
-    Open("LogBoxOpen");
+    OpenAndReadOn(game, "C4_树林/LogBoxOpen");
     // Solved, the lid's tiles are put away, and a drag where they were changes nothing.
     lock = game.Get<M4WoodBoxLock>("C4WoodBox");
     const WoodBoxBoard solved = lock->Board();
@@ -161,7 +142,7 @@ TEST_F(WoodRoom, TheBoxClearsByItsThreeRectanglesTakesNoMoreDragsAndItsPoleBring
     lock->Btn_Close();
     game.Wait(1s);
 
-    Use("QNW_4Wood_Pole", "C4_树林/LadderRolled");
+    game.UseItem("QNW_4Wood_Pole", "C4_树林/LadderRolled");
     EXPECT_TRUE(game.IsDone("UseQNW_4Wood_Pole"));
     game.TapWhenReady("C4_树林/ToC4TreeHouse");
     game.Wait(2s);
@@ -169,7 +150,7 @@ TEST_F(WoodRoom, TheBoxClearsByItsThreeRectanglesTakesNoMoreDragsAndItsPoleBring
 }
 
 TEST_F(WoodRoom, TheDenDoorWaitsForTheInlaysAndDarkenedOpensOnTheDen) {
-    Open("DenDoor");
+    OpenAndReadOn(game, "C4_树林/DenDoor");
     auto* lock = game.Get<C4SHSecretDoorLock>("C4SecretDoor");
     const std::vector<int> dealt = lock->Tiles();
     game.Tap("C4SecretDoor/Slots/Slot0");
@@ -177,9 +158,9 @@ TEST_F(WoodRoom, TheDenDoorWaitsForTheInlaysAndDarkenedOpensOnTheDen) {
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_433"));
     EXPECT_FALSE(game.IsShown("C4SecretDoor/Inlays/Inlay0"));
 
-    Use("QNW_4Wood_Inlays", "C4SecretDoor/Ledge");
+    game.UseItem("QNW_4Wood_Inlays", "C4SecretDoor/Ledge");
     EXPECT_TRUE(game.IsDone("UseQNW_4Wood_Inlays"));
-    EXPECT_FALSE(HasItem("QNW_4Wood_Inlays"));
+    EXPECT_FALSE(game.HasItem("QNW_4Wood_Inlays"));
     EXPECT_EQ(lock->Tiles(), dealt);
     const auto slots = lock->Board().Solve();
     ASSERT_TRUE(slots);

@@ -33,22 +33,10 @@ protected:
         ReadOn(game);
     }
 
-    void Open(const std::string& hotspot) {
-        game.TapWhenReady("C5Corridor/" + hotspot);
-        game.Wait(1.2s);
-    }
     void Say(const std::string& path, const char* text) {
         game.TapWhenReady(path);
         game.Wait(0.3s);
         EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << path;
-    }
-    static void Give(const char* item) { GameBase::Bag()->GetItemId(item, false); }
-    void Use(const char* item, const std::string& hotspot) {
-        Give(item);
-        game.Wait(0.2s);
-        game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
-        game.TapWhenReady(hotspot);
-        game.Wait(1.5s);
     }
     void Walk(const std::string& door, const char* room) {
         game.TapWhenReady("C5Corridor/" + door);
@@ -57,7 +45,6 @@ protected:
         game.Get<PanelBase>("C5Corridor")->Btn_Open();
         game.Wait(2s);
     }
-    bool InBag(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
 };
 
 TEST_F(Corridor, OpensWithItsWordsAndItsDoorsLeadOnTheScienceRoomsOnceItsKeyIsUsed) {
@@ -72,9 +59,9 @@ TEST_F(Corridor, OpensWithItsWordsAndItsDoorsLeadOnTheScienceRoomsOnceItsKeyIsUs
 
     EXPECT_FALSE(game.IsShown("C5Corridor/ToC5ScienceRoom"));
     Say("C5Corridor/ScienceDoor", "5_259");
-    Use("QNW_5C_ScienceKey", "C5Corridor/ScienceDoor");
+    game.UseItem("QNW_5C_ScienceKey", "C5Corridor/ScienceDoor");
     EXPECT_TRUE(game.IsDone("UseQNW_5C_ScienceKey"));
-    EXPECT_FALSE(InBag("QNW_5C_ScienceKey"));
+    EXPECT_FALSE(game.HasItem("QNW_5C_ScienceKey"));
     Walk("ToC5ScienceRoom", "C5ScienceRoom");
     game.Reload();
     game.Wait(1.5s);
@@ -85,7 +72,7 @@ TEST_F(Corridor, OpensWithItsWordsAndItsDoorsLeadOnTheScienceRoomsOnceItsKeyIsUs
 // The photo rests 45 below the opening's middle and the pencil line asks for 45 above: let go short of it or past it,
 // the photo slides back; at it, the digits are bared, here and in the room, and stay so.
 TEST_F(Corridor, ThePhotoRaisedToThePencilLineBaresTheDigitsThatOpenThePhone) {
-    Open("PhotoFrame");
+    game.OpenCloseUp("C5Corridor/PhotoFrame", 1.2s);
     ASSERT_TRUE(game.IsShown("C5PhotoFrame"));
     const Node* photo = game.Find("C5PhotoFrame/Window/Photo");
     EXPECT_FLOAT_EQ(photo->AnchoredPosition().y, -45);
@@ -111,7 +98,7 @@ TEST_F(Corridor, ThePhotoRaisedToThePencilLineBaresTheDigitsThatOpenThePhone) {
     game.Reload();
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C5Corridor/PhotoFrame/RaisedPhoto"));
-    Open("PhotoFrame");
+    game.OpenCloseUp("C5Corridor/PhotoFrame", 1.2s);
     EXPECT_TRUE(game.IsShown("C5PhotoFrame/Digits"));
     EXPECT_FALSE(game.IsShown("C5PhotoFrame/Window/Photo"));
 }
@@ -119,21 +106,21 @@ TEST_F(Corridor, ThePhotoRaisedToThePencilLineBaresTheDigitsThatOpenThePhone) {
 // The fuse waits for the glass door's key; the circuit, once the fuse is in, is played as the bot plays it, by the
 // search's moves from the board the scene lays out, which is the plan's.
 TEST_F(Corridor, TheFuseBoxKeyAndFuseLetTheCircuitBePlayedAndJoinedItLightsTheReaderThatTakesTheCard) {
-    Use("QNW_5C_Fuse", "C5Corridor/FuseBoxShut");
+    game.UseItem("QNW_5C_Fuse", "C5Corridor/FuseBoxShut");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_638"));
     EXPECT_FALSE(game.IsDone("UseQNW_5C_Fuse"));
     GameBase::Bag()->CancelUnSelect();
     Say("C5Corridor/OfficeDoor", "5_229");
-    Use("QNW_5C_FuseKey", "C5Corridor/FuseBoxShut");
+    game.UseItem("QNW_5C_FuseKey", "C5Corridor/FuseBoxShut");
     EXPECT_TRUE(game.IsShown("C5Corridor/FuseBoxOpen"));
     EXPECT_FALSE(game.IsShown("C5Corridor/Circuit"));
     GameBase::Bag()->CancelUnSelect();
     Say("C5Corridor/FuseSlot", "5_637");
-    Use("QNW_5C_Fuse", "C5Corridor/FuseSlot");
+    game.UseItem("QNW_5C_Fuse", "C5Corridor/FuseSlot");
     EXPECT_TRUE(game.IsDone("UseQNW_5C_Fuse"));
     EXPECT_TRUE(game.IsShown("C5Corridor/FuseIn"));
 
-    Open("Circuit");
+    game.OpenCloseUp("C5Corridor/Circuit", 1.2s);
     auto* lock = game.Get<M5C3KlotskiLock>("C5FuseBox");
     CircuitBoard plan{Layouts::kCircuitWidth, Layouts::kCircuitHeight, {}, {}};
     for (const auto& piece : Layouts::kCircuit) plan.pieces.push_back({piece.x, piece.y, piece.moveType, piece.sides});

@@ -34,21 +34,10 @@ protected:
         ReadOn(game);
     }
 
-    void Open(const std::string& hotspot) {
-        game.TapWhenReady("C5FormRoom/" + hotspot);
-        game.Wait(1.2s);
-    }
     void Say(const std::string& path, const char* text) {
         game.TapWhenReady(path);
         game.Wait(0.3s);
         EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << path;
-    }
-    void Use(const char* item, const std::string& hotspot) {
-        GameBase::Bag()->GetItemId(item, false);
-        game.Wait(0.2s);
-        game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
-        game.TapWhenReady(hotspot);
-        game.Wait(1.5s);
     }
     void Type(std::string_view letters) {
         for (const char letter : letters) {
@@ -56,7 +45,6 @@ protected:
             game.Wait(0.2s);
         }
     }
-    bool InBag(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
 };
 
 TEST_F(FormRoom, OpensWithItsWordsLeadsBackToTheCorridorAndItsRibbonIsForAMomentTheBellCord) {
@@ -84,7 +72,7 @@ TEST_F(FormRoom, OpensWithItsWordsLeadsBackToTheCorridorAndItsRibbonIsForAMoment
 TEST_F(FormRoom, TheBlackboardsDealtLettersCopiedOpenTheDrawerOnHerPhoneAndTheScienceKey) {
     Say("C5FormRoom/TeachersDesk", "5_233");
     EXPECT_FALSE(game.IsShown("C5FormRoom/DrawerOpen"));
-    Open("Blackboard");
+    game.OpenCloseUp("C5FormRoom/Blackboard", 1.2s);
     auto* lock = game.Get<LockEnglishWordBase>("C5Blackboard");
     const std::string word = lock->m_Key;
     ASSERT_EQ(word.size(), 5u);
@@ -115,10 +103,10 @@ TEST_F(FormRoom, TheBlackboardsDealtLettersCopiedOpenTheDrawerOnHerPhoneAndTheSc
     game.WaitUntil([&] { return IsTalking(game); }, 5s, "the words on her phone");
     ReadOn(game);
     EXPECT_TRUE(game.IsDone("D5_108"));
-    EXPECT_TRUE(InBag("QNW_5C_Phone"));
+    EXPECT_TRUE(game.HasItem("QNW_5C_Phone"));
     game.TapWhenReady("C5FormRoom/ScienceKey");
     game.Wait(1s);
-    EXPECT_TRUE(InBag("QNW_5C_ScienceKey"));
+    EXPECT_TRUE(game.HasItem("QNW_5C_ScienceKey"));
 
     game.Reload();
     game.Wait(1.5s);
@@ -132,14 +120,14 @@ TEST_F(FormRoom, TheBlackboardsDealtLettersCopiedOpenTheDrawerOnHerPhoneAndTheSc
 TEST_F(FormRoom, TheBulbsInThePanelLetTheCeilingBePlayedAndItsLastLampOpensTheCupboardOnTheFuse) {
     EXPECT_FALSE(game.IsShown("C5FormRoom/CeilingLamps"));
     Say("C5FormRoom/SwitchPanel", "5_234");
-    Use("QNW_52LZLA_LightAll", "C5FormRoom/SwitchPanel");
+    game.UseItem("QNW_52LZLA_LightAll", "C5FormRoom/SwitchPanel");
     EXPECT_TRUE(game.IsDone("UseQNW_52LZLA_LightAll"));
-    EXPECT_FALSE(InBag("QNW_52LZLA_LightAll"));
+    EXPECT_FALSE(game.HasItem("QNW_52LZLA_LightAll"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_647"));
     EXPECT_TRUE(game.IsShown("C5FormRoom/Bulbs"));
     EXPECT_FALSE(game.IsShown("C5FormRoom/Ceiling"));
 
-    Open("CeilingLamps");
+    game.OpenCloseUp("C5FormRoom/CeilingLamps", 1.2s);
     auto* lock = game.Get<M5CLightLock>("C5CeilingLamps");
     ASSERT_EQ(lock->Lit().size(), 1u) << "the first lamp is lit for the bulbs put in since the room was set up";
     for (int tap = 0; tap < Layouts::kCeilingLamps; ++tap) {
@@ -156,7 +144,7 @@ TEST_F(FormRoom, TheBulbsInThePanelLetTheCeilingBePlayedAndItsLastLampOpensTheCu
     EXPECT_FALSE(game.IsShown("C5FormRoom/LampCupboard"));
     game.TapWhenReady("C5FormRoom/Fuse");
     game.Wait(1s);
-    EXPECT_TRUE(InBag("QNW_5C_Fuse"));
+    EXPECT_TRUE(game.HasItem("QNW_5C_Fuse"));
 
     game.Reload();
     game.Wait(1.5s);

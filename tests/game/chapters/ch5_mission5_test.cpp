@@ -4,7 +4,6 @@
 
 #include "game/chapters/ch5/mission5.h"
 #include "game/data/data_mgr.h"
-#include "game/data/game_data_manager.h"
 #include "tests/game/chapters/ch5_bench.h"
 #include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_harness.h"
@@ -46,29 +45,14 @@ TEST_F(Mission5Bench, OnlyTheThreeEndingsGiveAVerdictWhichTheScoreChoosesAndWhic
     Mission5* mission = Open("Office");
     ASSERT_TRUE(mission);
 
-    struct Case {
-        const char* ending;
-        int score;            ///< none stored below 0: the default applies
-        const char* verdict;  ///< none when the player stays in the chapter
-    };
-    for (const Case& c : {Case{"D5_034", -1, "chat unsaved D5_036"}, Case{"D5_030", 80, "chat unsaved D5_035"},
-                          Case{"D5_033", 79, "chat unsaved D5_036"}, Case{"D5_031", 95, nullptr},
-                          Case{"D5_021", 95, nullptr}, Case{"D5_034", 100, "chat unsaved D5_035"}}) {
-        SCOPED_TRACE(c.ending + std::string(" ") + std::to_string(c.score));
-        stage->Asked();
-        if (c.score >= 0) GameDataManager::SetNegotiateScore(GameDataManager::LastMission(), c.score);
-        mission->ShowNegotiation();
-        ASSERT_EQ(stage->Asked(), std::vector<std::string>{"negotiation unsaved D5_021"});
-        stage->negotiation({.ChatId = c.ending});
-        if (c.verdict) {
-            EXPECT_EQ(stage->Asked(), std::vector<std::string>{c.verdict});
-        } else {
-            EXPECT_EQ(stage->Asked(), std::vector<std::string>{});
-        }
-    }
-    stage->lastFinished();
-    game.Wait(3s);
-    EXPECT_FALSE(game.TryFind("Office")) << "the chapter has closed";
+    CheckVerdicts([mission] { mission->ShowNegotiation(); }, "D5_021",
+                  {{"D5_034", -1, "chat unsaved D5_036"},
+                   {"D5_030", 80, "chat unsaved D5_035"},
+                   {"D5_033", 79, "chat unsaved D5_036"},
+                   {"D5_031", 95, nullptr},
+                   {"D5_021", 95, nullptr},
+                   {"D5_034", 100, "chat unsaved D5_035"}},
+                  "Office");
 }
 
 TEST_F(Mission5Bench, TheGrilleSpeaksOnlyOnceEitherSpannerHasBeenUsed) {

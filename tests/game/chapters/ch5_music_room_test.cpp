@@ -13,7 +13,6 @@
 #include "game/flow/pop_mgr.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/panel_base.h"
-#include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/ch5_bench.h"
 #include "tests/support/game_talk.h"
 
@@ -43,26 +42,9 @@ protected:
         ReadOn(game);
         game.Wait(0.5s);
     }
-    void Open(const std::string& hotspot) {
-        game.TapWhenReady(fmt::format("{}/{}", kRoom, hotspot));
-        game.Wait(1.2s);
-    }
     void Close() {
         PopMgr::Instance().ClosePop();
         game.Wait(1s);
-    }
-    static bool InBag(const char* item) { return GameBase::Bag()->GetItemByName(item) != nullptr; }
-    void Give(const char* item) {
-        GameBase::Bag()->GetItemId(item, false);
-        game.Wait(0.2s);
-    }
-    void Use(const char* item, const std::string& hotspot) {
-        if (!InBag(item)) Give(item);
-        // The spanner stays selected after its first bolt.
-        if (!GameBase::Bag()->IsSelect(item)) game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
-        game.TapWhenReady(hotspot);
-        game.Wait(1.5s);
-        ReadOn(game);
     }
     void Play(std::string_view keys) {
         for (const char key : keys) {
@@ -87,10 +69,11 @@ TEST_F(MusicRoom, OpensWithItsWordsAndLeadsToTheOfficeAndRoom9) {
 
 // The keys wait for the book; then its two lines, played, lift the top lid on the brush, which stays taken.
 TEST_F(MusicRoom, TheHymnBookOnTheStandLetsItsTuneLiftTheLidOnTheBrush) {
-    Open("Piano");
+    game.OpenCloseUp("C5MusicRoom/Piano", 1.2s);
     game.Tap("C5Piano/Key4");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_685")) << "nothing on the stand to play from";
-    Use("QNW_5CR_HymnBook", "C5Piano/BookIn");
+    game.UseItem("QNW_5CR_HymnBook", "C5Piano/BookIn");
+    ReadOn(game);
     EXPECT_TRUE(game.IsShown("C5Piano/Book"));
     EXPECT_TRUE(game.IsShown("C5MusicRoom/HymnBook")) << "the room shows it on the stand too";
     Play("75");
@@ -100,7 +83,7 @@ TEST_F(MusicRoom, TheHymnBookOnTheStandLetsItsTuneLiftTheLidOnTheBrush) {
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_329"));
     game.TapWhenReady("C5Piano/LidOpen/Brush");
     game.Wait(1.5s);
-    EXPECT_TRUE(InBag("QNW_5JSA_Brush"));
+    EXPECT_TRUE(game.HasItem("QNW_5JSA_Brush"));
     Close();
     EXPECT_TRUE(game.IsShown("C5MusicRoom/PianoOpen"));
     game.Reload();
@@ -113,7 +96,7 @@ TEST_F(MusicRoom, TheHymnBookOnTheStandLetsItsTuneLiftTheLidOnTheBrush) {
 // The dials turned to rest by the buttons, as the search finds them, and the handle pulled: the door opens on the
 // envelope, whose ticket is the clue and can be read.
 TEST_F(MusicRoom, TheSafeAtRestOpensOnTheRecitalTicketWhichCanBeRead) {
-    Open("Safe");
+    game.OpenCloseUp("C5MusicRoom/Safe", 1.2s);
     auto* safe = game.Get<M5MRSafetyBoxLock>("C5Safe");
     ASSERT_FALSE(safe->Board().IsSolved());
     const auto presses = Rules::Solve(safe->Board());
@@ -140,7 +123,7 @@ TEST_F(MusicRoom, TheSafeAtRestOpensOnTheRecitalTicketWhichCanBeRead) {
 
 // Each bar rings its own note, up the scale from the longest; struck out of order they flash and forget.
 TEST_F(MusicRoom, TheChimeBarsInTheChalkedOrderOpenTheTrolleysDrawerOnTheRingFilm) {
-    Open("ChimeBars");
+    game.OpenCloseUp("C5MusicRoom/ChimeBars", 1.2s);
     Global<Mixer>().TakePlayed();
     for (const int bar : {0, 1, 2, 3, 4}) game.Tap(fmt::format("C5ChimeBars/Bar{}", bar));
     EXPECT_THAT(Global<Mixer>().TakePlayed(), ::testing::ElementsAre("Chime0", "Chime1", "Chime2", "Chime3", "Chime4"));
@@ -152,21 +135,23 @@ TEST_F(MusicRoom, TheChimeBarsInTheChalkedOrderOpenTheTrolleysDrawerOnTheRingFil
     EXPECT_FALSE(game.IsShown("C5ChimeBars")) << "it closes itself";
     game.TapWhenReady("C5MusicRoom/TrolleyOpen/RingFilm");
     game.Wait(1.5s);
-    EXPECT_TRUE(InBag("QNW_5BGSA_PatternPaper"));
+    EXPECT_TRUE(game.HasItem("QNW_5BGSA_PatternPaper"));
 }
 
 // The spanner takes off both bolts, in either order, and goes with the second; the grille then hangs open, says where
 // the duct runs and leads into it, and the crawl held only while the teachers talk reaches the film at its far end.
 TEST_F(MusicRoom, BothBoltsOffTheGrilleOpenTheDuctWhoseFarEndHoldsTheNumberFilm) {
-    Use("QNW_5XXDM_Wrench", "C5MusicRoom/BoltRight");
+    game.UseItem("QNW_5XXDM_Wrench", "C5MusicRoom/BoltRight");
+    ReadOn(game);
     EXPECT_TRUE(game.IsDone("UseQNW_5XXDM_Wrench"));
-    EXPECT_TRUE(InBag("QNW_5XXDM_Wrench")) << "one bolt is still on";
+    EXPECT_TRUE(game.HasItem("QNW_5XXDM_Wrench")) << "one bolt is still on";
     EXPECT_FALSE(game.IsShown("C5MusicRoom/GrilleOpen"));
-    Use("QNW_5XXDM_Wrench", "C5MusicRoom/BoltLeft");
-    EXPECT_FALSE(InBag("QNW_5XXDM_Wrench"));
+    game.UseItem("QNW_5XXDM_Wrench", "C5MusicRoom/BoltLeft");
+    ReadOn(game);
+    EXPECT_FALSE(game.HasItem("QNW_5XXDM_Wrench"));
     ASSERT_TRUE(game.IsShown("C5MusicRoom/GrilleOpen"));
 
-    Open("GrilleOpen");
+    game.OpenCloseUp("C5MusicRoom/GrilleOpen", 1.2s);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_311"));
     auto* duct = game.Get<M5MRPipelinePop>("C5Duct");
     ASSERT_TRUE(duct->IsShown());
@@ -203,7 +188,7 @@ TEST_F(MusicRoom, BothBoltsOffTheGrilleOpenTheDuctWhoseFarEndHoldsTheNumberFilm)
     EXPECT_FALSE(duct->IsShown()) << "she comes back with it";
     game.TapWhenReady("C5MusicRoom/DuctFilm/NumberFilm");
     game.Wait(1.5s);
-    EXPECT_TRUE(InBag("QNW_5BGSA_DigitalPaper"));
+    EXPECT_TRUE(game.HasItem("QNW_5BGSA_DigitalPaper"));
 
     game.Reload();
     game.Wait(1.5s);

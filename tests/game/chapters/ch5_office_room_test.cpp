@@ -38,10 +38,6 @@ protected:
     void EnterArmed(int seconds = kBombSeconds) {
         Enter({{"M5P2StarAnim", "1"}, {"M5BombTime", std::to_string(seconds)}});
     }
-    void Open(const char* hotspot) {
-        game.TapWhenReady(std::string("C5Office/") + hotspot);
-        game.Wait(1.2s);
-    }
     /// Plays rows chosen from the counts the close-up shows, as the bot does, until the bomb opens; the tries made.
     int FindCode() {
         std::vector<Playthrough::BombTry> tries;
@@ -56,7 +52,6 @@ protected:
         }
         return static_cast<int>(tries.size());
     }
-    bool InBag(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
     static int Left() { return GameDataManager::M5BombTime(); }
 
     M5OfficePanel* office = nullptr;
@@ -112,7 +107,7 @@ TEST_F(OfficeRoom, LinnetsCutSceneEndsWithTheBombArmedAtTwoMinutesAndPlaysOnce) 
 // The rows come from the counts on the screen, as the bot plays them; defused, the bomb stops and its letter is read.
 TEST_F(OfficeRoom, TheBombFoundFromItsCountsStopsTheClockAndLeavesTheLetterToRead) {
     EnterArmed();
-    Open("BombOpener");
+    game.OpenCloseUp("C5Office/BombOpener", 1.2s);
     EXPECT_EQ(game.TextOf("C5Bomb/Tries"), "Tries left: 9");
     EXPECT_LE(FindCode(), 6);
     EXPECT_TRUE(game.IsDone("C5BombLock"));
@@ -173,7 +168,7 @@ TEST_F(OfficeRoom, TheTrayWalkedOpensTheDrawerOnTheKeyThatOpensTheMusicRoom) {
     EnterArmed();
     game.Tap("C5Office/Door");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_670"));
-    Open("CabinetOpener");
+    game.OpenCloseUp("C5Office/CabinetOpener", 1.2s);
     auto* cabinet = game.Get<M5OCabinetLock>("C5Cabinet");
     EXPECT_EQ(cabinet->Board().TilesLeft(), 20);
     const auto walk = Rules::Solve(cabinet->Board());
@@ -192,8 +187,8 @@ TEST_F(OfficeRoom, TheTrayWalkedOpensTheDrawerOnTheKeyThatOpensTheMusicRoom) {
     game.Wait(1.5s);
     game.TapWhenReady("C5Office/Spanner");
     game.Wait(1.5s);
-    EXPECT_TRUE(InBag("QNW_5O_MusicKey"));
-    EXPECT_TRUE(InBag("QNW_5XXDM_Wrench"));
+    EXPECT_TRUE(game.HasItem("QNW_5O_MusicKey"));
+    EXPECT_TRUE(game.HasItem("QNW_5XXDM_Wrench"));
 
     GameBase::Bag()->GetItemId("QNW_5O_MusicKey", false);
     game.Tap(GameBase::Bag()->GetItemByName("QNW_5O_MusicKey")->m_Trigger);

@@ -34,17 +34,12 @@ protected:
         game.TapWhenReady("Opener");
         game.Wait(1.2s);
     }
-    void Give(const char* item) {
-        GameBase::Bag()->GetItemId(item, false);
-        game.Wait(1s);
-    }
     /// Selects the paper in the bag and taps the glass with it.
     void Put(const char* item) {
         game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
         game.Tap("Projector/Glass");
         game.Wait(1.5s);
     }
-    bool Has(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
 
     C5CRPlatformPop* projector = nullptr;
 };
@@ -54,43 +49,43 @@ TEST_F(Projector, EachPaperGoesToItsPlaceAndComesBackOnceItLiesThere) {
     EXPECT_EQ(game.TopText(), LanguageManager::GetText(C5CRPlatformPop::kNothingSelected));
     projector->GetQNW_5BGSA_PatternPaper();
     game.Wait(1s);
-    EXPECT_FALSE(Has(kPattern)) << "nothing lies there yet";
+    EXPECT_FALSE(game.HasItem(kPattern)) << "nothing lies there yet";
 
-    Give(kPattern);
-    Give(kDigital);
+    game.Give(kPattern);
+    game.Give(kDigital);
     Put(kPattern);
     EXPECT_TRUE(game.IsDone("UseQNW_5BGSA_PatternPaper1"));
-    EXPECT_FALSE(Has(kPattern));
+    EXPECT_FALSE(game.HasItem(kPattern));
     Put(kDigital);
     EXPECT_TRUE(game.IsDone("UseQNW_5BGSA_DigitalPaper1"));
-    EXPECT_FALSE(Has(kDigital));
+    EXPECT_FALSE(game.HasItem(kDigital));
 
     projector->GetQNW_5BGSA_DigitalPaper();
     game.Wait(1s);
-    EXPECT_TRUE(Has(kDigital));
+    EXPECT_TRUE(game.HasItem(kDigital));
 }
 
 TEST_F(Projector, APaperThatNoFreePlaceTakesStaysInTheBag) {
-    Give(kDigital);
+    game.Give(kDigital);
     Put(kDigital);
-    EXPECT_TRUE(Has(kDigital)) << "the first place wants the pattern paper";
+    EXPECT_TRUE(game.HasItem(kDigital)) << "the first place wants the pattern paper";
     EXPECT_FALSE(game.IsDone("UseQNW_5BGSA_PatternPaper1"));
 
-    Give(kPattern);
+    game.Give(kPattern);
     Put(kPattern);
     Put(kDigital);
     ASSERT_TRUE(game.IsDone("UseQNW_5BGSA_DigitalPaper1"));
     projector->GetQNW_5BGSA_PatternPaper();
     game.Wait(1s);
     Put(kPattern);
-    EXPECT_TRUE(Has(kPattern)) << "both places are taken";
+    EXPECT_TRUE(game.HasItem(kPattern)) << "both places are taken";
 }
 
 TEST_F(Projector, AnotherItemIsTheWrongOne) {
-    Give("Shed_Oil");
+    game.Give("Shed_Oil");
     Put("Shed_Oil");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("603"));
-    EXPECT_TRUE(Has("Shed_Oil"));
+    EXPECT_TRUE(game.HasItem("Shed_Oil"));
 }
 
 }  // namespace

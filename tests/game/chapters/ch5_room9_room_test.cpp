@@ -10,7 +10,6 @@
 #include "game/chapters/ch5/wood_picture.h"
 #include "game/data/language_manager.h"
 #include "game/framework/game_base.h"
-#include "game/windows/bag/window_bag.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
 
@@ -39,23 +38,6 @@ protected:
         ReadOn(game);
         game.Wait(0.5s);
     }
-    void Give(const char* item) {
-        GameBase::Bag()->GetItemId(item, false);
-        game.Wait(1s);
-    }
-    /// Selects the item in the bag and taps the place with it.
-    void Use(const char* item, const std::string& place) {
-        game.Tap(GameBase::Bag()->GetItemByName(item)->m_Trigger);
-        game.TapWhenReady(place);
-        game.Wait(1.5s);
-    }
-    bool HasItem(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
-    void Open(const std::string& hotspot) {
-        game.TapWhenReady("C5_教室/" + hotspot);
-        game.Wait(1.5s);
-        ReadOn(game);
-        game.WaitForInput();
-    }
     void Close(const std::string& closeUp) {
         game.Get<PopBase>(closeUp)->Btn_Close();
         game.Wait(1s);
@@ -80,36 +62,36 @@ protected:
 
 TEST_F(Room9, TheCurtainTakesPaintOnlyAfterTheBrushAndItsDigitsShowInTheRoomToo) {
     EXPECT_TRUE(game.IsDone("D5_202")) << "the room's first words";
-    Open("Curtain");
+    OpenAndReadOn(game, "C5_教室/Curtain");
     const auto* paint = game.Get<C5CRDraw>("C5Curtain/Paint");
     PaintTheRow();
     EXPECT_EQ(paint->ShownShare(), 0) << "no brush yet";
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_352"));
 
-    Give("QNW_5JSA_Brush");
-    Use("QNW_5JSA_Brush", "C5Curtain/Unbrushed");
+    game.Give("QNW_5JSA_Brush");
+    game.UseItem("QNW_5JSA_Brush", "C5Curtain/Unbrushed");
     EXPECT_TRUE(game.IsDone("UseQNW_5JSA_Brush")) << "the key the curtain's hint waits for";
     PaintTheRow();
     EXPECT_GT(paint->ShownShare(), 0.05f);
     EXPECT_TRUE(game.IsDone(C5CRDraw::kStrokeKey));
     EXPECT_FALSE(game.IsShown("C5_教室/CurtainDigits"));
     Close("C5Curtain");
-    Open("Curtain");
+    OpenAndReadOn(game, "C5_教室/Curtain");
     Close("C5Curtain");
     EXPECT_TRUE(game.IsShown("C5_教室/CurtainDigits")) << "after a look at the painted curtain";
     EXPECT_EQ(Row("C5_教室/CurtainDigits/Digit"), Row("C5Curtain/Digit"));
 }
 
 TEST_F(Room9, TheFilmsGoOnRingsFirstRingTheCurtainAndComeBackOnceTheCupboardIsOpen) {
-    Give(kDigital);
-    Give(kPattern);
-    Open("Projector");
-    Use(kDigital, "C5Projector/Glass");
-    EXPECT_TRUE(HasItem(kDigital)) << "the numbers lie over the rings";
+    game.Give(kDigital);
+    game.Give(kPattern);
+    OpenAndReadOn(game, "C5_教室/Projector");
+    game.UseItem(kDigital, "C5Projector/Glass");
+    EXPECT_TRUE(game.HasItem(kDigital)) << "the numbers lie over the rings";
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_700"));
-    Use(kPattern, "C5Projector/Glass");
-    Use(kDigital, "C5Projector/Glass");
-    EXPECT_FALSE(HasItem(kPattern) || HasItem(kDigital));
+    game.UseItem(kPattern, "C5Projector/Glass");
+    game.UseItem(kDigital, "C5Projector/Glass");
+    EXPECT_FALSE(game.HasItem(kPattern) || game.HasItem(kDigital));
     EXPECT_TRUE(game.IsDone("UseQNW_5BGSA_PatternPaper1") && game.IsDone("UseQNW_5BGSA_DigitalPaper1"));
     EXPECT_TRUE(game.IsShown("C5Projector/Lit"));
     EXPECT_TRUE(game.Find("C5Curtain/Rings")->IsActive()) << "the rings on the curtain";
@@ -117,13 +99,13 @@ TEST_F(Room9, TheFilmsGoOnRingsFirstRingTheCurtainAndComeBackOnceTheCupboardIsOp
 
     game.Tap("C5Projector/FilmRings");
     game.Wait(1s);
-    EXPECT_FALSE(HasItem(kPattern)) << "not before the cupboard is open";
+    EXPECT_FALSE(game.HasItem(kPattern)) << "not before the cupboard is open";
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_701"));
     Close("C5Projector");
 
     // The cupboard's code is the curtain's first three digits.
     const std::array<int, 11>& digits = game.Get<C5CRCurtainPop>("C5Curtain")->Digits();
-    Open("Cupboard");
+    OpenAndReadOn(game, "C5_教室/Cupboard");
     for (int strip = 0; strip < 3; ++strip) {
         for (int turn = 0; turn < digits[strip]; ++turn) {
             game.TapWhenReady(fmt::format("C5Cupboard/Knob{}", strip));
@@ -136,14 +118,14 @@ TEST_F(Room9, TheFilmsGoOnRingsFirstRingTheCurtainAndComeBackOnceTheCupboardIsOp
     EXPECT_FALSE(game.IsShown("C5Cupboard")) << "it closes on the open cupboard";
     game.TapWhenReady("C5_教室/CupboardOpen/Bow");
     game.Wait(1.5s);
-    EXPECT_TRUE(HasItem("QNW_5CR_Bow"));
+    EXPECT_TRUE(game.HasItem("QNW_5CR_Bow"));
 
-    Open("Projector");
+    OpenAndReadOn(game, "C5_教室/Projector");
     for (const char* film : {"FilmRings", "FilmNumbers"}) {
         game.TapWhenReady(fmt::format("C5Projector/{}", film));
         game.Wait(1.5s);
     }
-    EXPECT_TRUE(HasItem(kPattern) && HasItem(kDigital));
+    EXPECT_TRUE(game.HasItem(kPattern) && game.HasItem(kDigital));
     EXPECT_FALSE(game.IsShown("C5Projector/Lit") || game.IsShown("C5_教室/ProjectorBeam"));
 
     game.Reload();
@@ -155,7 +137,7 @@ TEST_F(Room9, TheFilmsGoOnRingsFirstRingTheCurtainAndComeBackOnceTheCupboardIsOp
 }
 
 TEST_F(Room9, TheWholePictureSwingsOpenOnTheHymnBookAndThenHangsWholeForItsMoment) {
-    Open("PictureSlid");
+    OpenAndReadOn(game, "C5_教室/PictureSlid");
     auto* lock = game.Get<C5CRWoodSwitchLock>("C5WoodPicture");
     PictureStrips board = lock->Board();
     EXPECT_FALSE(board.IsSolved());
@@ -174,7 +156,7 @@ TEST_F(Room9, TheWholePictureSwingsOpenOnTheHymnBookAndThenHangsWholeForItsMomen
     ReadOn(game);
     game.TapWhenReady("C5WoodPicture/Open/HymnBook");
     game.Wait(1.5s);
-    EXPECT_TRUE(HasItem("QNW_5CR_HymnBook"));
+    EXPECT_TRUE(game.HasItem("QNW_5CR_HymnBook"));
     Close("C5WoodPicture");
     EXPECT_TRUE(game.IsShown("C5_教室/PictureWhole"));
     EXPECT_FALSE(game.IsShown("C5_教室/PictureOpen"));

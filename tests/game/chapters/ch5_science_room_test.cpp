@@ -31,10 +31,6 @@ protected:
         ReadOn(game);
     }
 
-    void Open(const std::string& hotspot) {
-        game.TapWhenReady("C5ScienceRoom/" + hotspot);
-        game.Wait(1.2s);
-    }
     void Say(const std::string& path, const char* text) {
         game.TapWhenReady(path);
         game.Wait(0.3s);
@@ -82,7 +78,7 @@ TEST_F(ScienceRoom, OpensWithItsWordsLeadsBackAndItsNeedleIsForAMomentTheBussWip
 // The tabs below the board count its columns and those at its right its rows, each level with its line; pegged as
 // the counts dealt ask, the board closes, opens the cupboard and leaves the key card to be taken, for good.
 TEST_F(ScienceRoom, ThePegboardPeggedToItsDealtCountsOpensTheBalanceCupboardOnTheKeyCard) {
-    Open("Pegboard");
+    game.OpenCloseUp("C5ScienceRoom/Pegboard", 1.2s);
     ASSERT_TRUE(game.IsShown("C5Pegboard"));
     const auto* lock = game.Get<M5C2ConcealedLock>("C5Pegboard");
     for (int i = 0; i < PegBoard::kSide; ++i) {
@@ -111,7 +107,7 @@ TEST_F(ScienceRoom, ThePegboardPeggedToItsDealtCountsOpensTheBalanceCupboardOnTh
 // The cards stand on the desks the plan's start gives them, which is the key scrambled; the key beside the plan names
 // them in the order of its desks, front row and back from the window. Slid home, the plan opens the drawer on the key.
 TEST_F(ScienceRoom, TheSeatingPlanSlidToItsKeyOpensTheDrawerUnderHerPlaceOnTheFuseBoxKey) {
-    Open("SeatingPlan");
+    game.OpenCloseUp("C5ScienceRoom/SeatingPlan", 1.2s);
     ASSERT_TRUE(game.IsShown("C5SeatingPlan"));
     const auto* lock = game.Get<LockChessMoveBase>("C5SeatingPlan");
     const Rules::HopBoard board = lock->Board();
@@ -149,14 +145,14 @@ TEST_F(ScienceRoom, TheSeatingPlanSlidToItsKeyOpensTheDrawerUnderHerPlaceOnTheFu
     EXPECT_TRUE(game.IsShown("C5ScienceRoom/PlanSolved")) << "the plan in the room shows its cards home";
     EXPECT_FALSE(game.IsShown("C5ScienceRoom/FuseKey"));
     EXPECT_FALSE(game.IsShown("C5ScienceRoom/DrawerShut"));
-    Open("SeatingPlan");
+    game.OpenCloseUp("C5ScienceRoom/SeatingPlan", 1.2s);
     EXPECT_EQ(At("C5SeatingPlan/Card0"), At("C5SeatingPlan/Desk0")) << "the solved plan shows its key";
 }
 
 // Skipped while a card is on its way, the plan closes as solved; opened again in the same visit it shows every card on
 // the desk of its key, as the room's plan does.
 TEST_F(ScienceRoom, ASkipMidSlideLeavesTheSeatingPlanShowingItsKey) {
-    Open("SeatingPlan");
+    game.OpenCloseUp("C5ScienceRoom/SeatingPlan", 1.2s);
     const auto* lock = game.Get<LockChessMoveBase>("C5SeatingPlan");
     const auto slides = Rules::Solve(lock->Board());
     ASSERT_TRUE(slides);
@@ -166,7 +162,7 @@ TEST_F(ScienceRoom, ASkipMidSlideLeavesTheSeatingPlanShowingItsKey) {
     game.Wait(2s);
     EXPECT_TRUE(game.IsDone("C5SeatingPlanLock"));
     EXPECT_TRUE(game.IsShown("C5ScienceRoom/PlanSolved"));
-    Open("SeatingPlan");
+    game.OpenCloseUp("C5ScienceRoom/SeatingPlan", 1.2s);
     ASSERT_TRUE(game.IsShown("C5SeatingPlan"));
     EXPECT_TRUE(lock->Board().IsSolved());
     for (int cell = 0; cell < static_cast<int>(lock->m_Key.size()); ++cell) {
