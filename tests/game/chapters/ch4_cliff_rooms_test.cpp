@@ -222,7 +222,7 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     game.Wait(3s);
     const Vec2 ridden = game.Find("C4SkiLift/Glass/Chairs")->AnchoredPosition() - chairs;
     EXPECT_GT(ridden.x, 20);
-    EXPECT_LT(ridden.y, 0) << "up the cable, which rises to the right";
+    EXPECT_NEAR(ridden.y, ridden.x / 15, 1) << "up the cable, which rises a twelve in each pitch of 180";
     Tap("C4SkiLift/ToC4_雪地3", 2s);
     EXPECT_TRUE(game.IsShown("Window_Bag"));
     EXPECT_TRUE(game.IsShown("C4_雪地3/GateBarUp"));
