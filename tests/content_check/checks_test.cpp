@@ -102,6 +102,22 @@ TEST(ContentCheck, ConstantsOfTheSameNameInTwoFilesAreEachSaved) {
     EXPECT_THAT(keys.Problems([](int) { return true; }), testing::IsEmpty());
 }
 
+// A lock whose class saves its own key with a number after it, as a clock saves each stage, saves those keys for the
+// locks of that class alone.
+TEST(ContentCheck, KnowsTheNumberedKeysThatALockOfItsClassSaves) {
+    Testing::Harness game;
+    KeyLedger keys;
+    keys.NoteCode({{"game/text_lock.cpp",
+                    "void LockTextBase::Stage(int index) {\n"
+                    "    Later([this, index] { SaveDo(m_OpreationName + std::to_string(index)); });\n"
+                    "}\n"}});
+    Note(keys,
+         *PlanScene(*ParseScene(
+             "box", ReplaceAll(kSavers, "$waiting", R"("PopBase": { "m_Precondition": ["BoxLock2", "GetKey1"] })"))));
+    EXPECT_THAT(keys.Problems([](int) { return true; }),
+                ElementsAre("box: Waiting: m_Precondition waits for 'GetKey1', which nothing saves"));
+}
+
 TEST(ContentCheck, AChartOfAChapterThatIsNotThereYetWaitsWithIt) {
     KeyLedger keys;
     keys.NoteChart(Json::parse(R"({ "steps": [ { "done": "c", "needs": "Later" } ] })"), "charts/ch2_garden.json");

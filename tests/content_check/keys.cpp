@@ -89,6 +89,10 @@ bool KeyLedger::IsWritten(const std::string& key) const {
 
 void KeyLedger::NoteComponent(const ComponentClass& type, const Json& fields, const Place& place) {
     NoteFields(fields, "", "", place);
+    if (fields.contains("m_OpreationName") && fields.at("m_OpreationName").is_string()) {
+        m_LockKeys.emplace(std::string(type.name), fields.at("m_OpreationName").get<std::string>());
+        WriteNumbered(std::string(type.name));
+    }
     if (!IsPanel(type) || !fields.contains("m_OperationName")) return;
     // A room saves that it was entered.
     Write("Open" + fields.at("m_OperationName").get<std::string>());
@@ -124,6 +128,12 @@ void KeyLedger::NoteFields(const Json& value, std::string_view field, std::strin
         }
     }
     if (field == "m_CombiName" && !texts.empty()) Write("Combine_" + texts.front());
+}
+
+void KeyLedger::WriteNumbered(const std::string& type) {
+    if (!m_NumberingClasses.contains(type)) return;
+    for (auto [lock, last] = m_LockKeys.equal_range(type); lock != last; ++lock)
+        m_Patterns.emplace_back(EscapeForPattern(lock->second) + R"(\d+)");
 }
 
 void KeyLedger::NoteCall(std::string_view operation, const std::string& argument, const Place&) {
@@ -236,11 +246,19 @@ void KeyLedger::NoteCode(const std::vector<std::pair<std::string, std::string>>&
             }
         }
     }
+    // A lock that saves its own key with a number after it, as a clock saves each of its stages: the class is the one
+    // whose member the saving line lies in.
+    static const std::regex kMember(R"(^\w[\w<>:,\s\*&]*?\b(\w+)::~?\w+\()");
     for (const auto& [path, text] : files) {
         // What a developer's panel saves, a player cannot.
         if (Contains(path, "/developer/")) continue;
+        std::string member;
         for (const std::string& line : Split(text, '\n')) {
             const std::string code = codeOf(line);
+            if (std::smatch match; std::regex_search(code, match, kMember)) member = match[1];
+            if (!member.empty() && Contains(code, "SaveDo(m_OpreationName + std::to_string(") &&
+                m_NumberingClasses.insert(member).second)
+                WriteNumbered(member);
             const std::vector<std::string> pieces = Split(code, '"');
             // A key made from a number, such as M{}P2Over, wherever it is formatted.
             for (std::size_t i = 1; i < pieces.size(); i += 2) {

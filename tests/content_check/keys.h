@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -52,9 +53,15 @@ private:
     void NoteFields(const Engine::Json& value, std::string_view field, std::string_view outer, const Place& place);
     void NoteChart(const Engine::Json& chart, const std::string& file, int chapter);
 
+    /// Adds the keys that a lock of a class numbering its own key saves: the key and then a number.
+    void WriteNumbered(const std::string& type);
+
     std::vector<Use> m_Reads;
     std::set<std::string, std::less<>> m_Writes;
     std::vector<std::regex> m_Patterns;
+    /// The lock keys of the scenes by component class, and the classes whose code saves their key with a number.
+    std::multimap<std::string, std::string, std::less<>> m_LockKeys;
+    std::set<std::string, std::less<>> m_NumberingClasses;
 };
 
 }  // namespace ContentCheck

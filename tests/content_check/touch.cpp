@@ -151,6 +151,9 @@ std::vector<std::string> HiddenTargets(const MPanelBase& room) {
             // Something that reaches past the target hides it until it is opened, taken or moved away; something
             // that lies within it, a note on a screen, takes the taps that a player means for the thing.
             if (!cover || !cover->Contains(middle) || !Within(*cover, *area)) continue;
+            // Something that takes taps on its drawn pixels alone, a clock's hand, hides only where it is drawn.
+            if (const Graphic* drawn = above.Get<Graphic>(); drawn && !drawn->IsHit(above.CanvasToLocal(middle)))
+                continue;
             problems.push_back(fmt::format("{}: its middle lies under {}, which takes the tap", PathBelow(target, *top),
                                            PathBelow(above, *top)));
             break;

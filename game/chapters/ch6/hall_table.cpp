@@ -1,5 +1,7 @@
 #include "game/chapters/ch6/hall_table.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/type.h"
 #include "game/framework/locks/field_check.h"
 
@@ -19,7 +21,8 @@ void M6DFDeskPop::Check(DataCheck& check) const {
 
 void M6DFDeskPop::TouchMirror() {
     PlayEffect("switch2");
-    SaveDo(kMirrorKey + std::to_string(index));
+    // Written as a pattern, so that the content check sees the keys it saves.
+    SaveDo(fmt::format("TouchQNW_6ML_Mirror{}", index));
     index = (index + 1) % kShadows;
     m_ShadowImage->SetSprite(m_ShadowSprite[index]);
     m_ShadowImage->SetNativeSize();

@@ -14,7 +14,6 @@ class M6DFDeskPop : public BagPopBase {
 public:
     static void Describe(Type<M6DFDeskPop>& type);
 
-    static constexpr char kMirrorKey[] = "TouchQNW_6ML_Mirror";
     static constexpr int kShadows = 3;
 
     void Check(DataCheck& check) const override;
