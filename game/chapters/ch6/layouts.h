@@ -157,10 +157,11 @@ inline const std::vector<std::vector<std::vector<int>>> kRoundTableTracks{
 inline constexpr std::array<int, 3> kWallSafeButtons{0, 1, 0};
 inline constexpr std::array<int, 3> kWallSafeMarks{6, 3, 1};
 
-/// The porch clock: the hour and minute hands on twelve positions, turning clockwise. Each stage starts where the
-/// last one ended: four o'clock, half past eight (the minute hand on 6), eleven; the hall mirror's shadows draw them.
+/// The porch clock: the hour and minute hands on twelve positions, turning clockwise. It first stands at half past
+/// twelve, where neither hand hides the other, and each later stage starts where the last one ended: four o'clock,
+/// half past eight (the minute hand on 6), eleven; the hall mirror's shadows draw them.
 inline constexpr int kClockPositions = 12;
-inline constexpr std::array<std::array<int, 2>, 3> kClockStarts{{{0, 0}, {4, 0}, {8, 6}}};
+inline constexpr std::array<std::array<int, 2>, 3> kClockStarts{{{0, 6}, {4, 0}, {8, 6}}};
 inline constexpr std::array<std::array<int, 2>, 3> kClockTargets{{{4, 0}, {8, 6}, {11, 0}}};
 
 /// The porch's meter box: four strips for 1102, the time on the pocket watch, and three gears on four screws, -1 the

@@ -82,9 +82,13 @@ TEST_F(PorchClockBench, EachStageSwingsOnceMoreThanTheLastAndTheThirdBellOpensIt
 
 TEST_F(PorchClockBench, TwoHandsReachingTheTargetTogetherSwingTheStageOnce) {
     Open();
-    // Hand 0 three on and hand 1 round to 11, then the last tap of both within one turn's tenth of a second.
-    for (int tap = 0; tap < 3; ++tap) lock->Btn_TouchTriggerClick(0);
-    for (int tap = 0; tap < 11; ++tap) lock->Btn_TouchTriggerClick(1);
+    // Both hands to one short of the first target, then the last tap of both within one turn's tenth of a second.
+    const auto tapsTo = [](int hand) {
+        return (Layouts::kClockTargets[0][hand] - Layouts::kClockStarts[0][hand] + Layouts::kClockPositions) %
+               Layouts::kClockPositions;
+    };
+    for (int tap = 1; tap < tapsTo(0); ++tap) lock->Btn_TouchTriggerClick(0);
+    for (int tap = 1; tap < tapsTo(1); ++tap) lock->Btn_TouchTriggerClick(1);
     game.Wait(0.2s);
     lock->Btn_TouchTriggerClick(1);
     lock->Btn_TouchTriggerClick(0);
