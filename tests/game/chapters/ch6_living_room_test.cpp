@@ -8,10 +8,12 @@
 #include "game/chapters/ch6/dynamo_wiring.h"
 #include "game/chapters/ch6/mask_order.h"
 #include "game/data/data_mgr.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/panel_base.h"
+#include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/ch6_bench.h"
 #include "tests/support/game_talk.h"
 
@@ -147,8 +149,15 @@ TEST_F(LivingRoom, TheMasksHungAsTheCardsRunGiveTheNurseryKeyOnce) {
 }
 
 // The stair door ends the part: the key turns, upstairs a cup is set down, and the second floor opens and saves its
-// opening, which part 2's hints wait for.
+// opening, which part 2's hints wait for. There is no way back down, so it waits for the clue in her bedroom's safe.
 TEST_F(LivingRoom, TheKeyToTheSecondFloorEndsThePartAndLeadsUpstairs) {
+    Say("C6LivingRoom/StairDoor", "6_541");
+    game.UseItem("QNW_6LR_StairKey", "C6LivingRoom/StairDoor");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_541"));
+    EXPECT_EQ(game.CurrentPanel(), "C6LivingRoom");
+    EXPECT_FALSE(game.IsDone("UseQNW_6LR_StairKey"));
+    GameDataManager::SaveDoMissionData("C6WallSafeLock");
+    GameBase::Bag()->CancelUnSelect();
     Say("C6LivingRoom/StairDoor", "6_271");
     game.UseItem("QNW_6LR_StairKey", "C6LivingRoom/StairDoor");
     game.WaitUntil([&] { return IsTalking(game); }, 5s, "the stair door's words");
