@@ -168,6 +168,13 @@ TEST_F(Dialogue, ALockedAnswerOfANegotiationKeepsItsWordsAndShowsWhatItNeedsInsi
     EXPECT_GT(need.min.x, title.min.x) << "indented";
     for (const char* other : {"Answer1/Button", "Answer2/Button"})
         EXPECT_FALSE(need.Overlaps(game.Find(other)->CanvasBounds())) << other;
+    // Each answer's words are laid out in its own row, locked or not, so that long ones wrap rather than run out of it.
+    for (int answer = 0; answer < 2; ++answer) {
+        const Rect row = game.Find(fmt::format("Answer{}/Button", answer))->CanvasBounds();
+        const Rect words = game.Find(fmt::format("Answer{}/Title", answer))->CanvasBounds();
+        EXPECT_EQ(row.Intersection(words), words) << "answer " << answer;
+    }
+    EXPECT_LT(title.max.x, game.Find("Answer0/Buy")->CanvasBounds().min.x) << "the locked words stop short of the price";
 }
 
 TEST_F(Dialogue, ANegotiationIsHeldInThePlaceItsChapterDraws) {
