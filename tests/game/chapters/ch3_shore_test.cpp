@@ -188,6 +188,42 @@ TEST_F(Pier, TheHookReachesTheIngotsLaneAndLandsItForTheBag) {
     EXPECT_TRUE(game.IsShown("C3_海岸/RodDone"));
 }
 
+// A player throws when the hook points at the ingot where it is seen, without leading it. At the pace the ingot has in
+// the middle of the frame on its quickest crossing (1540 units in 12 s, easing out: 180 a second), going either way
+// and under the hook or well to the side, and however it has turned as it rolls, that lands it.
+TEST_F(Pier, AThrowAtTheIngotWhereItIsSeenLandsItAsItRolls) {
+    struct Case {
+        float from, to, rotation;
+    };
+    for (const Case c : {Case{-400, 700, 0}, Case{400, -700, 90}, Case{-100, 1000, 45}, Case{100, -1000, 90}}) {
+        SCOPED_TRACE(c.from);
+        Tweens::Kill(ingot);
+        ingot->SetActive(true);
+        ingot->SetAnchoredPosition({c.from, -264});
+        ingot->SetRotation(c.rotation);
+        Tweens::MoveX(ingot, c.to, std::abs(c.to - c.from) / 180).SetEase(Ease::Linear);
+        game.WaitUntil(
+            [this] {
+                const HookSwing& swing = lock->Hook()->Swing();
+                const Vec2 down = Rotated({0, -1}, swing.rotation);
+                const float atX = swing.hook.x + down.x * (swing.hook.y + 264) / -down.y;
+                return std::abs(atX - ingot->AnchoredPosition().x) < 5;
+            },
+            10s, "the hook to point at the ingot");
+        // Weed in the way would catch the hook first.
+        for (Node* clutter : game.Find("Fishing/Play/Water")->Children()) {
+            if (clutter != ingot) clutter->SetActive(false);
+        }
+        game.Tap("Fishing/Sea");
+        ASSERT_TRUE(lock->Hook()->IsOut());
+        game.WaitUntil([this] { return !ingot->IsActiveInTree() || !lock->Hook()->IsOut(); }, 20s, "a catch or a miss");
+        EXPECT_FALSE(ingot->IsActiveInTree()) << "the hook missed the ingot";
+        // Called back before it is home, so that the next throw has the lock still to open.
+        lock->LockReset();
+        game.Wait(0.5s);
+    }
+}
+
 TEST_F(Pier, FourMissesShowTheGameOverPanelWhoseRestartIsFree) {
     for (int miss = 0; miss < APGoFishingLock::kThrows; ++miss) {
         PutIngot(false);
