@@ -99,12 +99,53 @@ void CutAround(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
 /// Pixels may be drawn this far outside a command's bounds, once its picture has been moved onto the grid.
 constexpr float kSnapPixels = 2;
 /// Changed rectangles are kept apart up to this many; more are joined, those that join best first.
-constexpr std::size_t kMostChanges = 6;
+constexpr std::size_t kMostChanges = 16;
+/// A command of shapes that together cover at most this share of its bounds, such as a drift of particles, marks the
+/// shapes one by one; with more of them than this, its bounds.
+constexpr float kScatteredShare = .5f;
+constexpr std::size_t kMostScatteredShapes = 512;
 /// The under picture is drawn after this many pictures in a row that could not use it, so that a change that comes
 /// once, such as a tap, does not cost the whole stage.
 constexpr int kMissesBeforeUnder = 2;
 /// Fewer commands beneath the changes are drawn as they are: a copy costs as much as a backdrop.
 constexpr std::size_t kLeastUnder = 2;
+
+/// The bounds of each of a command's shapes, where it is made of shapes that lie apart; else its bounds alone. Each
+/// shape was added with vertices of its own, after those of the shape before.
+void ShapesOf(const DrawList& list, const DrawList::Command& command, std::vector<Rect>& shapes) {
+    shapes.clear();
+    const std::span<const Vertex> vertices =
+        std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount);
+    const std::span<const std::uint32_t> indices =
+        std::span(list.Indices()).subspan(command.firstIndex, command.indexCount);
+    bool isApart = command.step == Step::Draw && command.indexCount % 3 == 0;
+    float area = 0;
+    // The vertices of the shape being gathered.
+    int first = 0, last = -1;
+    const auto addShape = [&] {
+        Rect bounds{vertices[first].position, vertices[first].position};
+        for (int i = first + 1; i <= last; ++i) bounds = bounds.Including(vertices[i].position);
+        area += Area(bounds);
+        shapes.push_back(bounds);
+    };
+    for (std::size_t i = 0; isApart && i < indices.size(); i += 3) {
+        int least = command.vertexCount, most = -1;
+        for (std::size_t corner = i; corner < i + 3; ++corner) {
+            const int index = static_cast<int>(indices[corner]) - command.firstVertex;
+            least = std::min(least, index);
+            most = std::max(most, index);
+        }
+        if (least > last) {
+            if (last >= 0) addShape();
+            first = least;
+        }
+        last = std::max(last, most);
+        isApart = least >= first && most < command.vertexCount && shapes.size() < kMostScatteredShapes;
+    }
+    if (isApart && last >= 0) addShape();
+    if (!isApart || shapes.size() < 2 || area > kScatteredShare * Area(command.bounds))
+        shapes.assign(1, command.bounds);
+}
 
 bool IsSameAffine(const Affine& a, const Affine& b) {
     return a.x == b.x && a.y == b.y && a.origin == b.origin;
@@ -288,10 +329,18 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
         if (i < newEnd && isSame[i]) continue;
         const std::size_t above = isOneForOne ? i + 1 : newEnd;
         bool isShown = false;
-        if (i < oldEnd) isShown |= AddChange(before[i].bounds.Intersection(before[i].clip), above, i);
-        if (i < newEnd) isShown |= AddChange(now[i].bounds.Intersection(m_Batches[i].clip), above, i);
+        if (i < oldEnd) isShown |= AddChanges(was, before[i], before[i].clip, above, i);
+        if (i < newEnd) isShown |= AddChanges(list, now[i], m_Batches[i].clip, above, i);
         if (isShown) m_FirstChanged = std::min(m_FirstChanged, i);
     }
+}
+
+bool ListPainter::AddChanges(const DrawList& list, const DrawList::Command& command, const Rect& clip,
+                             std::size_t above, std::size_t batch) {
+    ShapesOf(list, command, m_Shapes);
+    bool isShown = false;
+    for (const Rect& shape : m_Shapes) isShown |= AddChange(shape.Intersection(clip), above, batch);
+    return isShown;
 }
 
 bool ListPainter::AddChange(const Rect& bounds, std::size_t above, std::size_t batch) {

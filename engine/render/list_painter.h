@@ -95,6 +95,9 @@ private:
     /// Marks the bounds of the command `batch`, less what opaque commands that stand unchanged from `above` on hide of
     /// them; tells whether any of it shows.
     bool AddChange(const Rect& bounds, std::size_t above, std::size_t batch);
+    /// Marks what a command draws: its shapes one by one where they lie apart, else its bounds.
+    bool AddChanges(const DrawList& list, const DrawList::Command& command, const Rect& clip, std::size_t above,
+                    std::size_t batch);
     void AddArea(const Rect& area);
     void FindHiders(const DrawList& list);
     bool IsHidden(std::size_t batch, const Rect& area) const;
@@ -132,6 +135,7 @@ private:
 
     Drawn m_Drawn;
     std::vector<Rect> m_Changes;
+    std::vector<Rect> m_Shapes;
     /// The first command that differs from the list drawn before where it shows, and those that changed unseen.
     std::size_t m_FirstChanged = 0;
     std::vector<std::pair<std::size_t, Rect>> m_HiddenChanges;

@@ -149,16 +149,16 @@ TEST_F(RendererTest, DissolvingGoesFromWholeToNothing) {
 }
 
 TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAgain) {
-    // A backdrop, layers that show through each other, a mask, a lamp that glows, and on top a board that hides one of
-    // the layers.
+    // A backdrop, layers that show through each other, flakes that fall across them, a mask, a lamp that glows, and on
+    // top a board that hides one of the layers.
     struct Room {
         Color middle{0, .6f, .2f, .5f}, hidden = kRed, masked = kGreen;
         Vec2 board{-250, -150}, lamp{100, 0};
-        float glow = .5f;
+        float glow = .5f, fall = 0;
     };
     // Each layer has a picture of its own, so that each is a command of its own; the board is plain, and hides.
     std::vector<TextureRef> pictures;
-    for (int i = 0; i < 9; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
+    for (int i = 0; i < 10; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
     const auto layer = [&](int i, const Rect& rect, Color color) { list.AddQuad({pictures[i]}, {}, rect, color); };
     const auto build = [&](const Room& room) {
         list.Clear();
@@ -166,6 +166,8 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
         for (int i = 0; i < 6; ++i) layer(i, Rect::Around({-300.f + 100 * i, 0}, {300, 400}), {.1f * i, .2f, .8f, .4f});
         layer(6, Rect::Around({0, 100}, {200, 120}), room.middle);
         layer(7, Rect::Around({-250, -150}, {120, 120}), room.hidden);
+        for (int i = 0; i < 12; ++i)
+            layer(9, Rect::Around({-500.f + 90 * i, 250.f - 40 * (i % 5) + room.fall}, {8, 8}), kWhite);
         const Vertex triangle[] = {{{200, -300}}, {{500, -300}}, {{200, 0}}};
         list.BeginMask();
         list.AddMesh({}, {}, triangle, std::array{0, 1, 2});
@@ -216,6 +218,14 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
         for (int i = 0; i < 3; ++i) {
             room.lamp.x -= 40;
             expectAsIfWhole("the lamp moves");
+        }
+        // Only around each flake, not across the whole drift.
+        for (int i = 0; i < 3; ++i) {
+            room.fall -= 6;
+            expectAsIfWhole("the flakes fall");
+            float area = 0;
+            for (const Rect& part : renderer.DrawnAgain()) area += part.Size().x * part.Size().y;
+            EXPECT_LT(area, kStageSize.x * kStageSize.y / 50);
         }
     }
 }
