@@ -100,6 +100,9 @@ TEST_F(Shore, TheGaugesSetAtTheirMarksGiveThePharmacyKeyWhichOpensTheDoor) {
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("UseQNW_3Shore_PharmacyKey"));
     EXPECT_FALSE(InBag("QNW_3Shore_PharmacyKey"));
+    game.TapWhenReady("C3_海岸/PharmacyOpen");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("3_344")) << "the building no longer says its door is locked";
+    EXPECT_FALSE(game.IsShown("C3_海岸/Pharmacy"));
     game.TapWhenReady("C3_海岸/PharmacyDoorOpen");
     game.Wait(2s);
     EXPECT_EQ(game.CurrentPanel(), "C3Pharmacy");
