@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/ui/image.h"
+#include "game/framework/lock_base.h"
+#include "game/framework/locks/custom_arrays.h"
+
+namespace Hollowmere {
+
+/// The fair's lantern frame: nineteen lamps in three colours, seven of them buttons. A press recolours the button's
+/// lamps by the button's own colour: a lamp of that colour stays, any other takes the third colour, so that a second
+/// press undoes the first. The frame starts scrambled from its solved colours by presses, and opens once every lamp
+/// is back. Each lamp has a second copy on the fair's panel; both show their colour number in a child "Text".
+class M7GFChangeColorLock : public LockBase {
+public:
+    enum ColorType { ColorTypeBlue = 0, ColorTypeRed = 1, ColorTypeWhite = 2 };
+    static constexpr float kFadeSeconds = 0.3f;
+
+    static void Describe(Type<M7GFChangeColorLock>& type);
+
+    /// What a lamp of colour `cell` becomes when a button of colour `button` is pressed.
+    static int SetColor(int button, int cell) { return button == cell ? cell : 3 - button - cell; }
+    /// One press of button `button` on the colours `key`.
+    static void ChangeKey(std::vector<int>& key, const std::vector<CustomArrays>& lists, int button);
+
+    void Check(DataCheck& check) const override;
+    void Btn_TriggerClick(int button) override;
+    /// A skip lights every lamp in its solved colour.
+    void LockOpen() override;
+    /// Ends a press where it stands and goes back to the scramble.
+    void LockReset() override;
+
+    bool IsAction() const { return m_IsAction; }
+
+    std::vector<CustomArrays> m_MoveArray;
+    std::vector<Image*> m_ColorImage, m_MainColorImage;
+    std::vector<SpriteRef> m_ColorSprite, m_ColorButtonSprite;
+    std::vector<int> m_Key, m_MoveIndex, m_MyKey;
+
+protected:
+    void CloseInit() override;
+
+private:
+    void InitKey();
+    bool IsButton(int cell) const;
+    void ShowCell(int cell);
+    void ShowImage();
+    void EndPress();
+
+    std::vector<int> m_InitKey;
+    bool m_IsAction = false;
+};
+
+}  // namespace Hollowmere
