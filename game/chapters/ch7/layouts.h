@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 /// The boards, answers and starts that chapter 7's scenes give its locks. The tests prove each with the lock's own
@@ -22,5 +23,48 @@ inline const std::array<std::vector<int>, kLanternButtons> kLanternLists{{
     {8, 9, 14, 17, 16, 12},
     {3, 4, 9, 13, 12, 7},
 }};
+
+/// The pub's cellar: nine stored cellars of nine by nine cells, three to each of the three stages. A row of a map reads
+/// 'x' for no cell, 'W' for a wall and 'o' for floor; cell c is row c / 9, column c % 9. Barrel i is taken to chalk
+/// mark i by a skip; some barrels start on a mark.
+inline constexpr int kCellarSide = 9;
+inline constexpr int kCellarCells = kCellarSide * kCellarSide;
+inline constexpr int kCellarMaps = 9;
+inline constexpr int kCellarStages = 3;
+inline constexpr int kCellarMaxBarrels = 6;
+// clang-format off
+inline constexpr std::array<std::array<std::string_view, kCellarSide>, kCellarMaps> kCellarRows{{
+    {"xxxxxxxxx", "xxWWWWxxx", "xxWooWWxx", "xxWoooWxx", "xxWoooWWx", "xxWooooWx", "xxWooooWx", "xxWWWWWWx", "xxxxxxxxx"},
+    {"xxxxxxxxx", "xxxWWWWxx", "xxxWooWWW", "xWWWooooW", "xWooooooW", "xWoooWooW", "xWWWoooWW", "xxWWWWWWx", "xxxxxxxxx"},
+    {"xxxxxxxxx", "xxWWWWxxx", "xxWooWxxx", "xxWooWWWW", "xxWoooooW", "xWWoooooW", "xWoooWWWW", "xWoooWxxx", "xWWWWWxxx"},
+    {"xxxxxxxxx", "WWWxxxxxx", "WoWWWWWxx", "WoooooWxx", "WoWoWoWWW", "WoooooooW", "WWWoooooW", "xxWWWoooW", "xxxxWWWWW"},
+    {"xxxxxxxxx", "xxxWWWWWx", "xxxWoooWW", "xWWWooooW", "xWooooooW", "xWooooWWW", "xWWoooWxx", "xxWooWWxx", "xxWWWWxxx"},
+    {"xxxxxxxxx", "xxWWWWWxx", "xxWoooWxx", "xWWoooWWW", "xWooooooW", "xWooooooW", "xWWoooWWW", "xxWWWWWxx", "xxxxxxxxx"},
+    {"xxxxxxxxx", "xWWWWWWWW", "xWWoooWoW", "xWooooooW", "xWooooWWW", "xWoWooooW", "xWoooWWoW", "xWooooooW", "xWWWWWWWW"},
+    {"xxxxxxxxx", "xWWWWWxxx", "xWoooWxxx", "WWoooWWWW", "WoooooooW", "WoooooooW", "WWoWooWWW", "xWooooWxx", "xWWWWWWxx"},
+    {"xxxWWWWWx", "xxWWoooWx", "xxWooWoWx", "xWWooooWx", "xWoooooWW", "xWooooooW", "xWWoWoooW", "xxWoooWWW", "xxWWWWWxx"},
+}};
+// clang-format on
+/// Each map's barrels and marks, as many of one as of the other (3 in stage 1, 4 in stage 2, 6 in stage 3), and the
+/// potman's start.
+struct CellarStart {
+    std::array<int, kCellarMaxBarrels> barrels{};
+    std::array<int, kCellarMaxBarrels> marks{};
+    int count = 0;
+    int potman = 0;
+};
+inline constexpr std::array<CellarStart, kCellarMaps> kCellarStarts{{
+    {{41, 50, 49}, {40, 31, 39}, 3, 30},
+    {{39, 40, 41}, {32, 51, 58}, 3, 38},
+    {{42, 49, 50}, {40, 41, 42}, 3, 52},
+    {{49, 50, 59, 60}, {19, 28, 29, 30}, 4, 70},
+    {{32, 42, 39, 57}, {31, 40, 49, 58}, 4, 23},
+    {{39, 40, 41, 42}, {48, 49, 50, 51}, 4, 38},
+    {{31, 32, 39, 41, 49, 57}, {34, 47, 56, 65, 68, 57}, 6, 40},
+    {{29, 30, 39, 40, 49, 50}, {29, 38, 39, 48, 49, 58}, 6, 20},
+    {{30, 33, 40, 41, 48, 51}, {31, 32, 39, 42, 49, 50}, 6, 66},
+}};
+/// The fewest steps of the potman that clear each map.
+inline constexpr std::array<int, kCellarMaps> kCellarShortest{75, 65, 91, 125, 48, 61, 192, 80, 81};
 
 }  // namespace Hollowmere::Ch7Layouts
