@@ -206,9 +206,11 @@ TEST_F(Cellar, ASkipDuringAStepShowsEveryBarrelOnItsOwnMarkAndNothingMovesAfter)
     HalfwayThroughAPush();
     ASSERT_TRUE(lock->IsBusy());
     lock->SetIsSkip(true);
+    const std::vector<int> barrels = lock->Boxes();
     lock->LockOpen();
     game.Wait(1s);
     EXPECT_EQ(openings, 1);
+    EXPECT_EQ(lock->Boxes(), barrels) << "the push under way never lands";
     const CellarStart& start = kCellarStarts[lock->RandomLevel()];
     for (int box = 0; box < start.count; ++box) {
         EXPECT_EQ(At(fmt::format("Barrel{}", box)), CellAt(start.marks[box])) << box;
