@@ -67,4 +67,12 @@ inline constexpr std::array<CellarStart, kCellarMaps> kCellarStarts{{
 /// The fewest steps of the potman that clear each map.
 inline constexpr std::array<int, kCellarMaps> kCellarShortest{75, 65, 91, 125, 48, 61, 192, 80, 81};
 
+/// The ball board: 5 cells a row, 4 rows, numbered row by row; -1 a drain, 0 empty, 1 a ball. The pattern that opens
+/// it (balls on 1, 2, 3, 8, 11 and 12 round the drains on 6 and 13).
+inline constexpr int kBallRow = 5;
+inline constexpr int kBallRows = 4;
+inline constexpr int kBallCells = kBallRow * kBallRows;
+inline constexpr int kBalls = 6;
+inline constexpr std::array<int, kBallCells> kBallKey{0, 1, 1, 1, 0, 0, -1, 0, 1, 0, 0, 1, 1, -1, 0, 0, 0, 0, 0, 0};
+
 }  // namespace Hollowmere::Ch7Layouts
