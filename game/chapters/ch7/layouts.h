@@ -75,4 +75,7 @@ inline constexpr int kBallCells = kBallRow * kBallRows;
 inline constexpr int kBalls = 6;
 inline constexpr std::array<int, kBallCells> kBallKey{0, 1, 1, 1, 0, 0, -1, 0, 1, 0, 0, 1, 1, -1, 0, 0, 0, 0, 0, 0};
 
+/// The mask stall's five masks: the clerk, the publican, the vicar, the showman and the driver.
+inline constexpr int kMaskStallMasks = 5;
+
 }  // namespace Hollowmere::Ch7Layouts
