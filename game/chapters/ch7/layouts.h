@@ -78,4 +78,12 @@ inline constexpr std::array<int, kBallCells> kBallKey{0, 1, 1, 1, 0, 0, -1, 0, 1
 /// The mask stall's five masks: the clerk, the publican, the vicar, the showman and the driver.
 inline constexpr int kMaskStallMasks = 5;
 
+/// The church's west door: four dials of eight positions, starting at 0, under the four saints' heads.
+inline constexpr int kChurchDoorDials = 4;
+inline constexpr int kChurchDoorPositions = 8;
+inline constexpr std::array<int, kChurchDoorDials> kChurchDoorStart{0, 0, 0, 0};
+
+/// The chancel's six carved stones: a lantern, a hand, a bus, a bell, a key and a book.
+inline constexpr int kChancelSteps = 6;
+
 }  // namespace Hollowmere::Ch7Layouts
