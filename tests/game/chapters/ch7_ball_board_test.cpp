@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "game/chapters/ch7/ball_board.h"
 #include "game/chapters/ch7/layouts.h"
+#include "game/chapters/ch7/wall_head.h"
 #include "game/framework/locks/board_search.h"
 #include "tests/game/chapters/ch7_bench.h"
 
@@ -79,7 +80,11 @@ class BallBoardLock : public Testing::Chapter7Talk {
 protected:
     void SetUp() override {
         Chapter7Talk::SetUp();
-        OpenLock(BallBoardScene());
+        OpenLock(BallBoardScene() + R"(, {"name": "Stag", "size": 200, "pos": [0, -150],
+            "M7KTHeadWallPop": {"m_Index": 0, "m_M7SMoveBallLock": "Lock", "m_HeadTrans": "Stag/Head",
+                "m_MainHeadTrans": "MainHead", "m_MainMoveInterval": 8},
+            "children": [{"name": "Head", "size": 60, "Image": {}}]},
+          {"name": "MainHead", "size": 10, "Image": {"touch": false}})");
         lock = game.Get<Lock>("Lock");
     }
     /// Lays the balls on `cells` as a start, the way a reset puts back the start drawn.
@@ -172,6 +177,32 @@ TEST_F(BallBoardLock, TheHeadsAreDoneOnceEachLastWentTheWayItsAnimalStands) {
     }
     lock->m_AnimalIndex = {2, 0, 3, 1};
     EXPECT_EQ(lock->GetLocationIndex(0), 1);
+
+    // Before the board is solved a head will not go, each time it is pushed.
+    auto* stag = game.Get<M7KTHeadWallPop>("Stag");
+    const Node* head = game.Get<Image>("Stag/Head")->GetNode();
+    stage->Asked();
+    stag->Move(2);
+    stag->Move(2);
+    game.Wait(0.8s);
+    EXPECT_EQ(stage->Asked(), (std::vector<std::string>{"chat unsaved D1_001", "chat unsaved D1_001"}));
+    EXPECT_EQ(head->AnchoredPosition(), Vec2(0, 0));
+    lock->SetIsSkip(true);
+    lock->LockOpen();
+    game.Wait(1.5s);
+
+    // A push while the head moves is ignored; the head comes back to the middle and goes out the new way.
+    stag->Move(3);
+    game.Wait(0.1s);
+    stag->Move(0);
+    game.Wait(0.8s);
+    EXPECT_EQ(head->AnchoredPosition(), Vec2(80, 0));
+    EXPECT_EQ(game.Get<Image>("MainHead")->GetNode()->AnchoredPosition(), Vec2(8, 0));
+    EXPECT_EQ(lock->m_AnimalMoveIndex[0], 3);
+    stag->Move(2);
+    game.Wait(0.8s);
+    EXPECT_EQ(head->AnchoredPosition(), Vec2(-80, 0));
+
     lock->SetHeadMove(0, 2);
     lock->SetHeadMove(1, 0);
     lock->SetHeadMove(2, 3);
@@ -179,6 +210,14 @@ TEST_F(BallBoardLock, TheHeadsAreDoneOnceEachLastWentTheWayItsAnimalStands) {
     EXPECT_FALSE(game.IsDone("C7WallHeads"));
     lock->SetHeadMove(3, 1);  // only the last push counts
     EXPECT_TRUE(game.IsDone("C7WallHeads"));
+
+    // Done, the heads take no push, and a head shows the way of the animal on its own place: animal 1, down.
+    stag->Move(3);
+    game.Wait(0.8s);
+    EXPECT_EQ(head->AnchoredPosition(), Vec2(-80, 0));
+    stag->Init({});
+    EXPECT_EQ(head->AnchoredPosition(), Vec2(0, -80));
+    EXPECT_EQ(game.Get<Image>("MainHead")->GetNode()->AnchoredPosition(), Vec2(0, -8));
 }
 
 }  // namespace
