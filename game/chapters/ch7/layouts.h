@@ -86,4 +86,23 @@ inline constexpr std::array<int, kChurchDoorDials> kChurchDoorStart{0, 0, 0, 0};
 /// The chancel's six carved stones: a lantern, a hand, a bus, a bell, a key and a book.
 inline constexpr int kChancelSteps = 6;
 
+/// The seal: four rings of eight settings, centred at (-130, 130), (130, 130), (-130, -130) and (130, -130) with a
+/// radius of 130 times the square root of two, so that rings side by side share two settings and all four the
+/// middle. Each ring's settings run clockwise from its top, 45 degrees apart. The target: yellow (0) on the five shared
+/// settings, and each ring's own settings in its colour, red (1), blue (2), green (3) and violet (4).
+inline constexpr int kSealRings = 4;
+inline constexpr int kSealRingSettings = 8;
+inline constexpr int kSealSettings = 25;
+inline constexpr float kSealRadius = 183.847763f;
+inline constexpr std::array<std::array<float, 2>, kSealRings> kSealCentres{
+    {{-130, 130}, {130, 130}, {-130, -130}, {130, -130}}};
+inline constexpr std::array<std::array<int, kSealRingSettings>, kSealRings> kSealRing{{
+    {0, 1, 2, 3, 4, 5, 6, 7},
+    {8, 9, 10, 11, 12, 3, 13, 1},
+    {14, 3, 15, 16, 17, 18, 19, 5},
+    {20, 11, 21, 22, 23, 16, 24, 3},
+}};
+inline constexpr std::array<int, kSealSettings> kSealKey{1, 0, 1, 0, 1, 0, 1, 1, 2, 2, 2, 0, 2,
+                                                         2, 3, 3, 0, 3, 3, 3, 4, 4, 4, 4, 4};
+
 }  // namespace Hollowmere::Ch7Layouts
