@@ -1,0 +1,56 @@
+#include "game/chapters/ch7/church.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/type.h"
+#include "game/framework/stage.h"
+
+namespace Hollowmere {
+namespace {
+
+constexpr float kFadeSeconds = 1;
+constexpr char kSequenceMusic[] = "7P2OP";
+constexpr char kChurchMusic[] = "P7_1";
+constexpr char kAfterWords[] = "D7_062";
+
+}  // namespace
+
+REGISTER_COMPONENT(M7CChurch);
+
+void M7CChurch::Describe(Type<M7CChurch>& type) {
+    using Panel = M7CChurch;
+    type.Extends<MPanelBase>()
+        .Field<&Panel::m_CgAnim>()
+        .Operation("PlayCg", &Panel::PlayCg)
+        .Operation("CGEnd", &Panel::CGEnd);
+}
+
+void M7CChurch::Check(DataCheck& check) const {
+    check.Require(m_CgAnim, "needs its picture sequence");
+}
+
+void M7CChurch::PlayCg() {
+    if (HasBadData()) return;
+    SetCanUITouch(false);
+    Screen().ShowBlack(kFadeSeconds, [this] {
+        PlayBGM(kSequenceMusic);
+        Screen().ShowUI(false);
+        m_CgAnim->SetActive(true);
+        HideTopText();
+        Screen().HideBlack(kFadeSeconds);
+    });
+}
+
+void M7CChurch::CGEnd() {
+    if (HasBadData()) return;
+    Screen().ShowBlack(0, [this] {
+        m_CgAnim->SetActive(false);
+        Screen().HideBlack(kFadeSeconds, [this] {
+            SetCanUITouch(true);
+            PlayBGM(kChurchMusic);
+            Screen().ShowUI(true);
+            StartChat(kAfterWords, {}, true);
+        });
+    });
+}
+
+}  // namespace Hollowmere
