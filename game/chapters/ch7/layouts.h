@@ -105,4 +105,23 @@ inline constexpr std::array<std::array<int, kSealRingSettings>, kSealRings> kSea
 inline constexpr std::array<int, kSealSettings> kSealKey{1, 0, 1, 0, 1, 0, 1, 1, 2, 2, 2, 0, 2,
                                                          2, 3, 3, 0, 3, 3, 3, 4, 4, 4, 4, 4};
 
+/// The bell lamp's two arrangements of mirrors: per mirror, the mirror the beam reaches next toward each side (up,
+/// right, down, left), -1 off the board; the mirror the beam enters by, the one it must leave from (upward, off the
+/// board), and the turns that lead it through every mirror once. The first is a full 3 by 3, the second 3 by 4
+/// without (1, 1) and (2, 3), each row by row.
+struct BeamArrangement {
+    std::vector<std::array<int, 4>> next;
+    int origin = 0;
+    int destination = 0;
+    std::vector<int> key;
+};
+inline const std::array<BeamArrangement, 2> kBeamArrangements{{
+    {{{-1, 1, 3, -1}, {-1, 2, 4, 0}, {-1, -1, 5, 1}, {0, 4, 6, -1}, {1, 5, 7, 3}, {2, -1, 8, 4}, {3, 7, -1, -1},
+      {4, 8, -1, 6}, {5, -1, -1, 7}},
+     6, 2, {1, 2, 0, 0, 2, 0, 0, 1, 0}},
+    {{{-1, 1, 4, -1}, {-1, 2, 8, 0}, {-1, 3, 5, 1}, {-1, -1, 6, 2}, {0, 5, 7, -1}, {2, 6, 9, 4}, {3, -1, -1, 5},
+      {4, 8, -1, -1}, {1, 9, -1, 7}, {5, -1, -1, 8}},
+     7, 2, {1, 2, 0, 3, 0, 1, 0, 0, 1, 0}},
+}};
+
 }  // namespace Hollowmere::Ch7Layouts
