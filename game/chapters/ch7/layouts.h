@@ -116,12 +116,40 @@ struct BeamArrangement {
     std::vector<int> key;
 };
 inline const std::array<BeamArrangement, 2> kBeamArrangements{{
-    {{{-1, 1, 3, -1}, {-1, 2, 4, 0}, {-1, -1, 5, 1}, {0, 4, 6, -1}, {1, 5, 7, 3}, {2, -1, 8, 4}, {3, 7, -1, -1},
-      {4, 8, -1, 6}, {5, -1, -1, 7}},
-     6, 2, {1, 2, 0, 0, 2, 0, 0, 1, 0}},
-    {{{-1, 1, 4, -1}, {-1, 2, 8, 0}, {-1, 3, 5, 1}, {-1, -1, 6, 2}, {0, 5, 7, -1}, {2, 6, 9, 4}, {3, -1, -1, 5},
-      {4, 8, -1, -1}, {1, 9, -1, 7}, {5, -1, -1, 8}},
-     7, 2, {1, 2, 0, 3, 0, 1, 0, 0, 1, 0}},
+    {{{-1, 1, 3, -1},
+      {-1, 2, 4, 0},
+      {-1, -1, 5, 1},
+      {0, 4, 6, -1},
+      {1, 5, 7, 3},
+      {2, -1, 8, 4},
+      {3, 7, -1, -1},
+      {4, 8, -1, 6},
+      {5, -1, -1, 7}},
+     6,
+     2,
+     {1, 2, 0, 0, 2, 0, 0, 1, 0}},
+    {{{-1, 1, 4, -1},
+      {-1, 2, 8, 0},
+      {-1, 3, 5, 1},
+      {-1, -1, 6, 2},
+      {0, 5, 7, -1},
+      {2, 6, 9, 4},
+      {3, -1, -1, 5},
+      {4, 8, -1, -1},
+      {1, 9, -1, 7},
+      {5, -1, -1, 8}},
+     7,
+     2,
+     {1, 2, 0, 3, 0, 1, 0, 0, 1, 0}},
 }};
+
+/// The code strips. The tower door's two painted numbers take their first three digits from the pool, the first never
+/// its 0, and end in 9 and 1; the six eights' digits are the pool's; the magic lantern's five slides are put in a new
+/// order at each set-up; the match code is the bench's 8 1 9 and the lid's 4 1 6.
+inline constexpr std::array<int, 7> kDoorPool{0, 1, 2, 5, 6, 8, 9};
+inline constexpr std::array<int, 2> kDoorLastDigits{9, 1};
+inline constexpr std::array<int, 7> kEightsPool{0, 2, 3, 5, 6, 8, 9};
+inline constexpr std::array<int, 5> kLanternSlides{0, 1, 2, 3, 4};
+inline constexpr std::array<int, 6> kMatchDigits{8, 1, 9, 4, 1, 6};
 
 }  // namespace Hollowmere::Ch7Layouts
