@@ -178,7 +178,10 @@ TEST_F(Penthouse, TheDollsOnTheirPlaceCardsChairsSeatAugustaForTheTalk) {
     EXPECT_TRUE(game.HasItem(kDolls[2]));
     game.UseItem(kDolls[2], "C6TeaTable/Chair2");
     EXPECT_FALSE(game.IsShown("Window_Negotiate"));
-    game.UseItem(kDolls[3], "C6TeaTable/Chair3", 3s);
+    game.UseItem(kDolls[3], "C6TeaTable/Chair3", 0s);
+    game.WaitUntil([&] { return game.IsShown("Window_Negotiate"); }, 5s, "the talk");
+    EXPECT_EQ(game.TopText(), "") << "the last doll's name is not left over the talk";
+    game.Wait(3s);
     EXPECT_TRUE(game.IsDone("C6TeaTableLock"));
     EXPECT_TRUE(game.IsShown("Window_Negotiate")) << "the talk begins";
     EXPECT_TRUE(game.IsShown("C6Penthouse/Room/AugustaSits"));
