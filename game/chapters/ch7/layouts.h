@@ -141,6 +141,33 @@ inline const std::array<BeamArrangement, 2> kBeamArrangements{{
      7,
      2,
      {1, 2, 0, 3, 0, 1, 0, 0, 1, 0}},
+
+}};
+
+/// The sweethearts' honeycomb: cells 0-18 in five columns of 3, 4, 5, 4 and 3, each numbered from the top. Per cell,
+/// its neighbours up, right-up, right-down, down, left-down and left-up (the lock's order of directions), -1 at the
+/// edge. Nine layouts, three to a stage: the cells missing, the hearts' start cells and the target cells.
+inline constexpr int kHoneyCells = 19;
+inline constexpr std::array<std::array<int, 6>, kHoneyCells> kHoneyNext{{
+    {-1, 3, 4, 1, -1, -1},    {0, 4, 5, 2, -1, -1},     {1, 5, 6, -1, -1, -1},    {-1, 7, 8, 4, 0, -1},
+    {3, 8, 9, 5, 1, 0},       {4, 9, 10, 6, 2, 1},      {5, 10, 11, -1, -1, 2},   {-1, -1, 12, 8, 3, -1},
+    {7, 12, 13, 9, 4, 3},     {8, 13, 14, 10, 5, 4},    {9, 14, 15, 11, 6, 5},    {10, 15, -1, -1, -1, 6},
+    {-1, -1, 16, 13, 8, 7},   {12, 16, 17, 14, 9, 8},   {13, 17, 18, 15, 10, 9},  {14, 18, -1, -1, 11, 10},
+    {-1, -1, -1, 17, 13, 12}, {16, -1, -1, 18, 14, 13}, {17, -1, -1, -1, 15, 14},
+}};
+struct HoneyLayout {
+    std::vector<int> missing, hearts, targets;
+};
+inline const std::array<HoneyLayout, 9> kHoneyLayouts{{
+    {{1, 6, 16}, {3, 8}, {2, 15}},
+    {{1, 12, 18}, {0, 8}, {5, 17}},
+    {{9, 12, 14, 17, 18}, {5, 11}, {0, 7}},
+    {{1, 3, 5, 15, 17}, {4, 7, 16}, {6, 9, 14}},
+    {{1, 12, 14, 16}, {7, 17, 18}, {2, 8, 11}},
+    {{6, 7, 12, 17}, {3, 9, 10}, {0, 5, 14}},
+    {{1, 13, 14}, {5, 11, 16}, {0, 8, 10}},
+    {{1, 7, 10, 11, 15}, {6, 8, 14, 18}, {0, 4, 5, 12}},
+    {{2, 3, 6, 12, 17}, {0, 5, 8, 14}, {7, 9, 11, 18}},
 }};
 
 /// The code strips. The tower door's two painted numbers take their first three digits from the pool, the first never
