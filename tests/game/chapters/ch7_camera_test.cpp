@@ -1,0 +1,129 @@
+// The carousel camera: a photo of the passing horse, near the centre and turned as the card shows.
+
+#include <fmt/format.h>
+
+#include "game/chapters/ch7/camera.h"
+#include "game/flow/ui_root.h"
+#include "tests/game/chapters/ch7_bench.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kShutter = 0, kRotate = 1;
+
+/// A still horse (speed 0) that the tests place where the photo is to find it.
+constexpr char kCamera[] = R"({"name": "Lock", "size": [1000, 600], "ComponentSkip": {}, "ComponentReset": {},
+    "M7TakePicturesLock": {"m_OpreationName": "C7CameraLock", "m_Triggers": "Button*", "m_MaxKey": 4,
+                           "m_MoveSpeed": 0, "m_MoveImage": "Horse", "m_ShowRotateTrans": "Shadow",
+                           "m_KeyRotateTrans": "Card", "m_ScreenImage": "Half*", "m_MoveScreen": [60, -60],
+                           "m_PlayerImage": "Blur"},
+    "children": [
+      {"name": "Horse", "size": 80, "pos": [-300, 0], "Image": {}},
+      {"name": "Shadow", "size": 40, "pos": [400, 250], "Image": {}},
+      {"name": "Card", "size": 40, "pos": [-400, 250], "Image": {}},
+      {"name": "Half", "size": [1000, 120], "pos": [0, 240], "Image": {}, "grid": {"count": 2, "step": [0, -480]}},
+      {"name": "Blur", "active": false, "size": 80, "Image": {}},
+      {"name": "Button", "size": 40, "pos": [450, -250], "Image": {}, "Button": {}, "grid": {"count": 2, "step": [-60, 0]}}]})";
+
+class Camera : public Testing::Chapter7Bench {
+protected:
+    void SetUp() override {
+        OpenLock(kCamera);
+        camera = game.Get<M7TakePicturesLock>("Lock");
+    }
+    void PlaceHorse(float x) { game.Find("Lock/Horse")->SetAnchoredPosition({x, 0}); }
+    void Press(int trigger) {
+        camera->Btn_TouchTriggerClick(trigger);
+        game.Wait(0.6s);
+    }
+    void TurnAsWanted() {
+        while (camera->Turn() != camera->WantedTurn()) Press(kRotate);
+    }
+    bool IsBlurred() const { return game.Find("Lock/Blur")->IsActive(); }
+
+    M7TakePicturesLock* camera = nullptr;
+};
+
+TEST_F(Camera, TheCardAsksForAQuarterHalfOrThreeQuarterTurnDrawnAtEveryOpening) {
+    for (int opening = 0; opening < 12; ++opening) {
+        EXPECT_EQ(camera->Power(), -90);
+        EXPECT_GE(camera->WantedTurn(), 1);
+        EXPECT_LE(camera->WantedTurn(), 3);
+        EXPECT_EQ(camera->Turn(), 0);
+        EXPECT_FLOAT_EQ(game.Find("Lock/Card")->Rotation(), -90.f * camera->WantedTurn());
+        Press(kRotate);
+        camera->Btn_Close();
+        game.Wait(0.6s);
+        game.TapWhenReady("Opener");
+        game.Wait(1s);
+        EXPECT_FLOAT_EQ(game.Find("Lock/Horse")->Rotation(), 0) << "a new opening starts the horse unturned";
+    }
+}
+
+TEST_F(Camera, TheHorseCrossesAtItsSpeedAndComesRoundFromTheLeftAtANewOne) {
+    camera->m_MoveSpeed = 1;
+    PlaceHorse(0);
+    game.Wait(1s);
+    EXPECT_NEAR(game.Find("Lock/Horse")->AnchoredPosition().x, 100, 5) << "a world unit a second";
+    PlaceHorse(420);
+    game.Wait(0.1s);
+    const float x = game.Find("Lock/Horse")->AnchoredPosition().x;
+    EXPECT_TRUE(x > -850 && x <= -420) << x;
+    EXPECT_TRUE(camera->m_MoveSpeed >= 4 && camera->m_MoveSpeed <= 5.5f) << camera->m_MoveSpeed;
+}
+
+TEST_F(Camera, APhotoWithinFiftyIsAHitUnderTwoHundredFortyANearMissAndBeyondNothing) {
+    struct Case {
+        float x;
+        bool isStill, isBlurred;
+    };
+    for (const auto& [x, isStill, isBlurred] :
+         std::vector<Case>{{240, false, false}, {-50, true, false}, {120, true, true}}) {
+        PlaceHorse(x);
+        Press(kShutter);
+        EXPECT_EQ(camera->IsPaused(), isStill) << x;
+        EXPECT_EQ(IsBlurred(), isBlurred) << x;
+        if (!isStill) continue;
+        if (!isBlurred) {
+            EXPECT_FLOAT_EQ(game.Find("Lock/Horse")->AnchoredPosition().x, 0) << "a hit centres the horse";
+        }
+        const int turns = camera->Turn();
+        Press(kRotate);
+        EXPECT_EQ(camera->Turn(), turns) << "the still horse does not turn";
+        Press(kShutter);
+        EXPECT_FALSE(camera->IsPaused() || IsBlurred()) << x;
+        EXPECT_EQ(camera->Turn(), 0);
+    }
+    EXPECT_FALSE(game.IsDone("C7CameraLock")) << "the horse was never turned as asked";
+}
+
+TEST_F(Camera, AHitTurnedAsTheCardShowsOpensItOnceAndThenItsButtonsDoNothing) {
+    TurnAsWanted();
+    PlaceHorse(30);
+    Press(kShutter);
+    EXPECT_TRUE(game.IsDone("C7CameraLock"));
+    EXPECT_EQ(openings, 1);
+    EXPECT_FALSE(game.Find("Lock/Half0")->IsActive());
+    const int turn = camera->Turn();
+    Press(kRotate);
+    Press(kShutter);
+    EXPECT_EQ(camera->Turn(), turn);
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(Camera, ASkipWhileTheShutterClosesOnAHitOpensItOnceWithTheHorseTurnedAsAsked) {
+    TurnAsWanted();
+    PlaceHorse(0);
+    camera->Btn_TouchTriggerClick(kShutter);
+    game.Wait(0.05s);
+    UIRoot::Instance().Btn_Skip();
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("C7CameraLock"));
+    EXPECT_EQ(openings, 1);
+    EXPECT_FLOAT_EQ(game.Find("Lock/Horse")->Rotation(), -90.f * camera->WantedTurn());
+}
+
+}  // namespace
+}  // namespace Hollowmere
