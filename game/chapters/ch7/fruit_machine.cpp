@@ -53,7 +53,8 @@ void M7KTPasswordLock::RandomKey() {
     for (int position = 0; position < kPushes; ++position) {
         m_Key[position] = position < kAnyWayPushes ? Random::Range(kUp, kRight + 1) : Random::Range(kLeft, kRight + 1);
         for (int way = 0; way < kWays; ++way) {
-            if (Image* arrow = m_ArrowImage[kWays * position + way]) arrow->GetNode()->SetActive(way == m_Key[position]);
+            if (Image* arrow = m_ArrowImage[kWays * position + way])
+                arrow->GetNode()->SetActive(way == m_Key[position]);
         }
     }
     FlickerActionOver();

@@ -174,7 +174,8 @@ TEST_F(Dialogue, ALockedAnswerOfANegotiationKeepsItsWordsAndShowsWhatItNeedsInsi
         const Rect words = game.Find(fmt::format("Answer{}/Title", answer))->CanvasBounds();
         EXPECT_EQ(row.Intersection(words), words) << "answer " << answer;
     }
-    EXPECT_LT(title.max.x, game.Find("Answer0/Buy")->CanvasBounds().min.x) << "the locked words stop short of the price";
+    EXPECT_LT(title.max.x, game.Find("Answer0/Buy")->CanvasBounds().min.x)
+        << "the locked words stop short of the price";
 }
 
 TEST_F(Dialogue, ANegotiationIsHeldInThePlaceItsChapterDraws) {
