@@ -15,6 +15,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/launch.h"
 #include "game/flow/panel_mgr.h"
+#include "game/flow/pop_mgr.h"
 #include "game/flow/sound_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/game_base.h"
@@ -190,6 +191,11 @@ void GameHarness::UseItem(std::string_view item, const Target& where, Seconds se
 
 void GameHarness::OpenCloseUp(const Target& opener, Seconds settle) {
     TapWhenReady(opener);
+    Wait(settle);
+}
+
+void GameHarness::CloseCloseUp(Seconds settle) {
+    PopMgr::Instance().ClosePop();
     Wait(settle);
 }
 

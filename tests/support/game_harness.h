@@ -75,6 +75,8 @@ public:
     void UseItem(std::string_view item, const Target& where, Seconds settle = 1.5s);
     /// Taps `opener` once it takes taps and waits for the close-up's opening.
     void OpenCloseUp(const Target& opener, Seconds settle = 1.5s);
+    /// Closes the close-up on top, as its close button does, and waits for it to go.
+    void CloseCloseUp(Seconds settle = 1s);
 
     /// The name of the panel that the player is in; empty outside a chapter.
     std::string CurrentPanel() const;

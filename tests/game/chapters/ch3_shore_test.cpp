@@ -10,7 +10,6 @@
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
-#include "game/flow/pop_mgr.h"
 #include "game/framework/hotspots/operation_transformation.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/locks/wheel_locks.h"
@@ -34,11 +33,6 @@ protected:
             {"name": "C3Lighthouse1", "stretch": true, "MPanelBase": {"m_OperationName": "C3Lighthouse1"}})");
         game.Wait(1.5s);
         ReadOn(game);
-    }
-
-    void Close() {
-        PopMgr::Instance().ClosePop();
-        game.Wait(1s);
     }
 
     bool InBag(const char* item) const { return GameBase::Bag()->GetItemByName(item) != nullptr; }
@@ -86,7 +80,7 @@ TEST_F(Shore, TheGaugesSetAtTheirMarksGiveThePharmacyKeyWhichOpensTheDoor) {
     game.TapWhenReady("TideGauges/Key");
     game.Wait(1.5s);
     EXPECT_TRUE(InBag("QNW_3Shore_PharmacyKey"));
-    Close();
+    game.CloseCloseUp();
     // Loaded again, the box stands open and empty.
     game.Reload();
     game.Wait(1.5s);

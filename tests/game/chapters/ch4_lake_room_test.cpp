@@ -11,7 +11,6 @@
 #include "game/chapters/ch4/lake_rope.h"
 #include "game/chapters/ch4/lake_switch.h"
 #include "game/data/language_manager.h"
-#include "game/flow/pop_mgr.h"
 #include "game/framework/hotspots/operation_transformation.h"
 #include "game/framework/locks/board_search.h"
 #include "tests/game/chapters/ch4_bench.h"
@@ -32,11 +31,6 @@ protected:
             {"name": "C4Campsite", "stretch": true, "MPanelBase": {"m_OperationName": "C4Campsite"}})");
         game.Wait(1.5s);
         ReadOn(game);
-    }
-
-    void Close() {
-        PopMgr::Instance().ClosePop();
-        game.Wait(1s);
     }
 };
 

@@ -10,7 +10,6 @@
 #include "game/chapters/ch5/duct_crawl.h"
 #include "game/chapters/ch5/safe.h"
 #include "game/data/language_manager.h"
-#include "game/flow/pop_mgr.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/panel_base.h"
 #include "tests/game/chapters/ch5_bench.h"
@@ -41,10 +40,6 @@ protected:
         game.Wait(1.5s);
         ReadOn(game);
         game.Wait(0.5s);
-    }
-    void Close() {
-        PopMgr::Instance().ClosePop();
-        game.Wait(1s);
     }
     void Play(std::string_view keys) {
         for (const char key : keys) {
@@ -84,7 +79,7 @@ TEST_F(MusicRoom, TheHymnBookOnTheStandLetsItsTuneLiftTheLidOnTheBrush) {
     game.TapWhenReady("C5Piano/LidOpen/Brush");
     game.Wait(1.5s);
     EXPECT_TRUE(game.HasItem("QNW_5JSA_Brush"));
-    Close();
+    game.CloseCloseUp();
     EXPECT_TRUE(game.IsShown("C5MusicRoom/PianoOpen"));
     game.Reload();
     game.Wait(1.5s);
@@ -116,8 +111,8 @@ TEST_F(MusicRoom, TheSafeAtRestOpensOnTheRecitalTicketWhichCanBeRead) {
     EXPECT_EQ(game.TextOf("C5_RecitalTicketPop(Clone)/Envelope/Words"), LanguageManager::GetText("5_333"));
     ReadOn(game);
     EXPECT_TRUE(game.IsDone("D5_207"));
-    Close();
-    Close();
+    game.CloseCloseUp();
+    game.CloseCloseUp();
     EXPECT_TRUE(game.IsShown("C5MusicRoom/SafeOpen"));
 }
 

@@ -11,7 +11,6 @@
 #include "game/chapters/ch6/round_table.h"
 #include "game/chapters/ch6/wall_safe.h"
 #include "game/data/language_manager.h"
-#include "game/flow/pop_mgr.h"
 #include "game/framework/locks/board_search.h"
 #include "tests/game/chapters/ch6_bench.h"
 #include "tests/support/game_talk.h"
@@ -39,10 +38,6 @@ protected:
         game.Wait(1.5s);
         ReadOn(game);
         game.Wait(0.5s);
-    }
-    void Close() {
-        PopMgr::Instance().ClosePop();
-        game.Wait(1s);
     }
     bool Shown(std::string_view node) const { return game.IsShown(fmt::format("C6MasterBedroom/{}", node)); }
     /// The room shows `shown` and hides `hidden`, and does so again once the chapter is opened anew.
@@ -97,7 +92,7 @@ TEST_F(BedroomRoom, OpensWithItsWordsAndItsTableTakesTheTeaspoon) {
     EXPECT_TRUE(Shown("Spoon"));
     game.OpenCloseUp("C6MasterBedroom/TableSet");
     EXPECT_TRUE(game.IsShown("C6RoundTable/Ring/Token"));
-    Close();
+    game.CloseCloseUp();
     game.TapWhenReady("C6MasterBedroom/ToC6Bedroom");
     game.Wait(2s);
     EXPECT_EQ(game.CurrentPanel(), "C6Bedroom");
@@ -176,7 +171,7 @@ TEST_F(BedroomRoom, TheWatchsStepsOpenTheSafeOnTheCleanPlate) {
     EXPECT_EQ(game.TextOf("C6_CleanPlatePop(Clone)/Note/Words"), LanguageManager::GetText("6_281"));
     ReadOn(game);
     EXPECT_TRUE(game.IsDone("D6_111"));
-    Close();
+    game.CloseCloseUp();
     ExpectBeforeAndAfterAReload({"SafeOpen", "PortraitOpen"}, {"Safe"});
     EXPECT_TRUE(game.Errors().empty());
 }

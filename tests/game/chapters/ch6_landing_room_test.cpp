@@ -8,7 +8,6 @@
 
 #include "game/chapters/ch6/embroidery.h"
 #include "game/data/language_manager.h"
-#include "game/flow/pop_mgr.h"
 #include "game/framework/hotspots/operation_transformation.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/locks/order_locks.h"
@@ -45,10 +44,6 @@ protected:
         Enter({{"C6SecondFloorCG", "1"}});
         ReadOn(game);
         game.Wait(0.5s);
-    }
-    void Close() {
-        PopMgr::Instance().ClosePop();
-        game.Wait(1s);
     }
     /// The portraits' order by the years engraved on their plates, oldest first.
     std::vector<int> ByYears() const {
@@ -107,7 +102,7 @@ TEST_F(Landing, ThePortraitsByTheirYearsLetTheLastSlipOnTheNeedle) {
     game.TapWhenReady("C6Portraits/Slipped/Needle");
     game.Wait(1.5s);
     EXPECT_TRUE(game.HasItem("QNW_6SF_Needle"));
-    Close();
+    game.CloseCloseUp();
     EXPECT_TRUE(game.IsShown("C6SecondFloor/PortraitSlipped"));
     game.Reload();
     game.Wait(1.5s);
@@ -140,7 +135,7 @@ TEST_F(Landing, TheFrameWaitsForTheNeedleAndItsThreadsStitchTheSampler) {
     EXPECT_TRUE(game.IsDone("C6SamplerLock"));
     EXPECT_TRUE(game.IsShown("C6Embroidery/SamplerDone"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_308"));
-    Close();
+    game.CloseCloseUp();
     EXPECT_TRUE(game.IsShown("C6SecondFloor/FrameDone"));
     game.Reload();
     game.Wait(1.5s);
@@ -212,8 +207,8 @@ TEST_F(Landing, TheDummyOutOfTheBoxRoomBringsDownTheHatboxWithTheDiaryAndTheDoll
     ReadOn(game);
     EXPECT_TRUE(game.IsDone("D6_203"));
     EXPECT_TRUE(game.IsDone("C6_DiaryOfCalls"));
-    Close();
-    Close();
+    game.CloseCloseUp();
+    game.CloseCloseUp();
     EXPECT_TRUE(game.IsShown("C6SecondFloor/DummyOut"));
     game.Reload();
     game.Wait(1.5s);

@@ -10,7 +10,6 @@
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
-#include "game/flow/pop_mgr.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/panel_base.h"
 #include "game/windows/bag/window_bag.h"
@@ -60,10 +59,6 @@ protected:
         game.Get<PanelBase>("C6LivingRoom")->Btn_Open();
         game.Wait(2s);
     }
-    void Close() {
-        PopMgr::Instance().ClosePop();
-        game.Wait(1s);
-    }
     void Reload() {
         game.Reload();
         game.Wait(1.5s);
@@ -77,7 +72,7 @@ TEST_F(LivingRoom, OpensWithItsWordsLeadsBackToThePorchAndOpensTheNurseryWithIts
     Walk("PorchDoor", "M6DoorFront");
     game.OpenCloseUp("C6LivingRoom/Watch");
     EXPECT_TRUE(game.IsShown("C6PocketWatch"));
-    Close();
+    game.CloseCloseUp();
 
     EXPECT_FALSE(game.IsShown("C6LivingRoom/ToC6Bedroom"));
     Say("C6LivingRoom/NurseryDoor", "6_270");
@@ -118,7 +113,7 @@ TEST_F(LivingRoom, TheMasksHungAsTheCardsRunGiveTheNurseryKeyOnce) {
     game.OpenCloseUp("C6LivingRoom/CardRack");
     ASSERT_TRUE(game.IsShown("C6CardRack"));
     Say("C6CardRack/Cards", "6_223");
-    Close();
+    game.CloseCloseUp();
 
     game.OpenCloseUp("C6LivingRoom/MaskWall");
     auto* lock = game.Get<M6LRMaskLock>("C6MaskWall");
@@ -197,7 +192,7 @@ TEST_F(LivingRoom, TheDessertsWaitForTheCakeAndTheLampsAndLevelledLiftTheCoverOn
     EXPECT_TRUE(game.IsShown(fmt::format("C6LivingRoom/Dessert{}", missing)));
     Say("C6Desserts/Place0", "6_538");
     EXPECT_EQ(lock->ChooseIndex(), -1) << "no tap counts while the lamps are dark";
-    Close();
+    game.CloseCloseUp();
 
     DataMgr::SaveDo("C6RegulatorLock");
     Walk("ToC6DoorFront", "M6DoorFront");
@@ -264,7 +259,7 @@ TEST_F(LivingRoom, TheStagsHeadShowsEachPlugOnItsSocketsPlaceForEachDraw) {
                       fmt::format("stag_head/plug_at{}", key[plug]))
                 << "plug " << plug;
         }
-        Close();
+        game.CloseCloseUp();
         Reload();
     }
 }

@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "game/chapters/ch6/letter_square.h"
 #include "game/data/language_manager.h"
-#include "game/flow/pop_mgr.h"
 #include "game/framework/panel_base.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/game_talk.h"
@@ -46,10 +45,6 @@ protected:
         ReadOn(game);
         game.Wait(0.5s);
     }
-    void Close() {
-        PopMgr::Instance().ClosePop();
-        game.Wait(1s);
-    }
     void Tap(const std::string& what, Seconds settle = 0.3s) {
         game.TapWhenReady(what);
         game.Wait(settle);
@@ -81,7 +76,7 @@ TEST_F(Penthouse, TheRouteMapsArrowsOnTheJoystickOpenTheCaseOnTheMilkman) {
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_327"));
     Tap("C6Telescope/CaseOpen/Milkman", 1.5s);
     EXPECT_TRUE(game.HasItem("QNW_6P_DollMilkman"));
-    Close();
+    game.CloseCloseUp();
     EXPECT_TRUE(game.IsShown("C6Penthouse/Room/CaseOpened"));
     game.Reload();
     game.Wait(1.5s);
@@ -119,7 +114,7 @@ TEST_F(Penthouse, TheLettersOfTheSquareAtEachSlotsColumnAndRowOpenTheDrawer) {
     Tap("C6DeskDrawer/Open/Vicar", 1.5s);
     EXPECT_TRUE(game.HasItem("QNW_6P_PlateShards"));
     EXPECT_TRUE(game.HasItem("QNW_6P_DollVicar"));
-    Close();
+    game.CloseCloseUp();
     EXPECT_TRUE(game.IsShown("C6Penthouse/Room/DeskOpen"));
 }
 
@@ -148,10 +143,10 @@ TEST_F(Penthouse, ThePosedDollLetsTumbleTurnTheRoomOverForTheCardsAndTheStars) {
 
     game.OpenCloseUp("C6Penthouse/Room/PlaceCards");
     EXPECT_TRUE(game.IsShown("C6PlaceCards"));
-    Close();
+    game.CloseCloseUp();
     game.OpenCloseUp("C6Penthouse/Room/RoofStars");
     EXPECT_TRUE(game.IsShown("C6RoofStars"));
-    Close();
+    game.CloseCloseUp();
 
     game.Reload();
     game.Wait(1.5s);
