@@ -1,7 +1,5 @@
 #include "engine/animation/particles.h"
 
-#include <array>
-
 #include "engine/assets/sprite.h"
 #include "engine/base/random.h"
 #include "engine/render/draw_list.h"
@@ -14,7 +12,6 @@ namespace {
 constexpr int kMaxParticles = 2000;
 constexpr float kPrewarmStep = 0.1f;
 constexpr float kSwayDegreesPerSecond = 120;
-constexpr int kDotCorners = 10;
 /// Pictures a second of a stream that names no rate: rain at this rate still reads as rain.
 constexpr float kEndlessDrawRate = 20;
 
@@ -29,20 +26,27 @@ Color ColorAt(const std::vector<Color>& colors, float fraction) {
     return Lerp(colors[index], colors[std::min(index + 1, colors.size() - 1)], place - static_cast<float>(index));
 }
 
-/// A disc of diameter 1 that is solid in its inner half and fades to its rim.
-void DrawDot(DrawList& list, const Paint& paint, const Affine& toCanvas, Color color) {
-    std::array<Vertex, 1 + 2 * kDotCorners> vertices{Vertex{Vec2(0), Vec2(0), color}};
-    std::array<int, 9 * kDotCorners> indices;
-    for (int i = 0; i < kDotCorners; ++i) {
-        const Vec2 rim = Rotated({0.5f, 0}, 360.f * i / kDotCorners);
-        const int inner = 1 + 2 * i, next = 1 + 2 * ((i + 1) % kDotCorners);
-        vertices[inner] = {rim * 0.5f, Vec2(0), color};
-        vertices[inner + 1] = {rim, Vec2(0), color.WithAlpha(0)};
-        std::ranges::copy(std::array{0, inner, next, inner, inner + 1, next + 1, inner, next + 1, next},
-                          &indices[9 * i]);
-    }
-    list.AddMesh(paint, toCanvas, vertices, indices);
-}
+/// A disc that is solid in its inner half and fades to its rim, as a picture: a dot is one quad, which costs a
+/// software rasterizer a fifteenth of the triangles of a disc of its own. A pixel's clear border all round keeps the
+/// quad's edge from showing.
+struct DotPicture {
+    static constexpr int kSide = 16;
+    static constexpr float kRadius = kSide / 2.f - 1;
+    /// Of the quad whose disc has a diameter of 1.
+    static constexpr float kQuadSide = kSide / (2 * kRadius);
+
+    TextureRef texture = [] {
+        Bitmap dot({kSide, kSide});
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const float fromMiddle = Length(Vec2(x, y) + .5f - kSide / 2.f);
+                const float alpha = Clamp01((kRadius - fromMiddle) / (kRadius / 2));
+                dot.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(alpha * 255 + .5f)};
+            }
+        }
+        return Texture::FromPixels(std::move(dot));
+    }();
+};
 
 }  // namespace
 
@@ -155,12 +159,10 @@ void Particles::Draw(const DrawContext& context) const {
         const float sway = m_Sway * std::sin(Radians(particle.swayPhase + particle.age * kSwayDegreesPerSecond));
         const Affine toCanvas = context.toCanvas * Affine{axis, {-axis.y, axis.x}, particle.position + Vec2(sway, 0)};
         const Sprite* sprite = m_Sprites.empty() ? nullptr : m_Sprites[particle.picture].get();
-        paint.texture = sprite ? sprite->texture : nullptr;
-        if (sprite) {
-            context.list.AddQuad(paint, toCanvas, Rect::Around(Vec2(0), sprite->size / sprite->size.x), color);
-        } else {
-            DrawDot(context.list, paint, toCanvas, color);
-        }
+        paint.texture = sprite ? sprite->texture : Global<DotPicture>().texture;
+        context.list.AddQuad(
+            paint, toCanvas,
+            Rect::Around(Vec2(0), sprite ? sprite->size / sprite->size.x : Vec2(DotPicture::kQuadSide)), color);
     }
 }
 

@@ -99,7 +99,7 @@ void CutAround(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
 /// Pixels may be drawn this far outside a command's bounds, once its picture has been moved onto the grid.
 constexpr float kSnapPixels = 2;
 /// Changed rectangles are kept apart up to this many; more are joined, those that join best first.
-constexpr std::size_t kMostChanges = 16;
+constexpr std::size_t kMostChanges = 32;
 /// A command of shapes that together cover at most this share of its bounds, such as a drift of particles, marks the
 /// shapes one by one; with more of them than this, its bounds.
 constexpr float kScatteredShare = .5f;
@@ -410,7 +410,7 @@ void ListPainter::DrawWithin(const Rect& area, bool isCulled, std::size_t first,
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     end = std::min(end, m_Batches.size());
-    for (std::size_t i = std::max(first, FirstVisibleBatch(isCulled ? area : kStageRect)); i < end; ++i) {
+    for (std::size_t i = std::max(first, FirstVisibleBatch(isCulled ? area : kStageRect, end)); i < end; ++i) {
         const Step step = m_Batches[i].command->step;
         if (step == Step::Draw) {
             // What shapes a mask is never skipped: the mask reaches beyond it.
@@ -493,9 +493,9 @@ void ListPainter::AddVertices(const DrawList& list, Batch& batch) {
     batch.isOpaque = batch.isSolid && (batch.copy->isOpaque || batch.texture == m_White);
 }
 
-std::size_t ListPainter::FirstVisibleBatch(const Rect& area) const {
+std::size_t ListPainter::FirstVisibleBatch(const Rect& area, std::size_t end) const {
     for (auto hider = m_Hiders.rbegin(); hider != m_Hiders.rend(); ++hider) {
-        if (Covers(hider->area, area)) return hider->batch;
+        if (hider->batch < end && Covers(hider->area, area)) return hider->batch;
     }
     return 0;
 }

@@ -103,7 +103,9 @@ private:
     bool IsHidden(std::size_t batch, const Rect& area) const;
     void KeepDrawn(const DrawList& list, bool isEmpty);
     void AddVertices(const DrawList& list, Batch& batch);
-    std::size_t FirstVisibleBatch(const Rect& area) const;
+    /// The lowest command that shows within that part of the stage, counting only what hides it below `end`: a
+    /// picture of the commands beneath `end` must hold them even where a command above hides them all.
+    std::size_t FirstVisibleBatch(const Rect& area, std::size_t end = SIZE_MAX) const;
 
     void BeginMask(std::size_t batch);
     void BindTarget();

@@ -4,9 +4,11 @@
 #include "engine/animation/figure.h"
 #include "engine/animation/particles.h"
 #include "engine/assets/assets.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scene_walk.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -176,6 +178,22 @@ TEST(Particles, AnEndlessStreamThatNamesNoRateIsDrawnTwentyTimesASecondAndATimed
         }
         EXPECT_EQ(seen, drawn) << json;
     }
+}
+
+TEST(Particles, ADotIsSolidInItsInnerHalfAndFadesToItsRim) {
+    Harness game;
+    game.LoadJson(R"({"Particles": {"burst": 1, "life": 10, "speed": 0, "size": 200}})");
+    game.Step();
+    DrawList list;
+    DrawScene(list);
+    const Bitmap picture = RenderOffscreen(list);
+    // White over black, a unit to a pixel, across the middle.
+    const auto whiteAt = [&](int x) { return picture.At(picture.size.x / 2 + x, picture.size.y / 2).r / 255.f; };
+    for (const int x : {0, 40, -40}) EXPECT_NEAR(whiteAt(x), 1, .02f) << x;
+    for (const int x : {75, -75}) EXPECT_NEAR(whiteAt(x), .5f, .08f) << x;
+    for (const int x : {99, -99}) EXPECT_NEAR(whiteAt(x), 0, .1f) << x;
+    // Nothing of the quad shows around the disc.
+    for (const int x : {108, -108, 130}) EXPECT_EQ(whiteAt(x), 0) << x;
 }
 
 }  // namespace

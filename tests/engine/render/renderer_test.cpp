@@ -38,6 +38,15 @@ protected:
         picture = renderer.ReadPixels();
     }
     Color At(float x, float y) const { return picture.At(kWindow.x / 2 + x / 2, kWindow.y / 2 + y / 2).ToColor(); }
+    /// Draws the list in parts and, with `whole`, all of it: the two pictures must not differ by a single pixel.
+    void ExpectAsIfWhole(Renderer& whole, std::string_view what) {
+        Draw();
+        whole.Draw(list, filters, kWindow, 0);
+        const Bitmap drawnWhole = whole.ReadPixels();
+        int differing = 0;
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) differing += picture.pixels[i] != drawnWhole.pixels[i];
+        EXPECT_EQ(differing, 0) << what;
+    }
     void Fill(const Rect& rect, Color color, MaterialRef material = nullptr) {
         list.AddQuad({.material = material, .frame = rect}, {}, rect, color);
     }
@@ -181,12 +190,7 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
     Room room;
     const auto expectAsIfWhole = [&](std::string_view what) {
         build(room);
-        Draw();
-        whole.Draw(list, filters, kWindow, 0);
-        const Bitmap drawnWhole = whole.ReadPixels();
-        int differing = 0;
-        for (std::size_t i = 0; i < picture.pixels.size(); ++i) differing += picture.pixels[i] != drawnWhole.pixels[i];
-        EXPECT_EQ(differing, 0) << what;
+        ExpectAsIfWhole(whole, what);
     };
     const auto glow = [&](int pictures) {
         for (int i = 0; i < pictures; ++i) {
@@ -227,6 +231,49 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
             for (const Rect& part : renderer.DrawnAgain()) area += part.Size().x * part.Size().y;
             EXPECT_LT(area, kStageSize.x * kStageSize.y / 50);
         }
+    }
+}
+
+TEST_F(RendererTest, ARoomUnderAnOpaqueCoverShowsWhenTheCoverGoes) {
+    // A cut scene over a room: an opaque picture across the stage, its own colour changing once and then its rain
+    // falling, so that what stands beneath the changes, the room, is kept in a picture of its own. When it fades and
+    // goes, the room must be there.
+    struct Scene {
+        std::optional<Color> cover = kBlue;
+        float fall = 0;
+    };
+    std::vector<TextureRef> pictures;
+    for (int i = 0; i < 4; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
+    const auto build = [&](const Scene& scene) {
+        list.Clear();
+        list.AddQuad({pictures[0]}, {}, kStageRect, kGrey);
+        list.AddQuad({pictures[1]}, {}, Rect::Around({-200, 0}, {300, 300}), kRed);
+        list.AddQuad({pictures[2]}, {}, Rect::Around({200, 0}, {300, 300}), kGreen.WithAlpha(.5f));
+        if (scene.cover) Fill(kStageRect, *scene.cover);
+        for (int i = 0; i < 8; ++i)
+            list.AddQuad({pictures[3]}, {}, Rect::Around({-400.f + 110 * i, 200 + scene.fall}, {6, 30}), kWhite);
+    };
+    Renderer whole(Renderer::Redraw::Whole);
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "in the window" : "in a stage picture");
+        renderer.SetWindowKept(isKept);
+        Scene scene;
+        const auto expectAsIfWhole = [&](std::string_view what) {
+            build(scene);
+            ExpectAsIfWhole(whole, what);
+        };
+        expectAsIfWhole("the cut scene begins");
+        scene.cover = Color{0, 0, .5f};
+        expectAsIfWhole("the cut scene darkens");
+        for (int i = 0; i < 3; ++i) {
+            scene.fall -= 20;
+            expectAsIfWhole("the rain falls");
+        }
+        scene.cover = kBlack.WithAlpha(.5f);
+        expectAsIfWhole("the cover fades");
+        scene.cover.reset();
+        expectAsIfWhole("the cover has gone");
+        EXPECT_THAT(At(-200, 0), Looks(kRed));
     }
 }
 
