@@ -17,6 +17,10 @@ namespace {
 
 constexpr float kPopInSeconds = 0.5f;
 constexpr Vec2 kFrameMargin{40, 37};
+/// The close button's place from the frame's top right corner.
+constexpr Vec2 kCloseInset{-10, -10};
+/// The message bar across the top of the stage, which takes the taps beneath it.
+constexpr float kMessageBarHeight = 70;
 
 /// A close-up that the first tutorial keeps open until its key is done.
 struct TutorialHold {
@@ -143,6 +147,14 @@ void PopMgr::SetFrame(bool isShown, Vec2 size) const {
     if (size.x <= 0 || size.y <= 0) size = kStageSize;
     root.m_PopPanel->SetSize(size);
     root.m_PopFg->GetNode()->SetSize(size + kFrameMargin);
+
+    // The button keeps to the frame's corner unless a tall frame takes that corner under the message bar; it then
+    // comes down into the frame just far enough to be tapped.
+    Node* close = root.m_PopCloseButton->GetNode();
+    const float frameTop = (size.y + kFrameMargin.y) / 2;
+    const float aboveItsPlace = (1 - close->Pivot().y) * close->Size().y;
+    const float lowestTop = kStageSize.y / 2 - kMessageBarHeight;
+    close->SetAnchoredPosition({kCloseInset.x, std::min(kCloseInset.y, lowestTop - aboveItsPlace - frameTop)});
 }
 
 void PopMgr::HidePopMask() {

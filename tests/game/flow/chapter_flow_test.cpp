@@ -104,6 +104,33 @@ TEST(Pops, StackOverASceneZoomedTowardTheTouch) {
     EXPECT_TRUE(game.CanTap("ToHall"));
 }
 
+// The close button rides on the frame's corner, and a tall close-up would take that corner under the message bar.
+TEST(Pops, KeepTheirCloseButtonOutOfTheMessageBar) {
+    GameHarness game;
+    game.OpenFixture(R"({"name": "House", "MissionBase": {}, "children": [
+        {"name": "Room", "stretch": true, "MPanelBase": {"m_OperationName": "Room"}},
+        {"name": "Low", "size": [600, 400], "PopBase": {"m_IsMoveScene": false}},
+        {"name": "Tall", "size": [720, 480], "PopBase": {"m_IsMoveScene": false}},
+        {"name": "Taller", "size": [700, 520], "PopBase": {"m_IsMoveScene": false}},
+        {"name": "Tallest", "size": [760, 520], "PopBase": {"m_IsMoveScene": false}}]})");
+    constexpr float kBarBottom = 320 - 70;
+    for (const char* pop : {"Low", "Tall", "Taller", "Tallest", "Low"}) {
+        SCOPED_TRACE(pop);
+        game.Get<PopBase>(pop)->Btn_Open();
+        game.Wait(1s);
+        const Rect frame = game.Find("PopFrame")->CanvasBounds();
+        const Rect button = game.Find("PopClose")->CanvasBounds();
+        EXPECT_LE(button.max.y, kBarBottom + 0.5f);
+        EXPECT_GE(button.max.x, frame.max.x - button.Size().x) << "it stays in the frame's right corner";
+        if (frame.max.y + button.Size().y / 2 < kBarBottom) {
+            EXPECT_NEAR(button.Center().y, frame.max.y - 10, 0.5f) << "a low frame keeps it on its corner";
+        }
+        game.Tap("PopClose");
+        game.Wait(1s);
+        EXPECT_FALSE(game.IsShown(pop));
+    }
+}
+
 TEST(Pops, BagPopOpensAndClosesBehindAFade) {
     GameHarness game;
     game.OpenFixture(kHouse);
