@@ -12,6 +12,9 @@ namespace Testing {
 /// fails the test.
 class RoomBench : public testing::Test {
 protected:
+    /// `options` choose what the game sees besides the chapter: the fixtures' rows and pictures by default.
+    explicit RoomBench(const GameOptions& options = {}) : game(options) {}
+
     /// `panel` is the room's component, as a JSON member; `children` its nodes.
     void OpenRoom(const std::string& panel, const std::string& children) {
         game.PrepareSave("Hollowmere_Setting", {{"Gold", "5"}});

@@ -16,7 +16,7 @@ namespace Testing {
 /// (`OpenRooms`).
 class Chapter4Bench : public Chapter3Bench {
 protected:
-    Chapter4Bench() { chapter = 4; }
+    explicit Chapter4Bench(const GameOptions& options = {}) : Chapter3Bench(options) { chapter = 4; }
 };
 
 /// Writes down what the rooms ask of the screen, in order. Its fades end at once. A dialogue counts as started, and a
@@ -94,6 +94,8 @@ protected:
             stage->negotiation({.ChatId = c.ending});
             EXPECT_EQ(stage->Asked(), c.verdict ? std::vector<std::string>{c.verdict} : std::vector<std::string>{});
         }
+        game.Wait(3s);
+        EXPECT_TRUE(game.TryFind(room)) << "no verdict has finished yet";
         stage->lastFinished();
         game.Wait(3s);
         EXPECT_FALSE(game.TryFind(room)) << "the chapter has closed";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "game/data/language_manager.h"
 #include "tests/game/chapters/ch4_bench.h"
 
 namespace Testing {
@@ -8,7 +11,14 @@ namespace Testing {
 /// (`OpenRooms`).
 class Chapter5Bench : public Chapter4Bench {
 protected:
-    Chapter5Bench() { chapter = 5; }
+    explicit Chapter5Bench(const GameOptions& options = {}) : Chapter4Bench(options) { chapter = 5; }
+
+    /// Taps what `path` names once it takes taps, and checks the words that it answers with at the top.
+    void Say(const std::string& path, const char* text) {
+        game.TapWhenReady(path);
+        game.Wait(0.3s);
+        EXPECT_EQ(game.TopText(), Hollowmere::LanguageManager::GetText(text)) << path;
+    }
 };
 
 /// Rooms of chapter 5 with the screen replaced by a `TalkStage`.

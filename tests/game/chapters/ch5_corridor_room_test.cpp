@@ -33,11 +33,6 @@ protected:
         ReadOn(game);
     }
 
-    void Say(const std::string& path, const char* text) {
-        game.TapWhenReady(path);
-        game.Wait(0.3s);
-        EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << path;
-    }
     void Walk(const std::string& door, const char* room) {
         game.TapWhenReady("C5Corridor/" + door);
         game.Wait(2s);
@@ -119,6 +114,7 @@ TEST_F(Corridor, TheFuseBoxKeyAndFuseLetTheCircuitBePlayedAndJoinedItLightsTheRe
     game.UseItem("QNW_5C_Fuse", "C5Corridor/FuseSlot");
     EXPECT_TRUE(game.IsDone("UseQNW_5C_Fuse"));
     EXPECT_TRUE(game.IsShown("C5Corridor/FuseIn"));
+    EXPECT_FALSE(game.IsShown("C5Corridor/Joined")) << "the board's pieces lie apart";
 
     game.OpenCloseUp("C5Corridor/Circuit", 1.2s);
     auto* lock = game.Get<M5C3KlotskiLock>("C5FuseBox");
@@ -149,6 +145,7 @@ TEST_F(Corridor, TheFuseBoxKeyAndFuseLetTheCircuitBePlayedAndJoinedItLightsTheRe
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_640"));
     EXPECT_TRUE(game.IsShown("C5Corridor/ReaderLit"));
     EXPECT_FALSE(game.IsShown("C5Corridor/CardReader"));
+    EXPECT_TRUE(game.IsShown("C5Corridor/Joined")) << "the fuse box shows its circuit joined";
 
     // There is no way back from the office: the reader waits until her phone is taken and its password found.
     Say("C5Corridor/ReaderLit/Reader", "5_716");

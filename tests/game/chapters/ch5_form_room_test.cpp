@@ -34,11 +34,6 @@ protected:
         ReadOn(game);
     }
 
-    void Say(const std::string& path, const char* text) {
-        game.TapWhenReady(path);
-        game.Wait(0.3s);
-        EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << path;
-    }
     void Type(std::string_view letters) {
         for (const char letter : letters) {
             game.Tap(fmt::format("C5Blackboard/Key{}", letter));

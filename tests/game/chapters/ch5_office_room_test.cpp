@@ -127,7 +127,8 @@ TEST_F(OfficeRoom, TheBombFoundFromItsCountsStopsTheClockAndLeavesTheLetterToRea
     EXPECT_TRUE(game.IsShown("C5Office/Room/Bomb/BombDefused"));
     EXPECT_FALSE(game.IsShown("C5Office/BombOpener"));
     game.Tap("C5Office/DeskQuiet");
-    EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_307")) << "the desk no longer speaks of ticking";
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_718"))
+        << "the desk's second look neither ticks nor repeats the words of the defusing";
 
     game.TapWhenReady("C5Office/Letter");
     game.Wait(1.5s);

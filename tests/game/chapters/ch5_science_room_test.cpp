@@ -31,11 +31,6 @@ protected:
         ReadOn(game);
     }
 
-    void Say(const std::string& path, const char* text) {
-        game.TapWhenReady(path);
-        game.Wait(0.3s);
-        EXPECT_EQ(game.TopText(), LanguageManager::GetText(text)) << path;
-    }
     void PlayTaps(const std::string& triggers, const std::vector<int>& taps) {
         for (const int trigger : taps) {
             game.Tap(fmt::format("{}{}", triggers, trigger));
