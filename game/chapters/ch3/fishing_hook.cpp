@@ -21,7 +21,6 @@ constexpr float kClutterSeconds[] = {16, 20};
 constexpr float kIngotY = -264;
 constexpr float kIngotScale = 0.6f;
 constexpr float kIngotSeconds[] = {12, 16};
-constexpr float kFadeSeconds = 1;
 constexpr float kLineWidth = 2;
 constexpr char kGameOverSound[] = "Falling";
 
@@ -203,7 +202,8 @@ void FishhookPlayer::OnTriggerEnter(Collider& other) {
     Node* carried = Clone(prop->GetNode(), m_fishhookTrans);
     prop->GetNode()->SetActive(false);
     carried->SetWorldPosition(at);
-    carried->SetScale(1);
+    // It hangs as large as it was seen in the water: the ingot rolls there at less than its drawn size.
+    carried->SetScale(prop->GetNode()->WorldScale() / m_fishhookTrans->WorldScale());
     carried->SetActive(true);
     if (auto* collider = carried->Get<Collider>()) collider->SetEnabled(false);
     chidrenObj = carried->Get<PropScript>();
@@ -312,6 +312,8 @@ void APGoFishingLock::LockOpen() {
     if (!CanOpen()) return;
     // Solved by the skip, a hook that is out comes home empty and gives the screen back.
     if (m_fishhookPlayer->IsOut()) m_fishhookPlayer->PlayStateRest();
+    // Skipped from the HUD with the panel up, whose buttons are dead from now on, the panel goes too.
+    if (m_IsSkip) m_Over.Hide();
     LockBase::LockOpen();
 }
 
@@ -323,32 +325,19 @@ void APGoFishingLock::LockReset() {
 void APGoFishingLock::ShowGameOver() {
     if (HasBadData()) return;
     PlayEffect(kGameOverSound);
-    Screen().Vibrate();
-    Screen().ShowBlack(kFadeSeconds, Guard([this] {
-                           SetCanTouch(true);
-                           m_GameOver->SetActive(true);
-                           Screen().HideBlack(kFadeSeconds);
-                       }));
-}
-
-void APGoFishingLock::CloseGameOver() {
-    m_GameOver->SetActive(false);
-    Screen().HideBlack(kFadeSeconds);
+    m_Over.Show();
 }
 
 void APGoFishingLock::ReseatGame() {
     if (HasBadData()) return;
-    Screen().ShowBlack(kFadeSeconds, Guard([this] {
-                           m_FishingCount = kThrows;
-                           UpdateCount();
-                           CloseGameOver();
-                       }));
+    m_Over.Restart([this] {
+        m_FishingCount = kThrows;
+        UpdateCount();
+    });
 }
 
 void APGoFishingLock::SkipGame() {
-    if (!IsPlayable() || !Screen().Pay(m_SkipGold)) return;
-    LockOpen();
-    Screen().ShowBlack(kFadeSeconds, Guard([this] { CloseGameOver(); }));
+    if (!HasBadData()) m_Over.Skip([this] { LockOpen(); }, {}, m_SkipGold);
 }
 
 }  // namespace Hollowmere

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/lock_base.h"
+#include "game/framework/locks/game_over_panel.h"
 
 namespace Hollowmere {
 
@@ -105,7 +106,6 @@ private:
     void CloseInit() override;
     void CrateFish();
     void CreateIronIngot();
-    void CloseGameOver();
 
     FishhookPlayer* m_fishhookPlayer = nullptr;
     std::vector<PropScript*> m_propScripts;  ///< two kinds of clutter to copy, and the ingot
@@ -115,7 +115,8 @@ private:
     Node* m_GameOver = nullptr;
     Text* m_CountText = nullptr;
     int m_FishingCount = kThrows;
-    int m_SkipGold = 4;
+    int m_SkipGold = GameOverPanel::kSkipGold;
+    GameOverPanel m_Over{*this, m_GameOver};
 };
 
 /// The hook, on a node with a trigger collider, beside its pivot and its line in one parent.

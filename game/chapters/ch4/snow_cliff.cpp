@@ -13,7 +13,6 @@
 namespace Hollowmere {
 namespace {
 
-constexpr float kFadeSeconds = 1;
 constexpr float kLightFadeSeconds = 1;
 constexpr float kTiltDegrees = 10;
 constexpr float kTiltSeconds = 1;
@@ -230,25 +229,11 @@ void M4SnowCliffLock::Crash() {
     for (const Sequence& step : m_FootSeq) step.Pause();
     Tweens::Pause(m_TreeImage);
     PlayEffect(kFallSound);
-    Screen().Vibrate();
-    Screen().ShowBlack(kFadeSeconds, Guard([this] {
-                           SetCanTouch(true);
-                           m_GameOver->SetActive(true);
-                           Screen().HideBlack(kFadeSeconds);
-                       }));
-}
-
-void M4SnowCliffLock::HideGameOver() const {
-    m_GameOver->SetActive(false);
-    Screen().HideBlack(kFadeSeconds);
+    m_Over.Show();
 }
 
 void M4SnowCliffLock::ReseatGame() {
-    if (!IsPlayable()) return;
-    Screen().ShowBlack(kFadeSeconds, Guard([this] {
-                           HideGameOver();
-                           StandAt(0);
-                       }));
+    m_Over.Restart([this] { StandAt(0); });
 }
 
 void M4SnowCliffLock::StandAt(float cliffY) {
@@ -263,22 +248,15 @@ void M4SnowCliffLock::StandAt(float cliffY) {
 }
 
 void M4SnowCliffLock::ContinueGame() {
-    if (!IsPlayable() || !Screen().Pay(kContinueGold)) return;
-    Screen().ShowBlack(kFadeSeconds, Guard([this] {
-                           HideGameOver();
-                           for (const Sequence& step : m_FootSeq) step.Play();
-                           Tweens::Play(m_TreeImage);
-                           SetDetectors(false);
-                       }));
+    m_Over.Continue([this] {
+        for (const Sequence& step : m_FootSeq) step.Play();
+        Tweens::Play(m_TreeImage);
+        SetDetectors(false);
+    });
 }
 
 void M4SnowCliffLock::SkipGame() {
-    if (!IsPlayable() || !Screen().Pay(kSkipGold)) return;
-    LockOpen();
-    Screen().ShowBlack(kFadeSeconds, Guard([this] {
-                           HideGameOver();
-                           StandAt(TopOfCliff());
-                       }));
+    m_Over.Skip([this] { LockOpen(); }, [this] { StandAt(TopOfCliff()); });
 }
 
 void M4SnowCliffLock::LockOpen() {
@@ -286,7 +264,7 @@ void M4SnowCliffLock::LockOpen() {
     // Skipped from the HUD, after a fall or between steps, the climber stands at the top as a climb would leave it.
     const bool isStepping = std::ranges::any_of(m_FootSeq, [](const Sequence& step) { return step.IsPlaying(); });
     if (m_IsSkip && !isStepping) {
-        m_GameOver->SetActive(false);
+        m_Over.Hide();
         StandAt(TopOfCliff());
     }
     LockBase::LockOpen();

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/polyline.h"
 #include "game/framework/lock_base.h"
+#include "game/framework/locks/game_over_panel.h"
 
 namespace Hollowmere {
 
@@ -54,8 +55,8 @@ public:
     static constexpr float kLeastStep = 100;
     /// How long after a foot lands a hazard makes it slip.
     static constexpr float kLandingSeconds = 0.1f;
-    static constexpr int kContinueGold = 1;
-    static constexpr int kSkipGold = 4;
+    static constexpr int kContinueGold = GameOverPanel::kContinueGold;
+    static constexpr int kSkipGold = GameOverPanel::kSkipGold;
 
     static void Describe(Type<M4SnowCliffLock>& type);
 
@@ -105,7 +106,6 @@ private:
     void OpenInit() override;
     void Walk(int foot);
     void SetDetectors(bool on) const;
-    void HideGameOver() const;
     /// The landing mark, at the reach of the charge held now.
     void ShowLandMark(bool show) const;
     /// Stops any step and puts both feet at rest, with the cliff at `cliffY`.
@@ -113,6 +113,7 @@ private:
     /// The cliff's lowest place: its top at the top of the screen.
     float TopOfCliff() const;
 
+    GameOverPanel m_Over{*this, m_GameOver};
     int m_TouchTime = 0;
     bool m_IsTouch = false;
     int m_FootIndex = 0;

@@ -12,7 +12,6 @@
 namespace Hollowmere {
 namespace {
 
-constexpr float kFadeSeconds = 1;
 constexpr char kTalkSound[] = "Peopletalk";
 constexpr char kWarningSound[] = "Alarmwarning";
 constexpr char kFallSound[] = "Falling";
@@ -188,13 +187,8 @@ void M5MRPipelinePop::GameOver() {
 
 void M5MRPipelinePop::ShowGameOver() {
     PlayEffect(kFallSound);
-    Screen().Vibrate();
-    Screen().ShowBlack(kFadeSeconds, Guard([this] {
-                           SetCanTouch(true);
-                           // The figure still held may have reached the goal during the fade: no panel, no price.
-                           if (IsPlayable()) m_GameOver->SetActive(true);
-                           Screen().HideBlack(kFadeSeconds);
-                       }));
+    // The figure still held may reach the goal during the fade: then no panel, no price.
+    m_Over.Show();
 }
 
 void M5MRPipelinePop::WaitForPress(bool isBackToStart) {
@@ -205,29 +199,22 @@ void M5MRPipelinePop::WaitForPress(bool isBackToStart) {
     StopTalk();
     LookUp(false);
     if (isBackToStart) PlaceFigure(m_MovePoint[0]);
-    m_GameOver->SetActive(false);
-    Screen().HideBlack(kFadeSeconds);
 }
 
 void M5MRPipelinePop::ReseatGame() {
-    if (!IsPlayable()) return;
-    Screen().ShowBlack(kFadeSeconds, Guard([this] { WaitForPress(true); }));
+    m_Over.Restart([this] { WaitForPress(true); });
 }
 
 void M5MRPipelinePop::ContinueGame() {
-    if (!IsPlayable() || !Screen().Pay(kContinueGold)) return;
-    Screen().ShowBlack(kFadeSeconds, Guard([this] { WaitForPress(false); }));
+    m_Over.Continue([this] { WaitForPress(false); });
 }
 
 void M5MRPipelinePop::SkipGame() {
-    if (!IsPlayable() || !Screen().Pay(kSkipGold)) return;
-    LockOpen();
-    Screen().ShowBlack(kFadeSeconds, Guard([this] {
-                           LookUp(false);
-                           PlaceFigure(m_MovePoint[1]);
-                           m_GameOver->SetActive(false);
-                           Screen().HideBlack(kFadeSeconds);
-                       }));
+    m_Over.Skip([this] { LockOpen(); },
+                [this] {
+                    LookUp(false);
+                    PlaceFigure(m_MovePoint[1]);
+                });
 }
 
 void M5MRPipelinePop::LockOpen() {
@@ -239,7 +226,7 @@ void M5MRPipelinePop::LockOpen() {
     if (m_IsSkip) {
         LookUp(false);
         PlaceFigure(m_MovePoint[1]);
-        m_GameOver->SetActive(false);
+        m_Over.Hide();
     }
     LockBase::LockOpen();
 }

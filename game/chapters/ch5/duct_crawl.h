@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/framework/lock_base.h"
+#include "game/framework/locks/game_over_panel.h"
 
 namespace Hollowmere {
 
@@ -23,8 +24,8 @@ public:
         GameTypeGameOver,
         GameTypeOver,
     };
-    static constexpr int kContinueGold = 1;
-    static constexpr int kSkipGold = 4;
+    static constexpr int kContinueGold = GameOverPanel::kContinueGold;
+    static constexpr int kSkipGold = GameOverPanel::kSkipGold;
     /// Every look-up after the first.
     static constexpr float kLookUpSeconds = 2;
 
@@ -75,6 +76,7 @@ private:
     /// After a restart or a continue: nobody talks or looks, and the next press starts the game again.
     void WaitForPress(bool isBackToStart);
 
+    GameOverPanel m_Over{*this, m_GameOver};
     GameType m_gameType = GameTypeNone;
     bool m_IsMove = false;
 };

@@ -20,8 +20,6 @@ constexpr int kShownLast = 2;  ///< the dessert that is missing until it is put 
 constexpr char kDessertPlaced[] = "UseQNW_6CF_Dessert";
 constexpr char kLightsOn[] = "TouchQNW_6ML_Switch";
 constexpr float kLampSeconds = 1;
-constexpr Color kChosen{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kPlain{1, 1, 1, 1};
 
 /// Each scale's pans: the first place and the number of places on each side.
 constexpr std::array<std::pair<int, int>, kScales> kPans{{{0, 1}, {2, 2}, {6, 3}}};
@@ -165,20 +163,9 @@ void M6LRDessertLock::ShowLight(bool open) {
     if (open && Board().IsSolved()) LockOpen();
 }
 
-void M6LRDessertLock::Btn_TriggerClick(int place) {
-    if (!IsPlayable() || !InRange(m_MyKey, place)) return;
-    LockBase::Btn_TriggerClick(place);
-    if (m_ChooseIndex < 0) {
-        m_ChooseIndex = place;
-        m_DessertImage[place]->SetColor(kChosen);
-        return;
-    }
-    std::swap(m_WeightKey[place], m_WeightKey[m_ChooseIndex]);
-    std::swap(m_MyKey[place], m_MyKey[m_ChooseIndex]);
-    m_DessertImage[m_ChooseIndex]->SetColor(kPlain);
-    UpdateSprite();
-    m_ChooseIndex = -1;
-    ShowLight(true);
+void M6LRDessertLock::SwapPlaces(int place, int other) {
+    std::swap(m_WeightKey[place], m_WeightKey[other]);
+    SwapLock::SwapPlaces(place, other);
 }
 
 void M6LRDessertLock::LockOpen() {
@@ -194,12 +181,8 @@ void M6LRDessertLock::LockOpen() {
     LockBase::LockOpen();
 }
 
-void M6LRDessertLock::LockReset() {
-    if (!IsPlayable()) return;
-    LockBase::LockReset();
-    m_MyKey = m_InitKey;
+void M6LRDessertLock::ResetPlaces() {
     m_WeightKey = m_InitWeightKey;
-    UpdateSprite();
     ShowLight(false);
 }
 

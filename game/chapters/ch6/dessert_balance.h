@@ -6,7 +6,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/ui/image.h"
-#include "game/framework/lock_base.h"
+#include "game/framework/locks/swap_lock.h"
 
 namespace Hollowmere {
 
@@ -32,43 +32,43 @@ struct DessertScales {
 /// The tea trolley's scales: twelve desserts of hidden weights, shuffled at every set-up until no scale is level.
 /// Two taps swap two places' desserts, and each scale's lamp then says which pan is heavier or that it is level.
 /// Dessert 2 is shown only once it has been put back on its plate, but weighs all along.
-class M6LRDessertLock : public LockBase {
+class M6LRDessertLock : public SwapLock {
 public:
     static void Describe(Type<M6LRDessertLock>& type);
 
     void Check(DataCheck& check) const override;
     using LockBase::Init;
     void Init(const Strings& itemName) override;
-    void Btn_TriggerClick(int place) override;
     /// A skip lights every scale's level lamp.
     void LockOpen() override;
-    /// Back to the start drawn at set-up, each dessert with its own weight.
-    void LockReset() override;
     /// Shows the pictures again, once the missing dessert is on its plate.
     void UseDessert() { UpdateSprite(); }
 
     int IsComplete(int scale) const { return Board().State(scale); }
     DessertScales Board() const { return {m_WeightKey}; }
-    int ChooseIndex() const { return m_ChooseIndex; }
 
     std::vector<SpriteRef> m_DessertSprite;
     std::vector<Image*> m_DessertImage, m_MainDessertImage;
     std::vector<int> m_WeightKey;
     std::vector<Image*> m_LightImage, m_LeftLight, m_RightLight;  ///< per scale: level, left heavier, right heavier
-    std::vector<int> m_MyKey;                                     ///< the dessert on each place
 
 protected:
     void CloseInit() override;
+    Image* PlaceImage(int place) const override { return m_DessertImage[place]; }
+    /// Each dessert goes with its own weight.
+    void SwapPlaces(int place, int other) override;
+    void UpdateSprite() override;
+    void Swapped() override { ShowLight(true); }
+    /// Back to the start drawn at set-up, each dessert with its own weight.
+    void ResetPlaces() override;
 
 private:
     void RrandomKey();
-    void UpdateSprite();
     /// Fades each scale's lamp of its state in and the others out; with `open`, all three level opens the lock. The
     /// scene's light switch calls it, so that the lamps come on with the switch and not only at the next set-up.
     void ShowLight(bool open);
 
-    std::vector<int> m_InitKey, m_InitWeightKey;
-    int m_ChooseIndex = -1;
+    std::vector<int> m_InitWeightKey;
 };
 
 }  // namespace Hollowmere

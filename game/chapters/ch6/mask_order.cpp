@@ -9,13 +9,6 @@
 #include "game/framework/locks/field_check.h"
 
 namespace Hollowmere {
-namespace {
-
-constexpr Color kChosen{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kPlain{1, 1, 1, 1};
-
-}  // namespace
-
 REGISTER_COMPONENT(M6LRMaskLock);
 
 void M6LRMaskLock::Describe(Type<M6LRMaskLock>& type) {
@@ -55,37 +48,6 @@ void M6LRMaskLock::RrandomKey() {
 
 void M6LRMaskLock::UpdateSprite() {
     for (int place = 0; place < Count(m_MyKey); ++place) m_MaskImage[place]->SetSprite(m_MaskSprite[m_MyKey[place]]);
-}
-
-void M6LRMaskLock::Btn_TriggerClick(int place) {
-    if (!IsPlayable() || !InRange(m_MyKey, place)) return;
-    LockBase::Btn_TriggerClick(place);
-    if (m_ChooseIndex < 0) {
-        m_ChooseIndex = place;
-        m_MaskImage[place]->SetColor(kChosen);
-        return;
-    }
-    std::swap(m_MyKey[place], m_MyKey[m_ChooseIndex]);
-    m_MaskImage[m_ChooseIndex]->SetColor(kPlain);
-    UpdateSprite();
-    m_ChooseIndex = -1;
-    if (m_MyKey == m_Key) LockOpen();
-}
-
-void M6LRMaskLock::LockOpen() {
-    if (!CanOpen()) return;
-    if (m_IsSkip) {
-        m_MyKey = m_Key;
-        UpdateSprite();
-    }
-    LockBase::LockOpen();
-}
-
-void M6LRMaskLock::LockReset() {
-    if (!IsPlayable()) return;
-    LockBase::LockReset();
-    m_MyKey = m_InitKey;
-    UpdateSprite();
 }
 
 }  // namespace Hollowmere

@@ -14,7 +14,7 @@ namespace Hollowmere {
 namespace {
 
 constexpr std::array kRingLengths{8, 8, 10};
-constexpr int kColors = 3;
+constexpr int kColors = 3;  // at the least
 constexpr float kTurnSeconds = 0.4f;
 
 }  // namespace
@@ -86,7 +86,7 @@ void LockRotateCircle::PlaceDots() {
 
 void LockRotateCircle::SetSprite() const {
     for (int i = 0; i < Count(dot); ++i) {
-        if (FirstKey[i] >= 0 && FirstKey[i] < kColors) dot[i]->SetSprite(dotSprite[FirstKey[i]]);
+        if (InRange(dotSprite, FirstKey[i])) dot[i]->SetSprite(dotSprite[FirstKey[i]]);
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace Hollowmere {
 
-/// Coloured dots on three rings, of which the third shares two places with each of the others.
+/// Coloured dots on three rings, of which the third shares two places with each of the others. Colours are numbered
+/// by `dotSprite`, of which there are three or more.
 /// Trigger n turns ring n + 1. Dots are numbered by the place where they start.
 class LockRotateCircle : public LockBase {
 public:

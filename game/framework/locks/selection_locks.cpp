@@ -180,6 +180,7 @@ void ChooseExchangeLock::Describe(Type<ChooseExchangeLock>& type) {
     using Lock = ChooseExchangeLock;
     type.Extends<LockBase>()
         .Field<&Lock::m_chooseImage>()
+        .Field<&Lock::m_MainChooseImage>()
         .Field<&Lock::m_Sprites>()
         .Field<&Lock::m_Key>()
         .Field<&Lock::m_MyKey>()
@@ -190,6 +191,10 @@ void ChooseExchangeLock::Check(DataCheck& check) const {
     FieldCheck data(check, *this);
     data.Length(m_Triggers, Count(m_Key))
         .Length(m_chooseImage, Count(m_Key))
+        .That(
+            m_MainChooseImage,
+            m_MainChooseImage.empty() || (Count(m_MainChooseImage) == Count(m_Key) && !Has(m_MainChooseImage, nullptr)),
+            "needs none or one copy a place")
         .AtLeast(m_Sprites, 2)
         .Below(m_Key, Count(m_Sprites))
         .That(m_Key, CountDistinct(m_Key) > 1, "needs two different values");
@@ -217,7 +222,9 @@ std::vector<std::pair<std::string, Rules::Swaps>> ChooseExchangeLock::Deals() co
 }
 
 void ChooseExchangeLock::ShowPictures(const std::vector<int>& order) const {
-    for (int i = 0; i < Count(order); ++i) m_chooseImage[i]->SetSprite(m_Sprites[order[i]]);
+    for (const auto* places : {&m_chooseImage, &m_MainChooseImage}) {
+        for (int i = 0; i < Count(order) && i < Count(*places); ++i) (*places)[i]->SetSprite(m_Sprites[order[i]]);
+    }
 }
 
 void ChooseExchangeLock::OpenInit() {

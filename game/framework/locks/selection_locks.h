@@ -96,6 +96,8 @@ public:
     std::vector<std::pair<std::string, Rules::Swaps>> Deals() const;
 
     std::vector<Image*> m_chooseImage;
+    /// Copies of the places in the room, if any, that show the pictures in the same order.
+    std::vector<Image*> m_MainChooseImage;
     std::vector<SpriteRef> m_Sprites;
     std::vector<int> m_Key, m_MyKey;  ///< a sprite for each place
     bool isRandom = true;

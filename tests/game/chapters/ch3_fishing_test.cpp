@@ -126,6 +126,9 @@ TEST_F(Fishing, TheIngotLandedOnTheLastThrowOpensItOnceWithoutGameOver) {
     EXPECT_EQ(game.TextOf("Lock/Count"), "x0");
     EXPECT_FALSE(game.IsShown("Lock/GameOver"));
     EXPECT_EQ(lock->Hook()->Carried()->nowType, PropScript::PropType::PropTypeIronIngot) << "it stays on the hook";
+    EXPECT_LT(ingot->WorldScale().x, 1) << "it rolls smaller than drawn";
+    EXPECT_NEAR(lock->Hook()->Carried()->GetNode()->WorldScale().x, ingot->WorldScale().x, 1e-4f)
+        << "it hangs as large as it rolled";
     EXPECT_FALSE(game.IsInputBlocked());
     // Solved, the pier throws no more.
     lock->Btn_TouchTriggerClick(0);
@@ -157,6 +160,17 @@ TEST_F(Fishing, FourMissesEndTheGameWhichRestartsFreeOrSkipsForFourGold) {
     EXPECT_FALSE(game.IsDone("LandedUseSkip"));
     EXPECT_EQ(GameDataManager::Gold(), 0);
     EXPECT_FALSE(game.IsShown("Lock/GameOver"));
+}
+
+TEST_F(Fishing, SkippedFromTheHudAfterTheLastMissItPutsThePanelAway) {
+    PutIngot(false);
+    for (int miss = 0; miss < APGoFishingLock::kThrows; ++miss) ThrowAndWait();
+    game.Wait(2.5s);
+    ASSERT_TRUE(game.IsShown("Lock/GameOver"));
+    lock->SetIsSkip(true);
+    lock->LockOpen();
+    EXPECT_TRUE(game.IsDone("Landed"));
+    EXPECT_FALSE(game.IsShown("Lock/GameOver")) << "its buttons would do nothing more";
 }
 
 TEST_F(Fishing, ASkipWhileTheHookIsOutBringsItHomeAndGivesTheScreenBack) {

@@ -178,22 +178,36 @@ TEST_F(SnowRooms, TheBearRoarsAndSpeaksOnceThenOnlyWatches) {
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_200"));
 }
 
-TEST_F(SnowRooms, TheCliffsFootWaitsForBothToolsInEitherOrderAndThenLeadsUp) {
-    Open({}, "C4SnowField2");
-    game.TapWhenReady("C4SnowField2/CliffFoot");
-    game.Wait(0.5s);
-    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_221"));
-    game.Give("QNW_4SF2_IceAxe");
-    game.UseItem("QNW_4SF2_IceAxe", "C4SnowField2/CliffFoot");
-    EXPECT_TRUE(game.IsDone("UseQNW_4SF2_IceAxe"));
-    EXPECT_FALSE(game.IsShown("C4SnowField2/ToC4SnowCliff")) << "one tool is not enough";
-    game.Give("QNW_4SF1_Crampons");
-    game.UseItem("QNW_4SF1_Crampons", "C4SnowField2/CliffFoot");
-    EXPECT_TRUE(game.IsDone("UseQNW_4SF1_Crampons"));
-    ASSERT_TRUE(game.IsShown("C4SnowField2/ToC4SnowCliff"));
-    game.Tap("C4SnowField2/ToC4SnowCliff");
-    game.Wait(1.5s);
-    EXPECT_EQ(game.CurrentPanel(), "C4SnowCliff");
+TEST_F(SnowRooms, TheCliffsFootWaitsForBothToolsInEitherOrderSaysWhatIsMissingAndThenLeadsUp) {
+    struct Order {
+        const char* first;
+        const char* firstSays;  ///< why the one tool does nothing yet
+        const char* second;
+    };
+    for (const Order& order : {Order{"QNW_4SF2_IceAxe", "4_273", "QNW_4SF1_Crampons"},
+                               Order{"QNW_4SF1_Crampons", "4_272", "QNW_4SF2_IceAxe"}}) {
+        SCOPED_TRACE(order.first);
+        Open({}, "C4SnowField2");
+        game.TapWhenReady("C4SnowField2/CliffFoot");
+        game.Wait(0.5s);
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_221"));
+        game.Give(order.first);
+        game.UseItem(order.first, "C4SnowField2/CliffFoot");
+        game.Wait(0.3s);
+        EXPECT_TRUE(game.IsDone(std::string("Use") + order.first));
+        EXPECT_FALSE(game.IsShown("C4SnowField2/ToC4SnowCliff")) << "one tool is not enough";
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText(order.firstSays));
+        game.Give(order.second);
+        game.UseItem(order.second, "C4SnowField2/CliffFoot");
+        game.Wait(0.3s);
+        EXPECT_TRUE(game.IsDone(std::string("Use") + order.second));
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_274"));
+        ASSERT_TRUE(game.IsShown("C4SnowField2/ToC4SnowCliff"));
+        game.Tap("C4SnowField2/ToC4SnowCliff");
+        game.Wait(1.5s);
+        EXPECT_EQ(game.CurrentPanel(), "C4SnowCliff");
+        game.Restart();
+    }
 }
 
 TEST_F(SnowRooms, TheTracksOfTheFirstFieldTopLineFirstOpenTheHutAndAWrongRowIsCleared) {
