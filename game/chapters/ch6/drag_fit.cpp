@@ -11,6 +11,8 @@ namespace Hollowmere {
 namespace {
 
 constexpr float kHitAlpha = 0.1f;
+/// What a position can be off by in float arithmetic alone, so that a piece laid at the limit counts as in place.
+constexpr float kFitSlack = 0.001f;
 
 }  // namespace
 
@@ -56,7 +58,8 @@ void DragFitPiece::Drop() {
 
 bool DragFitPiece::ChargeCorrect() const {
     const Vec2 off = Position() - m_KeyPos;
-    return std::abs(off.x) <= m_MistakeValue && std::abs(off.y) <= m_MistakeValue;
+    const float limit = m_MistakeValue + kFitSlack;
+    return std::abs(off.x) <= limit && std::abs(off.y) <= limit;
 }
 
 void DragFitPiece::SetComplete() {

@@ -20,6 +20,7 @@ std::string_view FirstTurnChat(int chapter) {
     switch (chapter) {
         case 1: return "D1_018";
         case 6: return "D6_107";
+        case 7: return "D7_106";
         default: return {};
     }
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-
-#include "game/data/language_manager.h"
 #include "tests/game/chapters/ch5_bench.h"
 
 namespace Testing {
@@ -11,14 +8,7 @@ namespace Testing {
 /// (`OpenRooms`).
 class Chapter6Bench : public Chapter5Bench {
 protected:
-    Chapter6Bench() { chapter = 6; }
-
-    /// Taps what `path` names once it takes taps, and checks the words that it answers with at the top.
-    void Say(const std::string& path, const char* text) {
-        game.TapWhenReady(path);
-        game.Wait(0.3s);
-        EXPECT_EQ(game.TopText(), Hollowmere::LanguageManager::GetText(text)) << path;
-    }
+    explicit Chapter6Bench(const GameOptions& options = {}) : Chapter5Bench(options) { chapter = 6; }
 };
 
 /// Rooms of chapter 6 with the screen replaced by a `TalkStage`.

@@ -167,6 +167,23 @@ TEST_F(PlateBench, TheShardsFittedOpenThePlateOnceAndAResetMidGlideLeavesThemInT
     EXPECT_NEAR(Place(Shard(2)).y, Get(Shard(2))->KeyPos().y + 5, 0.01f) << "a fitted plate's shards lie still";
 }
 
+// An answer at which the sum and difference of floats come out a little over the limit: laid exactly 10 off, the
+// shard still counts.
+TEST_F(FitBench, AShardLaidAtTheLimitOffAnAnswerThatFloatsCannotHoldCountsAsInPlace) {
+    OpenLock(fmt::format(R"({{"name": "Lock", "size": [700, 520], "C6PRuneLock": {{ "m_OpreationName": "Plate",
+        "m_Parts": "Shard*" }}, "children": [{}] }})",
+                         PieceNode("Shard0", "C6PRune", {{125.1f, 61.3f}, {-150, -180}})));
+    DragFitPiece* shard = Get("Lock/Shard0");
+    for (const auto& [off, isPlaced] : {std::pair{Vec2(10, 10), true},
+                                        {Vec2(-10, 10), true},
+                                        {Vec2(10, -10), true},
+                                        {Vec2(10.01f, 0), false},
+                                        {Vec2(0, 10.01f), false}}) {
+        shard->SetPosition(shard->KeyPos() + off);
+        EXPECT_EQ(shard->ChargeCorrect(), isPlaced) << off.x << ", " << off.y;
+    }
+}
+
 TEST_F(PlateBench, ASkipWhileAShardGlidesBackSetsEveryShardOnItsPlace) {
     Drop(Shard(0));
     UIRoot::Instance().Btn_Reset();

@@ -71,8 +71,9 @@ protected:
         game.OpenCloseUp(std::string(kRoom) + "LampPanel");
         for (int top = 0; top < 4; ++top) Taps("C6LampPanel/Lamp", {top, 4 + Layouts::kLampPartners[top]}, 0.7s);
     }
-    /// From the drawn start to the setting chalked under the drip tray.
-    void SolveRegulator() {
+    /// From the drawn start to the setting chalked under the drip tray; and, unless told not to, what the house lit
+    /// says read to its end.
+    void SolveRegulator(bool readOn = true) {
         game.OpenCloseUp(std::string(kRoom) + "Regulator");
         const std::vector<int> start = game.Get<C6GMechanicalLock>("C6Regulator")->m_MyKey;
         std::vector<int> taps;
@@ -81,6 +82,7 @@ protected:
                 taps.push_back(dial);
         }
         Taps("C6Regulator/Dial", taps, 0.25s);
+        if (!readOn) return;
         game.Wait(4s);
         ReadOn(game);
     }
@@ -137,6 +139,7 @@ TEST_F(GeneratorRoom, EachPanelInTurnWakesTheNextAndTheRegulatorSetLightsTheHous
     EXPECT_TRUE(game.IsDone("C6PlugBoardLock"));
     EXPECT_FALSE(game.IsShown("C6PlugBoard"));
     EXPECT_FALSE(game.IsShown(std::string(kRoom) + "LampPanelDead"));
+    EXPECT_TRUE(game.IsShown(std::string(kRoom) + "PlugBoard/PlugsSeated")) << "the room's board has its plugs home";
 
     SolveLampPanel();
     EXPECT_TRUE(game.IsDone("C6LampPanelLock"));
@@ -151,15 +154,35 @@ TEST_F(GeneratorRoom, EachPanelInTurnWakesTheNextAndTheRegulatorSetLightsTheHous
     EXPECT_TRUE(game.IsShown(std::string(kRoom) + "Lit"));
 
     Reload();
-    for (const char* shown :
-         {"Running", "PlugBoard", "LampPanel", "LampsLit", "Regulator", "Regulator/RegulatorSet", "Lit"})
+    for (const char* shown : {"Running", "PlugBoard", "PlugBoard/PlugsSeated", "LampPanel", "LampsLit", "Regulator",
+                              "Regulator/RegulatorSet", "Lit"})
         EXPECT_TRUE(game.IsShown(std::string(kRoom) + shown)) << shown;
     for (const char* hidden : {"PlugBoardDead", "LampPanelDead", "RegulatorDead"})
         EXPECT_FALSE(game.IsShown(std::string(kRoom) + hidden)) << hidden;
 }
 
-// The regulator's setting is chalked under the drip tray: the tray shows it only with the room turned over.
-TEST_F(GeneratorRoom, TheDripTraysChalkIsSeenOnlyWithTheRoomTurnedOver) {
+// Quit while the house lit is being told, the room tells it again on the next visit, and only until it is read.
+TEST_F(GeneratorRoom, TheHouseLitIsToldAgainOnTheNextVisitIfTheGameQuitWhileItWasShowing) {
+    SolveFlywheel();
+    SolvePlugBoard();
+    SolveLampPanel();
+    SolveRegulator(false);
+    game.WaitUntil([&] { return IsTalking(game); }, 5s, "the house lit told");
+    EXPECT_TRUE(game.IsDone("C6HouseLit"));
+    EXPECT_FALSE(game.IsDone("D6_112"));
+
+    game.Reload();
+    game.WaitUntil([&] { return IsTalking(game); }, 5s, "the house lit told again");
+    ReadOn(game);
+    EXPECT_TRUE(game.IsDone("D6_112"));
+    game.Reload();
+    game.Wait(3s);
+    EXPECT_FALSE(IsTalking(game)) << "told once it is read";
+}
+
+// The regulator's setting is chalked under the drip tray: the tray shows it only with the room turned over. The door's
+// chalked pairs, which would read the other way about turned over, are seen only upright.
+TEST_F(GeneratorRoom, TheDripTraysChalkIsSeenOnlyWithTheRoomTurnedOverAndTheDoorsOnlyUpright) {
     game.Tap(std::string(kRoom) + "DripTray");
     game.Wait(1.2s);
     EXPECT_FALSE(game.IsShown("C6DripTray"));
@@ -168,10 +191,12 @@ TEST_F(GeneratorRoom, TheDripTraysChalkIsSeenOnlyWithTheRoomTurnedOver) {
     game.Restart();
     game.PrepareSave("Hollowmere_Mission6", {{"GetQnWChild", "1"}, {"C6GeneratorRoom", "1"}, {"D6_105", "1"}});
     Open();
+    for (const char* chalk : {"DoorChalkMarks", "DoorChalk"}) EXPECT_TRUE(game.IsShown(std::string(kRoom) + chalk));
     game.TapWhenReady("C6GeneratorRoom/TurnOver");
     game.Wait(3s);
     ReadOn(game);
     ASSERT_TRUE(MPanelBase::Current()->IsHandstand());
+    for (const char* chalk : {"DoorChalkMarks", "DoorChalk"}) EXPECT_FALSE(game.IsShown(std::string(kRoom) + chalk));
     game.OpenCloseUp(std::string(kRoom) + "DripTray");
     EXPECT_TRUE(game.IsShown("C6DripTray/Chalk"));
     EXPECT_TRUE(game.IsDone("TouchC6DripTray"));

@@ -180,6 +180,7 @@ TEST_F(Landing, TheGlassDoorsSwitchesSetAsTheSamplerOpenTheWayUp) {
 // brings the dummy out of the door and the hatbox down, whose diary can be read and whose doll is taken.
 TEST_F(Landing, TheDummyOutOfTheBoxRoomBringsDownTheHatboxWithTheDiaryAndTheDoll) {
     EnterSeen();
+    EXPECT_TRUE(game.IsShown("C6SecondFloor/BoxRoomDummy"));
     game.OpenCloseUp("C6SecondFloor/BoxRoom");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_303"));
     const auto* room = game.Get<LockHuaRongDaoGame>("C6BoxRoom");
@@ -209,10 +210,13 @@ TEST_F(Landing, TheDummyOutOfTheBoxRoomBringsDownTheHatboxWithTheDiaryAndTheDoll
     EXPECT_TRUE(game.IsDone("C6_DiaryOfCalls"));
     game.CloseCloseUp();
     game.CloseCloseUp();
+    // Out on the landing, and no longer in the box room seen from there.
     EXPECT_TRUE(game.IsShown("C6SecondFloor/DummyOut"));
+    EXPECT_FALSE(game.IsShown("C6SecondFloor/BoxRoomDummy"));
     game.Reload();
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C6SecondFloor/DummyOut"));
+    EXPECT_FALSE(game.IsShown("C6SecondFloor/BoxRoomDummy"));
     EXPECT_FALSE(game.Find("C6BoxRoom/Hatbox/Doll")->IsActive()) << "the doll does not come back";
 }
 

@@ -46,31 +46,14 @@ TEST_F(Mission6Bench, OnlyTheFourEndingsGiveAVerdictWhichTheScoreChoosesAndWhich
     Mission6* mission = Open("Penthouse");
     ASSERT_TRUE(mission);
 
-    struct Case {
-        const char* ending;
-        int score;            ///< none stored below 0: the default of 10 applies
-        const char* verdict;  ///< none when the player stays in the chapter
-    };
-    for (const Case& c : {Case{"D6_053", -1, "chat unsaved D6_056"}, Case{"D6_044", 80, "chat unsaved D6_055"},
-                          Case{"D6_045", 79, "chat unsaved D6_056"}, Case{"D6_046", 95, nullptr},
-                          Case{"D6_025", 95, nullptr}, Case{"D6_054", 100, "chat unsaved D6_055"}}) {
-        SCOPED_TRACE(c.ending + std::string(" ") + std::to_string(c.score));
-        stage->Asked();
-        if (c.score >= 0) GameDataManager::SetNegotiateScore(GameDataManager::LastMission(), c.score);
-        mission->ShowNegotiation();
-        ASSERT_EQ(stage->Asked(), std::vector<std::string>{"negotiation unsaved D6_025"});
-        stage->negotiation({.ChatId = c.ending});
-        if (c.verdict) {
-            EXPECT_EQ(stage->Asked(), std::vector<std::string>{c.verdict});
-        } else {
-            EXPECT_EQ(stage->Asked(), std::vector<std::string>{});
-        }
-    }
-    game.Wait(3s);
-    EXPECT_TRUE(game.TryFind("Penthouse")) << "no verdict has finished yet";
-    stage->lastFinished();
-    game.Wait(3s);
-    EXPECT_FALSE(game.TryFind("Penthouse")) << "the chapter has closed";
+    CheckVerdicts([mission] { mission->ShowNegotiation(); }, "D6_025",
+                  {{"D6_053", -1, "chat unsaved D6_056"},
+                   {"D6_044", 80, "chat unsaved D6_055"},
+                   {"D6_045", 79, "chat unsaved D6_056"},
+                   {"D6_046", 95, nullptr},
+                   {"D6_025", 95, nullptr},
+                   {"D6_054", 100, "chat unsaved D6_055"}},
+                  "Penthouse");
 }
 
 // The chapter as it ships: a fresh one begins on the porch, each room of either part resumes where it was left with the

@@ -58,6 +58,16 @@ protected:
         EXPECT_TRUE(game.IsShown("C6Bedroom/" + holder));
         EXPECT_FALSE(game.IsShown("C6Bedroom/" + find));
     }
+    /// The quilt's numbers on the bed, and the rug in the bed's shadow; or, turned over, no numbers and the rug lit.
+    bool ShowsLook(bool turned) const {
+        bool shown = game.IsShown("C6Bedroom/Room/RugLit") == turned;
+        for (int cell : {0, 40, 80})
+            shown &= game.IsShown(fmt::format("C6Bedroom/Room/Main/Cell{}/Text", cell)) != turned;
+        for (int tab : {0, 8}) shown &= game.IsShown(fmt::format("C6Bedroom/Room/Main/Number{}/Text", tab)) != turned;
+        return shown && game.IsShown("C6Bedroom/Room/UnderShade") != turned;
+    }
+    bool ShowsUprightLook() const { return ShowsLook(false); }
+    bool ShowsTurnedLook() const { return ShowsLook(true); }
     void WakeTumble() {
         game.TapWhenReady("C6Bedroom/Tumble");
         game.WaitUntil([&] { return IsTalking(game); }, 5s, "Tumble waking");
@@ -108,19 +118,25 @@ TEST_F(Nursery, TumbleWokenComesAlongAndTheFirstRoomTurnedOverIsAnswered) {
     EXPECT_FALSE(game.IsShown("C6Bedroom/Tumble"));
     ASSERT_TRUE(game.IsShown("C6Bedroom/TurnOver"));
 
+    ASSERT_TRUE(ShowsUprightLook());
     TurnOver();
     EXPECT_TRUE(Room()->IsHandstand());
+    EXPECT_TRUE(ShowsTurnedLook()) << "the quilt's numbers would read mirrored; the rug under the bed comes to light";
     game.WaitUntil([&] { return IsTalking(game); }, 5s, "the first turn's words");
     ReadOn(game);
     EXPECT_TRUE(game.IsDone("D6_107"));
     TurnOver();
     EXPECT_FALSE(Room()->IsHandstand());
     EXPECT_FALSE(IsTalking(game)) << "said the first time only";
+    EXPECT_TRUE(ShowsUprightLook());
 
+    TurnOver();
     game.Reload();
     game.Wait(1.5s);
     EXPECT_FALSE(game.IsShown("C6Bedroom/Tumble"));
     EXPECT_TRUE(game.IsShown("C6Bedroom/TurnOver"));
+    EXPECT_TRUE(Room()->IsHandstand());
+    EXPECT_TRUE(ShowsTurnedLook()) << "opened turned over";
 }
 
 // The quilt is played as a player would, square by square with the number buttons; the room's quilt shows the same

@@ -1,7 +1,7 @@
 // The penthouse's roof and cake stand as they ship, opened from a stand-in penthouse: the stars stand where the
 // chapter's layout puts them and are joined in one stroke into a teapot, whose hatch drops the postman doll; the cake
-// stand waits for the shards, which fit back into the plate, whose foot opens on Tumble's pattern. What each leaves
-// stays after a reload.
+// stand waits for the shards, which fit back into the plate, mended in the room too, whose foot opens on Tumble's
+// pattern. What each leaves stays after a reload.
 
 #include <fmt/core.h>
 
@@ -28,7 +28,8 @@ protected:
               "MPanelBase": {"m_OperationName": "C6Penthouse", "m_OverturnBase": "TurnOver"},
               "children": [ {"name": "Room", "stretch": true, "Image": {"touch": false}, "children": [
                 {"name": "Stars", "size": 80, "pos": [-200, 0], "Image": {}, "Button": {"onClick": "C6RoofStars.Btn_Open"}},
-                {"name": "Stand", "size": 80, "pos": [200, 0], "Image": {}, "Button": {"onClick": "C6CakeStand.Btn_Open"}} ]},
+                {"name": "Stand", "size": 80, "pos": [200, 0], "Image": {}, "Button": {"onClick": "C6CakeStand.Btn_Open"}},
+                {"name": "CakeStand", "children": [ {"name": "Mended", "active": false} ]} ]},
                 {"use": "common/turn_over", "with": {"room": "Room"}} ]},
             {"use": "chapters/ch6/part2/roof_stars"}, {"use": "chapters/ch6/part2/cake_stand"},
             {"use": "chapters/ch6/part2/tumble_pattern"})");
@@ -130,6 +131,7 @@ TEST_F(CakeStand, TheShardsLaidOnTheStandFitBackIntoThePlateWhoseFootOpensOnTumb
     EXPECT_TRUE(game.IsDone("C6CakeStandLock"));
     EXPECT_TRUE(game.IsShown("C6CakeStand/Plate"));
     EXPECT_FALSE(game.IsShown("C6CakeStand/Shard0")) << "the mended plate stands for the shards";
+    EXPECT_TRUE(game.IsShown("C6Penthouse/Room/CakeStand/Mended")) << "and the stand in the room has it whole";
 
     game.TapWhenReady("C6CakeStand/Pattern");
     game.Wait(1.5s);
@@ -140,6 +142,7 @@ TEST_F(CakeStand, TheShardsLaidOnTheStandFitBackIntoThePlateWhoseFootOpensOnTumb
     EXPECT_TRUE(game.IsShown("C6CakeStand/Pattern"));
     EXPECT_FALSE(game.IsShown("C6CakeStand/Shard0"));
     EXPECT_FALSE(game.IsShown("C6CakeStand/Tier"));
+    EXPECT_TRUE(game.IsShown("C6Penthouse/Room/CakeStand/Mended"));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::vector<std::pair<int, int>> WatchSteps(const Bot& bot) {
 
 }  // namespace
 
-LOCK_SOLVER(C6MBroundTableLock) {
+CLOSE_UP_SOLVER(C6RoundTable, C6MBroundTableLock) {
     const std::string table = lock.GetNode()->Name();
     bot.WaitForInput();
     bot.WaitUntil([&] { return !lock.IsBusy(); }, kLongestMove, "the table to come to rest");
@@ -51,7 +51,7 @@ LOCK_SOLVER(C6MBroundTableLock) {
 
 // A press let go at once reads the dial at rest on the right button, which is no step, so that the code starts again
 // from its first step whatever wandering has entered.
-LOCK_SOLVER(C6MBSafeBoxLock) {
+CLOSE_UP_SOLVER(C6WallSafe, C6MBSafeBoxLock) {
     const std::string safe = lock.GetNode()->Name();
     const auto enter = [&](int button, int mark) {
         bot.Press(safe + (button == 0 ? "/Left" : "/Right"));

@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 namespace Playthrough {
 
 // The search's slides on the wheel's rails, from the cogs as they stand.
-LOCK_SOLVER(C6GMechanical2Lock) {
+CLOSE_UP_SOLVER(C6Flywheel, C6GMechanical2Lock) {
     bot.WaitUntil([&lock] { return !lock.IsMoving(); }, 5s, "a cog at rest");
     for (const int stop : MovesFor(lock.Board())) {
         bot.Touch(lock.m_Triggers[stop]);
@@ -29,7 +29,7 @@ LOCK_SOLVER(C6GMechanical2Lock) {
 }
 
 // Each plug onto the socket that the stag's head pictures for it: the board's draw for this opening of the house.
-LOCK_SOLVER(C6GDynamoLineLock) {
+CLOSE_UP_SOLVER(C6PlugBoard, C6GDynamoLineLock) {
     const std::string board = lock.GetNode()->Name();
     for (int plug = 0; plug < Engine::Count(lock.Key()); ++plug) {
         bot.Drag(fmt::format("{}/Plug{}", board, plug), fmt::format("{}/Socket{}", board, lock.Key()[plug]), 12);
@@ -39,7 +39,7 @@ LOCK_SOLVER(C6GDynamoLineLock) {
 
 // The pairs that the chalk joins, a top lamp and then its bottom one; a lamp left waiting for its partner is paired
 // first, and pairs already lit are left.
-LOCK_SOLVER(C6GRngineLightLock) {
+CLOSE_UP_SOLVER(C6LampPanel, C6GRngineLightLock) {
     const int pairs = Engine::Count(lock.m_MyKey);
     const auto tap = [&](int lamp) {
         bot.Touch(lock.m_Triggers[lamp]);
@@ -59,7 +59,7 @@ LOCK_SOLVER(C6GRngineLightLock) {
 }
 
 // Each pointer turned on from where it stands to where the chalk under the drip tray draws it.
-LOCK_SOLVER(C6GMechanicalLock) {
+CLOSE_UP_SOLVER(C6Regulator, C6GMechanicalLock) {
     for (int dial = 0; dial < Engine::Count(lock.m_MyKey); ++dial) {
         const int turns = (Ch6Layouts::kRegulatorKey[dial] - lock.m_MyKey[dial] + lock.m_MaxKey) % lock.m_MaxKey;
         for (int turn = 0; turn < turns; ++turn) {
@@ -71,7 +71,7 @@ LOCK_SOLVER(C6GMechanicalLock) {
 
 // Board by board, the turns and slides that the search finds from the pieces as they stand, then the launch; a
 // stopped marble is put back first.
-LOCK_SOLVER(C6GBallLock) {
+CLOSE_UP_SOLVER(C6Governor, C6GBallLock) {
     while (!bot.IsDone(lock.m_OpreationName) && lock.Level() < C6GBallLock::kLevels) {
         const int level = lock.Level();
         // A run that wandering started may still be rolling, or a board still clearing.

@@ -39,7 +39,7 @@ SOLVER(C6PortraitsByYears) {
 
 // Pressing a colour's end wipes that colour, and its thread, drawn afresh, cuts any other in its way; so the answer's
 // threads, which fill the frame between them, can be drawn over whatever is there.
-LOCK_SOLVER(C6LockDragNoCross) {
+CLOSE_UP_SOLVER(C6Embroidery, C6LockDragNoCross) {
     for (int colour = 1; colour <= lock.Colours() && lock.IsPlayable(); ++colour) {
         const std::vector<int>& thread = lock.Thread(colour);
         bot.Press(lock.m_Triggers[thread.front()]);
@@ -50,7 +50,7 @@ LOCK_SOLVER(C6LockDragNoCross) {
 }
 
 // Each switch stepped on from the symbol it shows to its own.
-LOCK_SOLVER(C6SFSwitchLock) {
+CLOSE_UP_SOLVER(C6GlassDoor, C6SFSwitchLock) {
     for (int i = 0; i < std::ssize(lock.m_Key) && lock.IsPlayable(); ++i) {
         while (lock.IsPlayable() && lock.m_MyKey[i] != lock.m_Key[i]) {
             const int before = lock.m_MyKey[i];
@@ -60,7 +60,7 @@ LOCK_SOLVER(C6SFSwitchLock) {
     }
 }
 
-LOCK_SOLVER(LockHuaRongDaoGame) {
+CLOSE_UP_SOLVER(C6BoxRoom, LockHuaRongDaoGame) {
     const std::vector<HeroChess*> pieces = lock.Pieces();
     for (const Rules::SlidingPuzzle::Move& move : MovesFor(lock.Puzzle())) {
         const Engine::Int2 way = Rules::kDirections[move.direction];

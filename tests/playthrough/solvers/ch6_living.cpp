@@ -26,7 +26,7 @@ void LetGo(Bot& bot, const LockBase& lock, int chosen) {
 }  // namespace
 
 // The mask on each hook, as its picture shows it, swapped onto the hook of its card.
-LOCK_SOLVER(M6LRMaskLock) {
+CLOSE_UP_SOLVER(C6MaskWall, M6LRMaskLock) {
     LetGo(bot, lock, lock.ChooseIndex());
     const auto maskOn = [&lock](int hook) {
         const auto shown = std::ranges::find(lock.m_MaskSprite, lock.m_MaskImage[hook]->GetSprite());
@@ -45,7 +45,7 @@ LOCK_SOLVER(M6LRMaskLock) {
 // Every dessert is brought onto the first scale's right pan in turn and weighed against the one on its left pan; the
 // lamp that lights says which is heavier. The heavy four then go two to each pan of the widest scale, which levels
 // all three.
-LOCK_SOLVER(M6LRDessertLock) {
+CLOSE_UP_SOLVER(C6Desserts, M6LRDessertLock) {
     constexpr int kPlaces = DessertScales::kPlaces;
     LetGo(bot, lock, lock.ChooseIndex());
     bot.Wait(1.2s);

@@ -15,7 +15,7 @@ namespace Playthrough {
 
 // The board drawn, from its givens alone, by the steps a player reasons with; a square that a wandering hand filled
 // otherwise is written over.
-LOCK_SOLVER(C6BSudokuLock) {
+CLOSE_UP_SOLVER(C6Quilt, C6BSudokuLock) {
     const auto deals = lock.Deals();
     const JigsawSudoku& drawn = deals.at(static_cast<std::size_t>(lock.KeyIndex())).second;
     const auto moves = drawn.Solve();
@@ -28,7 +28,7 @@ LOCK_SOLVER(C6BSudokuLock) {
 }
 
 // Each piece of the figure on the sheet is dragged onto its place; the next figure waits for the sheet to roll on.
-LOCK_SOLVER(C6BTangramLock) {
+CLOSE_UP_SOLVER(C6PatternPieces, C6BTangramLock) {
     for (int figure = 0; figure < C6BTangramLock::kStages && !lock.m_LockOpend; ++figure) {
         const int stage = lock.Stage();
         for (DragFitPiece* piece : lock.GetTangramForIndex(stage)) {
@@ -43,7 +43,7 @@ LOCK_SOLVER(C6BTangramLock) {
 }
 
 // The search's walk from the horse's tile, each move once the last glide has ended.
-LOCK_SOLVER(C6BChessLock) {
+CLOSE_UP_SOLVER(C6RockingHorse, C6BChessLock) {
     bot.WaitUntil([&lock] { return !lock.IsMoving(); }, 5s, "the horse to stand still");
     const auto walk = lock.Board().Solve();
     if (!walk) throw Failure("the rug cannot be covered from the horse's tile");

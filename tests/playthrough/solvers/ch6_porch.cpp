@@ -37,7 +37,7 @@ namespace Playthrough {
 
 // One stage a solve, as the chart has it: a tap lets the game settle, which may take in the pendulum's swing and the
 // next stage, whose hands are left for its own step.
-LOCK_SOLVER(M6DFClockLock) {
+CLOSE_UP_SOLVER(C6PorchClock, M6DFClockLock) {
     const std::string clock = lock.GetNode()->Name();
     bot.WaitUntil([&lock] { return !lock.IsSwinging(); }, 10s, "the pendulum to stop");
     const int stage = lock.Stage();
@@ -59,7 +59,7 @@ LOCK_SOLVER(M6DFClockLock) {
 
 // The drag goes round anticlockwise, a little at a time, so that the disc never passes the lamp's angle by more than
 // its tolerance between two looks.
-LOCK_SOLVER(M6DFDoorHeadLock) {
+CLOSE_UP_SOLVER(C6Fanlight, M6DFDoorHeadLock) {
     const std::string fanlight = lock.GetNode()->Name();
     constexpr float kRadius = 100, kStep = 0.04f;
     constexpr int kFirstSteps = 3, kMostSteps = 400;
@@ -83,7 +83,7 @@ LOCK_SOLVER(M6DFDoorHeadLock) {
 
 // The strips take the time on her watch, 11:02, whatever they show now; the gears go as the search over their jumps
 // finds, from where they stand.
-LOCK_SOLVER(M6DFSwitchBox) {
+CLOSE_UP_SOLVER(C6MeterBox, M6DFSwitchBox) {
     const std::string box = lock.GetNode()->Name();
     const std::string time = "1102";
     for (int strip = 0; strip < static_cast<int>(time.size()); ++strip) {

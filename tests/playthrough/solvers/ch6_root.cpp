@@ -10,7 +10,7 @@ using namespace Hollowmere;
 using namespace Playthrough;
 using namespace std::chrono_literals;
 
-LOCK_SOLVER(C6PDrawLineLock) {
+CLOSE_UP_SOLVER(C6RoofStars, C6PDrawLineLock) {
     bot.WaitForInput();
     const std::vector<OneStroke::Move> moves = MovesFor(lock.Board());
     // A star's light is faded out until the stroke reaches it, so the finger goes to where it stands.
@@ -26,7 +26,7 @@ LOCK_SOLVER(C6PDrawLineLock) {
     bot.Wait(1s);
 }
 
-LOCK_SOLVER(C6PRuneLock) {
+CLOSE_UP_SOLVER(C6CakeStand, C6PRuneLock) {
     bot.WaitForInput();
     for (const C6PRune* shard : lock.GetNode()->GetAllInChildren<C6PRune>()) {
         if (!shard->GetNode()->IsActiveInTree() || shard->ChargeCorrect()) continue;
