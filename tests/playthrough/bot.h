@@ -178,6 +178,15 @@ inline void TapTriggers(Bot& bot, const Hollowmere::LockBase& lock, const std::v
         [](::Playthrough::Bot& bot, ::Engine::Component& lock) { SolveLock##Class(bot, static_cast<Class&>(lock)); }); \
     static void SolveLock##Class([[maybe_unused]] ::Playthrough::Bot& bot, [[maybe_unused]] Class& lock)
 
+/// Defines how "solve CloseUp" plays the lock of that class in the close-up of that name, from what its board shows.
+/// Its body has the `bot` and the `lock`. Keyed by the close-up, which is the chapter's own, it cannot meet another
+/// chapter's lock of the same class, whose board may need another way of play.
+#define CLOSE_UP_SOLVER(CloseUp, Class)                                                                    \
+    static void SolveCloseUp##CloseUp(::Playthrough::Bot& bot, Class& lock);                               \
+    [[maybe_unused]] static const bool kAddedCloseUp##CloseUp = ::Playthrough::Bot::AddSolver(             \
+        #CloseUp, [](::Playthrough::Bot& bot) { SolveCloseUp##CloseUp(bot, *bot.Get<Class>(#CloseUp)); }); \
+    static void SolveCloseUp##CloseUp([[maybe_unused]] ::Playthrough::Bot& bot, [[maybe_unused]] Class& lock)
+
 /// Defines the solver that a chart runs with "solve Name". Its body has the `bot`.
 #define SOLVER(Name)                                                                                     \
     static void Solve##Name(::Playthrough::Bot& bot);                                                    \

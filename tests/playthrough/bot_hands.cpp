@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <cstdlib>
 
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
@@ -55,12 +56,24 @@ std::map<std::string, Bot::LockSolver, std::less<>>& LockSolvers() {
     return solvers;
 }
 
+namespace {
+
+/// Of two solvers under one name only the first registered would ever run, and which that is depends on the order in
+/// which the program starts up; so the second stops the program before it plays.
+bool Registered(bool isNew, const std::string& name) {
+    if (isNew) return true;
+    fmt::print(stderr, "Two solvers are registered as {}\n", name);
+    std::abort();
+}
+
+}  // namespace
+
 bool Bot::AddSolver(const std::string& name, Solver solver) {
-    return Solvers().emplace(name, solver).second;
+    return Registered(Solvers().emplace(name, solver).second, name);
 }
 
 bool Bot::AddLockSolver(const std::string& lockClass, LockSolver solver) {
-    return LockSolvers().emplace(lockClass, solver).second;
+    return Registered(LockSolvers().emplace(lockClass, solver).second, lockClass);
 }
 
 void Bot::Do(const std::string& action) {

@@ -8,13 +8,6 @@
 #include "game/framework/locks/field_check.h"
 
 namespace Hollowmere {
-namespace {
-
-constexpr Color kChosen{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kPlain{1, 1, 1, 1};
-
-}  // namespace
-
 REGISTER_COMPONENT(M7GFBoxLock);
 
 void M7GFBoxLock::Describe(Type<M7GFBoxLock>& type) {
@@ -25,6 +18,7 @@ void M7GFBoxLock::Describe(Type<M7GFBoxLock>& type) {
         .Field<&Lock::m_MaskImage>()
         .Field<&Lock::m_TipsImage>()
         .Field<&Lock::m_MainTipsImage>()
+        .Field<&Lock::m_MainMaskImage>()
         .Operation("UseDessert", &Lock::UseDessert);
 }
 
@@ -36,7 +30,9 @@ void M7GFBoxLock::Check(DataCheck& check) const {
         .Length(m_MaskImage, places)
         .Length(m_TipsImage, places)
         .Length(m_MainTipsImage, places)
-        .Length(m_Triggers, places);
+        .Length(m_Triggers, places)
+        .That(m_MainMaskImage, m_MainMaskImage.empty() || Count(m_MainMaskImage) == places,
+              "has a copy for some masks but not for every one");
 }
 
 void M7GFBoxLock::Init(const Strings& itemName) {
@@ -59,40 +55,10 @@ void M7GFBoxLock::RrandomKey() {
 void M7GFBoxLock::UpdateSprite() {
     for (int place = 0; place < Count(m_MyKey); ++place) {
         m_MaskImage[place]->SetSprite(m_MaskSprite[m_MyKey[place]]);
+        if (!m_MainMaskImage.empty()) m_MainMaskImage[place]->SetSprite(m_MaskSprite[m_MyKey[place]]);
         m_TipsImage[place]->SetSprite(m_TipsSprite[m_Key[place]]);
         m_MainTipsImage[place]->SetSprite(m_TipsSprite[m_Key[place]]);
     }
-}
-
-void M7GFBoxLock::Btn_TriggerClick(int place) {
-    if (!IsPlayable() || !InRange(m_MyKey, place)) return;
-    LockBase::Btn_TriggerClick(place);
-    if (m_ChooseIndex < 0) {
-        m_ChooseIndex = place;
-        m_MaskImage[place]->SetColor(kChosen);
-        return;
-    }
-    std::swap(m_MyKey[place], m_MyKey[m_ChooseIndex]);
-    m_MaskImage[m_ChooseIndex]->SetColor(kPlain);
-    UpdateSprite();
-    m_ChooseIndex = -1;
-    if (m_MyKey == m_Key) LockOpen();
-}
-
-void M7GFBoxLock::LockOpen() {
-    if (!CanOpen()) return;
-    if (m_IsSkip) {
-        m_MyKey = m_Key;
-        UpdateSprite();
-    }
-    LockBase::LockOpen();
-}
-
-void M7GFBoxLock::LockReset() {
-    if (!IsPlayable() || m_MyKey.empty()) return;
-    LockBase::LockReset();
-    m_MyKey = m_InitKey;
-    UpdateSprite();
 }
 
 }  // namespace Hollowmere

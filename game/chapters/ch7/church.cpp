@@ -20,6 +20,7 @@ void M7CChurch::Describe(Type<M7CChurch>& type) {
     using Panel = M7CChurch;
     type.Extends<MPanelBase>()
         .Field<&Panel::m_CgAnim>()
+        .Field<&Panel::m_CgSeenName>()
         .Operation("PlayCg", &Panel::PlayCg)
         .Operation("CGEnd", &Panel::CGEnd);
 }
@@ -29,7 +30,7 @@ void M7CChurch::Check(DataCheck& check) const {
 }
 
 void M7CChurch::PlayCg() {
-    if (HasBadData()) return;
+    if (HasBadData() || (!m_CgSeenName.empty() && IsDo(m_CgSeenName))) return;
     SetCanUITouch(false);
     Screen().ShowBlack(kFadeSeconds, [this] {
         PlayBGM(kSequenceMusic);
@@ -46,6 +47,7 @@ void M7CChurch::CGEnd() {
         m_CgAnim->SetActive(false);
         Screen().HideBlack(kFadeSeconds, [this] {
             SetCanUITouch(true);
+            if (!m_CgSeenName.empty()) SaveDo(m_CgSeenName);
             PlayBGM(kChurchMusic);
             Screen().ShowUI(true);
             StartChat(kAfterWords, {}, true);

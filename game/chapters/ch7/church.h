@@ -1,11 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "game/framework/panel_base.h"
 
 namespace Hollowmere {
 
 /// The church, whose picture sequence of the night is played when the scene calls `PlayCg` and ends with its last
-/// frame's `CGEnd`, which hands over to the vicar's words. Whether the sequence may play again is the scene's to say.
+/// frame's `CGEnd`, which hands over to the vicar's words. With `m_CgSeenName` set, the sequence is saved as seen
+/// only at its end, and until then plays at every call: a player who leaves during it sees it again.
 class M7CChurch : public MPanelBase {
 public:
     static void Describe(Type<M7CChurch>& type);
@@ -19,6 +22,7 @@ public:
     void CGEnd();
 
     Node* m_CgAnim = nullptr;
+    std::string m_CgSeenName;  ///< saved once the sequence has ended; none lets it play at every call
 };
 
 }  // namespace Hollowmere

@@ -25,6 +25,16 @@ void ShowNumber(Image* image, int colour) {
 
 }  // namespace
 
+std::vector<LanternBoard::Move> LanternBoard::Moves() const {
+    std::vector<Move> buttons(Ch7Layouts::kLanternButtons);
+    std::iota(buttons.begin(), buttons.end(), 0);
+    return buttons;
+}
+
+void LanternBoard::Play(Move button) {
+    M7GFChangeColorLock::ChangeKey(colours, *lists, button);
+}
+
 REGISTER_COMPONENT(M7GFChangeColorLock);
 
 void M7GFChangeColorLock::Describe(Type<M7GFChangeColorLock>& type) {

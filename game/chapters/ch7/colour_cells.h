@@ -9,6 +9,19 @@
 
 namespace Hollowmere {
 
+/// The lantern frame's colours as they stand, with the presses that change them, for a search of the frame's rules: a
+/// move presses button 0 to 6; solved when every lamp has its colour in `key`.
+struct LanternBoard {
+    using Move = int;
+    std::vector<Move> Moves() const;
+    void Play(Move button);
+    bool IsSolved() const { return colours == key; }
+    bool operator<(const LanternBoard& other) const { return colours < other.colours; }
+
+    std::vector<int> colours, key;
+    const std::vector<CustomArrays>* lists = nullptr;
+};
+
 /// The fair's lantern frame: nineteen lamps in three colours, seven of them buttons. A press recolours the button's
 /// lamps by the button's own colour: a lamp of that colour stays, any other takes the third colour, so that a second
 /// press undoes the first. The frame starts scrambled from its solved colours by presses, and opens once every lamp
@@ -33,6 +46,8 @@ public:
     void LockReset() override;
 
     bool IsAction() const { return m_IsAction; }
+    /// The colours as they stand, and the presses that change them.
+    LanternBoard Board() const { return {m_MyKey, m_Key, &m_MoveArray}; }
 
     std::vector<CustomArrays> m_MoveArray;
     std::vector<Image*> m_ColorImage, m_MainColorImage;

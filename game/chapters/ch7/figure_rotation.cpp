@@ -1,15 +1,23 @@
 #include "game/chapters/ch7/figure_rotation.h"
 
+#include <algorithm>
+#include <numeric>
+#include <ranges>
+#include <set>
+
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/field_check.h"
 
 namespace Hollowmere {
 namespace {
 
 constexpr int kClockwiseTriggers = 4;
+/// The longest run of plain turns that the solver tries before it reaches for a commutator.
+constexpr int kPlainTurns = 4;
 
 template <class List>
 void ShiftRight(List& list, const std::vector<int>& ring) {
@@ -21,9 +29,139 @@ void ShiftLeft(List& list, const std::vector<int>& ring) {
     for (int at = 0; at + 1 < Count(ring); ++at) std::swap(list[ring[at]], list[ring[at + 1]]);
 }
 
+/// Where each setting's picture comes from after a run of moves: after it, setting p shows what `from[p]` showed.
+struct Macro {
+    std::vector<GemRings::Move> moves;
+    std::vector<int> from;
+};
+
 }  // namespace
 
 REGISTER_COMPONENT(M7FigureRotateLock);
+REGISTER_BOARD(M7FigureRotateLock);
+
+std::vector<GemRings::Move> GemRings::Moves() const {
+    std::vector<Move> moves(2 * rings.size());
+    std::iota(moves.begin(), moves.end(), 0);
+    return moves;
+}
+
+void GemRings::Play(Move move) {
+    const int count = Count(rings);
+    if (move < 0 || move >= 2 * count) return;
+    (move < count ? ShiftRight<std::vector<int>> : ShiftLeft<std::vector<int>>)(pictures, rings[move % count]);
+}
+
+std::optional<std::vector<GemRings::Move>> GemRings::Solve() const {
+    const int count = Count(rings);
+    const int places = Count(pictures);
+    const auto back = [count](Move move) { return (move + count) % (2 * count); };
+    const auto score = [this](const std::vector<int>& shown) {
+        int right = 0;
+        for (int place = 0; place < Count(shown); ++place) right += shown[place] == goal[place];
+        return right;
+    };
+
+    // Every commutator of two rings, turned any number of settings each, plain and set up by one or two turns.
+    std::vector<Macro> macros;
+    const auto addMacro = [&](std::vector<Move> moves) {
+        GemRings traced{rings, {}, {}};
+        traced.pictures.resize(places);
+        std::iota(traced.pictures.begin(), traced.pictures.end(), 0);
+        for (const Move move : moves) traced.Play(move);
+        if (std::ranges::equal(traced.pictures, std::views::iota(0, places))) return;
+        macros.push_back({std::move(moves), std::move(traced.pictures)});
+    };
+    const auto turns = [&](int ring, int steps) {
+        const int size = Count(rings[ring]);
+        steps = ((steps % size) + size) % size;
+        return 2 * steps <= size ? std::vector<Move>(steps, ring) : std::vector<Move>(size - steps, back(ring));
+    };
+    for (int a = 0; a < count; ++a) {
+        for (int b = 0; b < count; ++b) {
+            if (a == b) continue;
+            for (int i = 1; i < Count(rings[a]); ++i) {
+                for (int j = 1; j < Count(rings[b]); ++j) {
+                    std::vector<Move> commutator;
+                    for (const auto& run : {turns(a, i), turns(b, j), turns(a, -i), turns(b, -j)})
+                        commutator.insert(commutator.end(), run.begin(), run.end());
+                    addMacro(commutator);
+                    for (Move first = 0; first < 2 * count; ++first) {
+                        std::vector<Move> once{first};
+                        once.insert(once.end(), commutator.begin(), commutator.end());
+                        once.push_back(back(first));
+                        addMacro(once);
+                        for (Move second = 0; second < 2 * count; ++second) {
+                            if (second == back(first)) continue;
+                            std::vector<Move> twice{first, second};
+                            twice.insert(twice.end(), commutator.begin(), commutator.end());
+                            twice.push_back(back(second));
+                            twice.push_back(back(first));
+                            addMacro(twice);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    GemRings board = *this;
+    std::vector<Move> solution;
+    // The fewest plain turns that raise the count, breadth first.
+    const auto turnUp = [&] {
+        struct Step {
+            std::vector<int> shown;
+            int from = -1;
+            Move move = -1;
+        };
+        const int now = score(board.pictures);
+        std::vector<Step> steps{{board.pictures}};
+        std::set<std::vector<int>> seen{board.pictures};
+        for (int depth = 0, begin = 0; depth < kPlainTurns; ++depth) {
+            const int end = Count(steps);
+            for (int at = begin; at < end; ++at) {
+                for (Move move = 0; move < 2 * count; ++move) {
+                    if (steps[at].move >= 0 && move == back(steps[at].move)) continue;
+                    GemRings next{rings, steps[at].shown, {}};
+                    next.Play(move);
+                    if (!seen.insert(next.pictures).second) continue;
+                    steps.push_back({next.pictures, at, move});
+                    if (score(next.pictures) <= now) continue;
+                    std::vector<Move> run;
+                    for (int step = Count(steps) - 1; steps[step].from >= 0; step = steps[step].from)
+                        run.push_back(steps[step].move);
+                    solution.insert(solution.end(), run.rbegin(), run.rend());
+                    board.pictures = next.pictures;
+                    return true;
+                }
+            }
+            begin = end;
+        }
+        return false;
+    };
+    // The commutator that raises the count most, the shortest of those.
+    const auto swapUp = [&] {
+        const Macro* best = nullptr;
+        int bestScore = score(board.pictures);
+        std::vector<int> shown(places);
+        for (const Macro& macro : macros) {
+            for (int place = 0; place < places; ++place) shown[place] = board.pictures[macro.from[place]];
+            const int right = score(shown);
+            if (right > bestScore || (best && right == bestScore && macro.moves.size() < best->moves.size())) {
+                best = &macro;
+                bestScore = right;
+            }
+        }
+        if (!best) return false;
+        for (const Move move : best->moves) board.Play(move);
+        solution.insert(solution.end(), best->moves.begin(), best->moves.end());
+        return true;
+    };
+    while (!board.IsSolved()) {
+        if (!turnUp() && !swapUp()) return std::nullopt;
+    }
+    return solution;
+}
 
 void M7FigureRotateLock::Describe(Type<M7FigureRotateLock>& type) {
     using Lock = M7FigureRotateLock;
@@ -156,6 +294,12 @@ void M7FigureRotateLock::LockOpen() {
         PutGemsBack(m_Key);
     }
     LockBase::LockOpen();
+}
+
+GemRings M7FigureRotateLock::Board() const {
+    GemRings board{{}, m_MyKey, m_Key};
+    for (const CustomArrays& ring : m_RotateDot) board.rings.push_back(ring.Array);
+    return board;
 }
 
 void M7FigureRotateLock::TouchChange() {

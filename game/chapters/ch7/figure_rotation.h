@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -8,6 +9,24 @@
 #include "game/framework/locks/custom_arrays.h"
 
 namespace Hollowmere {
+
+/// Rings of settings, some shared between rings, each turned a setting round either way until every setting shows
+/// its goal.
+struct GemRings {
+    using Move = int;  ///< ring r clockwise is r, back is r plus the number of rings, as the seal's triggers are
+
+    std::vector<Move> Moves() const;
+    void Play(Move move);
+    bool IsSolved() const { return pictures == goal; }
+    /// Raises the count of settings that show their goal again and again: by the fewest plain turns, up to a few, and
+    /// else by one commutator of two rings, set up by up to two turns and undone after, which moves few settings.
+    /// Nothing when neither raises it.
+    std::optional<std::vector<Move>> Solve() const;
+    auto operator<=>(const GemRings&) const = default;
+
+    std::vector<std::vector<int>> rings;  ///< each clockwise
+    std::vector<int> pictures, goal;
+};
 
 /// The seal in the clerk's office: rings of gem settings that overlap, so that a setting shared by two rings passes
 /// its gem from one to the other. A ring turns one setting clockwise or back, carrying its gems; the seal opens when
@@ -36,6 +55,8 @@ public:
     void TouchChange();
 
     bool IsMove() const { return isMove; }
+    /// As the gems now stand.
+    GemRings Board() const;
 
     int angle = 8;
     std::vector<Node*> m_Circle;

@@ -170,6 +170,29 @@ inline const std::array<HoneyLayout, 9> kHoneyLayouts{{
     {{2, 3, 6, 12, 17}, {0, 5, 8, 14}, {7, 9, 11, 18}},
 }};
 
+/// The square's paving: nine tiles, row by row, each a lantern (0), a star (1), a wheel (2) or a bell (3), as the
+/// notebook's rubbing shows them.
+inline constexpr int kPavingTiles = 9;
+inline constexpr std::array<int, kPavingTiles> kPavingKey{0, 1, 2, 1, 3, 1, 2, 1, 0};
+
+/// The office's two prints, side by side about the screen's centre, with equal local coordinates in each. The three
+/// stages' counts of spots, the pools they are drawn from, how near a circle must be to a spot on both axes, and the
+/// 22 spots (x, y in a print's own frame, every two more than 60 apart).
+inline constexpr float kPrintsX = 290;
+inline constexpr int kPrintSpots = 22;
+inline constexpr std::array<int, 3> kPrintStageSpots{5, 6, 7};
+inline const std::array<std::vector<int>, 3> kPrintPools{{
+    {0, 1, 2, 3, 4, 5, 6, 7},
+    {8, 9, 10, 11, 12, 13},
+    {14, 15, 16, 17, 18, 19, 20, 21},
+}};
+inline constexpr float kPrintTolerance = 30;
+inline constexpr std::array<std::array<float, 2>, kPrintSpots> kPrintSpotPlaces{{
+    {-150, 160}, {-40, 20},   {170, 40},   {215, -10},  {-200, 60},  {90, 200},   {130, -40},  {-80, -110},
+    {10, -160},  {-200, -60}, {-20, 180},  {-120, 100}, {60, -120},  {230, 90},   {-160, -10}, {-240, -130},
+    {40, 110},   {-60, 80},   {200, -110}, {110, -170}, {-230, 190}, {250, -170},
+}};
+
 /// The code strips. The tower door's two painted numbers take their first three digits from the pool, the first never
 /// its 0, and end in 9 and 1; the six eights' digits are the pool's; the magic lantern's five slides are put in a new
 /// order at each set-up; the match code is the bench's 8 1 9 and the lid's 4 1 6.
@@ -178,5 +201,109 @@ inline constexpr std::array<int, 2> kDoorLastDigits{9, 1};
 inline constexpr std::array<int, 7> kEightsPool{0, 2, 3, 5, 6, 8, 9};
 inline constexpr std::array<int, 5> kLanternSlides{0, 1, 2, 3, 4};
 inline constexpr std::array<int, 6> kMatchDigits{8, 1, 9, 4, 1, 6};
+/// The match code's two stored tables of three figures each: the bench shows the first's last (8 1 9), the lid the
+/// second's middle one (4 1 6). A loose matchstick fits a gap in the bench's figures when dropped within this of it.
+inline constexpr std::array<int, 9> kMatchGroup1{3, 5, 8, 1, 5, 6, 8, 1, 9};
+inline constexpr std::array<int, 9> kMatchGroup2{7, 7, 7, 4, 1, 6, 4, 3, 6};
+inline constexpr int kMatchBenchGroup = 2;
+inline constexpr int kMatchLidGroup = 1;
+inline constexpr float kMatchstickTolerance = 20;
+
+/// The belfry: twelve boards in three rows of four, numbered row by row, each joined to the boards beside, above and
+/// below it, but for 0 and 1 and for 2 and 6, where a bell beam lies across. Per board, its neighbours up, right, down
+/// and left. The walk starts on board 0 and ends at the ladder on board 11; these are the only two that cross every
+/// board once.
+inline constexpr int kBelfryBoards = 12;
+inline const std::array<std::vector<int>, kBelfryBoards> kBelfryNext{{
+    {4},
+    {2, 5},
+    {3, 1},
+    {7, 2},
+    {0, 5, 8},
+    {1, 6, 9, 4},
+    {7, 10, 5},
+    {3, 11, 6},
+    {4, 9},
+    {5, 10, 8},
+    {6, 11, 9},
+    {7, 10},
+}};
+inline constexpr int kBelfryStart = 0;
+inline constexpr int kBelfryLadder = 11;
+inline const std::array<std::vector<int>, 2> kBelfryWalks{{
+    {0, 4, 8, 9, 5, 1, 2, 3, 7, 6, 10, 11},
+    {0, 4, 8, 9, 10, 6, 5, 1, 2, 3, 7, 11},
+}};
+
+/// The peg box in the tower: four sliders of three holes, each step 40 down, all starting at the top; the ringers'
+/// card has its pegs in holes 2, 0, 1 and 2.
+inline constexpr int kPegBoxSliders = 4;
+inline constexpr int kPegBoxHoles = 3;
+inline constexpr std::array<float, 2> kPegBoxStep{0, -40};
+inline constexpr std::array<int, kPegBoxSliders> kPegBoxStart{0, 0, 0, 0};
+inline constexpr std::array<int, kPegBoxSliders> kPegBoxKey{2, 0, 1, 2};
+
+/// The pavilion's ceiling: five switches of three states (off, dim, bright), all off at the start. The middle three
+/// are never wanted off, so the drawn answer is never the start.
+inline constexpr int kCeilingSwitches = 5;
+inline constexpr int kCeilingStates = 3;
+inline constexpr std::array<int, kCeilingSwitches> kCeilingStart{0, 0, 0, 0, 0};
+
+/// The stele: four stones of four heights, and the anchored y of each height.
+inline constexpr int kSteleStones = 4;
+inline constexpr int kSteleHeights = 4;
+inline constexpr std::array<int, kSteleHeights> kSteleHeightY{-60, -20, 20, 60};
+
+/// The fountain: the red, blue and yellow bottles pour colours 0, 1 and 2, worth 1, 10 and 100, so that each mix of two
+/// is a sum of its own; each basin wants one of the three mixes. The water's tints are chosen so that each mix, the
+/// two tints added, looks unlike the others and unlike any single colour.
+inline constexpr std::array<int, 3> kFountainValues{1, 10, 100};
+inline constexpr std::array<int, 3> kFountainMixes{11, 101, 110};
+inline constexpr std::array<std::string_view, 3> kFountainBottles{"QNW_7P_RedWater", "QNW_7P_BlueWater",
+                                                                  "QNW_7P_YellowWater"};
+inline constexpr std::array<std::string_view, 3> kFountainTints{"#991a1a", "#0d4099", "#8c800d"};
+
+/// The fish tank. The fish to eat at each level of the player's fish, 0 to 10, to grow to the next (level 0 is never
+/// played); the speed ranges of the ten fish templates of levels 0 to 9 and of the big fish, in world units a second;
+/// and the delay before the next fish by the player's level, 0 to 11, in seconds.
+inline constexpr std::array<int, 11> kFishScore{2, 2, 2, 3, 3, 3, 3, 4, 5, 6, 8};
+inline constexpr int kFishTemplates = 10;
+inline constexpr std::array<std::array<float, 2>, kFishTemplates> kFishSpeeds{{{1.10f, 1.40f},
+{1.18f, 1.48f},
+{1.26f, 1.56f},
+{1.34f, 1.64f},
+{1.42f, 1.72f},
+{1.50f, 1.80f},
+{1.58f, 1.88f},
+{1.66f, 1.96f},
+{1.74f, 2.04f},
+{1.82f, 2.12f}}};
+inline constexpr std::array<float, 2> kBigFishSpeed{1.0f, 1.2f};
+inline constexpr std::array<float, 11> kGoldfishTopSpeeds{3.00f, 3.10f, 3.20f, 3.30f, 3.40f, 3.50f, 3.60f, 3.70f, 3.80f, 3.90f, 4.00f};
+inline constexpr std::array<std::array<float, 2>, 12> kFishSpawnDelays{{{1.0f, 1.4f},
+{1.0f, 1.4f},
+{1.0f, 1.4f},
+{1.1f, 1.5f},
+{1.1f, 1.5f},
+{1.3f, 1.8f},
+{1.3f, 1.8f},
+{1.5f, 2.0f},
+{1.5f, 2.0f},
+{1.7f, 2.2f},
+{1.2f, 1.6f},
+{1.6f, 2.2f}}};
+
+/// The balloon stall: the red, blue and yellow balloons to pop, the blade's rail and the height below which every
+/// balloon is a bomb.
+inline constexpr std::array<int, 3> kBalloonCounts{3, 4, 2};
+inline constexpr float kBladeRailY = 300;
+inline constexpr float kBombLine = -400;
+
+/// The pavilion's four paper decorations: a piece's value is its kind and its turn, 0 and 1 the bell (upright, and
+/// upside down a cup), 2 and 3 the arrow (pointing up, and down). The wanted hanging is these four in an order drawn at
+/// every set-up, the start two upright pieces of each kind in an order of its own, so the start is never the answer.
+inline constexpr int kDecorations = 4;
+inline constexpr std::array<int, kDecorations> kDecorationValues{0, 1, 2, 3};
+inline constexpr std::array<int, kDecorations> kDecorationStart{0, 0, 2, 2};
 
 }  // namespace Hollowmere::Ch7Layouts

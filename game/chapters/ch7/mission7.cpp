@@ -8,6 +8,7 @@
 #include "engine/scene/type.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/mission_manager.h"
 #include "game/framework/hotspots/operation_item.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/panel_base.h"
@@ -35,6 +36,11 @@ int ChapterScore() {
 }  // namespace
 
 REGISTER_COMPONENT(Mission7);
+
+const Mission7* Mission7::Of(const Node& node) {
+    if (const Mission7* root = node.GetInParents<Mission7>()) return root;
+    return dynamic_cast<const Mission7*>(MissionManager::Instance().m_MissionNow.Get());
+}
 
 void Mission7::Describe(Type<Mission7>& type) {
     using Root = Mission7;

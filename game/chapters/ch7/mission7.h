@@ -23,6 +23,10 @@ public:
     static constexpr float kPulleyDelay = 1;
 
     static void Describe(Type<Mission7>& type);
+    /// The chapter-7 root above this node, else the chapter now open if it is chapter 7. The chapter sets its close-ups
+    /// up before the manager names it the current one, so the root above comes first; a close-up made from the bag has
+    /// none above it.
+    static const Mission7* Of(const Node& node);
 
     void Check(DataCheck& check) const override;
     /// Also notes where the pulleys stand as the chapter is laid out.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include <fmt/ranges.h>
 
@@ -77,6 +78,24 @@ TEST(SealLayout, EveryRingPutsEachSharedSettingInTheSamePlaceAndTheTargetIsNoOne
             if (other == setting) continue;
             EXPECT_GT(Length(at[other] - at[setting]), 30) << setting << " and " << other;
         }
+    }
+}
+
+// The seal's board, scrambled as the lock scrambles it, is solved by its own way each time; the bot and the office's
+// tests play it so.
+TEST(SealBoard, EveryScrambleOfThePlansSealIsSolvedByItsOwnWay) {
+    GemRings goal{{}, {kSealKey.begin(), kSealKey.end()}, {kSealKey.begin(), kSealKey.end()}};
+    for (const auto& ring : kSealRing) goal.rings.emplace_back(ring.begin(), ring.end());
+    std::mt19937 chance(7);
+    for (int deal = 0; deal < 100; ++deal) {
+        GemRings board = goal;
+        while (board.IsSolved()) {
+            for (int turn = 0; turn < Lock::kScrambleTurns; ++turn) board.Play(static_cast<int>(chance() % 8));
+        }
+        const auto moves = board.Solve();
+        ASSERT_TRUE(moves) << "deal " << deal << ": " << fmt::format("{}", board.pictures);
+        for (const int move : *moves) board.Play(move);
+        EXPECT_TRUE(board.IsSolved()) << "deal " << deal;
     }
 }
 

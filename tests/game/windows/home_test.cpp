@@ -282,8 +282,10 @@ TEST_F(HomeTest, TheFollowUpAfterAStampIsTheOneItsEndingCallsFor) {
                           {2, 3, 60, "", "D2_042"},       {2, 3, 85, "D2_040", "D2_043"},
                           {2, 3, 85, "D2_041", "D2_044"}, {3, 6, 85, "D3_050", "D3_042"},
                           {3, 6, 85, "D3_049", "D3_043"}, {3, 6, 60, "D3_048", "D3_044"},
-                          {4, 9, 80, "", "D4_064"},       {4, 9, 79, "", "D4_065"}};
-    const Strings followUps{"D1_067", "D2_042", "D2_043", "D2_044", "D3_042", "D3_043", "D3_044", "D4_064", "D4_065"};
+                          {4, 9, 80, "", "D4_064"},       {4, 9, 79, "", "D4_065"},
+                          {7, 18, 80, "", "D7_042"},      {7, 18, 79, "", "D7_043"}};
+    const Strings followUps{"D1_067", "D2_042", "D2_043", "D2_044", "D3_042", "D3_043",
+                            "D3_044", "D4_064", "D4_065", "D7_042", "D7_043"};
     for (const Case& row : cases) {
         SCOPED_TRACE(fmt::format("chapter {} ending {} score {}", row.chapter, row.ending, row.score));
         game.PrepareSave(GameDataManager::m_NegotiateName, {});
