@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/sprite.h"
 #include "game/chapters/ch8/bus.h"
 #include "tests/playthrough/bot.h"
 
