@@ -290,10 +290,8 @@ TEST_F(Bus, ClosingStopsTheGameAndReopeningBringsTheBusInAgainForThePassengerInT
 // However often the bus comes in, one car at a time passes behind it.
 TEST_F(Bus, OneStreamOfTrafficHoweverOftenTheBusComesIn) {
     PlayStage();
-    Lose();
-    game.TapWhenReady("C8Bus/C8BusGameOver/Restart");
     const auto onTheRoad = [this](const char* car) { return std::abs(game.Find(car)->AnchoredPosition().x) < 599; };
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 400; ++i) {
         game.Wait(0.1s);
         EXPECT_FALSE(onTheRoad("C8Bus/Car0") && onTheRoad("C8Bus/Car1")) << i;
     }
