@@ -253,6 +253,21 @@ TEST_F(Bus, ARingRunOutSaysTooSlowAndASkipForFourSolvesItWithoutASkipMark) {
     EXPECT_EQ(openings, 1);
 }
 
+// The HUD's skip while the bus draws up: what was on its way stops, and the stop stays empty.
+TEST_F(Bus, ASkipWhileTheBusComesInLeavesTheStopStill) {
+    game.Wait(1s);
+    lock->SetIsSkip(true);
+    lock->LockOpen();
+    game.Wait(15s);
+    EXPECT_EQ(openings, 1);
+    EXPECT_FALSE(lock->IsAnswering());
+    EXPECT_FALSE(lock->IsCarLoopRunning());
+    EXPECT_FALSE(game.IsShown("C8Bus/C8BusGameOver"));
+    EXPECT_FLOAT_EQ(BusX(), -800);
+    EXPECT_FALSE(game.IsInputBlocked());
+    EXPECT_TRUE(game.IsShown("Window_Bag"));
+}
+
 // Closed mid-stop, nothing runs on behind the room; opened again, the bus comes in from its start for the passenger
 // whose turn it is, with the same queue.
 TEST_F(Bus, ClosingStopsTheGameAndReopeningBringsTheBusInAgainForThePassengerInTurn) {
