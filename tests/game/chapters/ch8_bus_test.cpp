@@ -313,5 +313,25 @@ TEST_F(Bus, OneStreamOfTrafficHoweverOftenTheBusComesIn) {
     EXPECT_TRUE(lock->IsCarLoopRunning());
 }
 
+class SolvedBus : public Bus {
+protected:
+    void SetUp() override {
+        game.PrepareSave("Hollowmere_Mission8", {{kSolvedKey, "1"}});
+        Bus::SetUp();
+    }
+};
+
+// Solved in an earlier visit, the close-up opens on the empty stop, with no game to lose.
+TEST_F(SolvedBus, OpensOnTheEmptyStop) {
+    game.Wait(20s);
+    EXPECT_TRUE(lock->Passengers().empty());
+    EXPECT_FALSE(lock->IsAnswering());
+    EXPECT_FLOAT_EQ(BusX(), -800);
+    EXPECT_FALSE(game.IsShown("C8Bus/Answers"));
+    EXPECT_FALSE(game.IsShown("C8Bus/C8BusGameOver"));
+    EXPECT_TRUE(game.IsShown("Window_Bag"));
+    EXPECT_EQ(openings, 0);
+}
+
 }  // namespace
 }  // namespace Hollowmere
