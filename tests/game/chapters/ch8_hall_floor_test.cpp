@@ -21,7 +21,8 @@ using namespace Ch8Layouts;
 using Lock = C8OthelloLock;
 using Grid = TwoColourGrid;
 
-/// The hall floor's close-up, as the hall's scene gives it.
+/// The hall floor's close-up, as the hall's scene gives it. The tiles are drawn as the first layout's solution, which
+/// is what a floor solved in an earlier visit shows.
 constexpr char kHallFloor[] =
     R"({ "use": "common/lock", "with": { "rules": "8_341" }, "name": "Lock", "art": "hall_floor.svg",
   "size": [760, 500], "ComponentReset": {},
@@ -33,8 +34,11 @@ constexpr char kHallFloor[] =
     { "name": "Floor", "children": [
       { "name": "Set", "sprite": "tile_set", "active": false, "Image": { "touch": false },
         "grid": { "count": 36, "columns": 6, "step": [64, -64] } },
-      { "name": "Tile", "sprite": "tile_bare", "Button": { "pressedTint": "#fff" },
-        "grid": { "count": 36, "columns": 6, "step": [64, -64] } } ] },
+      { "name": "Tile", "sprite": "tile_$value", "Button": { "pressedTint": "#fff" },
+        "grid": { "columns": 6, "step": [64, -64], "each": [
+          "red", "red", "green", "green", "red", "green", "red", "green", "red", "red", "green", "green",
+          "green", "red", "red", "green", "green", "red", "red", "green", "green", "red", "red", "green",
+          "green", "red", "green", "green", "red", "red", "green", "green", "red", "red", "green", "red"] } } ] },
     { "name": "Lines", "children": [
       { "name": "Row", "sprite": "line_row", "active": false, "Image": { "touch": false }, "grid": { "count": 6, "step": [0, -64] } },
       { "name": "Column", "sprite": "line_column", "active": false, "Image": { "touch": false }, "grid": { "count": 6, "step": [64, 0] } } ] },
@@ -116,6 +120,19 @@ TEST(HallFloorLayouts, EachStartsUnsolvedAndHasOneFloorThatPassesItsStoredSoluti
         Grid played = grid;
         for (const int cell : *taps) played.Play(cell);
         EXPECT_EQ(played.cells, solution);
+    }
+}
+
+class SolvedHallFloor : public Testing::Chapter8Bench {};
+
+TEST_F(SolvedHallFloor, AFloorSolvedOnAnEarlierVisitShowsEveryTileLaidAndTakesNoTap) {
+    game.PrepareSave("Hollowmere_Mission8", {{"C8HallFloorLock", "1"}});
+    OpenLock(kHallFloor);
+    const Lock* lock = game.Get<Lock>("Lock");
+    for (int cell = 0; cell < kFloorCells; ++cell) {
+        EXPECT_EQ(lock->m_SpriteImage[cell]->GetSprite()->name,
+                  kFloorSolutions[0][cell] == 1 ? "hall_floor/tile_red" : "hall_floor/tile_green");
+        EXPECT_FALSE(lock->m_Triggers[cell]->TakesTouches());
     }
 }
 
