@@ -150,6 +150,7 @@ void C8PadLock::OnClickHome() {
         m_IsMoving = false;
         m_State = PadStateHome;
         SetCanTouch(true);
+        if (IsPlayable() && IsShown()) Screen().ShowHowToPlay(kRules);
     });
 }
 
