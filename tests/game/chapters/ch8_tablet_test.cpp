@@ -58,7 +58,7 @@ constexpr char kTablet[] = R"#({ "name": "Lock", "art": "tablet.svg", "size": [7
         { "name": "Square", "sprite": "slot", "pos": [-35, 55], "active": false, "Image": { "touch": false },
           "grid": { "count": 4, "columns": 2, "step": [130, -150] } },
         { "name": "Card", "sprite": "card_back", "Button": { "pressedTint": "#fff" }, "grid": { "count": 4 } },
-        { "name": "Photo", "sprite": "tag", "active": false, "Button": { "onClick": "Lock.ShowClue('C8PadLock')" } },
+        { "name": "Photo", "sprite": "tag", "pos": [0, -22], "scale": 0.85, "active": false, "Button": { "onClick": "Lock.ShowClue('C8PadLock')" } },
         { "name": "Password", "sprite": "password_panel", "CanvasGroup": {}, "Image": { "touch": true }, "children": [
           { "name": "Title", "zone": "password_title_zone", "SetTextId": { "textId": "8_322" },
             "Text": { "color": "#2b2622", "bold": true, "bestFit": true, "minSize": 14, "maxSize": 26, "wrap": false } },
