@@ -30,7 +30,7 @@ constexpr char kPostBox[] =
         {"name": "Bolt", "sprite": "bolt0", "pos": [0, 47], "Image": {"touch": false},
           "PlayFrameBySprites": {"m_SpriteList": ["bolt0", "bolt1"], "m_PlaySpd": 0.08}},
         {"name": "Tap", "size": [340, 360], "pos": [0, -10], "Image": {"color": "#ffffff00"}, "Button": {}},
-        {"name": "Wrench", "sprite": "wrench", "pos": [-120, -110], "active": false, "Image": {"touch": false},
+        {"name": "Wrench", "sprite": "wrench", "pos": [-160, -70], "active": false, "Image": {"touch": false},
           "children": [{"name": "Head", "sprite": "wrench_head", "pos": [0, 0], "Image": {"touch": false}}]},
         {"name": "WrenchIn", "size": [340, 360], "pos": [0, -10], "TouchArea": {},
           "OperationItem": {"m_OperationName": "UseQNW_7GJZ_Wrenches2",
@@ -52,7 +52,7 @@ constexpr char kCassetteRack[] =
         {"sprite": "wall", "Image": {"touch": false}},
         {"name": "Card$i", "sprite": "card$i", "pos": ["$x", 188], "scale": 0.8, "Image": {"touch": false},
           "grid": {"each": [{"x": -102}, {"x": -34}, {"x": 34}, {"x": 102}]}},
-        {"name": "Tape$i", "sprite": "cassette$i", "pos": ["$x", 0], "Image": {"touchPadding": 6}, "Button": {},
+        {"name": "Tape$i", "sprite": "cassette$i", "pos": ["$x", -50], "Image": {"touchPadding": 6}, "Button": {},
           "grid": {"each": [{"x": -213}, {"x": -71}, {"x": 71}, {"x": 213}]}},
         {"name": "Drawer", "active": false, "children": [
           {"sprite": "drawer_open", "Image": {"touch": false}}, {"sprite": "cassette", "Image": {"touch": false}}]}]})json";

@@ -48,8 +48,7 @@ constexpr char kNurseryDoor[] =
         {"name": "Sights", "stretch": true, "children": [
           {"name": "Across", "sprite": "sight_across", "pos": [0, 0], "Image": {"touch": false}},
           {"name": "UpDown", "sprite": "sight_updown", "pos": [0, 0], "Image": {"touch": false}}]},
-        {"name": "Head", "sprite": "head", "pos": [150, -115], "Image": {"touch": false}},
-        {"sprite": "hand", "Image": {"touch": false}},
+                {"sprite": "hand", "Image": {"touch": false}},
         {"name": "Flash", "sprite": "flash0", "active": false, "Image": {"touch": false},
           "PlayFrameBySprites": {"m_SpriteList": ["flash0", "flash1", "flash0"], "m_PlaySpd": 0.05, "m_RepeatTime": 1,
             "m_PlayOnEnable": false, "m_EndType": "Disable"}},
@@ -58,7 +57,8 @@ constexpr char kNurseryDoor[] =
           "OperationItem": {"m_OperationName": "UseQNW_8GJZ_Pistol1",
             "m_SelectItem": {"m_ItemName": "QNW_8GJZ_Pistol1", "m_NoSelectItemTextID": "8_307"},
             "m_ObjActiveFalse": ".", "m_CompleteCall": "C8NurseryDoor.BigMove"}},
-        {"name": "Open", "active": false, "children": [{"sprite": "door_open", "Image": {"touch": false}}]}]})json";
+        {"name": "Open", "active": false, "children": [{"sprite": "door_open", "Image": {"touch": false}}]},
+        {"name": "Head", "sprite": "head", "pos": [150, -115], "Image": {"touch": false}}]})json";
 
 /// Rooms of chapter 8 with the screen replaced by a `TalkStage`.
 class Chapter8Talk : public Testing::Chapter7Talk {
