@@ -38,7 +38,7 @@ void C8HHomeDoorLock::Check(DataCheck& check) const {
 
 void C8HHomeDoorLock::Init(const Strings& itemName) {
     LockBase::Init(itemName);
-    if (HasBadData()) return;
+    if (HasBadData() || m_BigSeq) return;
     Image* across = m_AimAtImage[0];
     Image* upDown = m_AimAtImage[1];
     m_BigSeq = Sequence::Create(this)
