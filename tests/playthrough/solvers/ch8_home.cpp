@@ -87,6 +87,11 @@ LOCK_SOLVER(C8TrafficLightLock) {
         bot.Wait(0.1s);
     }
     bot.Wait(1s);
+    // The code is drawn again whenever the chapter opens, so flashes seen before a restart no longer open it.
+    if (!lock.m_LockOpend) {
+        SeenFlashes().clear();
+        throw Failure("the flashes seen are not the code now: watch the lights again");
+    }
 }
 
 // The sideways sight is let go as it crosses the target painted on the plate, then the up-and-down one; a miss
