@@ -272,6 +272,22 @@ TEST_F(NurseryDoor, OnlyAShotWithinTheTargetOpensIt) {
     EXPECT_EQ(Sight(0)->AnchoredPosition(), stopped);
 }
 
+TEST_F(NurseryDoor, ASkipDuringTheSweepStopsAndHidesTheSights) {
+    Open();
+    lock->Btn_TouchTriggerClick(0);
+    game.Wait(0.2s);
+    lock->SetIsSkip(true);
+    lock->LockOpen();
+    const Vec2 across = Sight(0)->AnchoredPosition(), upDown = Sight(1)->AnchoredPosition();
+    game.Wait(1.5s);
+    EXPECT_EQ(Sight(0)->AnchoredPosition(), across);
+    EXPECT_EQ(Sight(1)->AnchoredPosition(), upDown);
+    EXPECT_EQ(lock->m_AimAtImage[0]->Alpha(), 0);
+    EXPECT_EQ(lock->m_AimAtImage[1]->Alpha(), 0);
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(Dents(), 0);
+}
+
 class NurseryDoorShots : public NurseryDoor, public testing::WithParamInterface<int> {};
 
 TEST_P(NurseryDoorShots, AHitWithinThreeShotsIsRemembered) {
