@@ -238,4 +238,12 @@ void M3PharmacyPosItem::OnEndDrag(const PointerEvent&) {
     m_PosLock->EndDrag();
 }
 
+void M3PharmacyPosItem::OnPointerUp(const PointerEvent& event) {
+    if (event.isDragging || !m_PosLock || !m_PosLock->IsPlayable()) return;
+    const float by = event.CanvasPosition().y - event.CanvasPressPosition().y;
+    if (by == 0) return;
+    m_PosLock->OnDrag(*this, by);
+    m_PosLock->EndDrag();
+}
+
 }  // namespace Hollowmere

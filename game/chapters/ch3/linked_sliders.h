@@ -67,8 +67,9 @@ private:
     float m_Excursion = 10;
 };
 
-/// A slider, which hands its drags to its lock.
-class M3PharmacyPosItem : public Component, public DragHandler {
+/// A slider, which hands its drags to its lock. A press that strays too little to start a drag is a nudge by what it
+/// strayed, so that a slider can be set finer than the shortest drag.
+class M3PharmacyPosItem : public Component, public DragHandler, public PointerDownHandler, public PointerUpHandler {
 public:
     static void Describe(Type<M3PharmacyPosItem>& type);
 
@@ -76,6 +77,9 @@ public:
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+    /// Takes the press, so that its release comes here.
+    void OnPointerDown(const PointerEvent&) override {}
+    void OnPointerUp(const PointerEvent& event) override;
 
     Node* m_trans = nullptr;
     bool m_IsBeginTouch = false;

@@ -22,13 +22,16 @@ void C4WallStarLock::Describe(Type<C4WallStarLock>& type) {
         .Field<&Lock::m_RotateTans>()
         .Field<&Lock::m_BlockTrans>()
         .Field<&Lock::m_BafflingTans>()
-        .Field<&Lock::m_MaxKey>();
+        .Field<&Lock::m_MaxKey>()
+        .Field<&Lock::m_SolvedBlock>();
 }
 
 void C4WallStarLock::Check(DataCheck& check) const {
     FieldCheck data(check, *this);
     data.Set(m_RotateTans).AtLeast(m_BlockTrans, 1).Length(m_Triggers, 2);
     data.That(m_MaxKey >= 1, "m_MaxKey must be 1 or more");
+    data.That(m_SolvedBlock, m_SolvedBlock.size() <= m_BlockTrans.size(),
+              "has more places than m_BlockTrans has blocks");
     for (const Node* block : m_BlockTrans) {
         data.That(m_BlockTrans, !block || (block->Get<Body>() && block->Get<BoxCollider>()),
                   "needs a Body and a BoxCollider on every block");
@@ -57,8 +60,11 @@ void C4WallStarLock::CloseInit() {
 
 void C4WallStarLock::OpenInit() {
     LockBase::OpenInit();
-    // Solved from the save, the pieces lie where the scene has them.
+    // Solved from the save, nothing falls: the frame stands upright with the blocks where they came to rest.
     SetGravityScale(false);
+    m_RotateTans->SetRotation(0);
+    for (std::size_t block = 0; block < m_BlockTrans.size() && block < m_SolvedBlock.size(); ++block)
+        m_BlockTrans[block]->SetAnchoredPosition(m_SolvedBlock[block]);
 }
 
 void C4WallStarLock::LockOpen() {

@@ -25,6 +25,9 @@ public:
     bool IsFalling() const { return m_IsFalling; }
 
     int m_MaxKey = 4;
+    /// Where the blocks lie, in the order of `m_BlockTrans`, once the lock is solved: the frame upright and the blocks
+    /// at rest on its floor, as the room shows them. A block without a place keeps the scene's.
+    std::vector<Vec2> m_SolvedBlock;
 
 private:
     void OpenInit() override;

@@ -77,8 +77,11 @@ void M5OfficePanel::StarAnim() {
     // Once a visit: a second opening while it plays starts nothing.
     if (std::exchange(m_IsPlaying, true)) return;
     if (m_OverturnBase) m_OverturnBase->SetActive(false);
-    Delay(kUIDelay, [] { Screen().ShowUI(false); });
-    PlayBGM(kCutSceneMusic);
+    // After the chapter, resumed here, has opened its HUD and started its part's tune, which the scene then replaces.
+    Delay(kUIDelay, [this] {
+        PlayBGM(kCutSceneMusic);
+        Screen().ShowUI(false);
+    });
     HoverAtWindow(m_WomanMoveTrans);
     SetCanUITouch(false);
     Screen().Shake(kShakeSeconds);

@@ -10,10 +10,12 @@
 #include "game/chapters/ch3/capsule_dials.h"
 #include "game/chapters/ch3/linked_sliders.h"
 #include "game/chapters/ch3/pharmacy_scale.h"
+#include "game/data/data_mgr.h"
 #include "game/data/language_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/locks/board_search.h"
 #include "game/windows/bag/window_bag.h"
+#include "game/windows/hints/hint_rules.h"
 #include "tests/game/chapters/board_proof.h"
 #include "tests/game/chapters/ch2_bench.h"
 #include "tests/game/chapters/ch3_bench.h"
@@ -254,6 +256,51 @@ TEST_F(PharmacyRoom, TheDrawersLaidLevelGiveTheBulbAndTheRoomShowsThemLevel) {
     EXPECT_THAT(lock->Board().heights, ElementsAre(0, 0, 0));
     EXPECT_TRUE(game.IsShown("C3Pharmacy/DrawerFrontsLevel"));
     EXPECT_FALSE(game.IsShown("C3Pharmacy/DrawerFronts"));
+}
+
+// The drawers fit within 10, and the links move two of them at once, so the last fit can need less than the shortest
+// drag: a press that strays too little to start one nudges the drawer by what it strayed.
+TEST_F(PharmacyRoom, ANudgeTooShortForADragStillMovesADrawerSoTheLastFitCanBeMade) {
+    OpenCloseUp("C3Pharmacy/DrawerCabinet");
+    auto* lock = game.Get<M3PharmacyPosLock>("Drawers");
+    const std::vector<float> nearly = {0, 12, -4};
+    for (int i = 0; i < 3; ++i) {
+        Node* drawer = lock->Items()[i]->m_trans;
+        drawer->SetLocalPosition({drawer->LocalPosition().x, nearly[i]});
+    }
+    LinkedSliders shortestDrag = lock->Board();
+    ASSERT_FALSE(shortestDrag.IsSolved());
+    shortestDrag.Play({0, 8});
+    ASSERT_FALSE(shortestDrag.IsSolved()) << "the first drawer 8 up takes the third too far";
+
+    game.DragBy("Drawers/Window0/Front", {0, 4});
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C3DrawerLock"));
+    EXPECT_TRUE(InBag("QNW_3HA_Bulb"));
+    EXPECT_THAT(lock->Board().heights, ElementsAre(0, 0, 0));
+    game.DragBy("Drawers/Window1/Front", {0, 4});
+    EXPECT_THAT(lock->Board().heights, ElementsAre(0, 0, 0)) << "a solved drawer takes no nudge";
+}
+
+// The hint offered is the first step still open in the table's order. The bait fish waits on the pier until the crow
+// wants it, so a player who left it there is led to the drawers when they stand open, and to the fish at the window.
+TEST_F(PharmacyRoom, TheHintAtTheUntouchedDrawersIsTheirsAndTheFishsComesWhenTheCrowWantsIt) {
+    for (const char* key : {"M3P1Over", "C3FishingLock", "C3TideGaugeLock", "UseQNW_3Shore_PharmacyKey",
+                            "UseQNW_3Shore_Ingot", "C3CapsuleLock"}) {
+        DataMgr::SaveDo(key);
+    }
+    const TipsInfo* atDrawers = HintRules::FirstAvailable(3);
+    ASSERT_TRUE(atDrawers);
+    EXPECT_EQ(atDrawers->ID, "3_36");
+    EXPECT_EQ(atDrawers->Condition, "C3DrawerLock");
+
+    for (const char* key : {"C3DrawerLock", "C3SeaDoorLock", "C3StairGateLock", "C3SignalLock", "GetQNW_3DT2A_Tape",
+                            "UseQNW_3DT2A_Tape", "UseQNW_3HA_Battery2", "C3PhoneLock", "PhoneSmallGame"}) {
+        DataMgr::SaveDo(key);
+    }
+    const TipsInfo* atWindow = HintRules::FirstAvailable(3);
+    ASSERT_TRUE(atWindow);
+    EXPECT_EQ(atWindow->Condition, "GetQNW_3Shore_Fish");
 }
 
 }  // namespace

@@ -109,11 +109,17 @@ TEST_F(Den, TheStarGoesUnderThePostIntoTheCupByThreeQuarterTurnsAndTurnsIntoTheG
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_367")) << "the find is told, or the gem lies unnoticed";
     game.Wait(2s);
     EXPECT_GT(Distance(Block(2), {122, -122}), 30) << "no block slides into the cup after the star";
-    EXPECT_TRUE(game.Find("C4SecretHouse/FrameStar")->IsActive());
+    // The room's small frame shows it solved: its blocks fallen and the star in the cup, until the gem is taken.
+    const auto roomShows = [this](const char* node) { return game.Find(node)->IsActiveInTree(); };
+    EXPECT_FALSE(roomShows("C4SecretHouse/FrameBlocks"));
+    EXPECT_FALSE(roomShows("C4SecretHouse/FrameStar"));
+    EXPECT_TRUE(roomShows("C4SecretHouse/FrameSolved"));
+    EXPECT_TRUE(roomShows("C4SecretHouse/FrameGem"));
     game.TapWhenReady("C4WallStar/Frame/GemCup/Gem");
     game.Wait(1s);
     EXPECT_TRUE(game.HasItem("QNW_4SH_StarGem"));
-    EXPECT_FALSE(game.Find("C4SecretHouse/FrameStar")->IsActive()) << "the room's frame lost its star too";
+    EXPECT_FALSE(roomShows("C4SecretHouse/FrameGem")) << "the room's cup gave up its star too";
+    EXPECT_TRUE(roomShows("C4SecretHouse/FrameSolved"));
 
     game.Reload();
     game.Wait(2s);
@@ -121,8 +127,18 @@ TEST_F(Den, TheStarGoesUnderThePostIntoTheCupByThreeQuarterTurnsAndTurnsIntoTheG
     game.Wait(2s);
     EXPECT_FALSE(game.IsShown("C4WallStar/Frame/Star"));
     EXPECT_FALSE(game.IsShown("C4WallStar/Frame/GemCup/Gem")) << "the gem has been taken";
-    EXPECT_FALSE(game.Find("C4SecretHouse/FrameStar")->IsActive());
-    EXPECT_EQ(Block(0), (Vec2{-122, 122})) << "solved from the save, the blocks do not fall";
+    EXPECT_FALSE(roomShows("C4SecretHouse/FrameStar"));
+    EXPECT_FALSE(roomShows("C4SecretHouse/FrameBlocks"));
+    EXPECT_TRUE(roomShows("C4SecretHouse/FrameSolved"));
+    EXPECT_FALSE(roomShows("C4SecretHouse/FrameGem"));
+    // Solved from the save, nothing falls: the close-up stands upright with its blocks on the floor, as the room has
+    // them.
+    EXPECT_EQ(lock->Orientation(), 0);
+    for (int block = 0; block < 3; ++block) {
+        EXPECT_EQ(Block(block), (Vec2{-122.0f + 34 * block, -122})) << block;
+    }
+    game.Wait(2s);
+    EXPECT_EQ(Block(0), (Vec2{-122, -122})) << "and they stay there";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "game/chapters/ch5/circuit.h"
 #include "game/chapters/ch5/layouts.h"
+#include "game/data/config_tables.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
@@ -96,6 +97,22 @@ TEST_F(Corridor, ThePhotoRaisedToThePencilLineBaresTheDigitsThatOpenThePhone) {
     game.OpenCloseUp("C5Corridor/PhotoFrame", 1.2s);
     EXPECT_TRUE(game.IsShown("C5PhotoFrame/Digits"));
     EXPECT_FALSE(game.IsShown("C5PhotoFrame/Window/Photo"));
+}
+
+// The stopped clock's time is the phone's password: the clock and the digits behind the photo give it, the words on
+// the way in do not, in any language.
+TEST_F(Corridor, TheWordsOnTheWayInLeaveTheClocksTimeToTheClock) {
+    const ChatDataInfo* words = GameDataManager::ConfigChatData().GetChatDataInfoById("D5_103");
+    ASSERT_TRUE(words);
+    for (const std::string& id : words->ChatIDS) {
+        const ChatText* line = GameDataManager::ConfigChatText().GetChatTextById(id);
+        ASSERT_TRUE(line) << id;
+        for (const std::string* text : {&line->En, &line->Ch, &line->Ja, &line->Ch_TW}) {
+            EXPECT_EQ(text->find("11:09"), std::string::npos) << *text;
+            EXPECT_EQ(text->find(Layouts::kPhonePassword), std::string::npos) << *text;
+        }
+    }
+    Say("C5Corridor/Clock", "5_231");
 }
 
 // The fuse waits for the glass door's key; the circuit, once the fuse is in, is played as the bot plays it, by the

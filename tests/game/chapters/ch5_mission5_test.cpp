@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/chapters/ch5/mission5.h"
+#include "game/chapters/ch5/office.h"
 #include "game/data/data_mgr.h"
 #include "tests/game/chapters/ch5_bench.h"
 #include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/game_talk.h"
 
 namespace Hollowmere {
 namespace {
@@ -90,6 +92,26 @@ TEST_F(Chapter5, EachRoomResumesWithTheTuneOfItsPartAndAFreshChapterAtTheGate) {
         EXPECT_EQ(GameHarness::Music(), music);
         game.Restart();
     }
+}
+
+// A quit during the office's opening saves part 2's key but not the scene: resumed there, the scene plays from its
+// start and ends with the bomb armed.
+TEST_F(Chapter5, ASaveMadeDuringTheOfficesOpeningPlaysItOnResuming) {
+    game.PrepareSave("Hollowmere_Mission5",
+                     {{"M5SchoolDoorCG", "1"}, {"D5_001", "1"}, {"OpenC5Office", "1"}, {"ExitPanelName5", "C5Office"}});
+    game.OpenChapter(5);
+    game.Wait(1.5s);
+    ASSERT_EQ(game.CurrentPanel(), "C5Office");
+    EXPECT_TRUE(game.IsShown("C5Office/Room/Hover/Woman"));
+    game.WaitUntil([this] { return IsTalking(game); }, 5s, "Linnet's words");
+    EXPECT_EQ(GameHarness::Music(), "AnimP3_2Tower") << "the scene's own tune, not the part's";
+    ReadOn(game);
+    game.WaitUntil([this] { return IsTalking(game); }, 5s, "the words after the flash");
+    ReadOn(game);
+    game.Wait(0.5s);
+    EXPECT_TRUE(game.IsDone("M5P2StarAnim"));
+    EXPECT_TRUE(game.Get<M5OfficePanel>("C5Office")->IsArmed());
+    EXPECT_EQ(GameHarness::Music(), "P5_2");
 }
 
 }  // namespace

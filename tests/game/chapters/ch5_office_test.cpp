@@ -17,7 +17,8 @@ TEST_F(Office, TheCutScenePlaysOnceThenItsLastWordsArmTheBombAtTwoMinutes) {
     game.Wait(0.5s);
     std::vector<std::string> opening = stage->Asked();
     std::erase(opening, "sound TouchButton");
-    EXPECT_EQ(opening, (std::vector<std::string>{"music AnimP3_2Tower", "sound Terror2", "ui off"}));
+    // The scene's tune comes a moment in, after any the chapter starts as it resumes here.
+    EXPECT_EQ(opening, (std::vector<std::string>{"sound Terror2", "music AnimP3_2Tower", "ui off"}));
     game.Wait(1.6s);
     EXPECT_EQ(stage->Asked(), std::vector<std::string>{"chat unsaved D5_008"});
     stage->lastFinished();

@@ -109,6 +109,13 @@ TEST_F(OutdoorRooms, TheFlowerBedsTokensLieOnTheirRingsAndSetAsThePlanShowsTheSu
     EXPECT_FALSE(game.IsShown("C5FlowerBed")) << "it closes itself";
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_214"));
     EXPECT_FALSE(game.IsShown("C5SchoolDoor/Sundial"));
+    // The bed where the rings cross lies at the sundial's foot; its label must not be lost under the lifted sundial,
+    // its hole or the key.
+    ASSERT_TRUE(game.IsShown("C5SchoolDoor/SnailLabel"));
+    const Engine::Rect snail = game.Find("C5SchoolDoor/SnailLabel")->CanvasBounds();
+    for (const char* over : {"C5SchoolDoor/Lifted", "C5SchoolDoor/BoxKey"}) {
+        EXPECT_FALSE(snail.Overlaps(game.Find(over)->CanvasBounds())) << over;
+    }
     game.TapWhenReady("C5SchoolDoor/BoxKey");
     game.Wait(1s);
     EXPECT_TRUE(game.HasItem("QNW_5S_BoxKey"));

@@ -136,6 +136,18 @@ TEST_F(Room9, TheFilmsGoOnRingsFirstRingTheCurtainAndComeBackOnceTheCupboardIsOp
     EXPECT_FALSE(game.IsShown("C5_教室/FilmRings") || game.IsShown("C5_教室/ProjectorBeam"));
 }
 
+// The arrows carved at the strips' ends, beyond the tiles, look like what slides them, and do.
+TEST_F(Room9, TheArrowAtAStripsEndSlidesIt) {
+    OpenAndReadOn(game, "C5_教室/PictureSlid");
+    auto* lock = game.Get<C5CRWoodSwitchLock>("C5WoodPicture");
+    for (int strip = 0; strip < 4; ++strip) {
+        const int before = lock->Board().offsets[strip];
+        game.Tap(fmt::format("C5WoodPicture/Arrow{}", strip));
+        game.Wait(0.4s);
+        EXPECT_NE(lock->Board().offsets[strip], before) << strip;
+    }
+}
+
 TEST_F(Room9, TheWholePictureSwingsOpenOnTheHymnBookAndThenHangsWholeForItsMoment) {
     OpenAndReadOn(game, "C5_教室/PictureSlid");
     auto* lock = game.Get<C5CRWoodSwitchLock>("C5WoodPicture");
