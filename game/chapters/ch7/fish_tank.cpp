@@ -222,7 +222,16 @@ void PlayerController::OnUpdate() {
 void PlayerController::OnFixedUpdate() {
     // Solved, the tank is still: the big fish is shown, not played.
     if (HasBadData() || !m_Lock->IsInUse() || !m_Lock->IsPlayable()) return;
-    if (!m_Lock->IsGameOver() && !m_IsDie && !m_IsDizziness) m_Body->AddForce(moveDir * moveForce * kForceUnit);
+    if (!m_Lock->IsGameOver() && !m_IsDie && !m_IsDizziness)
+        m_Body->AddForce(moveDir * moveForce * kForceUnit / Heft());
+}
+
+float PlayerController::Heft() const {
+    return 1 + Ch7Layouts::kGoldfishHeftPerLevel * static_cast<float>(m_Level - 1);
+}
+
+float PlayerController::TopSpeed() const {
+    return moveForce * kForceUnit / (Heft() * kWaterDrag);
 }
 
 void PlayerController::OnLateUpdate() {

@@ -82,9 +82,10 @@ public:
     static constexpr int kTopLevel = 11;
     static constexpr float kStartForce = 0.4f;
     static constexpr float kStartScale = 0.1f;
-    /// Newtons for each unit of `moveForce`: with the drag of 3 a fish of level 1 swims at about 1.3 world units a
-    /// second and the big fish at 8.
-    static constexpr float kForceUnit = 10;
+    /// Newtons for each unit of `moveForce`.
+    static constexpr float kForceUnit = 15;
+    /// The linear drag of its body in the scene, which with the push sets how fast it swims.
+    static constexpr float kWaterDrag = 3;
     /// How far inside the screen's edges it stays, and how far below the top, where the level bar is.
     static constexpr float kMargin = 25;
     static constexpr float kTopMargin = 100;
@@ -113,6 +114,11 @@ public:
     void StopAnim() const;
     void InitPoint() const;
     float GetFishScale() const { return fishScale; }
+    /// How heavy it is, against its body's mass at level 1: a larger fish is pushed harder but weighs more, so that it
+    /// swims a little faster at each level, and the big fish stays within a player's hand.
+    float Heft() const;
+    /// How fast it swims with the stick held, in world units a second (a hundred of the tank's units).
+    float TopSpeed() const;
     void Die() {}
     /// Eaten: it stops, fades to its skeleton, and the game is over.
     void ShowBone();

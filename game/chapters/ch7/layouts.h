@@ -265,33 +265,36 @@ inline constexpr std::array<std::string_view, 3> kFountainTints{"#991a1a", "#0d4
 
 /// The fish tank. The fish to eat at each level of the player's fish, 0 to 10, to grow to the next (level 0 is never
 /// played); the speed ranges of the ten fish templates of levels 0 to 9 and of the big fish, in world units a second;
-/// and the delay before the next fish by the player's level, 0 to 11, in seconds.
+/// and the delay before the next fish by the player's level, 0 to 11, in seconds, longer at the upper levels, where two
+/// fish in three are not smaller than the goldfish and each fills more of the water.
 inline constexpr std::array<int, 11> kFishScore{2, 2, 2, 3, 3, 3, 3, 4, 5, 6, 8};
 inline constexpr int kFishTemplates = 10;
-inline constexpr std::array<std::array<float, 2>, kFishTemplates> kFishSpeeds{{{1.10f, 1.40f},
-{1.18f, 1.48f},
-{1.26f, 1.56f},
-{1.34f, 1.64f},
-{1.42f, 1.72f},
-{1.50f, 1.80f},
-{1.58f, 1.88f},
-{1.66f, 1.96f},
-{1.74f, 2.04f},
-{1.82f, 2.12f}}};
+inline constexpr std::array<std::array<float, 2>, kFishTemplates> kFishSpeeds{{{1.00f, 1.30f},
+                                                                               {1.07f, 1.37f},
+                                                                               {1.14f, 1.44f},
+                                                                               {1.21f, 1.51f},
+                                                                               {1.28f, 1.58f},
+                                                                               {1.35f, 1.65f},
+                                                                               {1.42f, 1.72f},
+                                                                               {1.49f, 1.79f},
+                                                                               {1.56f, 1.86f},
+                                                                               {1.63f, 1.93f}}};
 inline constexpr std::array<float, 2> kBigFishSpeed{1.0f, 1.2f};
-inline constexpr std::array<float, 11> kGoldfishTopSpeeds{3.00f, 3.10f, 3.20f, 3.30f, 3.40f, 3.50f, 3.60f, 3.70f, 3.80f, 3.90f, 4.00f};
+/// How much heavier the goldfish is at each level above the first: at 0.25 it swims at 2 world units a second at level
+/// 1, 3 at level 5 and 3.4 as the big fish, where without it the big fish would go at 8.
+inline constexpr float kGoldfishHeftPerLevel = 0.25f;
 inline constexpr std::array<std::array<float, 2>, 12> kFishSpawnDelays{{{1.0f, 1.4f},
-{1.0f, 1.4f},
-{1.0f, 1.4f},
-{1.1f, 1.5f},
-{1.1f, 1.5f},
-{1.3f, 1.8f},
-{1.3f, 1.8f},
-{1.5f, 2.0f},
-{1.5f, 2.0f},
-{1.7f, 2.2f},
-{1.2f, 1.6f},
-{1.6f, 2.2f}}};
+                                                                        {1.0f, 1.4f},
+                                                                        {1.1f, 1.5f},
+                                                                        {1.2f, 1.6f},
+                                                                        {1.4f, 1.9f},
+                                                                        {1.7f, 2.3f},
+                                                                        {2.0f, 2.6f},
+                                                                        {2.3f, 2.9f},
+                                                                        {2.6f, 3.2f},
+                                                                        {2.8f, 3.4f},
+                                                                        {1.8f, 2.4f},
+                                                                        {2.0f, 2.6f}}};
 
 /// The balloon stall: the red, blue and yellow balloons to pop, the blade's rail and the height below which every
 /// balloon is a bomb.

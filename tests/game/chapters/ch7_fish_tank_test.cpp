@@ -187,8 +187,9 @@ TEST_F(FishTank, EachFourFishBringAnEdibleOneNeverThreeInARowAndTheDelayFollowsT
     player->m_Level = 4;
     lock->spawnTimer = 0;
     game.Step();
-    EXPECT_GE(lock->spawnTimer, 1.4f - 0.05f);
-    EXPECT_LE(lock->spawnTimer, 2.f);
+    const auto [least, most] = Ch7Layouts::kFishSpawnDelays[4];
+    EXPECT_GE(lock->spawnTimer, least - 0.05f);
+    EXPECT_LE(lock->spawnTimer, most);
     const Node* fish = lock->FishList().back()->GetNode();
     EXPECT_FLOAT_EQ(std::abs(fish->AnchoredPosition().x), 800);
     EXPECT_EQ(lock->FishList().back()->Heading(), fish->AnchoredPosition().x > 0 ? -1 : 1) << "it swims inward";
@@ -350,6 +351,30 @@ TEST_F(FishTank, RubbishStunsTheFishForAMomentAndThenAnotherPieceFalls) {
     EXPECT_TRUE(junk->GetNode()->IsDestroyed());
     EXPECT_NE(lock->RubbishList().back().Get(), junk) << "another piece falls";
     EXPECT_GT(player->GetNode()->AnchoredPosition().x, 0);
+    game.Release();
+}
+
+// Held on, the stick brings the goldfish to its level's speed, which grows a little with each level and stays within
+// a player's hand at the top, where the push alone would drive it at 8 world units a second.
+TEST_F(FishTank, WithTheStickHeldItSwimsAtItsLevelsSpeedWhichStaysWithinAHand) {
+    struct Case {
+        int level;
+        float speed;  // world units a second
+    };
+    game.Press("Lock/Pad");
+    game.MoveBy({200, 0}, 4);
+    for (const Case c : {Case{1, 2.f}, Case{5, 3.f}, Case{11, 12.f / 3.5f}}) {
+        SCOPED_TRACE(c.level);
+        while (player->m_Level < c.level) player->FishUpgrade();
+        EXPECT_NEAR(player->TopSpeed(), c.speed, 0.01f);
+        player->InitPoint();
+        player->GetNode()->SetAnchoredPosition({-540, 0});
+        game.Wait(1.5s);  // a little over four times the drag's time, to come up to speed
+        const float from = player->GetNode()->AnchoredPosition().x;
+        game.Wait(0.5s);
+        const float speed = (player->GetNode()->AnchoredPosition().x - from) / 0.5f / 100;
+        EXPECT_NEAR(speed, c.speed, 0.05f * c.speed);
+    }
     game.Release();
 }
 
