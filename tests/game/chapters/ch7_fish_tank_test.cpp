@@ -2,6 +2,7 @@
 // the game-over panel.
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/base/lists.h"
 #include "engine/scene/instantiate.h"
@@ -9,6 +10,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/flow/mission_manager.h"
 #include "tests/game/chapters/ch7_bench.h"
+#include "tests/playthrough/solvers/ch7_fish_tank_play.h"
 
 namespace Hollowmere {
 namespace {
@@ -452,6 +454,47 @@ TEST_F(SolvedFishTank, AtTheNextVisitTheFishIsBigAndTheBigFishGone) {
     EXPECT_FALSE(game.IsShown("Lock/Tank/BigFish"));
     EXPECT_TRUE(game.Get<Lock>("Lock")->FishList().empty());
 }
+
+/// The tank as it ships, opened with the goldfish in, its chance drawn from the seed that the test is given.
+class ShippedFishTank : public Testing::Chapter7Bench, public testing::WithParamInterface<int> {
+protected:
+    ShippedFishTank() : Chapter7Bench({.seed = static_cast<std::uint64_t>(GetParam())}) {}
+    void SetUp() override {
+        game.PrepareSave("Hollowmere_Mission7", {{kFishInKey, "1"}});
+        OpenRoom(R"("MPanelBase": {})",
+                 R"({"name": "Opener", "size": 50, "pos": [0, 100], "Button": {"onClick": "C7FishTank.Btn_Open"}},
+                    {"use": "chapters/ch7/part1/fish_tank"})");
+        game.TapWhenReady("Opener");
+        game.Wait(1.5s);
+        lock = game.Get<Lock>("C7FishTank");
+    }
+    Lock* lock = nullptr;
+};
+
+// Steered as a player steers, from what the tank shows, the goldfish grows to the top and eats the pike within a few
+// runs, each begun again for nothing.
+TEST_P(ShippedFishTank, IsWonByPlayingWithinAFewFreeRuns) {
+    constexpr int kRuns = 4;
+    const int gold = GameDataManager::Gold();
+    const Playthrough::FishTankPlay play = Playthrough::PlayFishTank(game, *lock, "C7FishTank", kRuns);
+    EXPECT_TRUE(play.isWon) << "runs " << play.runs << ", died at levels "
+                            << fmt::format("{}", fmt::join(play.diedAt, " ")) << ", highest " << play.highestLevel;
+    EXPECT_TRUE(game.IsDone(kSolvedKey));
+    EXPECT_TRUE(game.HasItem("QNW_7KT_CellarKey"));
+    EXPECT_EQ(GameDataManager::Gold(), gold) << "nothing was paid";
+    EXPECT_LT(play.seconds, 15 * 60) << "a few minutes a run";
+}
+
+// Left where it starts, with no hand on the stick, a goldfish of the upper levels is soon eaten: the tank can be lost.
+TEST_P(ShippedFishTank, AGoldfishLeftUnsteeredIsSoonEaten) {
+    ASSERT_FALSE(lock->m_Fish->m_IsDie);
+    while (lock->m_Fish->m_Level < 8) lock->m_Fish->FishUpgrade();
+    lock->RefreshTips();
+    game.WaitUntil([this] { return game.IsShown("C7FishTank/C7FishGameOver"); }, 90s, "the goldfish to be eaten");
+    EXPECT_TRUE(lock->IsGameOver());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ShippedFishTank, testing::Range(1, 4));
 
 }  // namespace
 }  // namespace Hollowmere
