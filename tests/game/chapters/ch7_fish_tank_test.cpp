@@ -482,7 +482,7 @@ TEST_P(ShippedFishTank, IsWonByPlayingWithinAFewFreeRuns) {
     EXPECT_TRUE(game.IsDone(kSolvedKey));
     EXPECT_TRUE(game.HasItem("QNW_7KT_CellarKey"));
     EXPECT_EQ(GameDataManager::Gold(), gold) << "nothing was paid";
-    EXPECT_LT(play.seconds, 15 * 60) << "a few minutes a run";
+    EXPECT_LT(play.lastRunSeconds, 8 * 60) << "the winning run takes a few minutes";
 }
 
 // Left where it starts, with no hand on the stick, a goldfish of the upper levels is soon eaten: the tank can be lost.

@@ -18,10 +18,11 @@ namespace Playthrough {
 
 struct FishTankPlay {
     bool isWon = false;
-    int runs = 0;             ///< the runs begun, counting the one that won
-    float seconds = 0;        ///< of play, over every run
-    int highestLevel = 0;     ///< the goldfish reached in any run
-    std::vector<int> diedAt;  ///< the level of each run that ended on a bigger fish
+    int runs = 0;              ///< the runs begun, counting the one that won
+    float seconds = 0;         ///< of play, over every run
+    float lastRunSeconds = 0;  ///< of play in the last run
+    int highestLevel = 0;      ///< the goldfish reached in any run
+    std::vector<int> diedAt;   ///< the level of each run that ended on a bigger fish
 };
 
 namespace FishTankSight {
@@ -215,6 +216,7 @@ inline FishTankPlay PlayFishTank(Testing::GameHarness& hands, const Hollowmere::
     }
     letGo();
     play.isWon = lock.m_LockOpend;
+    play.lastRunSeconds = runSeconds;
     return play;
 }
 
