@@ -1,10 +1,15 @@
 // Each fault that the content check looks for, shown on a small scene or table that has it.
 
+#include <filesystem>
+#include <map>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/type.h"
@@ -152,6 +157,34 @@ TEST(ContentCheck, WantsASkipPriceAndAHintForEachLock) {
             EXPECT_THAT(problems, IsEmpty());
         }
     }
+}
+
+// An item waits with the chapter whose tables define it, though its name may carry another chapter's digit: the
+// wrench of chapter 8 is named for chapter 7. An item of no chapter is always checked.
+TEST(ContentCheck, AnItemWaitsWithTheChapterThatDefinesItNotTheDigitInItsName) {
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        fmt::format("item_chapters_{}", ::testing::UnitTest::GetInstance()->random_seed());
+    const auto write = [&](int chapter, const char* rows) {
+        ASSERT_FALSE(ReplaceFile((data / fmt::format("chapters/ch{}/tables/part1.json", chapter)).string(),
+                                 fmt::format(R"({{ "BagItem": [ {} ] }})", rows)));
+    };
+    write(7, R"({ "Name": "QNW_7S_Coin = Penny | 便士 | ペニー" })");
+    write(8, R"({ "Name": "QNW_7GJZ_Wrenches2 = Wrench | 扳手 | レンチ" }, { "Name": "QNW_8N_DoorKey" })");
+    const std::map<std::string, int> chapterOf = ItemChapters(data);
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(chapterOf,
+              (std::map<std::string, int>{{"QNW_7GJZ_Wrenches2", 8}, {"QNW_7S_Coin", 7}, {"QNW_8N_DoorKey", 8}}));
+
+    std::vector<Hollowmere::Config_BagInfo> items;
+    for (const char* name : {"QNW_7S_Coin", "QNW_7GJZ_Wrenches2", "QNW_8N_DoorKey", "Stray"})
+        items.emplace_back().Name = name;
+    EXPECT_THAT(ItemProblems(items, chapterOf, {}, {}, {0, 7}),
+                UnorderedElementsAre("QNW_7S_Coin is never granted", "QNW_7S_Coin is never used",
+                                     "Stray is never granted", "Stray is never used"));
+    EXPECT_THAT(ItemProblems(items, chapterOf, {"QNW_7S_Coin", "QNW_7GJZ_Wrenches2"}, {"QNW_7S_Coin"}, {7, 8}),
+                UnorderedElementsAre("QNW_7GJZ_Wrenches2 is never used", "QNW_8N_DoorKey is never granted",
+                                     "QNW_8N_DoorKey is never used", "Stray is never granted", "Stray is never used"));
 }
 
 TEST(ContentCheck, KeepsTouchAreasClearOfTheHudTheBagAndTheMessageBar) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/scene/blueprint.h"
+#include "game/data/config_tables.h"
 #include "tests/content_check/keys.h"
 #include "tests/support/game_harness.h"
 
@@ -35,6 +37,18 @@ struct LockEntry {
 /// Each lock needs a skip price and a hint, and each skip price a lock of its chapter that is there.
 std::vector<std::string> LockRowProblems(const std::vector<LockEntry>& locks, const Engine::Json& skipRows,
                                          const Engine::Json& hintRows, const std::set<int>& chapters);
+
+/// The chapter of each bag item, by the chapter folder under `data` whose tables define it. An item's name may carry
+/// another chapter's digit, so the name alone does not say where it belongs.
+std::map<std::string, int> ItemChapters(const std::filesystem::path& data);
+/// The chapter that an item belongs to: the one whose tables define it, else the digit its name carries; -1 if none.
+int ItemChapter(const std::map<std::string, int>& chapterOf, const std::string& name);
+
+/// Items that are never granted, or, being of the normal type, never used. The items of a chapter that is not there
+/// yet wait for its scenes.
+std::vector<std::string> ItemProblems(const std::vector<Hollowmere::Config_BagInfo>& items,
+                                      const std::map<std::string, int>& chapterOf, const std::set<std::string>& granted,
+                                      const std::set<std::string>& used, const std::set<int>& chapters);
 
 /// What is wrong with the punctuation of a text: half-width marks beside wide characters, or straight quotes in a
 /// Latin text. Empty when all is well.
@@ -113,6 +127,7 @@ private:
     std::set<std::string> m_Problems;
     KeyLedger m_Keys;
     std::set<int> m_Chapters;
+    std::map<std::string, int> m_ItemChapters;
 };
 
 }  // namespace ContentCheck

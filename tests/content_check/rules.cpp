@@ -1,5 +1,7 @@
 // Whatever is mentioned exists, and the chapters can be played: dialogues end, items have uses, locks have help.
 
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -8,12 +10,14 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/files.h"
 #include "engine/base/lists.h"
 #include "engine/base/strings.h"
 #include "game/data/config_tables.h"
 #include "game/data/content/clue_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
+#include "game/data/mission_name.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/operation_base.h"
 #include "game/framework/panel_base.h"
@@ -97,7 +101,7 @@ void Content::CheckPictures(int chapter) {
         }
     };
     const auto isOfSection = [&](const Json& row) { return row.at("InSection") == chapter; };
-    const auto isItem = [&](const Json& row) { return Contains(row.at("Name").get<std::string>(), "QNW_" + number); };
+    const auto isItem = [&](const Json& row) { return ItemChapter(m_ItemChapters, row.at("Name")) == chapter; };
     check("BagItem", isItem, {"PicName"});
     check("BagItem", [&](const Json& row) { return isItem(row) && row.at("Type") == "2"; }, {"BigPicName"});
     check("TipConfig", [&](const Json& row) { return row.at("ID").get<std::string>().starts_with(number + "_"); },
@@ -140,23 +144,57 @@ void Content::CheckDialogues() {
     TakeLoggedErrors();
 }
 
+std::map<std::string, int> ItemChapters(const std::filesystem::path& data) {
+    std::map<std::string, int> chapterOf;
+    std::error_code ignored;
+    for (int chapter = 0; chapter <= kLastChapter; ++chapter) {
+        const std::filesystem::path tables = data / "chapters" / fmt::format("ch{}", chapter) / "tables";
+        if (!std::filesystem::is_directory(tables, ignored)) continue;
+        for (const std::filesystem::path& path : std::filesystem::directory_iterator(tables)) {
+            if (path.extension() != ".json") continue;
+            const Json file = Json::parse(ReadWholeFile(path).value_or(""), nullptr, false, true);
+            if (!file.is_object() || !file.contains("BagItem")) continue;
+            const Json& table = file.at("BagItem");
+            for (const Json& row : table.is_object() ? table.value("rows", Json::array()) : table) {
+                if (!row.is_object() || !row.contains("Name") || !row.at("Name").is_string()) continue;
+                const std::string name = row.at("Name");
+                chapterOf.emplace(std::string(Trim(std::string_view(name).substr(0, name.find('=')))), chapter);
+            }
+        }
+    }
+    return chapterOf;
+}
+
+int ItemChapter(const std::map<std::string, int>& chapterOf, const std::string& name) {
+    if (const auto defined = chapterOf.find(name); defined != chapterOf.end()) return defined->second;
+    if (name.starts_with("QNW_") && name.size() > 4 && std::isdigit(static_cast<unsigned char>(name[4])))
+        return name[4] - '0';
+    return -1;
+}
+
+std::vector<std::string> ItemProblems(const std::vector<Config_BagInfo>& items,
+                                      const std::map<std::string, int>& chapterOf, const std::set<std::string>& granted,
+                                      const std::set<std::string>& used, const std::set<int>& chapters) {
+    std::vector<std::string> problems;
+    for (const Config_BagInfo& item : items) {
+        const int chapter = ItemChapter(chapterOf, item.Name);
+        if (chapter >= 0 && !chapters.contains(chapter)) continue;
+        if (!granted.contains(item.Name)) problems.push_back(item.Name + " is never granted");
+        // An item of any other type is used in the bag itself.
+        if (item.Type == "0" && !used.contains(item.Name)) problems.push_back(item.Name + " is never used");
+    }
+    return problems;
+}
+
 void Content::CheckItems() {
     const Strings kGrantingFields = {"m_GetItemNames", "CompoundName", "give"};
     std::set<std::string> granted, used;
     for (const Mention& mention : m_Mentions) {
         if (mention.kind == Kind::Item) (Has(kGrantingFields, mention.field) ? granted : used).insert(mention.name);
     }
-    // The items of a chapter that is not there yet are granted and used by its scenes, when they come.
-    const std::string chapters = ChaptersThere();
-    const auto isToCome = [&](const std::string& name) {
-        return name.starts_with("QNW_") && name.size() > 4 && !Contains(chapters, name.substr(4, 1));
-    };
-    for (const Config_BagInfo& item : GameDataManager::ConfigBagData().bagItem) {
-        if (isToCome(item.Name)) continue;
-        if (!granted.contains(item.Name)) Report("BagItem", item.Name + " is never granted");
-        // An item of any other type is used in the bag itself.
-        if (item.Type == "0" && !used.contains(item.Name)) Report("BagItem", item.Name + " is never used");
-    }
+    for (const std::string& problem :
+         ItemProblems(GameDataManager::ConfigBagData().bagItem, m_ItemChapters, granted, used, m_Chapters))
+        Report("BagItem", problem);
 }
 
 std::vector<std::string> LockRowProblems(const std::vector<LockEntry>& locks, const Json& skipRows,

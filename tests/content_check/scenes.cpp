@@ -196,6 +196,7 @@ void Content::NoteTables() {
     note("RoleData", {"NameID", "Gender", "Info", "Hint"}, Kind::Text);
     note("scheduleData", {"TitleName"}, Kind::Text);
     note("phoneChat", {"ChatId"}, Kind::Paragraph);
+    m_ItemChapters = ItemChapters(std::filesystem::path(Testing::SourceFolder()) / "data");
     m_Keys.NoteTables([this](std::string_view table) { return Rows(table); });
 
     for (const Json& paragraph : Rows("ChatData")) {
@@ -213,7 +214,11 @@ void Content::NoteCode() {
     // Paragraph ids of chapters that are not there yet are left for when they are.
     const std::string chapters = "z" + ChaptersThere();
     const std::regex paragraphId("D[" + chapters + R"(]_\d{3})"), textId(R"([\dC]_\d{3}|[1-9]\d\d)");
-    const std::regex itemName("QNW_[" + chapters + R"(][A-Z]+_\w+)");
+    // An item belongs to the chapter whose tables define it, whatever digit its name carries.
+    const std::regex itemName(R"(QNW_\d[A-Z]+_\w+)");
+    const auto isItemThere = [&](const std::string& name) {
+        return Contains(chapters, std::to_string(ItemChapter(m_ItemChapters, name)));
+    };
     const std::regex sound(R"re((Play(Effect\w*|BGM)\((.* \? )?|Sound\w*(\[\])? = |Music\w*(\[\])? = )$)re");
 
     const std::filesystem::path root = Testing::SourceFolder();
@@ -225,7 +230,7 @@ void Content::NoteCode() {
             const std::vector<std::string> pieces = Split(line.substr(0, line.find("//")), '"');
             for (std::size_t i = 1; i < pieces.size(); i += 2) {
                 const std::string& name = pieces[i];
-                if (name.starts_with("QNW_") && std::regex_match(name, itemName))
+                if (name.starts_with("QNW_") && std::regex_match(name, itemName) && isItemThere(name))
                     m_Mentions.push_back({Kind::Item, name, file, Contains(line, "GetItem") ? "give" : "take"});
                 if (name.empty() || name.size() > 24) continue;
                 if (std::regex_match(name, paragraphId)) m_Mentions.push_back({Kind::Paragraph, name, file});

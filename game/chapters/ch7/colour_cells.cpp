@@ -1,7 +1,9 @@
 #include "game/chapters/ch7/colour_cells.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
+#include <unordered_map>
 
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
@@ -33,6 +35,59 @@ std::vector<LanternBoard::Move> LanternBoard::Moves() const {
 
 void LanternBoard::Play(Move button) {
     M7GFChangeColorLock::ChangeKey(colours, *lists, button);
+}
+
+std::optional<std::vector<LanternBoard::Move>> LanternBoard::Solve() const {
+    using Code = std::uint64_t;
+    // Two bits a lamp; each side's map gives a colouring the one it was reached from, and the press between them.
+    struct Reached {
+        Code from;
+        Move move;
+    };
+    const auto encode = [](const std::vector<int>& lamps) {
+        Code code = 0;
+        for (int lamp = 0; lamp < Count(lamps); ++lamp) code |= static_cast<Code>(lamps[lamp]) << (2 * lamp);
+        return code;
+    };
+    const int lamps = Count(colours);
+    const auto press = [&](Code code, Move button) {
+        std::vector<int> shown(lamps);
+        for (int lamp = 0; lamp < lamps; ++lamp) shown[lamp] = static_cast<int>((code >> (2 * lamp)) & 3);
+        M7GFChangeColorLock::ChangeKey(shown, *lists, button);
+        return encode(shown);
+    };
+    if (!lists || Count(key) != lamps) return std::nullopt;
+    const Code start = encode(colours), goal = encode(key);
+    if (start == goal) return std::vector<Move>{};
+
+    std::unordered_map<Code, Reached> fromStart{{start, {start, -1}}}, fromGoal{{goal, {goal, -1}}};
+    std::vector<Code> startEdge{start}, goalEdge{goal};
+    const auto path = [&](Code meeting) {
+        std::vector<Move> moves;
+        for (Code at = meeting; at != start; at = fromStart.at(at).from) moves.push_back(fromStart.at(at).move);
+        std::ranges::reverse(moves);
+        for (Code at = meeting; at != goal; at = fromGoal.at(at).from) moves.push_back(fromGoal.at(at).move);
+        return moves;
+    };
+    constexpr std::size_t kMostColourings = 4'000'000;
+    while (!startEdge.empty() && !goalEdge.empty() && fromStart.size() + fromGoal.size() < kMostColourings) {
+        // The smaller side goes one press further.
+        const bool isStartSide = startEdge.size() <= goalEdge.size();
+        auto& mine = isStartSide ? fromStart : fromGoal;
+        const auto& theirs = isStartSide ? fromGoal : fromStart;
+        std::vector<Code>& edge = isStartSide ? startEdge : goalEdge;
+        std::vector<Code> next;
+        for (const Code code : edge) {
+            for (Move button = 0; button < Count(*lists); ++button) {
+                const Code pressed = press(code, button);
+                if (!mine.try_emplace(pressed, Reached{code, button}).second) continue;
+                if (theirs.contains(pressed)) return path(pressed);
+                next.push_back(pressed);
+            }
+        }
+        edge = std::move(next);
+    }
+    return std::nullopt;
 }
 
 REGISTER_COMPONENT(M7GFChangeColorLock);

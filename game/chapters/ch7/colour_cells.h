@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -16,6 +17,10 @@ struct LanternBoard {
     std::vector<Move> Moves() const;
     void Play(Move button);
     bool IsSolved() const { return colours == key; }
+    /// Presses that take these colours to the key, searched from both ends at once: the frame has about a
+    /// million colourings within reach, too many for a search from one end, and each press undoes itself, so a way
+    /// back from the key is a way there. Nothing when the key cannot be reached.
+    std::optional<std::vector<Move>> Solve() const;
     bool operator<(const LanternBoard& other) const { return colours < other.colours; }
 
     std::vector<int> colours, key;

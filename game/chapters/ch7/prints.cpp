@@ -136,6 +136,8 @@ void M7DifferencesLock::Close() {
 }
 
 void M7DifferencesLock::OnClickUI() {
+    // Solved, the prints are only looked at: the button still brings back a HUD that it put away, and does no more.
+    if (!IsPlayable() && isShow) return;
     Screen().PlayButtonEffect();
     Tweens::Kill(m_HideTips);
     Screen().ShowUI(!isShow);

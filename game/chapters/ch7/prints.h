@@ -71,7 +71,7 @@ public:
     void LockOpen() override;
     /// The circles go; the stage and its spots stay.
     void LockReset() override;
-    /// The HUD button: hides the HUD, or shows it again.
+    /// The HUD button: hides the HUD, or shows it again. Once the lock is open it only shows it again.
     void OnClickUI();
 
     int Stage() const { return m_CurrIndex; }

@@ -1,6 +1,7 @@
 // The fair's lantern frame: nineteen lamps recoloured by seven buttons, scrambled from the plate's pattern by presses.
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/ranges.h>
@@ -9,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/chapters/ch7/colour_cells.h"
 #include "game/chapters/ch7/layouts.h"
+#include "game/framework/locks/board_search.h"
 #include "tests/game/chapters/ch7_bench.h"
 
 namespace Hollowmere {
@@ -88,6 +90,24 @@ TEST(LanternFrameRule, AButtonKeepsItsOwnColourSwapsTheOtherTwoAndASecondPressUn
         EXPECT_EQ(once[kLanternButtonCells[button]], key[kLanternButtonCells[button]]) << "its own lamp stays";
         Lock::ChangeKey(once, lists, button);
         EXPECT_EQ(once, key) << "button " << button << " twice";
+    }
+}
+
+// The frame has about a million colourings within reach, more than a search from the scramble alone may visit; the
+// colourings fourteen presses away are found all the same, in no more presses than made them.
+TEST(LanternFrameRule, EvenAFarScrambleIsSolvedByTheBoardsSearch) {
+    const std::vector<CustomArrays> lists = Lists();
+    const std::vector<int> key(kLanternKey.begin(), kLanternKey.end());
+    for (const std::vector<int>& scramble : {std::vector<int>{}, std::vector<int>{4}, std::vector<int>{2, 5, 2},
+                                             std::vector<int>{0, 1, 0, 1, 0, 2, 3, 4, 0, 6, 0, 1, 2, 5}}) {
+        SCOPED_TRACE(fmt::format("{}", scramble));
+        LanternBoard board{key, key, &lists};
+        for (const int button : scramble) board.Play(button);
+        const std::optional<std::vector<int>> presses = Rules::Solve(board);
+        ASSERT_TRUE(presses);
+        EXPECT_LE(presses->size(), scramble.size());
+        for (const int button : *presses) board.Play(button);
+        EXPECT_TRUE(board.IsSolved());
     }
 }
 

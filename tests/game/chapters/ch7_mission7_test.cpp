@@ -1,5 +1,5 @@
 // Chapter 7's root and the pieces of its flow: the tunes of its two parts, the verdict after the talk, the bats, the
-// pulleys and the badge; the square's opening cut scene; the case history's two views.
+// pulleys and the badge; the square's opening cut scene; the case history's two views; and the chapter as it ships.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "game/framework/hotspots/operation_item.h"
 #include "game/framework/panel_base.h"
 #include "tests/game/chapters/ch7_bench.h"
+#include "tests/game/chapters/chapter_fixture.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -170,6 +171,34 @@ TEST_F(Mission7Bench, TheCaseHistoryAlwaysReopensOnItsCover) {
     game.Wait(1s);
     ASSERT_TRUE(game.IsShown("File"));
     EXPECT_FALSE(game.IsShown("File/Details"));
+}
+
+// The chapter as it ships: a fresh one begins in the square, each room of either part resumes where it was left with
+// its part's tune, and only part 1's rooms count as part 1.
+class Chapter7 : public ChapterFixture {};
+
+TEST_F(Chapter7, EachRoomResumesWithItsPartsTuneAndAFreshChapterInTheSquare) {
+    for (const auto& [saved, room, isPart1] : {std::tuple{"", "M7Square", true},
+                                               {"C7Pub", "C7Pub", true},
+                                               {"C7Fair", "C7Fair", true},
+                                               {"C7Office", "C7Office", true},
+                                               {"M7CChurch", "M7CChurch", false},
+                                               {"C7Tower", "C7Tower", false},
+                                               {"C7Pavilion", "C7Pavilion", false},
+                                               {"C7MemorialRoom", "C7MemorialRoom", false}}) {
+        SCOPED_TRACE(room);
+        GameHarness::Values keys{{"M7SquareCG", "1"},   {"D7_021", "1"}, {"C7ChurchThen", "1"}, {"D7_062", "1"},
+                                 {"OpenC7Church", "1"}, {"D7_102", "1"}, {"D7_103", "1"},       {"D7_104", "1"},
+                                 {"D7_202", "1"},       {"D7_203", "1"}, {"D7_204", "1"}};
+        if (*saved) keys.emplace_back("ExitPanelName7", saved);
+        game.PrepareSave("Hollowmere_Mission7", keys);
+        game.OpenChapter(7);
+        game.Wait(1.5s);
+        EXPECT_EQ(game.CurrentPanel(), room);
+        EXPECT_EQ(GameHarness::Music(), isPart1 ? "P7_1" : "P7_2");
+        EXPECT_EQ(game.Get<Mission7>("Mission7")->IsInP1Panel(), isPart1);
+        game.Restart();
+    }
 }
 
 }  // namespace

@@ -316,5 +316,21 @@ TEST_F(Prints, TheHudButtonHidesTheHudAndItsTipAndClosingBringsItBack) {
     EXPECT_TRUE(Has(stage->Asked(), std::string("ui on")));
 }
 
+// Solved, the prints keep the HUD: the button brings back one put away while they were played, and does no more.
+TEST_F(Prints, OnceOpenTheHudButtonOnlyBringsTheHudBack) {
+    Open();
+    lock->OnClickUI();
+    lock->SetIsSkip(true);
+    lock->LockOpen();
+    game.Wait(2.5s);
+    ASSERT_TRUE(game.IsDone("PrintsLock"));
+    stage->Asked();
+    lock->OnClickUI();
+    lock->OnClickUI();
+    game.Wait(1.1s);
+    EXPECT_EQ(stage->Asked(), std::vector<std::string>{"ui on"});
+    EXPECT_EQ(lock->m_HideTips->GetColor().a, 1.f);
+}
+
 }  // namespace
 }  // namespace Hollowmere

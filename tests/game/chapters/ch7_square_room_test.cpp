@@ -207,6 +207,7 @@ TEST_F(Square, ThePennyInTheBoxAndTheChalksKnockOpenThePub) {
     game.UseItem("QNW_7S_Coin", "C7PubDoor/CoinBox");
     EXPECT_TRUE(game.IsDone("UseQNW_7S_Coin"));
     EXPECT_TRUE(game.IsShown("C7PubDoor/CoinIn"));
+    EXPECT_FALSE(game.IsShown("C7PubDoor/CoinBox")) << "paid, the box takes no second penny";
     for (const auto pause : {0.0s, 2.5s, 0.5s}) {
         game.Wait(pause);
         game.Tap("C7PubDoor/Door");
@@ -217,6 +218,8 @@ TEST_F(Square, ThePennyInTheBoxAndTheChalksKnockOpenThePub) {
 
     Reload();
     EXPECT_FALSE(game.IsShown(fmt::format("{}/PubDoor", kSquare)));
+    EXPECT_FALSE(game.IsShown("C7PubDoor/CoinBox"));
+    EXPECT_TRUE(game.Find("C7PubDoor/CoinIn")->IsActive());
     game.TapWhenReady(fmt::format("{}/ToC7Pub", kSquare));
     game.Wait(2s);
     EXPECT_EQ(game.CurrentPanel(), "C7Pub");
