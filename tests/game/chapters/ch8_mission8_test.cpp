@@ -9,6 +9,7 @@
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/set_text_id.h"
 #include "game/windows/ending/window_end.h"
 #include "tests/game/chapters/ch8_bench.h"
 #include "tests/support/game_harness.h"
@@ -214,6 +215,55 @@ TEST_F(Mission8Bench, WhatAnEndingWaitsForEndsWithTheChapter) {
     GameManager::Instance().BackToStart();
     game.Wait(3s);
     EXPECT_FALSE(game.IsShown("Window_End")) << "no credits over the start window";
+}
+
+constexpr char kEndings[] =
+    R"({"name": "Mission8", "Mission8": {"m_P1Panel": ["Front"], "m_EndingObject": ["Revenge", "Wish"]},
+  "children": [{"name": "Front", "MPanelBase": {}},
+    {"use": "chapters/ch8/endings/revenge"}, {"use": "chapters/ch8/endings/wish"}]})";
+
+/// The caption on show, or empty.
+std::string CaptionOf(GameHarness& game, const char* ending) {
+    for (Node* caption : game.Find(ending)->Children()) {
+        if (caption->Name().starts_with("Caption") && caption->IsActive())
+            return caption->Get<SetTextId>() ? caption->Get<SetTextId>()->textId
+                                             : caption->Children().front()->Get<SetTextId>()->textId;
+    }
+    return "";
+}
+
+TEST_F(Mission8Bench, EachEndingPlaysItsCaptionsInOrderWithItsTuneAndNoHudAndEndsOnTheCreditsOrAtTheStart) {
+    struct Case {
+        int ending;
+        const char *name, *tune, *first, *last;
+        int captions;
+        bool credits;
+    };
+    for (const Case& c : {Case{Mission8::kGoodEnding, "Wish", "Wish", "8_601", "8_619", 19, true},
+                          Case{Mission8::kBadEnding, "Revenge", "Revenge", "8_631", "8_637", 7, false}}) {
+        SCOPED_TRACE(c.name);
+        OpenChapter(game, "Front", true, kEndings);
+        game.Get<Mission8>("Mission8")->GameOver(c.ending);
+        game.Wait(1.2s);
+        EXPECT_EQ(game.Music(), c.tune);
+        EXPECT_TRUE(game.IsShown(c.name));
+        EXPECT_FALSE(game.IsShown("Window_Common")) << "the HUD is put away";
+        std::vector<std::string> seen;
+        for (int step = 0; step < 400 && game.TryFind(c.name) && game.IsShown(c.name); ++step) {
+            const std::string caption = CaptionOf(game, c.name);
+            if (!caption.empty() && (seen.empty() || seen.back() != caption)) seen.push_back(caption);
+            game.Wait(0.2s);
+        }
+        ASSERT_EQ(Count(seen), c.captions);
+        EXPECT_EQ(seen.front(), c.first);
+        EXPECT_EQ(seen.back(), c.last);
+        EXPECT_TRUE(std::ranges::is_sorted(seen)) << "in the order of the story";
+        game.Wait(3s);
+        EXPECT_EQ(game.IsShown("Window_End"), c.credits);
+        EXPECT_EQ(game.IsShown("Window_Start"), !c.credits);
+        game.Restart();
+        SetUp();
+    }
 }
 
 }  // namespace
