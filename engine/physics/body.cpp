@@ -48,11 +48,14 @@ public:
 
         const Vec2 gravity = Normalized(m_Node->ToCanvas().Inverse().Vector(kGravity)) * Length(kGravity);
         m_World.SetGravity({gravity.x, gravity.y});
+        bool isStill = true;
         for (Part& part : m_Parts) {
             UpdateShape(part);
             part.body ? Prepare(part, *part.body) : Follow(part, seconds);
+            isStill = isStill && IsStill(part);
         }
-        m_World.Step(seconds, kVelocityIterations, kPositionIterations);
+        // A lock whose pieces are held costs no simulation while it is left alone.
+        if (!isStill) m_World.Step(seconds, kVelocityIterations, kPositionIterations);
         for (Part& part : m_Parts) {
             if (part.body) Show(part, *part.body);
         }
@@ -130,6 +133,14 @@ private:
         twin.SetLinearDamping(body.m_Drag);
         twin.SetLinearVelocity({body.m_Velocity.x, body.m_Velocity.y});
         twin.SetAngularVelocity(body.m_Spin);
+    }
+
+    /// Whether a step would leave the part where it is: it does not move and nothing can push it. A dynamic body with
+    /// a solid shape may be pushed out of another, so only one without, and without gravity, counts as still.
+    static bool IsStill(const Part& part) {
+        const b2Body& twin = *part.twin;
+        if (twin.GetLinearVelocity() != b2Vec2_zero || twin.GetAngularVelocity() != 0) return false;
+        return twin.GetType() != b2_dynamicBody || (twin.GetGravityScale() == 0 && !twin.GetFixtureList());
     }
 
     /// Moves an obstacle to its node by velocity, so that it pushes what is in its way.

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/shape.h"
 #include "engine/runtime.h"
@@ -28,15 +29,26 @@ private:
     };
 
     std::vector<Contact> FindContacts() const {
+        // Each shape is made once a step, and only when something listens: a still lock holds many colliders and
+        // few listeners, and making a shape costs more than testing it.
+        const auto listens = [](const Collider* collider) {
+            return collider->IsRunning() && (!collider->m_OnEnter.IsEmpty() || collider->Get<TriggerListener>());
+        };
         std::vector<Contact> contacts;
-        for (Collider* collider : m_Colliders) {
-            if (!collider->IsRunning() || (collider->m_OnEnter.IsEmpty() && !collider->Get<TriggerListener>()))
-                continue;
-            const Shape shape(*collider, collider->GetNode()->ToCanvas());
-            for (Collider* other : m_Colliders) {
+        if (std::ranges::none_of(m_Colliders, listens)) return contacts;
+        std::vector<std::optional<Shape>> shapes(m_Colliders.size());
+        const auto shapeOf = [&](std::size_t index) -> const Shape& {
+            if (!shapes[index]) shapes[index].emplace(*m_Colliders[index], m_Colliders[index]->GetNode()->ToCanvas());
+            return *shapes[index];
+        };
+        for (std::size_t index = 0; index < m_Colliders.size(); ++index) {
+            Collider* collider = m_Colliders[index];
+            if (!listens(collider)) continue;
+            for (std::size_t next = 0; next < m_Colliders.size(); ++next) {
+                Collider* other = m_Colliders[next];
                 if (!other->IsRunning() || other->GetNode() == collider->GetNode()) continue;
                 if (!collider->IsTrigger() && !other->IsTrigger()) continue;
-                if (shape.Overlaps(Shape(*other, other->GetNode()->ToCanvas()))) contacts.push_back({collider, other});
+                if (shapeOf(index).Overlaps(shapeOf(next))) contacts.push_back({collider, other});
             }
         }
         return contacts;

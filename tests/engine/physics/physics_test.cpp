@@ -81,4 +81,27 @@ TEST(Bodies, SettleAtTheSpeedThatForceAndDragAllowUnlessKinematic) {
     EXPECT_EQ(fish->LocalPosition(), stunnedAt);
 }
 
+// The wall star's pieces: held as triggers without gravity, a frame is not simulated, and must wake when let go.
+TEST(Bodies, HeldPiecesStayUntilLetGoAndThenFall) {
+    Harness game;
+    game.LoadJson(R"j({"children": [
+        {"name": "Floor", "pos": [0, -110], "size": [240, 20], "BoxCollider": {"trigger": false}},
+        {"name": "Block", "pos": [0, 40], "size": [40, 40], "BoxCollider": {"trigger": true}, "Body": {"gravity": 0}},
+        {"name": "Goal", "pos": [0, -80], "size": [10, 10], "BoxCollider": {"only": "Block", "onEnter": "Won.SetActive(true)"}},
+        {"name": "Won", "active": false}]})j");
+    Node* block = game.Find("Block");
+    game.Wait(1s);
+    EXPECT_EQ(block->LocalPosition(), Vec2(0, 40));
+    block->SetLocalPosition({-20, 30});
+    game.Wait(.5s);
+    EXPECT_EQ(block->LocalPosition(), Vec2(-20, 30));
+    EXPECT_FALSE(game.IsShown("Won"));
+
+    block->Get<Body>()->SetGravityScale(1);
+    block->Get<BoxCollider>()->SetTrigger(false);
+    game.Wait(2s);
+    EXPECT_LT(Distance(block->LocalPosition(), {-20, -80}), 2);
+    EXPECT_TRUE(game.IsShown("Won"));
+}
+
 }  // namespace
