@@ -456,7 +456,8 @@ void M7FishEatFishLock::HideUI() const {
 void M7FishEatFishLock::Open() {
     LockBase::Open();
     if (!IsShown() || HasBadData()) return;
-    if (IsInUse()) HideUI();
+    // Only a game in play takes the HUD away; a solved tank is only looked at.
+    if (IsInUse() && IsPlayable()) HideUI();
     // The big fish is gone once eaten.
     if (Fish* keyFish = m_KeyFish.Get(); keyFish && keyFish->GetNode()->IsActive()) {
         if (auto* wiggle = keyFish->Get<PlayFrameBySprites>()) wiggle->Play();

@@ -453,6 +453,13 @@ TEST_F(SolvedFishTank, AtTheNextVisitTheFishIsBigAndTheBigFishGone) {
     EXPECT_EQ(game.TextOf("Lock/Level"), "lv11");
     EXPECT_FALSE(game.IsShown("Lock/Tank/BigFish"));
     EXPECT_TRUE(game.Get<Lock>("Lock")->FishList().empty());
+    EXPECT_TRUE(game.IsShown("Window_Common")) << "nothing is played, so the HUD stays";
+    game.Press("Lock/Pad");
+    game.MoveBy({60, 0}, 10);
+    game.Wait(1s);
+    game.Release();
+    EXPECT_TRUE(game.Get<Lock>("Lock")->FishList().empty());
+    EXPECT_TRUE(game.IsShown("Window_Common"));
 }
 
 /// The tank as it ships, opened with the goldfish in, its chance drawn from the seed that the test is given.
