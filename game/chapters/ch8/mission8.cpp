@@ -152,10 +152,11 @@ void M8NurseryPanel::StarAnim() {
     // The bob from an earlier opening is still going: one figure has one bob, or two would pull it about.
     m_Bob.Kill();
     Tweens::Kill(m_WomanMoveTrans);
-    Tweens::MoveY(m_WomanMoveTrans, kRiseTo, kPassSeconds).OnComplete(Guard([this] {
+    Tweens::MoveY(m_WomanMoveTrans, kRiseTo, kPassSeconds).SetDrawRate(kBobDraws).OnComplete(Guard([this] {
         m_Bob = Tweens::MoveY(m_WomanMoveTrans, kSinkTo, kPassSeconds)
                     .SetEase(Ease::Linear)
-                    .SetLoops(kEndless, LoopType::Yoyo);
+                    .SetLoops(kEndless, LoopType::Yoyo)
+                    .SetDrawRate(kBobDraws);
     }));
 }
 
