@@ -112,7 +112,8 @@ void M7TakePicturesLock::Shoot() {
             Tweens::MoveLocalY(m_ScreenImage[half], half == 0 ? m_MoveScreen.x : m_MoveScreen.y, kShutterSeconds);
         if (half == 1)
             close.OnComplete([this, wasStill] {
-                if (!IsPlayable()) return;
+                // Skipped while the shutter closed: the skip has opened it, and the scene is given back.
+                if (!IsPlayable()) return SetCanTouch(true);
                 if (wasStill) {
                     RandomKey();
                     m_IsPause = false;

@@ -354,15 +354,20 @@ void BarGroundMove::Check(DataCheck& check) const {
         .Positive(radius);
 }
 
+bool BarGroundMove::IsTaken() const {
+    // A tank already won has nothing left to steer.
+    return !HasBadData() && m_PlayerController->m_Lock && m_PlayerController->m_Lock->IsPlayable();
+}
+
 void BarGroundMove::OnPointerDown(const PointerEvent& event) {
-    if (HasBadData()) return;
+    if (!IsTaken()) return;
     rockerOnOff->SetLocalPosition(event.LocalPosition(rockerFather));
     rockerOnOff->SetActive(true);
     m_PlayerController->StarAnim();
 }
 
 void BarGroundMove::OnDrag(const PointerEvent& event) {
-    if (HasBadData()) return;
+    if (!IsTaken()) return;
     const Vec2 at = event.LocalPosition(rockerOnOff);
     const float length = Length(at);
     dirV2 = length > 1e-5f ? at / length : Vec2(0);
@@ -383,7 +388,7 @@ void BarGroundMove::Release() {
 
 void BarGroundMove::OnUpdate() {
     if (HasBadData() || m_PlayerController->m_IsDie) return;
-    m_PlayerController->m_Move = dirV2;
+    m_PlayerController->m_Move = IsTaken() ? dirV2 : Vec2(0);
 }
 
 // The tank.

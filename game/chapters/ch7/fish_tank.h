@@ -177,6 +177,9 @@ public:
     PlayerController* m_PlayerController = nullptr;
     float radius = 50;
     Vec2 dirV2{0};
+
+private:
+    bool IsTaken() const;
 };
 
 /// The fish tank: the player steers a small fish with a joystick, eats smaller fish to grow from level to level, and

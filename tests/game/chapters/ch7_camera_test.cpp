@@ -106,6 +106,7 @@ TEST_F(Camera, AHitTurnedAsTheCardShowsOpensItOnceAndThenItsButtonsDoNothing) {
     EXPECT_TRUE(game.IsDone("C7CameraLock"));
     EXPECT_EQ(openings, 1);
     EXPECT_FALSE(game.Find("Lock/Half0")->IsActive());
+    EXPECT_TRUE(GameBase::CanTouch()) << "the solving shot gives the scene back";
     const int turn = camera->Turn();
     Press(kRotate);
     Press(kShutter);
@@ -123,6 +124,7 @@ TEST_F(Camera, ASkipWhileTheShutterClosesOnAHitOpensItOnceWithTheHorseTurnedAsAs
     EXPECT_TRUE(game.IsDone("C7CameraLock"));
     EXPECT_EQ(openings, 1);
     EXPECT_FLOAT_EQ(game.Find("Lock/Horse")->Rotation(), -90.f * camera->WantedTurn());
+    EXPECT_TRUE(GameBase::CanTouch()) << "the shot cut short by the skip gives the scene back";
 }
 
 }  // namespace

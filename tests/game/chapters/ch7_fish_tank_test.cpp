@@ -454,9 +454,13 @@ TEST_F(SolvedFishTank, AtTheNextVisitTheFishIsBigAndTheBigFishGone) {
     EXPECT_FALSE(game.IsShown("Lock/Tank/BigFish"));
     EXPECT_TRUE(game.Get<Lock>("Lock")->FishList().empty());
     EXPECT_TRUE(game.IsShown("Window_Common")) << "nothing is played, so the HUD stays";
+    // The stick is no longer there to take: the big fish neither turns nor swims for it.
+    const Vec2 scale = game.Find("Lock/Tank/Player")->Scale();
     game.Press("Lock/Pad");
     game.MoveBy({60, 0}, 10);
     game.Wait(1s);
+    EXPECT_FALSE(game.IsShown("Lock/Pad/Base"));
+    EXPECT_EQ(game.Find("Lock/Tank/Player")->Scale(), scale);
     game.Release();
     EXPECT_TRUE(game.Get<Lock>("Lock")->FishList().empty());
     EXPECT_TRUE(game.IsShown("Window_Common"));

@@ -15,7 +15,11 @@
 #include "game/chapters/ch7/fish_tank.h"
 #include "game/chapters/ch7/fruit_machine.h"
 #include "game/chapters/ch7/wall_head.h"
+#include "game/framework/game_base.h"
+#include "game/framework/hotspots/operation_item.h"
 #include "game/framework/locks/selection_locks.h"
+#include "game/windows/bag/bag_item.h"
+#include "game/windows/bag/window_bag.h"
 #include "tests/playthrough/bot.h"
 #include "tests/playthrough/solvers/ch7_fish_tank_play.h"
 
@@ -100,6 +104,30 @@ LOCK_SOLVER(M7FishEatFishLock) {
             fmt::format("the fish tank was lost {} times, at levels {}", play.runs, fmt::join(play.diedAt, " ")));
     }
     bot.Wait(3s);
+}
+
+// The tank begins to play as the goldfish goes in, and fish come at once, so the hand that puts it in takes the stick
+// there and then, as a player would, rather than waiting for the pub to come to rest over a tank in play.
+SOLVER(FishTank) {
+    const auto& lock = *bot.Get<M7FishEatFishLock>("C7FishTank");
+    if (!bot.IsShown("C7FishTank")) {
+        bot.Approach("C7Pub/Tank");
+        bot.Tap("C7Pub/Tank");
+        bot.Wait(1s);
+    }
+    if (!lock.m_UseFishItem->IsDone()) {
+        const Window_Bag* bag = GameBase::Bag();
+        if (!bag || !bag->HasItem("QNW_7KT_Fish")) throw Failure("the goldfish is not in the bag");
+        if (!bag->IsSelect("QNW_7KT_Fish")) {
+            bot.Approach(bag->GetItemByName("QNW_7KT_Fish")->m_Trigger);
+            bot.Tap(bag->GetItemByName("QNW_7KT_Fish")->m_Trigger);
+            bot.Wait(0.3s);
+        }
+        bot.Approach("C7FishTank/FishIn");
+        bot.Tap("C7FishTank/FishIn");
+        bot.Wait(0.5s);
+    }
+    bot.Do("solve C7FishTank");
 }
 
 // The pictures, as their clocks read: 10:40, 10:45, 10:50, 10:52 and 10:55, the times of the fair's programme.
