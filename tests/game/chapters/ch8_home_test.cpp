@@ -123,6 +123,7 @@ TEST_F(HomeRoom, TheWaitButtonFlashesTheCodeOnBothLightsAndTheCrossingBoxTakesIt
     game.WaitForInput();
     EXPECT_TRUE(game.IsDone(C8HHomePanel::kShownKey));
 
+    EXPECT_TRUE(game.IsShown(In("StairLight/Red")));
     EXPECT_FALSE(game.IsShown(In("StairLight/Green")));
     game.OpenCloseUp(In("Panel"));
     for (const int digit : seen) {
@@ -133,11 +134,17 @@ TEST_F(HomeRoom, TheWaitButtonFlashesTheCodeOnBothLightsAndTheCrossingBoxTakesIt
     EXPECT_TRUE(game.IsDone("C8HTrafficLightLock"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("8_309"));
     game.CloseCloseUp();
-    for (const char* light : {"KitchenLight/Green", "StairLight/Green"}) EXPECT_TRUE(game.IsShown(In(light))) << light;
+    const auto expectGreen = [this] {
+        for (const char* light : {"KitchenLight", "StairLight"}) {
+            EXPECT_TRUE(game.IsShown(In(light) + "/Green")) << light;
+            EXPECT_FALSE(game.IsShown(In(light) + "/Red")) << light;
+        }
+    };
+    expectGreen();
 
     // Green from the key, on coming back to the chapter.
     ReloadInTheHall();
-    for (const char* light : {"KitchenLight/Green", "StairLight/Green"}) EXPECT_TRUE(game.IsShown(In(light))) << light;
+    expectGreen();
     EXPECT_TRUE(game.Find("C8TrafficLights/GreenLit")->IsActive());
 }
 
