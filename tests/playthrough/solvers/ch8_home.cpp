@@ -57,10 +57,16 @@ bool LetGoWhen(Bot& bot, const Target& target, const std::function<float()>& wat
 }  // namespace
 }  // namespace Playthrough
 
-// Just after the "wait" button has been pressed: watches the hall's two lights until the room lets go, noting the
-// colour of each flash as it comes on.
+// Presses the hall's "wait" button and watches the hall's two lights until the room lets go, noting the colour of each
+// flash as it comes on. The flashes hold the room still, so a tap of the button as a step of its own would wait them
+// out unseen.
 SOLVER(C8HallLights) {
     const auto& panel = *bot.Get<C8HHomePanel>("C8HHomePanel");
+    if (!panel.IsShowingLight()) {
+        const Target wait("C8HHomePanel/Wait");
+        bot.Approach(wait);
+        bot.Tap(wait);
+    }
     std::vector<int> flashes;
     std::array<bool, 2> wasLit{};
     bot.WaitUntil(
