@@ -159,33 +159,31 @@ TEST_F(LinniesNursery, TheChargerPluggedInBeforeTheLightsWakesTheTabletOnceTheyA
     ChargeTheTablet(false);
 }
 
-// The lock screen's time opens the app, where the HUD sells the skip; skipped, the tablet shows her photograph,
-// whose tag is the third clue. Garrick then stands in the doorway, and spoken to he begins the talk, which can be
-// begun again from him.
+// The lock screen's time opens the app, where the HUD sells the skip; skipped, the tablet finds her tag, the third
+// clue, and shows her photograph with it. Garrick then stands in the doorway, and spoken to he begins the talk,
+// which can be begun again from him.
 TEST_F(LinniesNursery, TheTabletOpensOnHerTagAndThenGarrickInTheDoorwayBeginsTheTalk) {
     Open({{"UseQNW_8H_Charger", "1"}, {"C8HTrafficLightLock", "1"}});
     EnterThePassword();
     EXPECT_TRUE(game.IsDone(C8PadLock::kAppKey));
     ASSERT_TRUE(game.IsShown("Window_Common/Skip"));
     game.Tap("Window_Common/Skip");
-    game.Wait(2s);
+    game.WaitUntil([] { return Stage::Current().IsChatPlaying("D8_205"); }, 5s, "the tag's words");
     EXPECT_TRUE(game.IsDone("C8PadLock"));
+    EXPECT_TRUE(game.IsDone("C8_Tag")) << "found with the third find";
     EXPECT_EQ(GameDataManager::Gold(), 2) << "the table's price, once";
     EXPECT_FALSE(game.IsShown("Window_Common/Skip"));
-    ASSERT_TRUE(game.IsShown("C8Pad/Screen/App/Photo"));
-    EXPECT_FALSE(game.IsShown(In("Garrick"))) << "not before the tag is found";
+    ReadOn(game);
+    EXPECT_TRUE(game.IsShown(In("Garrick"))) << "he has come up the stairs meanwhile";
 
     game.TapWhenReady("C8Pad/Screen/App/Photo");
     game.Wait(1.5s);
-    EXPECT_TRUE(game.IsDone("C8_Tag"));
     ASSERT_TRUE(game.IsShown("C8_TagPop(Clone)"));
     EXPECT_EQ(game.TextOf("C8_TagPop(Clone)/Note/Words"), LanguageManager::GetText("8_331"));
-    EXPECT_TRUE(Stage::Current().IsChatPlaying("D8_205"));
-    ReadOn(game);
+    EXPECT_FALSE(Stage::Current().IsChatPlaying("D8_205")) << "said once";
     game.CloseCloseUp();
     game.CloseCloseUp();
     EXPECT_EQ(game.CurrentPanel(), kRoom);
-    EXPECT_TRUE(game.IsShown(In("Garrick")));
 
     EXPECT_FALSE(game.IsShown("Window_Negotiate"));
     game.TapWhenReady(In("GarrickSpeaks"));
