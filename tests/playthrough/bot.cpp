@@ -130,7 +130,12 @@ void Bot::PlayOn() {
             CheckFinds(chapter);
             const bool isLast = m_Options.chapter == chapter || ChartOf(chapter + 1).steps.empty();
             if (isLast && m_Progress.Holds(chapter, "game:NoviceGuide2")) {
-                if (chapter < kLastChapter && MissionManager::IsStillToCome(chapter + 1)) SeeCaseToCome(chapter + 1);
+                // After the last case no other comes: the story has ended, one way or the other.
+                if (chapter == kLastChapter) {
+                    CheckTheStoryEnd();
+                } else if (MissionManager::IsStillToCome(chapter + 1)) {
+                    SeeCaseToCome(chapter + 1);
+                }
                 return;
             }
             PassDay();

@@ -106,6 +106,14 @@ private:
     void PassDay();
     /// Lives the days until the case arrives, and finds that it cannot be entered yet.
     void SeeCaseToCome(int chapter);
+    // bot_ending.cpp: the story's end, after the last case's talk.
+    /// Notes which ending is playing, and shoots it every few seconds.
+    void WatchEnding();
+    /// Waits for the credits to roll to their end, and leaves them.
+    void SeeCredits();
+    /// Fails unless the ending that played is the one that the talk's score chose, with the credits after the good
+    /// one only, and the game is back at its start.
+    void CheckTheStoryEnd() const;
 
     // bot_wander.cpp
     void Wander();
@@ -124,7 +132,7 @@ private:
 
     Options m_Options;
     std::mt19937_64 m_Chance;
-    Progress m_Progress{*this};
+    Progress m_Progress{*this, m_Options.seed};
     mutable std::map<int, Chart> m_Charts;
     std::string m_Doing = "starting";
     int m_StepsTaken = 0;
@@ -137,6 +145,8 @@ private:
     std::optional<int> m_NextAnswer;
     bool m_IsNegotiating = false;
     std::optional<int> m_NegotiationScore;  ///< as saved at the end of a negotiation within the step
+    std::optional<int> m_EndingSeen;        ///< the index of the last case's ending that played
+    bool m_HasSeenCredits = false;
     std::set<std::string> m_Seen;
     std::set<std::string> m_FaintTexts;
 };

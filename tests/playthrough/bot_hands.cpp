@@ -227,6 +227,8 @@ bool Bot::React() {
         Look();
         TapWhenReady(IsShown("Window_CW/Ok") ? "Window_CW/Ok" : "Window_CW/No");
     } else if (FollowGuide() || ReadDialogue() || ReactAtClinic()) {
+    } else if (IsShown("Window_End")) {
+        SeeCredits();
     } else if (IsShown("StoryPage")) {
         Look();
         CanTap("StoryPage") ? Tap("StoryPage") : Step(4);
@@ -234,6 +236,7 @@ bool Bot::React() {
     } else if (IsInputBlocked() && !CurrentPanel().empty()) {
         Step(4);
     } else if (!CurrentPanel().empty() && !IsShown("Window_Common")) {
+        WatchEnding();
         Wait(0.5s);  // only a cut scene takes the HUD away
     } else {
         return false;

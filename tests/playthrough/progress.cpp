@@ -36,6 +36,8 @@ bool Progress::Holds(int chapter, std::string_view condition) const {
     const std::string argument(condition.substr(condition.find(':') + 1));
     const std::string number = std::to_string(chapter);
     if (condition.starts_with('!')) return !Holds(chapter, condition.substr(1));
+    // Which of two ways a player takes where both are sound, such as which answer ends the story which way.
+    if (condition == "seed:even" || condition == "seed:odd") return (m_Seed % 2 == 0) == (condition == "seed:even");
     if (condition.starts_with("game:")) return Number(Files::m_GameName, argument) > 0;
     if (condition.starts_with("item:")) return Engine::Has(Data(Files::BagFileName(chapter)), argument);
     if (condition != "won") return Number(Files::MissionFileName(chapter), std::string(condition)) > 0;

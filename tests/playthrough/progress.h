@@ -15,7 +15,7 @@ constexpr int kWinningScore = 80;
 /// What the save files say. The bot believes only them, so that whatever it counts as done would survive a restart.
 class Progress {
 public:
-    explicit Progress(const Testing::GameHarness& game) : m_Game(game) {}
+    Progress(const Testing::GameHarness& game, std::uint64_t seed) : m_Game(game), m_Seed(seed) {}
 
     /// One of a chart's conditions.
     bool Holds(int chapter, std::string_view condition) const;
@@ -34,6 +34,7 @@ private:
     int Number(const std::string& file, const std::string& key) const;
 
     const Testing::GameHarness& m_Game;
+    std::uint64_t m_Seed;
     mutable std::map<std::string, File> m_Files;
 };
 

@@ -27,6 +27,12 @@ int GrownCard(const C8PadLock& lock) {
     return -1;
 }
 
+/// Taps without settling afterwards: the deal that a tap starts is watched as it plays, which settling would wait out.
+void TapAndWatch(Bot& bot, const Target& target) {
+    bot.Approach(target);
+    bot.Tap(target);
+}
+
 /// Every card in play lies face down and the tablet takes a tap.
 bool IsWaitingForATap(const Bot& bot, const C8PadLock& lock) {
     if (bot.IsInputBlocked() || GrownCard(lock) >= 0) return false;
@@ -60,9 +66,9 @@ LOCK_SOLVER(C8PadLock) {
         bot.Touch(part("Screen/Icon"));
         for (int typed = 0; typed < C8PadLock::kPasswordLength; ++typed) bot.Touch(part(panel + "/Delete"));
         for (const char digit : digits) bot.Touch(part(fmt::format("{}/Key{}", panel, digit)));
-        bot.Touch(part(panel + "/Enter"));
+        TapAndWatch(bot, part(panel + "/Enter"));
     } else if (lock.State() == C8PadLock::PadStateHome) {
-        bot.Touch(part("Screen/Icon"));
+        TapAndWatch(bot, part("Screen/Icon"));
     }
 
     for (int guess = 0; guess < 12 && !lock.m_LockOpend; ++guess) {
@@ -76,7 +82,7 @@ LOCK_SOLVER(C8PadLock) {
         if (lock.m_LockOpend) break;
         bot.WaitUntil([&] { return lock.m_LockOpend || IsWaitingForATap(bot, lock); }, 40s, "the shuffle to end");
         if (lock.m_LockOpend) break;
-        bot.Touch(lock.m_Cads[followed >= 0 ? followed : 0]);
+        TapAndWatch(bot, lock.m_Cads[followed >= 0 ? followed : 0]);
     }
     if (!lock.m_LockOpend) throw Failure("the girl was not found in twelve guesses");
 }
