@@ -1,0 +1,98 @@
+// The chapter's close-ups built on the framework's general families, each from its shipped scene: the notice in the
+// bus stop's shelter, wiped clean of its film, and the stopped clock under the stair light.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/image.h"
+#include "game/framework/hotspots/scratch_surface.h"
+#include "game/framework/locks/wheel_locks.h"
+#include "tests/game/chapters/ch8_bench.h"
+
+namespace Hollowmere {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FamiliesBench : public Testing::Chapter8Bench {
+protected:
+    /// A room whose one close-up is `scene`, shipped as `name`, with an opener for it.
+    void OpenCloseUp(const std::string& scene, const std::string& name) {
+        OpenRoom(R"("MPanelBase": {})", R"({"name": "Opener", "size": 50, "pos": [0, 280], "Button": {"onClick": ")" +
+                                            name + R"(.Btn_Open"}}, {"use": "chapters/ch8/)" + scene + R"("})");
+        game.TapWhenReady("Opener");
+        game.Wait(1.2s);
+    }
+
+    /// Strokes across the surface at `path`, row by row from the top, over the given share of its height.
+    void Wipe(const std::string& path, float share) {
+        const Rect box = game.Find(path)->CanvasBounds();
+        for (float y = box.max.y - 20; y > box.max.y - box.Size().y * share; y -= 40) {
+            game.Press(Vec2(box.min.x + 10, y));
+            game.MoveTo(Vec2(box.max.x - 10, y), 12);
+            game.Release();
+            game.Wait(0.1s);
+        }
+    }
+};
+
+TEST_F(FamiliesBench, TheNoticeIsWipedCleanOnceAndStaysClean) {
+    OpenCloseUp("part1/notice_grime", "C8Notice");
+    const UIDETB& grime = *game.Get<UIDETB>("C8Notice/Grime");
+    ASSERT_FALSE(grime.HasBadData());
+
+    Wipe("C8Notice/Grime", 0.45f);
+    EXPECT_LT(grime.ShownShare(), 0.7f) << "a stroke wipes where it passes";
+    EXPECT_FALSE(game.IsDone("C8NoticeWiped")) << "half the film still hides the rules";
+    EXPECT_TRUE(game.IsShown("C8Notice/Grime"));
+
+    Wipe("C8Notice/Grime", 1);
+    game.WaitUntil([&] { return game.IsDone("C8NoticeWiped"); });
+    game.Wait(1.5s);
+    EXPECT_FALSE(game.IsShown("C8Notice/Grime"));
+    EXPECT_TRUE(game.CanTap("C8Notice/Rules")) << "the card answers with its rules";
+
+    Reload();
+    EXPECT_TRUE(game.IsDone("C8NoticeWiped"));
+    EXPECT_FALSE(game.IsShown("C8Notice/Grime")) << "strokes are not saved, so the done look is a clean card";
+}
+
+TEST_F(FamiliesBench, TheStairClockSetToElevenOpensOnceOnTheWaitButton) {
+    OpenCloseUp("part2/stair_clock", "C8StairClock");
+    auto& clock = *game.Get<LockRotateBase>("C8StairClock");
+    int openings = 0;
+    clock.m_CompleteCall.Add([&] { ++openings; });
+    const auto angle = [&](const char* hand) { return game.Find(std::string("C8StairClock/") + hand)->Rotation(); };
+    ASSERT_EQ(clock.m_MyKey, (std::vector<int>{4, 7}));
+    EXPECT_FLOAT_EQ(angle("Hour"), -120) << "clockwise, an hour mark a step";
+    EXPECT_FLOAT_EQ(angle("Minute"), -210);
+
+    // A reset in the middle of a turn leaves the hands where the start puts them.
+    game.Tap("C8StairClock/Knob1");
+    game.Step();
+    game.Tap("RootReset");
+    game.Wait(0.5s);
+    EXPECT_EQ(clock.m_MyKey, (std::vector<int>{4, 7}));
+    EXPECT_FLOAT_EQ(angle("Minute"), -210);
+
+    for (int step = 0; step < 7; ++step) game.Tap("C8StairClock/Knob0");
+    for (int step = 0; step < 4; ++step) game.Tap("C8StairClock/Knob1");
+    game.Wait(0.3s);
+    EXPECT_FALSE(game.IsDone("C8StairClockLock")) << "eleven at five to: the long hand is one mark short";
+    game.Tap("C8StairClock/Knob1");
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsDone("C8StairClockLock"));
+    EXPECT_EQ(openings, 1);
+    EXPECT_TRUE(game.IsShown("C8StairClock/Open/Button"));
+    EXPECT_FALSE(game.IsShown("C8StairClock/Hour"));
+
+    // Once open, the knobs take no touch, and a reload shows the open face without opening it again.
+    EXPECT_FALSE(game.CanTap("C8StairClock/Knob1"));
+    Reload();
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    EXPECT_TRUE(game.IsShown("C8StairClock/Open/Button"));
+    EXPECT_FALSE(game.CanTap("C8StairClock/Knob0"));
+}
+
+}  // namespace
+}  // namespace Hollowmere
