@@ -5,6 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "game/framework/hotspots/scratch_surface.h"
+#include "game/framework/locks/board_search.h"
 #include "game/framework/locks/wheel_locks.h"
 #include "tests/game/chapters/ch8_bench.h"
 
@@ -62,6 +63,10 @@ TEST_F(FamiliesBench, TheStairClockSetToElevenOpensOnceOnTheWaitButton) {
     int openings = 0;
     clock.m_CompleteCall.Add([&] { ++openings; });
     const auto angle = [&](const char* hand) { return game.Find(std::string("C8StairClock/") + hand)->Rotation(); };
+    const std::vector<BoardProof> proofs = FindBoard("LockRotateBase")(clock);
+    ASSERT_EQ(proofs.size(), 1u);
+    EXPECT_FALSE(proofs[0].isSolvedAtStart);
+    EXPECT_TRUE(proofs[0].moves);
     ASSERT_EQ(clock.m_MyKey, (std::vector<int>{4, 7}));
     EXPECT_FLOAT_EQ(angle("Hour"), -120) << "clockwise, an hour mark a step";
     EXPECT_FLOAT_EQ(angle("Minute"), -210);
