@@ -1,11 +1,12 @@
 // The chapter's close-ups built on the framework's general families, each from its shipped scene: the notice in the
-// bus stop's shelter, wiped clean of its film, and the stopped clock under the stair light.
+// bus stop's shelter, wiped clean of its film, the stopped clock under the stair light, and Linnie's play mat.
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
 #include "game/framework/hotspots/scratch_surface.h"
 #include "game/framework/locks/board_search.h"
+#include "game/framework/locks/maze_lock.h"
 #include "game/framework/locks/wheel_locks.h"
 #include "tests/game/chapters/ch8_bench.h"
 
@@ -97,6 +98,43 @@ TEST_F(FamiliesBench, TheStairClockSetToElevenOpensOnceOnTheWaitButton) {
     game.Wait(1.2s);
     EXPECT_TRUE(game.IsShown("C8StairClock/Open/Button"));
     EXPECT_FALSE(game.CanTap("C8StairClock/Knob0"));
+}
+
+TEST_F(FamiliesBench, ThePlayMatsBusDrivesRoundTheFloodsToTheHospitalOnce) {
+    OpenCloseUp("part2/play_mat", "C8PlayMat");
+    auto& mat = *game.Get<LockMazeBase>("C8PlayMat");
+    int openings = 0;
+    mat.m_CompleteCall.Add([&] { ++openings; });
+    const std::vector<BoardProof> proofs = FindBoard("LockMazeBase")(mat);
+    ASSERT_EQ(proofs.size(), 1u);
+    EXPECT_FALSE(proofs[0].isSolvedAtStart);
+    EXPECT_EQ(proofs[0].moves, 15);
+    const auto busAt = [&](int cell) {
+        return Distance(game.Find("C8PlayMat/Bus")->AnchoredPosition(), mat.PlaceOf(cell)) < .5f;
+    };
+    EXPECT_TRUE(busAt(24)) << "the bus stands in the depot";
+
+    // A flood shuts the way; a reset in the middle of a drive puts the bus back in the depot and keeps it there.
+    game.Tap("C8PlayMat/Right");
+    game.Wait(0.5s);
+    EXPECT_TRUE(busAt(24));
+    game.Tap("C8PlayMat/Up");
+    game.Step();
+    game.Tap("RootReset");
+    game.Wait(0.5s);
+    EXPECT_TRUE(busAt(24));
+
+    const std::optional<std::vector<int>> taps = FindBoardTaps("LockMazeBase")(mat);
+    ASSERT_TRUE(taps);
+    for (const int arrow : *taps) {
+        game.Tap(mat.m_Triggers[arrow]);
+        game.Wait(0.3s);
+    }
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("C8PlayMatLock"));
+    EXPECT_EQ(openings, 1);
+    EXPECT_TRUE(busAt(5));
+    EXPECT_FALSE(game.CanTap("C8PlayMat/Down")) << "parked at the hospital, the bus drives no further";
 }
 
 }  // namespace
