@@ -1,6 +1,8 @@
 // The chapter's close-ups built on the framework's general families, each from its shipped scene: the notice in the
-// bus stop's shelter, wiped clean of its film, the stopped clock under the stair light, and Linnie's play mat.
+// bus stop's shelter, wiped clean of its film, the stopped clock under the stair light, the cot's music box and
+// Linnie's play mat.
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
@@ -98,6 +100,47 @@ TEST_F(FamiliesBench, TheStairClockSetToElevenOpensOnceOnTheWaitButton) {
     game.Wait(1.2s);
     EXPECT_TRUE(game.IsShown("C8StairClock/Open/Button"));
     EXPECT_FALSE(game.CanTap("C8StairClock/Knob0"));
+}
+
+TEST_F(FamiliesBench, TheMusicBoxSetAsTheMobileHangsPlaysOnceAndStaysSet) {
+    OpenCloseUp("part2/music_box", "C8MusicBox");
+    auto& box = *game.Get<LockSpriteBase>("C8MusicBox");
+    int openings = 0;
+    box.m_CompleteCall.Add([&] { ++openings; });
+    const auto pictures = [&] {
+        std::vector<std::string> names;
+        for (int wheel = 0; wheel < 4; ++wheel) {
+            names.push_back(game.Get<Image>(fmt::format("C8MusicBox/Wheel{}", wheel))->GetSprite()->name);
+        }
+        return names;
+    };
+    const std::vector<std::string> mobile{"music_box/star", "music_box/sun", "music_box/moon", "music_box/cloud"};
+    EXPECT_EQ(pictures(),
+              (std::vector<std::string>{"music_box/cloud", "music_box/star", "music_box/star", "music_box/moon"}));
+    const std::vector<BoardProof> proofs = FindBoard("LockSpriteBase")(box);
+    ASSERT_EQ(proofs.size(), 1u);
+    EXPECT_FALSE(proofs[0].isSolvedAtStart);
+
+    // A turn too far, then the reset, brings back the start; the taps of the search then set the mobile's order.
+    game.Tap("C8MusicBox/Wheel3");
+    game.Tap("RootReset");
+    game.Wait(0.5s);
+    EXPECT_EQ(box.m_MyKey, (std::vector<int>{2, 1, 1, 0}));
+    const std::optional<std::vector<int>> taps = FindBoardTaps("LockSpriteBase")(box);
+    ASSERT_TRUE(taps);
+    for (const int wheel : *taps) game.Tap(box.m_Triggers[wheel]);
+    game.Wait(1.5s);
+    EXPECT_TRUE(game.IsDone("C8MusicBoxLock"));
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(pictures(), mobile);
+    EXPECT_TRUE(game.IsShown("C8MusicBox/Open"));
+    EXPECT_FALSE(game.CanTap("C8MusicBox/Wheel0"));
+
+    Reload();
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    EXPECT_EQ(pictures(), mobile) << "the solved look shows the key";
+    EXPECT_TRUE(game.IsShown("C8MusicBox/Open"));
 }
 
 TEST_F(FamiliesBench, ThePlayMatsBusDrivesRoundTheFloodsToTheHospitalOnce) {
