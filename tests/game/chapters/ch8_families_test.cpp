@@ -1,6 +1,6 @@
 // The chapter's close-ups built on the framework's general families, each from its shipped scene: the notice in the
-// bus stop's shelter, wiped clean of its film, the stopped clock under the stair light, the cot's music box and
-// Linnie's play mat.
+// bus stop's shelter, wiped clean of its film, the stop buttons in the bus's cab, the stopped clock under the stair
+// light, the cot's music box and Linnie's play mat.
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "game/framework/hotspots/scratch_surface.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/locks/maze_lock.h"
+#include "game/framework/locks/order_locks.h"
 #include "game/framework/locks/wheel_locks.h"
 #include "tests/game/chapters/ch8_bench.h"
 
@@ -58,6 +59,33 @@ TEST_F(FamiliesBench, TheNoticeIsWipedCleanOnceAndStaysClean) {
     Reload();
     EXPECT_TRUE(game.IsDone("C8NoticeWiped"));
     EXPECT_FALSE(game.IsShown("C8Notice/Grime")) << "strokes are not saved, so the done look is a clean card";
+}
+
+TEST_F(FamiliesBench, TheCabsStopButtonsPressedInTheRoutesOrderSetItOnce) {
+    OpenCloseUp("part1/cab_buttons", "C8CabButtons");
+    int openings = 0;
+    game.Get<LockSequenceBase>("C8CabButtons")->m_CompleteCall.Add([&] { ++openings; });
+    const auto press = [&](const std::string& stops) {
+        for (const char stop : stops) game.Tap("C8CabButtons/Stop" + std::string(1, stop));
+        game.Wait(0.5s);
+    };
+
+    // The route is coat, bell, spire, tankard, tree, bridge, anchor, lamp, water; the buttons stand in another order.
+    press("15740");
+    game.CloseCloseUp();
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    press("3862");
+    EXPECT_FALSE(game.IsDone("C8CabButtonsLock")) << "a new visit starts the route again";
+
+    press("2215740386");
+    EXPECT_FALSE(game.IsDone("C8CabButtonsLock")) << "one stop short";
+    press("2");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsDone("C8CabButtonsLock")) << "wrong presses before the route do not count against it";
+    EXPECT_EQ(openings, 1);
+    EXPECT_TRUE(game.IsShown("C8CabButtons/Lit"));
+    EXPECT_FALSE(game.CanTap("C8CabButtons/Stop1"));
 }
 
 TEST_F(FamiliesBench, TheStairClockSetToElevenOpensOnceOnTheWaitButton) {
