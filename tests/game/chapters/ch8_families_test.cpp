@@ -137,14 +137,15 @@ TEST_F(FamiliesBench, TheMusicBoxSetAsTheMobileHangsPlaysOnceAndStaysSet) {
     box.m_CompleteCall.Add([&] { ++openings; });
     const auto pictures = [&] {
         std::vector<std::string> names;
-        for (int wheel = 0; wheel < 4; ++wheel) {
+        for (int wheel = 0; wheel < 5; ++wheel) {
             names.push_back(game.Get<Image>(fmt::format("C8MusicBox/Wheel{}", wheel))->GetSprite()->name);
         }
         return names;
     };
-    const std::vector<std::string> mobile{"music_box/star", "music_box/sun", "music_box/moon", "music_box/cloud"};
-    EXPECT_EQ(pictures(),
-              (std::vector<std::string>{"music_box/cloud", "music_box/star", "music_box/star", "music_box/moon"}));
+    const std::vector<std::string> mobile{"music_box/star", "music_box/moon", "music_box/cloud", "music_box/star",
+                                          "music_box/star"};
+    EXPECT_EQ(pictures(), (std::vector<std::string>{"music_box/moon", "music_box/cloud", "music_box/star",
+                                                    "music_box/cloud", "music_box/moon"}));
     const std::vector<BoardProof> proofs = FindBoard("LockSpriteBase")(box);
     ASSERT_EQ(proofs.size(), 1u);
     EXPECT_FALSE(proofs[0].isSolvedAtStart);
@@ -153,7 +154,7 @@ TEST_F(FamiliesBench, TheMusicBoxSetAsTheMobileHangsPlaysOnceAndStaysSet) {
     game.Tap("C8MusicBox/Wheel3");
     game.Tap("RootReset");
     game.Wait(0.5s);
-    EXPECT_EQ(box.m_MyKey, (std::vector<int>{2, 1, 1, 0}));
+    EXPECT_EQ(box.m_MyKey, (std::vector<int>{0, 2, 1, 2, 0}));
     const std::optional<std::vector<int>> taps = FindBoardTaps("LockSpriteBase")(box);
     ASSERT_TRUE(taps);
     for (const int wheel : *taps) game.Tap(box.m_Triggers[wheel]);
