@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/ui_root.h"
 #include "game/framework/hotspots/operation_item.h"
 #include "game/framework/hotspots/operation_move_item.h"
 #include "game/framework/stage.h"
@@ -99,7 +100,12 @@ void Mission8::GameOver(int ending) {
                                    Stage& screen = Stage::Current();
                                    screen.PlayBGM(ending == kGoodEnding ? kGoodEndingMusic : kBadEndingMusic);
                                    screen.ShowUI(false);
-                                   m_EndingObject[ending]->SetActive(true);
+                                   Node* shown = m_EndingObject[ending];
+                                   // The rooms stand in the panel layer, over the chapter's root: the ending is
+                                   // laid over them.
+                                   if (UIRoot::Exists())
+                                       shown->SetParent(UIRoot::Instance().m_PanelParent, Keep::LocalPose);
+                                   shown->SetActive(true);
                                    screen.HideBlack(kFadeSeconds, {});
                                }));
 }

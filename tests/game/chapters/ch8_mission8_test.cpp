@@ -219,7 +219,7 @@ TEST_F(Mission8Bench, WhatAnEndingWaitsForEndsWithTheChapter) {
 
 constexpr char kEndings[] =
     R"({"name": "Mission8", "Mission8": {"m_P1Panel": ["Front"], "m_EndingObject": ["Revenge", "Wish"]},
-  "children": [{"name": "Front", "MPanelBase": {}},
+  "children": [{"name": "Front", "stretch": true, "MPanelBase": {}, "Image": {"color": "#203030"}},
     {"use": "chapters/ch8/endings/revenge"}, {"use": "chapters/ch8/endings/wish"}]})";
 
 /// The caption on show, or empty.
@@ -247,6 +247,9 @@ TEST_F(Mission8Bench, EachEndingPlaysItsCaptionsInOrderWithItsTuneAndNoHudAndEnd
         game.Wait(1.2s);
         EXPECT_EQ(game.Music(), c.tune);
         EXPECT_TRUE(game.IsShown(c.name));
+        const Node* room = game.Find("Front");
+        const auto& layer = room->Parent()->Children();
+        EXPECT_GT(IndexOf(layer, game.Find(c.name)), IndexOf(layer, room)) << "laid over the room, not under it";
         EXPECT_FALSE(game.IsShown("Window_Common")) << "the HUD is put away";
         std::vector<std::string> seen;
         for (int step = 0; step < 400 && game.TryFind(c.name) && game.IsShown(c.name); ++step) {
