@@ -55,6 +55,11 @@ void M7TakePicturesLock::Init(const Strings& itemName) {
 
 void M7TakePicturesLock::Open() {
     if (!HasBadData()) RandomKey();
+    // A photo held from the last visit shows a turn and a card that the new draw has replaced: the horse goes on.
+    if (m_IsPause && IsPlayable()) {
+        m_IsPause = false;
+        if (m_PlayerImage) m_PlayerImage->GetNode()->SetActive(false);
+    }
     LockBase::Open();
 }
 
