@@ -274,6 +274,23 @@ TEST_F(Square, TheBallBoardPushedIntoThePatternOpens) {
     Reload();
     EXPECT_TRUE(game.IsShown(fmt::format("{}/BallBoardSolved", kSquare))) << "the square's board shows the pattern";
     EXPECT_FALSE(game.IsDone("C7WallHeads")) << "the heads are the pub's";
+
+    // Opened again, the close-up shows the same: each ball on its place in the pattern, each bar on its hole.
+    game.OpenCloseUp(fmt::format("{}/BallBoard", kSquare));
+    ASSERT_TRUE(game.IsShown("C7BallBoard"));
+    const auto* solved = game.Get<M7SMoveBallLock>("C7BallBoard");
+    std::vector<Vec2> balls, wanted, bars, holes;
+    for (int ball = 0; ball < Ch7Layouts::kBalls; ++ball)
+        balls.push_back(game.Find(fmt::format("C7BallBoard/Ball{}", ball))->AnchoredPosition());
+    for (std::size_t drain = 0; drain < solved->m_ObstacleImage.size(); ++drain)
+        bars.push_back(game.Find(fmt::format("C7BallBoard/Drain{}", drain))->AnchoredPosition());
+    for (int cell = 0; cell < Ch7Layouts::kBallCells; ++cell) {
+        const Vec2 at = game.Find(fmt::format("C7BallBoard/Cell{}", cell))->AnchoredPosition();
+        if (Ch7Layouts::kBallKey[cell] == 1) wanted.push_back(at);
+        if (Ch7Layouts::kBallKey[cell] < 0) holes.push_back(at);
+    }
+    EXPECT_EQ(balls, wanted);
+    EXPECT_EQ(bars, holes);
 }
 
 // The square's own tiles show the close-up's; swapped into the answer, the middle flagstone lifts on the hook.
