@@ -158,6 +158,14 @@ void M7SMoveBallLock::RandomAnimal() {
         m_AnimalImage[animal]->GetNode()->SetAnchoredPosition(m_AnimalPoint[m_AnimalIndex[animal]]);
 }
 
+void M7SMoveBallLock::OpenInit() {
+    // Solved in an earlier visit, the board is laid out as it was left: the balls in the pattern, the bars in place.
+    m_Key.assign(kBallKey.begin(), kBallKey.end());
+    m_MyKey = m_Key;
+    InitBall();
+    LockBase::OpenInit();
+}
+
 void M7SMoveBallLock::CloseInit() {
     m_Key.assign(kBallKey.begin(), kBallKey.end());
     LockBase::CloseInit();

@@ -84,6 +84,7 @@ public:
     std::vector<Vec2> m_AnimalPoint;
 
 protected:
+    void OpenInit() override;
     void CloseInit() override;
 
 private:

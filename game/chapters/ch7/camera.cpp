@@ -55,6 +55,11 @@ void M7TakePicturesLock::Init(const Strings& itemName) {
 
 void M7TakePicturesLock::Open() {
     if (!HasBadData()) RandomKey();
+    // A photo held from the last visit shows a turn and a card that the new draw has replaced: the horse goes on.
+    if (m_IsPause && IsPlayable()) {
+        m_IsPause = false;
+        if (m_PlayerImage) m_PlayerImage->GetNode()->SetActive(false);
+    }
     LockBase::Open();
 }
 
@@ -107,6 +112,8 @@ void M7TakePicturesLock::Shoot() {
     PlayEffect(kShutterSound);
     SetCanTouch(false);
     const bool wasStill = m_IsPause;
+    // The photo is of the moment the shutter is pressed: the horse waits there while the shutter closes.
+    m_IsPause = true;
     for (int half = 0; half < 2; ++half) {
         Tween close =
             Tweens::MoveLocalY(m_ScreenImage[half], half == 0 ? m_MoveScreen.x : m_MoveScreen.y, kShutterSeconds);
@@ -135,7 +142,8 @@ void M7TakePicturesLock::Shoot() {
                     }
                 } else if (distance < m_MaxInteraval) {
                     if (m_PlayerImage) m_PlayerImage->GetNode()->SetActive(true);
-                    m_IsPause = true;
+                } else {
+                    m_IsPause = false;
                 }
                 LogInfo("the photo was taken {} from the centre", distance);
                 OpenShutters({});

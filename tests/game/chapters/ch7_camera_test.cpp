@@ -99,6 +99,26 @@ TEST_F(Camera, APhotoWithinFiftyIsAHitUnderTwoHundredFortyANearMissAndBeyondNoth
     EXPECT_FALSE(game.IsDone("C7CameraLock")) << "the horse was never turned as asked";
 }
 
+TEST_F(Camera, AHeldPhotoIsLetGoAtTheNextOpeningWhoseCardIsNew) {
+    for (const float x : {120.f, 0.f}) {  // a near miss, and a centred photo turned the wrong way
+        while (camera->Turn() == camera->WantedTurn()) Press(kRotate);
+        PlaceHorse(x);
+        Press(kShutter);
+        ASSERT_TRUE(camera->IsPaused()) << x;
+        camera->Btn_Close();
+        game.Wait(0.6s);
+        game.TapWhenReady("Opener");
+        game.Wait(1s);
+        EXPECT_FALSE(camera->IsPaused() || IsBlurred()) << x;
+        const float from = game.Find("Lock/Horse")->AnchoredPosition().x;
+        camera->m_MoveSpeed = 1;
+        game.Wait(0.5s);
+        EXPECT_GT(game.Find("Lock/Horse")->AnchoredPosition().x, from) << "the horse goes on at once";
+        camera->m_MoveSpeed = 0;
+    }
+    EXPECT_FALSE(game.IsDone("C7CameraLock"));
+}
+
 TEST_F(Camera, AHitTurnedAsTheCardShowsOpensItOnceAndThenItsButtonsDoNothing) {
     TurnAsWanted();
     PlaceHorse(30);
@@ -111,6 +131,15 @@ TEST_F(Camera, AHitTurnedAsTheCardShowsOpensItOnceAndThenItsButtonsDoNothing) {
     Press(kRotate);
     Press(kShutter);
     EXPECT_EQ(camera->Turn(), turn);
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(Camera, ThePhotoIsOfTheMomentTheShutterIsPressedThoughTheHorseIsAtFullSpeed) {
+    TurnAsWanted();
+    camera->m_MoveSpeed = 5.5f;
+    PlaceHorse(-20);
+    Press(kShutter);
+    EXPECT_TRUE(game.IsDone("C7CameraLock"));
     EXPECT_EQ(openings, 1);
 }
 

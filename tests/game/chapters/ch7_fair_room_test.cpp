@@ -169,6 +169,7 @@ TEST_F(Fair, TheLanternsPutRightLightTheSweetheartsWhoseThreeHoneycombsGiveTheHa
     }
     game.Wait(1s);
     EXPECT_TRUE(game.IsDone("C7SweetheartsLock"));
+    EXPECT_TRUE(game.IsShown(std::string(kRoom) + "Honey/Shut")) << "the room's board shuts with the close-up";
     game.TapWhenReady("C7Sweethearts/DrawerOpen/Handle");
     game.Wait(1.5s);
     EXPECT_TRUE(game.HasItem("QNW_7GF_SealHandle"));
@@ -176,6 +177,7 @@ TEST_F(Fair, TheLanternsPutRightLightTheSweetheartsWhoseThreeHoneycombsGiveTheHa
     game.CloseCloseUp();
     ReloadIn("C7Fair");
     EXPECT_TRUE(game.IsShown(std::string(kRoom) + "BoardLit"));
+    EXPECT_TRUE(game.IsShown(std::string(kRoom) + "Honey/Shut"));
     game.OpenCloseUp(std::string(kRoom) + "ToSweethearts");
     EXPECT_TRUE(game.IsShown("C7Sweethearts/Shut"));
     EXPECT_FALSE(game.IsShown("C7Sweethearts/DrawerOpen/Handle"));

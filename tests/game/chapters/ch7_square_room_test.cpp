@@ -28,7 +28,6 @@ using namespace Testing;
 using namespace std::chrono_literals;
 
 constexpr char kSquare[] = "M7Square";
-constexpr float kFrame = 1.f / 60, kShutterSeconds = 0.2f;
 
 class Square : public Chapter7Bench {
 protected:
@@ -166,14 +165,14 @@ TEST_F(Square, TheHorseCaughtInTheMiddleAsTheCardAsksPrintsWithAPennyOnIt) {
         game.Tap("C7Camera/Turn");
         game.Wait(0.2s);
     }
-    // The shutter takes a fifth of a second to close, and the photo is judged then: press as the horse will be in
-    // the middle by the time it has closed.
+    // The photo is of the moment of the press, though the shutter takes a fifth of a second to close: press as the
+    // horse comes into the middle.
     const Engine::Node* horse = game.Find("C7Camera/Finder/Horse");
     float x = horse->AnchoredPosition().x;
     game.WaitUntil(
         [horse, &x] {
             const float last = std::exchange(x, horse->AnchoredPosition().x);
-            const float ahead = x + (x - last) / kFrame * kShutterSeconds;
+            const float ahead = x + (x - last);
             return x > last && ahead > -30 && ahead < 10;
         },
         10s, "the horse nearing the middle");
@@ -275,6 +274,23 @@ TEST_F(Square, TheBallBoardPushedIntoThePatternOpens) {
     Reload();
     EXPECT_TRUE(game.IsShown(fmt::format("{}/BallBoardSolved", kSquare))) << "the square's board shows the pattern";
     EXPECT_FALSE(game.IsDone("C7WallHeads")) << "the heads are the pub's";
+
+    // Opened again, the close-up shows the same: each ball on its place in the pattern, each bar on its hole.
+    game.OpenCloseUp(fmt::format("{}/BallBoard", kSquare));
+    ASSERT_TRUE(game.IsShown("C7BallBoard"));
+    const auto* solved = game.Get<M7SMoveBallLock>("C7BallBoard");
+    std::vector<Vec2> balls, wanted, bars, holes;
+    for (int ball = 0; ball < Ch7Layouts::kBalls; ++ball)
+        balls.push_back(game.Find(fmt::format("C7BallBoard/Ball{}", ball))->AnchoredPosition());
+    for (std::size_t drain = 0; drain < solved->m_ObstacleImage.size(); ++drain)
+        bars.push_back(game.Find(fmt::format("C7BallBoard/Drain{}", drain))->AnchoredPosition());
+    for (int cell = 0; cell < Ch7Layouts::kBallCells; ++cell) {
+        const Vec2 at = game.Find(fmt::format("C7BallBoard/Cell{}", cell))->AnchoredPosition();
+        if (Ch7Layouts::kBallKey[cell] == 1) wanted.push_back(at);
+        if (Ch7Layouts::kBallKey[cell] < 0) holes.push_back(at);
+    }
+    EXPECT_EQ(balls, wanted);
+    EXPECT_EQ(bars, holes);
 }
 
 // The square's own tiles show the close-up's; swapped into the answer, the middle flagstone lifts on the hook.
