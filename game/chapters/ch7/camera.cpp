@@ -112,8 +112,6 @@ void M7TakePicturesLock::Shoot() {
     PlayEffect(kShutterSound);
     SetCanTouch(false);
     const bool wasStill = m_IsPause;
-    // The photo is of the moment the shutter is pressed: the horse waits there while the shutter closes.
-    m_IsPause = true;
     for (int half = 0; half < 2; ++half) {
         Tween close =
             Tweens::MoveLocalY(m_ScreenImage[half], half == 0 ? m_MoveScreen.x : m_MoveScreen.y, kShutterSeconds);
@@ -142,8 +140,7 @@ void M7TakePicturesLock::Shoot() {
                     }
                 } else if (distance < m_MaxInteraval) {
                     if (m_PlayerImage) m_PlayerImage->GetNode()->SetActive(true);
-                } else {
-                    m_IsPause = false;
+                    m_IsPause = true;
                 }
                 LogInfo("the photo was taken {} from the centre", distance);
                 OpenShutters({});

@@ -134,15 +134,6 @@ TEST_F(Camera, AHitTurnedAsTheCardShowsOpensItOnceAndThenItsButtonsDoNothing) {
     EXPECT_EQ(openings, 1);
 }
 
-TEST_F(Camera, ThePhotoIsOfTheMomentTheShutterIsPressedThoughTheHorseIsAtFullSpeed) {
-    TurnAsWanted();
-    camera->m_MoveSpeed = 5.5f;
-    PlaceHorse(-20);
-    Press(kShutter);
-    EXPECT_TRUE(game.IsDone("C7CameraLock"));
-    EXPECT_EQ(openings, 1);
-}
-
 TEST_F(Camera, ASkipWhileTheShutterClosesOnAHitOpensItOnceWithTheHorseTurnedAsAsked) {
     TurnAsWanted();
     PlaceHorse(0);

@@ -28,6 +28,7 @@ using namespace Testing;
 using namespace std::chrono_literals;
 
 constexpr char kSquare[] = "M7Square";
+constexpr float kFrame = 1.f / 60, kShutterSeconds = 0.2f;
 
 class Square : public Chapter7Bench {
 protected:
@@ -165,14 +166,14 @@ TEST_F(Square, TheHorseCaughtInTheMiddleAsTheCardAsksPrintsWithAPennyOnIt) {
         game.Tap("C7Camera/Turn");
         game.Wait(0.2s);
     }
-    // The photo is of the moment of the press, though the shutter takes a fifth of a second to close: press as the
-    // horse comes into the middle.
+    // The shutter takes a fifth of a second to close, and the photo is judged then: press as the horse will be in
+    // the middle by the time it has closed.
     const Engine::Node* horse = game.Find("C7Camera/Finder/Horse");
     float x = horse->AnchoredPosition().x;
     game.WaitUntil(
         [horse, &x] {
             const float last = std::exchange(x, horse->AnchoredPosition().x);
-            const float ahead = x + (x - last);
+            const float ahead = x + (x - last) / kFrame * kShutterSeconds;
             return x > last && ahead > -30 && ahead < 10;
         },
         10s, "the horse nearing the middle");
