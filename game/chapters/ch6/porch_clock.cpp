@@ -29,7 +29,8 @@ void M6DFClockLock::Describe(Type<M6DFClockLock>& type) {
         .Field<&Lock::m_IsObey>()
         .Field<&Lock::m_initKey>()
         .Field<&Lock::m_Key>()
-        .Field<&Lock::m_ClockImage>();
+        .Field<&Lock::m_ClockImage>()
+        .Field<&Lock::m_StageTip>();
 }
 
 void M6DFClockLock::Check(DataCheck& check) const {
@@ -130,6 +131,7 @@ void M6DFClockLock::DoClockAnim(int loops) {
             m_IsAnim = false;
             if (m_Index + 1 < kStages) {
                 ++m_Index;
+                if (!m_StageTip.empty()) ShowTop(m_StageTip);
                 return;
             }
             LockOpen();

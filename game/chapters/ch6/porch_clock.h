@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/image.h"
@@ -45,6 +46,9 @@ private:
     bool m_IsObey = true;
     std::vector<CustomArrays> m_initKey, m_Key;
     Image* m_ClockImage = nullptr;
+    /// Said when a stage but the last has rung, so that a clock heard with the sound off still tells that it took
+    /// the time.
+    std::string m_StageTip;
     int m_Power = 0, m_Index = 0;
     std::vector<int> m_MyKey;
     bool m_IsAnim = false;
