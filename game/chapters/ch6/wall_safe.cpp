@@ -43,10 +43,15 @@ int C6MBSafeBoxLock::Position() const {
 
 void C6MBSafeBoxLock::Turn(float to, float seconds, Action done) {
     Tweens::Kill(m_PointerTrans);
-    Tweens::Value(m_PointerTrans, m_Turned, to, seconds, [this](float turned) {
-        m_Turned = turned;
-        m_PointerTrans->SetRotation(m_RestAngle + turned);
-    }).OnComplete(std::move(done));
+    // At a steady speed, so that every mark is under the pointer for the same eighth of the turn and a player can
+    // count it in; an easing would rush the first marks past too fast to let go on.
+    Tweens::Value(m_PointerTrans, m_Turned, to, seconds,
+                  [this](float turned) {
+                      m_Turned = turned;
+                      m_PointerTrans->SetRotation(m_RestAngle + turned);
+                  })
+        .SetEase(Ease::Linear)
+        .OnComplete(std::move(done));
 }
 
 void C6MBSafeBoxLock::OnClickDown(int button) {
