@@ -135,7 +135,8 @@ TEST_F(FamiliesBench, TheStairClockSetToElevenOpensOnceOnTheWaitButton) {
 }
 
 TEST_F(FamiliesBench, TheMusicBoxSetAsTheMobileHangsPlaysOnceAndStaysSet) {
-    OpenCloseUp("part2/music_box", "C8MusicBox");
+    OpenCloseUp("part2/music_box", "C8MusicBox",
+                R"({"name": "C8Nursery", "children": [{"name": "Candles", "active": false}, {"name": "Domed"}]},)");
     auto& box = *game.Get<LockSpriteBase>("C8MusicBox");
     int openings = 0;
     box.m_CompleteCall.Add([&] { ++openings; });
@@ -177,7 +178,7 @@ TEST_F(FamiliesBench, TheMusicBoxSetAsTheMobileHangsPlaysOnceAndStaysSet) {
 }
 
 TEST_F(FamiliesBench, ThePlayMatsBusDrivesRoundTheFloodsToTheHospitalOnce) {
-    OpenCloseUp("part2/play_mat", "C8PlayMat");
+    OpenCloseUp("part2/play_mat", "C8PlayMat", R"({"name": "C8Nursery", "children": [{"name": "Garage"}]},)");
     auto& mat = *game.Get<LockMazeBase>("C8PlayMat");
     int openings = 0;
     mat.m_CompleteCall.Add([&] { ++openings; });
