@@ -178,7 +178,9 @@ TEST_F(FamiliesBench, TheMusicBoxSetAsTheMobileHangsPlaysOnceAndStaysSet) {
 }
 
 TEST_F(FamiliesBench, ThePlayMatsBusDrivesRoundTheFloodsToTheHospitalOnce) {
-    OpenCloseUp("part2/play_mat", "C8PlayMat", R"({"name": "C8Nursery", "children": [{"name": "Garage"}]},)");
+    OpenCloseUp(
+        "part2/play_mat", "C8PlayMat",
+        R"({"name": "C8Nursery", "children": [{"name": "Garage"}, {"name": "BehindGarage", "active": false}]},)");
     auto& mat = *game.Get<LockMazeBase>("C8PlayMat");
     int openings = 0;
     mat.m_CompleteCall.Add([&] { ++openings; });

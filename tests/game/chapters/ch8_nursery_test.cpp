@@ -76,7 +76,7 @@ protected:
     }
     void PlugInTheCharger() {
         game.Give("QNW_8H_Charger");
-        game.UseItem("QNW_8H_Charger", In("Socket"));
+        game.UseItem("QNW_8H_Charger", In("BehindGarage/Socket"));
     }
     /// Plugs the charger in with the lights green already, or before they are.
     void ChargeTheTablet(bool lightsFirst) {
@@ -142,7 +142,7 @@ TEST_F(LinniesNursery, TheFirstVisitSaysWhatIsThereTheCandlesAreCaughtAsLanterns
     EXPECT_FALSE(game.IsShown(In("Garrick")));
 
     // The toy garage stands against the socket until the play mat's bus has driven out of it.
-    EXPECT_FALSE(game.CanTap(In("Socket")));
+    EXPECT_FALSE(game.CanTap(In("BehindGarage/Socket")));
     game.OpenCloseUp(In("PlayMat"));
     ASSERT_TRUE(game.IsShown("C8PlayMat"));
     auto& mat = *game.Get<LockMazeBase>("C8PlayMat");
@@ -156,7 +156,7 @@ TEST_F(LinniesNursery, TheFirstVisitSaysWhatIsThereTheCandlesAreCaughtAsLanterns
     ASSERT_TRUE(game.IsDone("C8PlayMatLock"));
     game.CloseCloseUp();
     EXPECT_FALSE(game.IsShown(In("Garage")));
-    Say(In("Socket"), "8_315");
+    Say(In("BehindGarage/Socket"), "8_315");
 
     // The dome lies over the cake until the music box on the cot plays.
     EXPECT_FALSE(game.IsShown(In("Candles")));
