@@ -20,10 +20,12 @@ using namespace std::chrono_literals;
 
 class FamiliesBench : public Testing::Chapter8Bench {
 protected:
-    /// A room whose one close-up is `scene`, shipped as `name`, with an opener for it.
-    void OpenCloseUp(const std::string& scene, const std::string& name) {
-        OpenRoom(R"("MPanelBase": {})", R"({"name": "Opener", "size": 50, "pos": [0, 280], "Button": {"onClick": ")" +
-                                            name + R"(.Btn_Open"}}, {"use": "chapters/ch8/)" + scene + R"("})");
+    /// A room whose one close-up is `scene`, shipped as `name`, with an opener for it, and the nodes of other rooms
+    /// that the close-up changes, as `others` (children's JSON, each followed by a comma).
+    void OpenCloseUp(const std::string& scene, const std::string& name, const std::string& others = "") {
+        OpenRoom(R"("MPanelBase": {})",
+                 others + R"({"name": "Opener", "size": 50, "pos": [0, 280], "Button": {"onClick": ")" + name +
+                     R"(.Btn_Open"}}, {"use": "chapters/ch8/)" + scene + R"("})");
         game.TapWhenReady("Opener");
         game.Wait(1.2s);
     }
@@ -89,7 +91,9 @@ TEST_F(FamiliesBench, TheCabsStopButtonsPressedInTheRoutesOrderSetItOnce) {
 }
 
 TEST_F(FamiliesBench, TheStairClockSetToElevenOpensOnceOnTheWaitButton) {
-    OpenCloseUp("part2/stair_clock", "C8StairClock");
+    OpenCloseUp("part2/stair_clock", "C8StairClock",
+                R"({"name": "C8HHomePanel", "children": [{"name": "Room", "children": [)"
+                R"({"name": "Wait", "active": false}, {"name": "StairClock"}]}]},)");
     auto& clock = *game.Get<LockRotateBase>("C8StairClock");
     int openings = 0;
     clock.m_CompleteCall.Add([&] { ++openings; });
@@ -131,7 +135,8 @@ TEST_F(FamiliesBench, TheStairClockSetToElevenOpensOnceOnTheWaitButton) {
 }
 
 TEST_F(FamiliesBench, TheMusicBoxSetAsTheMobileHangsPlaysOnceAndStaysSet) {
-    OpenCloseUp("part2/music_box", "C8MusicBox");
+    OpenCloseUp("part2/music_box", "C8MusicBox",
+                R"({"name": "C8Nursery", "children": [{"name": "Candles", "active": false}, {"name": "Domed"}]},)");
     auto& box = *game.Get<LockSpriteBase>("C8MusicBox");
     int openings = 0;
     box.m_CompleteCall.Add([&] { ++openings; });
@@ -173,7 +178,9 @@ TEST_F(FamiliesBench, TheMusicBoxSetAsTheMobileHangsPlaysOnceAndStaysSet) {
 }
 
 TEST_F(FamiliesBench, ThePlayMatsBusDrivesRoundTheFloodsToTheHospitalOnce) {
-    OpenCloseUp("part2/play_mat", "C8PlayMat");
+    OpenCloseUp(
+        "part2/play_mat", "C8PlayMat",
+        R"({"name": "C8Nursery", "children": [{"name": "Garage"}, {"name": "BehindGarage", "active": false}]},)");
     auto& mat = *game.Get<LockMazeBase>("C8PlayMat");
     int openings = 0;
     mat.m_CompleteCall.Add([&] { ++openings; });

@@ -43,6 +43,7 @@ protected:
         game.OpenFixture(
             R"({"Mission8": {"m_P1Panel": ["C8HHomePanel"], "m_EndingObject": ["Revenge", "Wish"]}, "children": [
             {"use": "chapters/ch8/part2/home"},
+            {"use": "chapters/ch8/part2/stair_clock"},
             {"name": "C8Nursery", "MPanelBase": {"m_OperationName": "C8Nursery"}},
             {"name": "Revenge", "active": false, "stretch": true, "Image": {}},
             {"name": "Wish", "active": false, "stretch": true, "Image": {}}]})",
@@ -109,6 +110,18 @@ TEST_F(HomeRoom, TheWaitButtonFlashesTheCodeOnBothLightsAndTheCrossingBoxTakesIt
     const auto* green = game.Get<Image>(In("FlashGreen"));
     EXPECT_EQ(red->Alpha(), 0);
     EXPECT_EQ(green->Alpha(), 0);
+
+    // The button hides behind the stopped clock until the clock is set to the time the bus's dash clock stopped at.
+    EXPECT_FALSE(game.IsShown(In("Wait")));
+    game.TapWhenReady(In("StairClock"));
+    game.Wait(0.5s);
+    ASSERT_TRUE(game.IsShown("C8StairClock"));
+    for (int step = 0; step < 7; ++step) game.Tap("C8StairClock/Knob0");
+    for (int step = 0; step < 5; ++step) game.Tap("C8StairClock/Knob1");
+    game.WaitForInput();
+    ASSERT_TRUE(game.IsDone("C8StairClockLock"));
+    game.CloseCloseUp();
+    EXPECT_FALSE(game.IsShown(In("StairClock")));
 
     game.TapWhenReady(In("Wait"));
     std::vector<int> seen;

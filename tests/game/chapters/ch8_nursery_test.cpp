@@ -3,6 +3,7 @@
 // wake the tablet; the tablet's password and its skip, which open on her tag; and Garrick, who then stands in the
 // doorway and begins the talk.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/framework/hotspots/operation_transformation.h"
+#include "game/framework/locks/board_search.h"
+#include "game/framework/locks/maze_lock.h"
+#include "game/framework/locks/wheel_locks.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/stage.h"
 #include "tests/support/game_harness.h"
@@ -32,6 +36,8 @@ constexpr char kChapter[] = R"({"name": "Mission8", "Mission8": {"m_P1Panel": ["
     "m_EndingObject": ["Revenge", "Wish"]},
   "children": [
     {"use": "chapters/ch8/part2/nursery"},
+    {"use": "chapters/ch8/part2/music_box"},
+    {"use": "chapters/ch8/part2/play_mat"},
     {"name": "C8HHomePanel", "MPanelBase": {"m_OperationName": "C8HHomePanel"}},
     {"name": "Revenge", "active": false, "stretch": true, "Image": {}},
     {"name": "Wish", "active": false, "stretch": true, "Image": {}}]})";
@@ -70,11 +76,12 @@ protected:
     }
     void PlugInTheCharger() {
         game.Give("QNW_8H_Charger");
-        game.UseItem("QNW_8H_Charger", In("Socket"));
+        game.UseItem("QNW_8H_Charger", In("BehindGarage/Socket"));
     }
     /// Plugs the charger in with the lights green already, or before they are.
     void ChargeTheTablet(bool lightsFirst) {
         GameHarness::Values keys;
+        keys.emplace_back("C8PlayMatLock", "1");
         if (lightsFirst) keys.emplace_back("C8HTrafficLightLock", "1");
         Open(keys);
         PlugInTheCharger();
@@ -130,10 +137,39 @@ TEST_F(LinniesNursery, TheFirstVisitSaysWhatIsThereTheCandlesAreCaughtAsLanterns
     Say(In("Cot"), "8_312");
     Say(In("Bed"), "8_312");
     Say(In("Table"), "8_313");
-    Say(In("Socket"), "8_315");
     Say(In("TabletFlat"), "8_321");
     EXPECT_FALSE(game.IsShown("C8Pad")) << "a flat tablet does not open";
     EXPECT_FALSE(game.IsShown(In("Garrick")));
+
+    // The toy garage stands against the socket until the play mat's bus has driven out of it.
+    EXPECT_FALSE(game.CanTap(In("BehindGarage/Socket")));
+    game.OpenCloseUp(In("PlayMat"));
+    ASSERT_TRUE(game.IsShown("C8PlayMat"));
+    auto& mat = *game.Get<LockMazeBase>("C8PlayMat");
+    const std::optional<std::vector<int>> drive = FindBoardTaps("LockMazeBase")(mat);
+    ASSERT_TRUE(drive);
+    for (const int arrow : *drive) {
+        game.Tap(mat.m_Triggers[arrow]);
+        game.Wait(0.3s);
+    }
+    game.WaitForInput();
+    ASSERT_TRUE(game.IsDone("C8PlayMatLock"));
+    game.CloseCloseUp();
+    EXPECT_FALSE(game.IsShown(In("Garage")));
+    Say(In("BehindGarage/Socket"), "8_315");
+
+    // The dome lies over the cake until the music box on the cot plays.
+    EXPECT_FALSE(game.IsShown(In("Candles")));
+    game.OpenCloseUp(In("MusicBox"));
+    ASSERT_TRUE(game.IsShown("C8MusicBox"));
+    auto& box = *game.Get<LockSpriteBase>("C8MusicBox");
+    const std::optional<std::vector<int>> turns = FindBoardTaps("LockSpriteBase")(box);
+    ASSERT_TRUE(turns);
+    for (const int wheel : *turns) game.Tap(box.m_Triggers[wheel]);
+    game.WaitForInput();
+    ASSERT_TRUE(game.IsDone("C8MusicBoxLock"));
+    game.CloseCloseUp();
+    EXPECT_FALSE(game.IsShown(In("Domed")));
 
     const auto* candles = game.Get<OperationTransformation>(In("Candles"));
     game.WaitUntil([candles] { return candles->IsTransformed(); }, 20s, "the lanterns");
@@ -163,7 +199,7 @@ TEST_F(LinniesNursery, TheChargerPluggedInBeforeTheLightsWakesTheTabletOnceTheyA
 // clue, and shows her photograph with it. Garrick then stands in the doorway, and spoken to he begins the talk,
 // which can be begun again from him.
 TEST_F(LinniesNursery, TheTabletOpensOnHerTagAndThenGarrickInTheDoorwayBeginsTheTalk) {
-    Open({{"UseQNW_8H_Charger", "1"}, {"C8HTrafficLightLock", "1"}});
+    Open({{"C8PlayMatLock", "1"}, {"UseQNW_8H_Charger", "1"}, {"C8HTrafficLightLock", "1"}});
     EnterThePassword();
     EXPECT_TRUE(game.IsDone(C8PadLock::kAppKey));
     ASSERT_TRUE(game.IsShown("Window_Common/Skip"));
