@@ -1,5 +1,7 @@
 #include "game/framework/locks/jigsaw_lock.h"
 
+#include <algorithm>
+
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -52,6 +54,13 @@ void LockJigsawBase::Open() {
 
 void LockJigsawBase::Btn_SetPart() {
     if (!IsPlayable()) return;
+    if (!m_PartName.empty() && Screen().IsSelected(m_PartName)) {
+        const auto off = std::ranges::find_if(m_Parts, [](const JigsawPart* part) { return !part->IsOnBoard(); });
+        if (off == m_Parts.end()) return Screen().UseSelected();
+        (*off)->PutOnBoard();
+        if (std::ranges::all_of(m_Parts, &JigsawPart::IsOnBoard)) Screen().UseSelected();
+        return;
+    }
     for (int i = 0; i < Count(m_Parts); ++i) {
         if (!Screen().IsSelected(m_PartName + std::to_string(i + 1))) continue;
         m_Parts[i]->PutOnBoard();
@@ -75,12 +84,16 @@ void JigsawPart::Init() {
     LockPiece::Init();
     m_KeyName = m_Controller->Name() + Name();
     m_Complete = DataMgr::IsDo(m_KeyName + "Complete");
-    const bool isOnBoard = m_Complete || !m_Controller->m_NeedSetAll || DataMgr::IsDo("Set" + m_KeyName);
+    const bool isOnBoard = IsOnBoard();
     Get<Image>()->SetTakesTouches(isOnBoard && !m_Complete);
     if (!isOnBoard) return;
     Extension::Visiable(Get<Image>());
     SetPosition(
         {DataMgr::GetFloat(m_KeyName + "PosX", Position().x), DataMgr::GetFloat(m_KeyName + "PosY", Position().y)});
+}
+
+bool JigsawPart::IsOnBoard() const {
+    return m_Complete || !m_Controller->m_NeedSetAll || DataMgr::IsDo("Set" + m_KeyName);
 }
 
 void JigsawPart::PutOnBoard() {

@@ -16,12 +16,13 @@ public:
     using LockBase::Init;
     void Init(const Strings& itemName) override;
     void Open() override;
-    /// Puts the selected bag item on the board, if it is a piece.
+    /// Puts the selected bag item on the board, if it is a piece. An item named `m_PartName` alone carries every
+    /// piece still off the board: each use lays the next of them, and the last one laid uses it up.
     void Btn_SetPart();
     void ChargeCorrect();
 
     std::vector<JigsawPart*> m_Parts;
-    std::string m_PartName;  ///< the bag item of piece n is this and n, from 1
+    std::string m_PartName;  ///< the bag item of piece n is this and n, from 1, or this alone for all of them
     bool m_NeedSetAll = false;
 };
 
@@ -35,6 +36,7 @@ public:
     /// Fits the piece if it lies near enough to its place.
     bool ChargeCorrect();
     bool IsComplete() const { return m_Complete; }
+    bool IsOnBoard() const;
 
     LockJigsawBase* m_Controller = nullptr;
     Vec2 m_RegionPos{0};
