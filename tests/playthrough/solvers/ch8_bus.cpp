@@ -58,7 +58,9 @@ LOCK_SOLVER(C8BBusLock) {
         bool mayBoard = mask >= 0 && masks[mask];
         if (dog == C8BPassengerInfo::kPetDog) mayBoard = mayBoard && pet;
         if (dog == C8BPassengerInfo::kGuideDog) mayBoard = mayBoard && (onLead ? guideOnLead : guideOffLead);
-        bot.Touch(mayBoard ? "C8Bus/Answers/LetOn" : "C8Bus/Answers/TurnAway");
+        // A tap, not a touch: the game keeps the HUD away while it runs, which the bot would wait out as a cut
+        // scene while the next passenger's ring ran down.
+        bot.TapWhenReady(mayBoard ? "C8Bus/Answers/LetOn" : "C8Bus/Answers/TurnAway");
         bot.Wait(0.5s);
     }
     bot.Wait(1.5s);
