@@ -173,6 +173,7 @@ TEST_F(BusStop, TheBlindKeyedToTheTimetablesLineBringsTheBusOnce) {
     EXPECT_EQ(openings, 0);
     EXPECT_TRUE(game.IsShown(std::string(kRoom) + "Bus"));
     EXPECT_TRUE(game.IsShown(std::string(kRoom) + "Blind/Mere"));
+    EXPECT_FALSE(game.IsShown(std::string(kRoom) + "Sign")) << "its words are of the blank blind";
     EXPECT_FALSE(game.IsShown("C8Blind")) << "it closes on the bus coming";
 
     game.OpenCloseUp(std::string(kRoom) + "Blind");
