@@ -106,6 +106,11 @@ TEST_F(BusStop, TheTimetableTakesItsSixPiecesFromOneItemAndWholeGivesTheLastLine
     EXPECT_FALSE(game.HasItem(kPieces));
     EXPECT_FALSE(game.IsDone("C8TimetableLock")) << "no piece starts on its place";
     EXPECT_FALSE(game.IsShown("C8Timetable/Line"));
+    const JigsawPart& first = *Timetable().m_Parts[0];
+    game.Drag(Target(&first), Target(first.GetNode()->Parent()->LocalToCanvas(Timetable().m_Parts[1]->m_RegionPos)),
+              12);
+    game.Wait(0.3s);
+    EXPECT_FALSE(first.IsComplete()) << "a piece fits only on its own edge";
 
     FitPieces();
     EXPECT_TRUE(game.IsDone("C8TimetableLock"));
