@@ -31,7 +31,7 @@ protected:
         game.PrepareSave("Hollowmere_Mission8", Saved());
         OpenRooms(R"({"use": "chapters/ch8/part1/bus_stop"},
             {"name": "M8Indoor", "stretch": true, "MPanelBase": {"m_OperationName": "C8Indoor"}},
-            {"name": "C8HHomePanel", "stretch": true, "MPanelBase": {"m_OperationName": "C8HHome"}})");
+            {"name": "C8HHomePanel", "stretch": true, "MPanelBase": {"m_OperationName": "C8Home"}})");
         game.Wait(2s);
         ReadOn(game);
     }
@@ -215,7 +215,7 @@ TEST_F(BusStop, TheBoxOnThePostUndoneWithTheWrenchGivesThePistolAndLetsInputGo) 
 }
 
 // Won, the bus goes and leaves its tachograph on the bench, which opens as the clue; then it is back with its door
-// open, and boarding it says the last words of the part and leads to the home of lights.
+// open, and boarding it, once the pistol is taken, says the last words of the part and leads to the home of lights.
 class BusStopAfterTheGame : public BusStop {
 protected:
     GameHarness::Values Saved() const override {
@@ -234,15 +234,19 @@ TEST_F(BusStopAfterTheGame, TheBusLeavesTheTachographAndComesBackForTheSecondPar
     game.CloseCloseUp();
     EXPECT_FALSE(game.IsShown(std::string(kRoom) + "Bench/Disc"));
     ASSERT_TRUE(game.IsShown(std::string(kRoom) + "BusBack"));
-    EXPECT_FALSE(game.IsDone("OpenC8Home"));
+    // There is no way back from the home of lights, and its nursery door needs the pistol from the box.
+    Say(std::string(kRoom) + "BusBack/Door", "8_230");
+    EXPECT_FALSE(game.IsDone("TouchC8BusDoor"));
+    DataMgr::SaveDo("GetQNW_8GJZ_Pistol1");
     game.TapWhenReady(std::string(kRoom) + "BusBack/Door");
     game.Wait(1.5s);
     ReadOn(game);
-    EXPECT_TRUE(game.IsDone("OpenC8Home"));
+    EXPECT_TRUE(game.IsDone("TouchC8BusDoor"));
     EXPECT_TRUE(game.IsDone("D8_109"));
     game.TapWhenReady(std::string(kRoom) + "BusBack/ToC8HHomePanel");
     game.Wait(2s);
     EXPECT_EQ(game.CurrentPanel(), "C8HHomePanel");
+    EXPECT_TRUE(game.IsDone("OpenC8Home")) << "the second part begins";
 
     Reload();
     game.Get<PanelBase>("C8BusStop")->Btn_Open();
