@@ -29,7 +29,7 @@ class BusStop : public Chapter8Bench {
 protected:
     void SetUp() override {
         game.PrepareSave("Hollowmere_Mission8", Saved());
-        OpenRooms(R"({"use": "chapters/ch8/part1/bus_stop"},
+        OpenRooms(R"({"use": "chapters/ch8/part1/bus_stop"}, {"use": "chapters/ch8/part1/notice_grime"},
             {"name": "M8Indoor", "stretch": true, "MPanelBase": {"m_OperationName": "C8Indoor"}},
             {"name": "C8HHomePanel", "stretch": true, "MPanelBase": {"m_OperationName": "C8Home"}})");
         game.Wait(2s);
@@ -74,8 +74,7 @@ protected:
 TEST_F(BusStop, OpensWithItsWordsAnswersTapsAndLeadsBackToTheHouseByTheGateAndTheArrow) {
     EXPECT_EQ(game.CurrentPanel(), "C8BusStop");
     EXPECT_TRUE(game.IsDone("D8_103"));
-    for (const auto& [thing, text] :
-         {std::pair{"Road", "8_219"}, {"Shelter", "8_215"}, {"Notice", "8_221"}, {"Sign", "8_217"}})
+    for (const auto& [thing, text] : {std::pair{"Road", "8_219"}, {"Shelter", "8_215"}, {"Sign", "8_217"}})
         Say(std::string(kRoom) + thing, text);
     for (const std::string& way : std::vector<std::string>{"C8BusStop/ToM8Indoor", std::string(kRoom) + "Gate"}) {
         game.TapWhenReady(way);
@@ -85,6 +84,8 @@ TEST_F(BusStop, OpensWithItsWordsAnswersTapsAndLeadsBackToTheHouseByTheGateAndTh
         game.Wait(2s);
     }
     EXPECT_FALSE(game.IsShown(std::string(kRoom) + "Bus"));
+    game.OpenCloseUp(std::string(kRoom) + "Notice");
+    EXPECT_TRUE(game.IsShown("C8Notice"));
 }
 
 // The mice's pieces are one bag item: each use on the frame lays the next piece at the side, and the item goes with
