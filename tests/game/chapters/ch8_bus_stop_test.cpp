@@ -30,6 +30,7 @@ protected:
     void SetUp() override {
         game.PrepareSave("Hollowmere_Mission8", Saved());
         OpenRooms(R"({"use": "chapters/ch8/part1/bus_stop"}, {"use": "chapters/ch8/part1/notice_grime"},
+            {"use": "chapters/ch8/part1/cab_buttons"},
             {"name": "M8Indoor", "stretch": true, "MPanelBase": {"m_OperationName": "C8Indoor"}},
             {"name": "C8HHomePanel", "stretch": true, "MPanelBase": {"m_OperationName": "C8Home"}})");
         game.Wait(2s);
@@ -235,6 +236,9 @@ TEST_F(BusStopAfterTheGame, TheBusLeavesTheTachographAndComesBackForTheSecondPar
     game.CloseCloseUp();
     EXPECT_FALSE(game.IsShown(std::string(kRoom) + "Bench/Disc"));
     ASSERT_TRUE(game.IsShown(std::string(kRoom) + "BusBack"));
+    game.OpenCloseUp(std::string(kRoom) + "BusBack/Cab");
+    EXPECT_TRUE(game.IsShown("C8CabButtons")) << "the empty cab opens on its stop buttons";
+    game.CloseCloseUp();
     // There is no way back from the home of lights, and its nursery door needs the pistol from the box.
     Say(std::string(kRoom) + "BusBack/Door", "8_230");
     EXPECT_FALSE(game.IsDone("TouchC8BusDoor"));
