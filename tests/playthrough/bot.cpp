@@ -115,7 +115,12 @@ void Bot::PlayOn() {
 
         if (!IsFinished(chapter)) {
             const std::vector<const ChartStep*> open = OpenSteps(chapter);
-            if (open.empty()) throw Failure(fmt::format("chapter {} has no open step", chapter));
+            if (open.empty()) {
+                std::string undone;
+                for (const ChartStep& step : ChartOf(chapter).steps)
+                    if (!m_Progress.HoldAll(chapter, step.done)) undone += " " + step.Name();
+                throw Failure(fmt::format("chapter {} has no open step; not done:{}", chapter, undone));
+            }
             if (CurrentPanel().empty()) {
                 EnterChapter(chapter);
                 continue;
