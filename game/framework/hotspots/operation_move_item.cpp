@@ -64,9 +64,11 @@ void OperationMoveItem::OnEndDrag(const PointerEvent&) {
     const Vec2 position = m_Trans->AnchoredPosition();
     const Vec2 miss = position - m_MoveTrans->AnchoredPosition();
     if (std::abs(miss.x) >= m_Excursion || std::abs(miss.y) >= m_Excursion || !IsItemSelect(true)) return;
-    SaveFloat(m_OperationName + "X", position.x);
-    SaveFloat(m_OperationName + "Y", position.y);
-    CompleteTween();
+    // The resting place is kept with the completion: a quit before it lands leaves the piece where it lay.
+    CompleteTween([this, position] {
+        SaveFloat(m_OperationName + "X", position.x);
+        SaveFloat(m_OperationName + "Y", position.y);
+    });
 }
 
 void OperationMoveItem::OnPointerClick() {

@@ -281,6 +281,19 @@ TEST_F(Shed, ADraggedPieceCountsOnlyOnItsTargetAndStaysThere) {
     EXPECT_EQ(game.Find("Crate")->AnchoredPosition(), Vec2(210, 0));
 }
 
+TEST_F(Shed, AQuitAsADropCompletesLeavesThePieceToBeDroppedAgain) {
+    Open(
+        R"({"name": "Corner", "pos": [200, 0]}, {"name": "Crate", "size": 80, "OperationMoveItem": {"m_OperationName": "Moved",
+              "m_MoveTrans": "Corner", "m_Excursion": 20, "maxX": 210}})");
+    game.DragBy("Crate", {200, 0});
+    game.Reload();
+    ASSERT_FALSE(game.IsDone("Moved"));
+    EXPECT_EQ(game.Find("Crate")->AnchoredPosition(), Vec2(0, 0));
+    game.DragBy("Crate", {200, 0});
+    game.Wait(0.2s);
+    EXPECT_TRUE(game.IsDone("Moved"));
+}
+
 TEST_F(Shed, ATransformationIsCaughtOnlyInItsChangedForm) {
     Open(R"({"name": "Rake", "size": 80, "OperationTransformation": {"m_OperationName": "Shed_Rake",
               "m_TransformationImage": "Plain", "m_LaterTransformationImage": "Claw"},
