@@ -141,6 +141,8 @@ TEST_F(OfficeRoom, TheBombFoundFromItsCountsStopsTheClockAndLeavesTheLetterToRea
     EXPECT_TRUE(game.IsShown("C5Office/Letter"));
     EXPECT_FALSE(game.IsShown("C5Office/BombOpener"));
     EXPECT_FALSE(office->IsArmed());
+    game.Tap("C5Office/DeskQuiet");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("5_719")) << "read, the letter is no longer said to wait";
 }
 
 TEST_F(OfficeRoom, TheCardAfterTheExplosionRetriesWithTwoMinutesOrSkipsForFourGold) {

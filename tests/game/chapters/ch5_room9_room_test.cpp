@@ -45,8 +45,8 @@ protected:
     Engine::Vec2 Middle(const std::string& path) const { return game.Find(path)->CanvasBounds().Center(); }
     /// A stroke of the brush along the row of digits.
     void PaintTheRow() {
-        game.Press(Middle("C5Curtain/Digit0"));
-        game.MoveTo(Middle("C5Curtain/Digit10"), 30);
+        game.Press(Middle("C5Curtain/Paint/Digit0"));
+        game.MoveTo(Middle("C5Curtain/Paint/Digit10"), 30);
         game.Release();
         game.Wait(0.5s);
     }
@@ -79,7 +79,7 @@ TEST_F(Room9, TheCurtainTakesPaintOnlyAfterTheBrushAndItsDigitsShowInTheRoomToo)
     OpenAndReadOn(game, "C5_教室/Curtain");
     Close("C5Curtain");
     EXPECT_TRUE(game.IsShown("C5_教室/CurtainDigits")) << "after a look at the painted curtain";
-    EXPECT_EQ(Row("C5_教室/CurtainDigits/Digit"), Row("C5Curtain/Digit"));
+    EXPECT_EQ(Row("C5_教室/CurtainDigits/Digit"), Row("C5Curtain/Paint/Digit"));
 }
 
 TEST_F(Room9, TheFilmsGoOnRingsFirstRingTheCurtainAndComeBackOnceTheCupboardIsOpen) {

@@ -17,7 +17,7 @@ namespace Playthrough {
 // Three strokes, just above, along and just below the row, so that every digit lies under the wash.
 SOLVER(C5CurtainPaint) {
     const auto middle = [&bot](int digit) {
-        return bot.Find(fmt::format("C5Curtain/Digit{}", digit))->CanvasBounds().Center();
+        return bot.Find(fmt::format("C5Curtain/Paint/Digit{}", digit))->CanvasBounds().Center();
     };
     for (const float rise : {-14.f, 0.f, 14.f}) {
         bot.Press(middle(0) + Engine::Vec2(-12, rise));
