@@ -70,6 +70,8 @@ void C5CRCurtainPop::Open() {
 }
 
 void C5CRCurtainPop::Close() {
+    // The room's curtain shows the paint as soon as the close-up is left, not only at the next look.
+    m_CompletePopBase.RunIfDue(*this);
     BagPopBase::Close();
     Screen().HideReset(true);
 }

@@ -25,7 +25,8 @@ public:
 
 /// The painted curtain in room 9. It hides eleven digits, each digit once and 0 twice, shuffled afresh at every
 /// set-up; the store cupboard's digit strips open on the first of them. With the brush in hand, the reset button
-/// takes the paint off.
+/// takes the paint off. Its completion (the room's curtain painted) runs at each opening and closing once a stroke
+/// has been painted.
 class C5CRCurtainPop : public BagPopBase {
 public:
     static constexpr int kDigits = 11;

@@ -76,9 +76,7 @@ TEST_F(Room9, TheCurtainTakesPaintOnlyAfterTheBrushAndItsDigitsShowInTheRoomToo)
     EXPECT_TRUE(game.IsDone(C5CRDraw::kStrokeKey));
     EXPECT_FALSE(game.IsShown("C5_教室/CurtainDigits"));
     Close("C5Curtain");
-    OpenAndReadOn(game, "C5_教室/Curtain");
-    Close("C5Curtain");
-    EXPECT_TRUE(game.IsShown("C5_教室/CurtainDigits")) << "after a look at the painted curtain";
+    EXPECT_TRUE(game.IsShown("C5_教室/CurtainDigits")) << "the room's curtain is painted as the close-up closes";
     EXPECT_EQ(Row("C5_教室/CurtainDigits/Digit"), Row("C5Curtain/Paint/Digit"));
 }
 
