@@ -1,8 +1,11 @@
 #include "game/chapters/ch5/curtain.h"
 
+#include <algorithm>
+
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
+#include "engine/ui/mask.h"
 #include "game/framework/locks/field_check.h"
 #include "game/framework/stage.h"
 
@@ -50,6 +53,13 @@ void C5CRCurtainPop::Check(DataCheck& check) const {
     data.That(m_Lock, Count(m_Lock->m_Key) >= kShortestCode && Count(m_Lock->m_Key) <= kDigits,
               "needs a code of 3 to 11 digits, which the curtain sets");
     data.That(m_Lock, m_Lock->m_MaxKey >= kDigitFaces, "needs strips of all ten digits");
+    // Wax on the cloth: the digits are seen only where the paint lies, which its mask lets through.
+    const Node* paint = m_Draw->GetNode();
+    const bool masks = paint->Get<Mask>() != nullptr;
+    data.That(m_NumberText,
+              masks && std::ranges::all_of(m_NumberText,
+                                           [paint](const Text* digit) { return digit->GetNode()->Parent() == paint; }),
+              "must lie under the paint, which masks them");
 }
 
 void C5CRCurtainPop::Init(const Strings& itemName) {

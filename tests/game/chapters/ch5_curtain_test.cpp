@@ -36,11 +36,13 @@ constexpr char kRoom[] = R"(
        {"name": "Key", "size": 36, "pos": [-40, -60], "Image": {}, "Button": {}, "grid": {"count": 3, "step": [40, 0]}},
        {"name": "Strip", "grid": {"count": 3, "step": [40, 0]}}]},
     {"name": "Curtain", "size": [600, 400],
-     "C5CRCurtainPop": {"m_Draw": "Curtain/Paint", "m_NumberText": "Curtain/Digit*", "m_MainNumberText": "../Digit*",
+     "C5CRCurtainPop": {"m_Draw": "Curtain/Paint", "m_NumberText": "Curtain/Paint/Digit*", "m_MainNumberText": "../Digit*",
                         "m_Lock": "Cupboard"},
      "children": [
-       {"name": "Digit", "size": [30, 40], "pos": [-200, 0], "Text": {"text": ""}, "grid": {"count": 11, "step": [40, 0]}},
-       {"name": "Paint", "sprite": "marks/slate", "C5CRDraw": {"m_OperationName": "C5CurtainPaint", "m_DrawType": 1}},
+       {"name": "Paint", "sprite": "marks/slate", "Mask": {},
+        "C5CRDraw": {"m_OperationName": "C5CurtainPaint", "m_DrawType": 1},
+        "children": [{"name": "Digit", "size": [30, 40], "pos": [-200, 0], "Text": {"text": ""},
+                      "grid": {"count": 11, "step": [40, 0]}}]},
        {"name": "Clear", "size": 40, "pos": [250, -150], "Image": {}, "Button": {"onClick": "Curtain/Paint.ClearButton"}}]})";
 
 class Curtain : public Testing::Chapter5Bench {
@@ -77,7 +79,7 @@ TEST_F(Curtain, ItsElevenDigitsAreEachDigitOnceAndZeroTwiceAndTheCupboardOpensOn
     Open(false);
     std::array<int, 11> digits = curtain->Digits();
     const std::string shown = fmt::format("{}", fmt::join(digits, ""));
-    EXPECT_EQ(Shown("Curtain/Digit"), shown);
+    EXPECT_EQ(Shown("Curtain/Paint/Digit"), shown);
     EXPECT_EQ(Shown("Digit"), shown) << "the room's curtain shows the same";
     std::ranges::sort(digits);
     EXPECT_EQ(digits, (std::array<int, 11>{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
