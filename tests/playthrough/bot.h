@@ -95,6 +95,7 @@ private:
     /// Where the chart's answer stands among the paragraph's answers. Throws when it is not there.
     static int PlaceOf(const std::string& paragraphId, const Argument& argument);
     bool FollowGuide();
+    bool BringBackHud();
 
     // bot_clinic.cpp: the way into a chapter and out of it, and the days between.
     bool ReactAtClinic();

@@ -236,11 +236,23 @@ bool Bot::React() {
     } else if (IsInputBlocked() && !CurrentPanel().empty()) {
         Step(4);
     } else if (!CurrentPanel().empty() && !IsShown("Window_Common")) {
+        if (BringBackHud()) return true;
         WatchEnding();
         Wait(0.5s);  // only a cut scene takes the HUD away
     } else {
         return false;
     }
+    return true;
+}
+
+bool Bot::BringBackHud() {
+    // A close-up that puts the HUD away for a clear view has its own button to bring it back, as a player sees.
+    const PopBase* pop =
+        PopMgr::Instance().GetTopPop() ? PopMgr::Instance().GetTopPop() : BagPopMgr::Instance().GetTopPop();
+    const Node* button = pop ? pop->GetNode()->Find("Hud") : nullptr;
+    if (!button || !CanTap(button)) return false;
+    Tap(button);
+    Wait(0.5s);
     return true;
 }
 
