@@ -1,8 +1,14 @@
 #include "game/data/file_manager.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <filesystem>
-#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "core/crypto/encoding.h"
@@ -10,6 +16,8 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/global.h"
+#include "engine/host.h"
+#include "engine/runtime.h"
 #include "game/data/announcer.h"
 
 namespace Hollowmere::FileManager {
@@ -20,15 +28,217 @@ using Velmora::Core::FileUtil::PersistentPath;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
+/// The newest text of a file that the disk has not taken yet.
+struct Unwritten {
+    std::string name;
+    std::string path;
+    std::string text;
+    std::uint64_t version = 0;  ///< which hand-over the text came from
+    std::uint64_t refusedVersion = 0;
+    bool isDue = true;  ///< to be tried now; a refused text waits for the next save or retry
+    bool isRefused = false;
+};
+
+/// A write that the disk refused, for the main thread to log and tell.
+struct Refusal {
+    std::string name;
+    std::error_code error;
+    bool isFirst;  ///< the first refusal of that text, rather than a retry
+};
+
+/// Writes the saves on a thread of its own, so that no frame waits on the disk. Each file gets its newest text, and
+/// the files are written in the order in which their oldest unwritten change was made. The thread begins a write as
+/// soon as it is handed one, so what was saved is on the disk a few milliseconds later.
+///
+/// A process made by fork() has no such thread: there, whoever hands a text over writes it.
+class Writer {
+public:
+    Writer() = default;
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    ~Writer() { Stop(); }
+
+    /// Writes everything that is left, even what the disk refused before (once more), and ends the thread.
+    void Stop() {
+        std::unique_lock lock(m_Mutex);
+        if (std::exchange(m_IsStopping, true)) return;
+        for (Unwritten& file : m_Unwritten) file.isDue = true;
+        if (IsOwnProcess()) {
+            lock.unlock();
+            m_Work.notify_one();
+            m_Thread.join();
+        } else {
+            while (WriteNext(lock)) {
+            }
+            m_Thread.detach();  // it was the parent's
+        }
+    }
+
+    void Hand(std::string_view name, std::string path, std::string_view text) {
+        std::unique_lock lock(m_Mutex);
+        auto file = Find(name);
+        if (file == m_Unwritten.end()) file = m_Unwritten.insert(file, Unwritten{.name = std::string(name)});
+        file->path = std::move(path);
+        file->text = text;
+        file->version = ++m_Handed;
+        // Every save tries again what the disk refused.
+        for (Unwritten& each : m_Unwritten) each.isDue = true;
+        Wake(lock);
+    }
+
+    void RetryRefused() {
+        std::unique_lock lock(m_Mutex);
+        for (Unwritten& file : m_Unwritten) file.isDue |= file.isRefused;
+        Wake(lock);
+    }
+
+    /// Waits until every text handed over has been written or refused.
+    void Settle() {
+        std::unique_lock lock(m_Mutex);
+        if (!IsOwnProcess()) {
+            while (WriteNext(lock)) {
+            }
+        }
+        m_Settled.wait(lock, [this] { return m_Writing.empty() && !HasDue(); });
+    }
+
+    std::optional<std::string> TextOf(std::string_view name) {
+        const std::lock_guard lock(m_Mutex);
+        const auto file = Find(name);
+        return file == m_Unwritten.end() ? std::nullopt : std::optional(file->text);
+    }
+
+    /// Drops the file's unwritten text, and waits until the disk is not being written to under its name.
+    void Forget(std::string_view name) {
+        std::unique_lock lock(m_Mutex);
+        if (const auto file = Find(name); file != m_Unwritten.end()) m_Unwritten.erase(file);
+        LetBe(lock, name);
+    }
+
+    /// Waits until the disk is not being written to under the file's name.
+    void LetBe(std::string_view name) {
+        std::unique_lock lock(m_Mutex);
+        LetBe(lock, name);
+    }
+
+    bool IsRefused(std::string_view name) {
+        const std::lock_guard lock(m_Mutex);
+        const auto file = Find(name);
+        return file != m_Unwritten.end() && file->isRefused;
+    }
+
+    int RefusedCount() {
+        const std::lock_guard lock(m_Mutex);
+        return static_cast<int>(std::ranges::count(m_Unwritten, true, &Unwritten::isRefused));
+    }
+
+    std::vector<Refusal> TakeRefusals() {
+        const std::lock_guard lock(m_Mutex);
+        return std::exchange(m_Refusals, {});
+    }
+
+private:
+    bool IsOwnProcess() const { return getpid() == m_Process; }
+
+    std::vector<Unwritten>::iterator Find(std::string_view name) {
+        return std::ranges::find(m_Unwritten, name, &Unwritten::name);
+    }
+
+    bool HasDue() const { return std::ranges::any_of(m_Unwritten, &Unwritten::isDue); }
+
+    void Wake(std::unique_lock<std::mutex>& lock) {
+        if (IsOwnProcess()) {
+            m_Work.notify_one();
+        } else {
+            while (WriteNext(lock)) {
+            }
+        }
+    }
+
+    void LetBe(std::unique_lock<std::mutex>& lock, std::string_view name) {
+        m_Settled.wait(lock, [&] { return m_Writing != name; });
+    }
+
+    void Run() {
+        std::unique_lock lock(m_Mutex);
+        while (true) {
+            m_Work.wait(lock, [this] { return m_IsStopping || HasDue(); });
+            if (!WriteNext(lock)) return;
+        }
+    }
+
+    /// Writes the first text that is due, without holding the lock meanwhile. False when none was due.
+    bool WriteNext(std::unique_lock<std::mutex>& lock) {
+        const auto due = std::ranges::find_if(m_Unwritten, &Unwritten::isDue);
+        if (due == m_Unwritten.end()) return false;
+        due->isDue = false;
+        m_Writing = due->name;
+        const std::string path = due->path;
+        const std::string bytes = std::string(kByteOrderMark).append(due->text);
+        const std::uint64_t version = due->version;
+
+        lock.unlock();
+        const std::error_code error = ReplaceFile(path, bytes);
+        lock.lock();
+
+        const std::string name = std::exchange(m_Writing, {});
+        const auto file = Find(name);
+        // A text that came meanwhile, or a deletion, has taken this one's place.
+        const bool isCurrent = file != m_Unwritten.end() && file->version == version;
+        if (!error) {
+            if (isCurrent) m_Unwritten.erase(file);
+        } else {
+            m_Refusals.push_back({name, error, !isCurrent || file->refusedVersion != version});
+            if (isCurrent) {
+                file->isRefused = true;
+                file->refusedVersion = version;
+            }
+        }
+        m_Settled.notify_all();
+        return true;
+    }
+
+    std::mutex m_Mutex;
+    std::condition_variable m_Work;     ///< a text is due, or the thread is to end
+    std::condition_variable m_Settled;  ///< a write has ended
+    std::vector<Unwritten> m_Unwritten;
+    std::vector<Refusal> m_Refusals;
+    std::string m_Writing;  ///< the name of the file being written; empty while none is
+    std::uint64_t m_Handed = 0;
+    bool m_IsStopping = false;
+    const pid_t m_Process = getpid();
+    std::thread m_Thread{[this] { Run(); }};  ///< last, so that it starts once the rest is made
+};
+
 struct SaveState {
-    /// The newest text of each file that the disk has not taken yet.
-    std::map<std::string, std::string, std::less<>> pending;
+    SaveState() {
+        Engine::AddSystem(Engine::Phase::Dispatch, [this] { TellRefusals(); });
+    }
+    ~SaveState() {
+        writer.Stop();
+        // The screen is gone: what the end of the game could not write is only logged.
+        for (const Refusal& refusal : writer.TakeRefusals()) {
+            if (refusal.isFirst) LogError("Cannot write the save file {}: {}", refusal.name, refusal.error.message());
+        }
+    }
+    SaveState(const SaveState&) = delete;
+    SaveState& operator=(const SaveState&) = delete;
+
+    /// Logs the writes that the disk refused, and tells the player (once a run).
+    void TellRefusals();
+
+    Writer writer;
     std::vector<Trouble> untold;
     bool hasToldOfWrites = false;
 };
 
 SaveState& State() {
     return Global<SaveState>();
+}
+
+Writer& TheWriter() {
+    return State().writer;
 }
 
 void Report(Trouble trouble) {
@@ -39,19 +249,22 @@ void Report(Trouble trouble) {
     GetAnnouncer().SavesInTrouble();
 }
 
-std::error_code Replace(std::string_view fileName, std::string_view text) {
-    return ReplaceFile(PersistentPath(fileName), std::string(kByteOrderMark).append(text));
-}
-
-/// Writes what earlier writes left behind.
-void WritePending() {
-    std::map<std::string, std::string, std::less<>>& pending = State().pending;
-    for (auto entry = pending.begin(); entry != pending.end();) {
-        entry = Replace(entry->first, entry->second) ? std::next(entry) : pending.erase(entry);
+void SaveState::TellRefusals() {
+    for (const Refusal& refusal : writer.TakeRefusals()) {
+        if (refusal.isFirst) LogError("Cannot write the save file {}: {}", refusal.name, refusal.error.message());
+        Report(Trouble::CannotWrite);
     }
 }
 
+/// On a virtual clock every write is over before the frame goes on, as all background work is there.
+void SettleIfVirtual() {
+    if (GetHost().IsRealTime()) return;
+    TheWriter().Settle();
+    State().TellRefusals();
+}
+
 void Aside(std::string_view fileName, bool keepOriginal) {
+    TheWriter().LetBe(fileName);
     std::error_code error;
     if (const std::optional<std::string> aside = SetFileAside(PersistentPath(fileName), error, keepOriginal)) {
         LogError("The save file {} is damaged and was set aside as {}", fileName, *aside);
@@ -65,20 +278,14 @@ void Aside(std::string_view fileName, bool keepOriginal) {
 }  // namespace
 
 bool WriteFile(std::string_view fileName, std::string_view text, bool /*isBase64*/) {
-    SaveState& state = State();
-    if (const std::error_code error = Replace(fileName, text)) {
-        LogError("Cannot write the save file {}: {}", fileName, error.message());
-        state.pending.insert_or_assign(std::string(fileName), std::string(text));
-        Report(Trouble::CannotWrite);
-        return false;
-    }
-    if (const auto entry = state.pending.find(fileName); entry != state.pending.end()) state.pending.erase(entry);
-    WritePending();
-    return true;
+    Writer& writer = TheWriter();
+    writer.Hand(fileName, PersistentPath(fileName), text);
+    SettleIfVirtual();
+    return !writer.IsRefused(fileName);
 }
 
 std::string ReadFile(std::string_view fileName) {
-    if (const auto entry = State().pending.find(fileName); entry != State().pending.end()) return entry->second;
+    if (std::optional<std::string> unwritten = TheWriter().TextOf(fileName)) return std::move(*unwritten);
     std::error_code error;
     std::optional<std::string> text = ReadWholeFile(PersistentPath(fileName), &error, FileLimit::kSave);
     if (!text) {
@@ -104,7 +311,7 @@ bool IsBase64String(std::string_view text) {
 }
 
 void DeleteFile(std::string_view fileName) {
-    if (const auto entry = State().pending.find(fileName); entry != State().pending.end()) State().pending.erase(entry);
+    TheWriter().Forget(fileName);
     std::error_code error;
     std::filesystem::remove(PersistentPath(fileName), error);
     if (error) LogError("Cannot delete the save file {}: {}", fileName, error.message());
@@ -123,11 +330,17 @@ std::vector<Trouble> TakeTroubles() {
 }
 
 int PendingWrites() {
-    return static_cast<int>(State().pending.size());
+    return TheWriter().RefusedCount();
 }
 
 void RetryWrites() {
-    WritePending();
+    TheWriter().RetryRefused();
+    SettleIfVirtual();
+}
+
+void WaitForWrites() {
+    TheWriter().Settle();
+    State().TellRefusals();
 }
 
 }  // namespace Hollowmere::FileManager

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "core/crypto/encoding.h"
 #include "engine/base/files.h"
@@ -18,6 +19,7 @@
 #include "game/data/save_stores.h"
 #include "game/flow/ui_root.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/test_host.h"
 
 namespace Hollowmere {
 namespace {
@@ -98,6 +100,80 @@ TEST(SaveStore, FailedWriteIsReportedAndCaughtUpLater) {
     std::filesystem::remove(obstacle);
     EXPECT_TRUE(store.SaveData("B", "1"));
     EXPECT_EQ(TemplateData::Create("Store").GetData("A"), "1");
+}
+
+/// The saves as the real game writes them: on the writer's own thread, while the frames go on.
+struct SaveWriter : testing::Test {
+    struct RealTimeHost : TestHost {
+        bool IsRealTime() const override { return true; }
+    };
+
+    std::optional<std::string> OnDisk(std::string_view name) const {
+        return Engine::ReadWholeFile(host.folders.saves + "/" + std::string(name));
+    }
+    /// Frames at about the real pace, until `condition` holds or five seconds have passed.
+    bool PlayUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 300; ++frame) {
+            if (condition()) return true;
+            runtime->Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        return false;
+    }
+
+    RealTimeHost host;
+    std::optional<Engine::Runtime> runtime{std::in_place, host};
+};
+
+TEST_F(SaveWriter, TheNewestTextIsReadAtOnceAndOnTheDiskSoonAfter) {
+    for (int i = 0; i <= 300; ++i) {
+        FileManager::WriteFile("Busy", fmt::format(R"({{"n":{}}})", i));
+        FileManager::WriteFile("Other", fmt::format(R"({{"o":{}}})", i));
+        ASSERT_EQ(FileManager::ReadFile("Busy"), fmt::format(R"({{"n":{}}})", i));
+    }
+    // Nothing waits for the writer here: it writes by itself.
+    EXPECT_TRUE(PlayUntil(
+        [&] { return OnDisk("Busy") == kMark + R"({"n":300})" && OnDisk("Other") == kMark + R"({"o":300})"; }));
+    EXPECT_EQ(FileManager::ReadFile("Other"), R"({"o":300})");
+}
+
+TEST_F(SaveWriter, ARefusalIsToldInAFrameKeptAndCaughtUp) {
+    const fs::path obstacle = fs::path(host.folders.saves) / "Store";
+    fs::create_directories(obstacle);
+    FileManager::WriteFile("Store", "A");
+    EXPECT_TRUE(PlayUntil([] { return FileManager::PendingWrites() == 1; }));
+    EXPECT_TRUE(PlayUntil([] { return !FileManager::TakeTroubles().empty(); }));
+    EXPECT_FALSE(FileManager::WriteFile("Store", "B")) << "the disk still refuses it";
+    EXPECT_EQ(FileManager::ReadFile("Store"), "B");
+
+    fs::remove(obstacle);
+    FileManager::RetryWrites();
+    EXPECT_TRUE(PlayUntil([] { return FileManager::PendingWrites() == 0; }));
+    EXPECT_EQ(OnDisk("Store"), kMark + "B");
+    EXPECT_THAT(FileManager::TakeTroubles(), ::testing::IsEmpty()) << "told once a run";
+}
+
+TEST_F(SaveWriter, ADeletedSaveIsNotWrittenAgainByALateWrite) {
+    for (int i = 0; i < 50; ++i) {
+        FileManager::WriteFile("Gone", std::string(20'000, 'x'));
+        FileManager::DeleteFile("Gone");
+        EXPECT_EQ(FileManager::ReadFile("Gone"), "");
+    }
+    FileManager::WaitForWrites();
+    EXPECT_EQ(OnDisk("Gone"), std::nullopt);
+}
+
+TEST_F(SaveWriter, TheEndOfTheGameWritesEverythingEvenWhatWasRefused) {
+    const fs::path obstacle = fs::path(host.folders.saves) / "Late";
+    fs::create_directories(obstacle);
+    FileManager::WriteFile("Late", "refused at first");
+    FileManager::WaitForWrites();
+    fs::remove(obstacle);
+    for (int i = 0; i < 20; ++i) FileManager::WriteFile("Last" + std::to_string(i), "kept");
+
+    runtime.reset();
+    EXPECT_EQ(OnDisk("Late"), kMark + "refused at first");
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(OnDisk("Last" + std::to_string(i)), kMark + "kept") << i;
 }
 
 TEST(Progress, ReadsFlagsAndNumbersAsOldSavesExpect) {
