@@ -82,8 +82,9 @@ public:
         file->path = std::move(path);
         file->text = text;
         file->version = ++m_Handed;
-        // Every save tries again what the disk refused.
-        for (Unwritten& each : m_Unwritten) each.isDue = true;
+        file->isDue = true;
+        // Every save tries again what the disk refused; the rest is due or being written already.
+        for (Unwritten& each : m_Unwritten) each.isDue |= each.isRefused;
         Wake(lock);
     }
 
