@@ -9,7 +9,8 @@
 /// Records as save files.
 namespace Hollowmere::FileManager {
 
-/// Writes the record as compact JSON. False when the file could not be replaced.
+/// Writes the record as compact JSON, as `WriteFile` does. False when it cannot be made into JSON, or while the disk
+/// refuses the file.
 template <class T>
 bool SaveFile(std::string_view fileName, const T& record) {
     try {
