@@ -11,10 +11,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
 #include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_manager.h"
 #include "tests/robustness/soak.h"
+#include "tests/support/child_process.h"
 #include "tests/support/game_harness.h"
 
 namespace Hollowmere {
@@ -88,6 +90,31 @@ TEST(Saving, AFullDiskOrAReadOnlyFolderIsLoggedAndTheOldSavesStayWhole) {
         game.Restart();
         EXPECT_EQ(GameDataManager::Gold(), 5);
     }
+}
+
+TEST(Saving, TheGameAsPlayersGetItHasItsSavesOnTheDiskBeforeItIsKilled) {
+    std::string pattern = (fs::temp_directory_path() / "hollowmere-kill-XXXXXX").string();
+    const fs::path root = mkdtemp(pattern.data());
+    const fs::path settings = root / "data/hollowmere/Hollowmere_Setting";
+    {
+        ChildProcess game({"./hollowmere"}, {.environment = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                                             "DISPLAY=", "XDG_DATA_HOME=" + (root / "data").string(),
+                                                             "XDG_CONFIG_HOME=" + (root / "config").string()}});
+        // A first start stores the day it was installed and the draws of the day, one save after another.
+        const auto due = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+        std::optional<std::string> text;
+        while (!(text = Engine::ReadWholeFile(settings)) || text->find("LuckyCount") == std::string::npos) {
+            ASSERT_LT(std::chrono::steady_clock::now(), due) << "the game saved nothing while it ran";
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        game.Signal(SIGKILL);
+        game.EndsWithin(std::chrono::seconds(10));
+    }
+    const std::optional<std::string> kept = Engine::ReadWholeFile(settings);
+    EXPECT_THAT(kept, testing::Optional(testing::AllOf(testing::HasSubstr("SaveInstallTime"),
+                                                       testing::HasSubstr("LuckyCount"), testing::EndsWith("}}"))));
+    fs::remove_all(root);
 }
 
 }  // namespace
