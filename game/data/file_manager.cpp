@@ -15,6 +15,7 @@
 #include "core/io/file_util.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/save_writes.h"
 #include "engine/global.h"
 #include "engine/host.h"
 #include "engine/runtime.h"
@@ -49,6 +50,9 @@ struct Refusal {
 /// Writes the saves on a thread of its own, so that no frame waits on the disk. Each file gets its newest text, and
 /// the files are written in the order in which their oldest unwritten change was made. The thread begins a write as
 /// soon as it is handed one, so what was saved is on the disk a few milliseconds later.
+///
+/// Whoever reads, copies or replaces the save folder's files by other means holds the writes meanwhile
+/// (`Engine::SaveWrites`): a hold waits until every text handed over is on the disk, and no write begins until it ends.
 ///
 /// A process made by fork() has no such thread: there, whoever hands a text over writes it.
 class Writer {
@@ -94,14 +98,38 @@ public:
         Wake(lock);
     }
 
-    /// Waits until every text handed over has been written or refused.
+    /// Waits until every text handed over has been written or refused; while the writes are held, until none is
+    /// being written.
     void Settle() {
         std::unique_lock lock(m_Mutex);
-        if (!IsOwnProcess()) {
-            while (WriteNext(lock)) {
-            }
-        }
-        m_Settled.wait(lock, [this] { return m_Writing.empty() && !HasDue(); });
+        Settle(lock);
+    }
+
+    /// Writes what is due, and then begins no write until as many `Resume`s.
+    void Hold() {
+        std::unique_lock lock(m_Mutex);
+        Settle(lock);
+        ++m_Holds;
+    }
+
+    void Resume() {
+        std::unique_lock lock(m_Mutex);
+        if (m_Holds > 0 && --m_Holds == 0) Wake(lock);
+    }
+
+    /// Drops the texts of the files that are or lie below `paths`. Only while held, so that none is being written.
+    void ForgetBelow(const std::vector<std::filesystem::path>& paths) {
+        const std::lock_guard lock(m_Mutex);
+        std::erase_if(m_Unwritten, [&](const Unwritten& file) {
+            return std::ranges::any_of(paths,
+                                       [&](const std::filesystem::path& path) { return IsBelow(file.path, path); });
+        });
+    }
+
+    /// Replaces the disk's writes, to let a write be held half-way. Empty puts `ReplaceFile` back.
+    void WriteThrough(DiskWrite disk) {
+        const std::lock_guard lock(m_Mutex);
+        m_Disk = disk ? std::move(disk) : DiskWrite(ReplaceFile);
     }
 
     std::optional<std::string> TextOf(std::string_view name) {
@@ -148,6 +176,19 @@ private:
 
     bool HasDue() const { return std::ranges::any_of(m_Unwritten, &Unwritten::isDue); }
 
+    void Settle(std::unique_lock<std::mutex>& lock) {
+        if (!IsOwnProcess()) {
+            while (WriteNext(lock)) {
+            }
+        }
+        m_Settled.wait(lock, [this] { return m_Writing.empty() && (m_Holds > 0 || !HasDue()); });
+    }
+
+    static bool IsBelow(const std::filesystem::path& file, const std::filesystem::path& place) {
+        const std::filesystem::path relative = file.lexically_normal().lexically_relative(place.lexically_normal());
+        return !relative.empty() && *relative.begin() != "..";
+    }
+
     void Wake(std::unique_lock<std::mutex>& lock) {
         if (IsOwnProcess()) {
             m_Work.notify_one();
@@ -164,13 +205,15 @@ private:
     void Run() {
         std::unique_lock lock(m_Mutex);
         while (true) {
-            m_Work.wait(lock, [this] { return m_IsStopping || HasDue(); });
+            m_Work.wait(lock, [this] { return m_IsStopping || (m_Holds == 0 && HasDue()); });
             if (!WriteNext(lock)) return;
         }
     }
 
-    /// Writes the first text that is due, without holding the lock meanwhile. False when none was due.
+    /// Writes the first text that is due, without holding the lock meanwhile. False when none was due, or while the
+    /// writes are held (the end of the game writes them even so).
     bool WriteNext(std::unique_lock<std::mutex>& lock) {
+        if (m_Holds > 0 && !m_IsStopping) return false;
         const auto due = std::ranges::find_if(m_Unwritten, &Unwritten::isDue);
         if (due == m_Unwritten.end()) return false;
         due->isDue = false;
@@ -178,9 +221,10 @@ private:
         const std::string path = due->path;
         const std::string bytes = std::string(kByteOrderMark).append(due->text);
         const std::uint64_t version = due->version;
+        const DiskWrite disk = m_Disk;
 
         lock.unlock();
-        const std::error_code error = ReplaceFile(path, bytes);
+        const std::error_code error = disk(path, bytes);
         lock.lock();
 
         const std::string name = std::exchange(m_Writing, {});
@@ -207,7 +251,9 @@ private:
     std::vector<Refusal> m_Refusals;
     std::string m_Writing;  ///< the name of the file being written; empty while none is
     std::uint64_t m_Handed = 0;
+    int m_Holds = 0;
     bool m_IsStopping = false;
+    DiskWrite m_Disk = ReplaceFile;
     const pid_t m_Process = getpid();
     std::thread m_Thread{[this] { Run(); }};  ///< last, so that it starts once the rest is made
 };
@@ -215,8 +261,14 @@ private:
 struct SaveState {
     SaveState() {
         Engine::AddSystem(Engine::Phase::Dispatch, [this] { TellRefusals(); });
+        Engine::SaveWrites::SetWriter(std::make_shared<const Engine::SaveWrites::Writer>(Engine::SaveWrites::Writer{
+            .hold = [this] { writer.Hold(); },
+            .resume = [this] { writer.Resume(); },
+            .forget = [this](const std::vector<std::filesystem::path>& paths) { writer.ForgetBelow(paths); },
+        }));
     }
     ~SaveState() {
+        Engine::SaveWrites::SetWriter(nullptr);
         writer.Stop();
         // The screen is gone: what the end of the game could not write is only logged.
         for (const Refusal& refusal : writer.TakeRefusals()) {
@@ -342,6 +394,10 @@ void RetryWrites() {
 void WaitForWrites() {
     TheWriter().Settle();
     State().TellRefusals();
+}
+
+void WriteThrough(DiskWrite disk) {
+    TheWriter().WriteThrough(std::move(disk));
 }
 
 }  // namespace Hollowmere::FileManager

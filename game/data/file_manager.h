@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "game/data/namespace.h"
@@ -40,7 +42,13 @@ int PendingWrites();
 /// Tries to write them again; every write of a save does so too.
 void RetryWrites();
 /// Waits until every save handed over has been written or refused, and tells of the refusals. The end of the engine
-/// writes what is left by itself.
+/// writes what is left by itself. Code that takes the save folder's files by other means holds the writes instead
+/// (`Engine::SaveWrites::Hold`).
 void WaitForWrites();
+
+/// How a save's bytes reach the disk: `Engine::ReplaceFile`, unless a test stands in for it to hold a write half-way.
+using DiskWrite = std::function<std::error_code(const std::string& path, std::string_view bytes)>;
+/// Empty puts `Engine::ReplaceFile` back.
+void WriteThrough(DiskWrite disk);
 
 }  // namespace Hollowmere::FileManager
