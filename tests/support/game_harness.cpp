@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"
+#include "engine/base/save_writes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/data_mgr.h"
@@ -79,11 +80,14 @@ void GameHarness::PrepareSave(std::string_view file, const Values& values) {
 }
 
 void GameHarness::WriteSave(std::string_view file, std::string_view bytes) {
-    if (const std::error_code error = ReplaceFile(fs::path(host.folders.saves) / file, bytes))
-        throw Failure(error.message());
+    const fs::path path = fs::path(host.folders.saves) / file;
+    const Engine::SaveWrites::Hold writes;
+    if (const std::error_code error = ReplaceFile(path, bytes)) throw Failure(error.message());
+    writes.Replaced({path});
 }
 
 std::optional<std::string> GameHarness::ReadSave(std::string_view file) const {
+    Engine::SaveWrites::Settle();
     return ReadWholeFile(fs::path(host.folders.saves) / file);
 }
 

@@ -8,6 +8,7 @@
 #include "core/sdk/time_tools.h"
 #include "core/sdk/user_data.h"
 #include "engine/base/log.h"
+#include "engine/base/save_writes.h"
 #include "engine/base/strings.h"
 #include "engine/global.h"
 #include "engine/host.h"
@@ -97,7 +98,11 @@ void BakArchiv(const std::string& saveName) {
     std::filesystem::create_directories(BackupFolder(), reportedByThePacker);
     Run(OnSaveBeforCall());
 
-    const auto handOver = [path](bool isPacked) {
+    // The folder is read behind the frame: what was saved is on the disk first, and nothing is written while it is
+    // read.
+    const auto writes = std::make_shared<std::optional<SaveWrites::Hold>>(std::in_place);
+    const auto handOver = [path, writes](bool isPacked) {
+        writes->reset();
         if (isPacked) Bridge::Call(GetClass(), "BakArchiv", {path});
     };
     ZipHelper::AsyncZip(

@@ -47,6 +47,13 @@ SaveSwap::~SaveSwap() {
     if (isAllBack) DiscardFolder(m_Folder);
 }
 
+void SaveSwap::Commit() {
+    std::vector<Path> replaced;
+    for (const Change& change : m_Changes) replaced.push_back(change.path);
+    m_Writes.Replaced(replaced);
+    m_Changes.clear();
+}
+
 void SaveSwap::Empty(const Path& folder) {
     for (const fs::directory_entry& entry : Entries(folder)) SetAside(entry);
 }

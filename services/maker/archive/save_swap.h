@@ -3,8 +3,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/base/save_writes.h"
+
 /// Replaces the player's files all or not at all. What is replaced is only set aside, and unless `Commit` is reached
 /// the destructor puts it back. The operations throw `std::filesystem::filesystem_error`.
+///
+/// The saves written behind the frame are held meanwhile: none lands in the middle of a swap, and none that waited
+/// for a file that the swap replaced is written after it.
 class SaveSwap {
 public:
     using Path = std::filesystem::path;
@@ -22,7 +27,7 @@ public:
     /// Copies a folder's contents, at any depth, over those of another.
     void CopyInto(const Path& source, const Path& target);
 
-    void Commit() { m_Changes.clear(); }
+    void Commit();
 
 private:
     struct Change {
@@ -33,6 +38,7 @@ private:
     void SetAside(const Path& path);
     void MakeFolder(const Path& folder);
 
+    Engine::SaveWrites::Hold m_Writes;  ///< first, so that it is taken before anything is moved and ends after the undo
     Path m_Folder;
     std::vector<Change> m_Changes;
 };

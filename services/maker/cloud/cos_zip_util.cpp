@@ -3,6 +3,7 @@
 #include "core/io/file_util.h"
 #include "core/kv/kv_data.h"
 #include "engine/base/log.h"
+#include "engine/base/save_writes.h"
 #include "engine/host.h"
 #include "services/maker/archive/anonymize.h"
 #include "services/maker/archive/save_swap.h"
@@ -29,6 +30,7 @@ fs::path SaveFolder() {
 }
 
 void Stage(Contents contents, const fs::path& staging) {
+    const Engine::SaveWrites::Hold writes;  // the folder may be the save folder itself
     fs::path source = contents == Contents::CrashLogs ? FileUtil::PersistentPath("velmora/CrashLog")
                                                       : CosMgr::Instance().Config()->dataPath;
     if (!fs::is_directory(source)) source = SaveFolder() / source;
