@@ -22,6 +22,9 @@ constexpr float kDismissSeconds = 0.2f;
 /// From the bottom, and from the top where the home's buttons take the bottom: below its gold. Over a dialogue's
 /// page, so far above it.
 constexpr float kLowDock = 6, kHighDock = 76, kPageGap = 8;
+/// The HUD's column along the left edge of the stage (the hint, the gold, the rules, reset and skip): in a chapter the
+/// banner stands to its right, so that it covers none of them at whatever height it docks.
+constexpr float kHudColumnWidth = 100;
 
 /// Whether the home is the window in front, its buttons along the bottom. The page that turns over at the start of a
 /// day leaves them showing.
@@ -76,9 +79,15 @@ void AchievementBanner::SlideIn() {
     node->SetActive(true);
     node->SetAnchoredPosition({-node->Size().x, DockY()});
     m_AchievementTweener = Sequence::Create(this)
-                               .Append(Tweens::MoveX(node, 0, kSlideInSeconds))
+                               .Append(Tweens::MoveX(node, DockX(), kSlideInSeconds))
                                .AppendInterval(kHoldSeconds)
                                .OnComplete([this] { SlideOut(kSlideOutSeconds); });
+}
+
+float AchievementBanner::DockX() const {
+    if (IsHomeInFront()) return 0;
+    // The HUD keeps its place from the stage's middle, so on a wider screen its column stands further in.
+    return GetNode()->Parent()->Size().x / 2 - (kStageSize.x / 2 - kHudColumnWidth);
 }
 
 float AchievementBanner::DockY() const {

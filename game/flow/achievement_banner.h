@@ -35,6 +35,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    float DockX() const;
     float DockY() const;
     void SlideIn();
     void SlideOut(float seconds);

@@ -179,7 +179,10 @@ void M4BigIceCubeLock::PlaceBlock(int cell) {
 }
 
 void M4BigIceCubeLock::SetShowTips() {
-    if (HasItems()) m_showTips->SetAlpha(0);
+    if (!HasItems()) return;
+    // The tray goes with what it waited for, and so does what it says when tapped.
+    m_showTips->SetAlpha(0);
+    m_showTips->SetTakesTouches(false);
 }
 
 void M4BigIceCubeLock::OnBeginDrag(const PointerEvent&) {

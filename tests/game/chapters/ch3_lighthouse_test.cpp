@@ -128,20 +128,13 @@ TEST_F(StairGate, ALastStageRefusedUntilAnotherStepIsDoneCanBeSolvedAgain) {
     EXPECT_EQ(openings, 1);
 }
 
-// Four pins lighting 4, 2, 3 and 5 lamps; nine open the pins.
-std::string Pins() {
-    return R"({"name": "Lock", "size": [600, 400], "ComponentSkip": {}, "ComponentReset": {},
-    "M3LighthouseGearStarLock": { "m_OpreationName": "Solved", "m_Triggers": "Pin*", "m_MoveTrans": "Pin*",
-        "m_MyKey": [0, 0, 0, 0], "m_KeyCount": [4, 2, 3, 5], "m_Key": 9, "m_Distance": [0, -20], "m_WordImage": "Lamp*" },
-    "children": [
-      { "name": "Pin", "size": 40, "pos": [-150, 50], "Image": {}, "Button": {}, "grid": { "count": 4, "step": [100, 0] } },
-      { "name": "Lamp", "size": 20, "pos": [-260, 150], "Image": {}, "grid": { "count": 14, "step": [40, 0] } } ] })";
-}
-
+// The signal pins as they ship: pins lighting 4, 2, 1 and 7 of the fourteen lamps; eleven open them.
 class SignalPins : public Chapter3Bench {
 protected:
     void SetUp() override {
-        OpenLock(Pins());
+        // The lamp room's lamps, which the open pins light.
+        OpenLock(
+            R"({"name": "SignalLampsOn", "active": false}, {"use": "chapters/ch3/part2/signal_pins", "name": "Lock"})");
         lock = game.Get<M3LighthouseGearStarLock>("Lock");
     }
     void Push(int pin, Seconds wait = 0.8s) {
@@ -158,20 +151,24 @@ protected:
     M3LighthouseGearStarLock* lock = nullptr;
 };
 
-TEST_F(SignalPins, NineLampsOpenThemAndOneTooManyPutsEverythingBack) {
+TEST_F(SignalPins, ElevenLampsOpenThemAndTooManyPutsEverythingBack) {
+    ASSERT_EQ(lock->m_Key, 11);
+    const Vec2 pinAtRest = game.Find("Lock/Pin1")->AnchoredPosition();
     Push(3);
-    Push(2);
-    EXPECT_EQ(lock->Lit(), 8);
     Push(1);
-    EXPECT_EQ(lock->Lit(), 0) << "ten is one too many";
+    Push(2);
+    EXPECT_EQ(lock->Lit(), 10);
+    EXPECT_EQ(LitLamps(), 10);
+    Push(0);
+    EXPECT_EQ(lock->Lit(), 0) << "fourteen is three too many";
     EXPECT_EQ(LitLamps(), 0);
-    EXPECT_EQ(game.Find("Lock/Pin1")->AnchoredPosition(), Vec2(-50, 50));
+    EXPECT_EQ(game.Find("Lock/Pin1")->AnchoredPosition(), pinAtRest);
 
     Push(0, 0.1s);
     Push(3, 1.2s);
-    EXPECT_TRUE(game.IsDone("Solved"));
-    EXPECT_EQ(openings, 1);
-    EXPECT_EQ(LitLamps(), 9);
+    EXPECT_TRUE(game.IsDone("C3SignalLock"));
+    EXPECT_EQ(openings, 1) << "two quick pushes open the pins once";
+    EXPECT_EQ(LitLamps(), 11);
 }
 
 TEST_F(SignalPins, AResetAfterTwoQuickPushesLeavesEveryLampOut) {

@@ -162,6 +162,8 @@ TEST_F(Lake, TheIceSlideWithItsPuckAndArrowTileLeadsToTheFarShore) {
     game.DragBy("C4IceSlide/Lake", {0, 40}, 2);
     game.Wait(0.6s);
     EXPECT_EQ(slide->Board().block, IceSlideBoard::kStart) << "no puck yet";
+    game.Tap("C4IceSlide/Tip");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_545")) << "the tray says where its outlines go";
     game.UseItem("QNW_4XW_CircularArrow", "C4IceSlide/Socket");
     EXPECT_TRUE(game.IsDone("UseQNW_4XW_CircularArrow"));
     const Image* tip = game.Get<Image>("C4IceSlide/Tip");
@@ -171,6 +173,7 @@ TEST_F(Lake, TheIceSlideWithItsPuckAndArrowTileLeadsToTheFarShore) {
     game.UseItem("QNW_4XW_Slider", "C4IceSlide/PuckPlace");
     EXPECT_TRUE(game.IsShown("C4IceSlide/Puck"));
     EXPECT_EQ(tip->GetColor().a, 0);
+    EXPECT_FALSE(tip->TakesTouches()) << "the tray that has gone says nothing";
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_388"));
 
     const auto swipes = Rules::Search(slide->Board());

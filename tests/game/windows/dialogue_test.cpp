@@ -90,6 +90,29 @@ TEST_F(Dialogue, NewsThatArrivesDuringALineStandsClearOfThePageAndReturnsToTheCo
     EXPECT_LT(game.Find("Banner")->CanvasBounds().min.y, banner.min.y);
 }
 
+// A close-up's reset and skip stand low in the HUD's column, where a banner raised over a dialogue's page would lie.
+TEST_F(Dialogue, NewsStandsClearOfTheHudColumnInItsCornerAndOverAPage) {
+    Open();
+    game.Find("RootReset")->SetActive(true);
+    game.Find("RootSkip")->SetActive(true);
+    std::vector<const Node*> hud{game.Find("RootReset"), game.Find("RootSkip")};
+    for (const char* button : {"Hint", "Purse"})
+        if (const Node* node = game.TryFind(button)) hud.push_back(node);
+    const auto clear = [&](const char* when) {
+        const Rect banner = game.Find("Banner")->CanvasBounds();
+        for (const Node* button : hud)
+            EXPECT_FALSE(banner.Overlaps(button->CanvasBounds())) << button->Name() << " " << when;
+    };
+
+    UIRoot::Instance().ShowAchievement("New clue", "The photograph");
+    game.Wait(1.2s);
+    clear("in the corner");
+    Window_Chat::StartChat("Shed_Hello");
+    game.Wait(0.5s);
+    clear("over the page");
+    EXPECT_FALSE(game.Find("Banner")->CanvasBounds().Overlaps(Window_Chat::FindWindow()->PageBounds()));
+}
+
 TEST_F(Dialogue, SkippingWhileAnAnswerUnlocksLeavesNothingForTheNext) {
     game.AddRows("ChatData", R"([{"ID": "Unlocks", "ChatIDS": ["Shed_Bye_1", "Shed_Bye_1"],
         "OverChoose": ["Shed_AskKey:0"], "UnlockCondition": ["T_1"]}])");
