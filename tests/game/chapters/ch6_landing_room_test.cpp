@@ -218,6 +218,9 @@ TEST_F(Landing, TheDummyOutOfTheBoxRoomBringsDownTheHatboxWithTheDiaryAndTheDoll
     EXPECT_TRUE(game.IsShown("C6SecondFloor/DummyOut"));
     EXPECT_FALSE(game.IsShown("C6SecondFloor/BoxRoomDummy"));
     EXPECT_FALSE(game.Find("C6BoxRoom/Hatbox/Doll")->IsActive()) << "the doll does not come back";
+    game.OpenCloseUp("C6SecondFloor/BoxRoom");
+    EXPECT_TRUE(game.IsShown("C6BoxRoom"));
+    EXPECT_NE(game.TopText(), LanguageManager::GetText("6_303")) << "the dummy is no longer in the middle of it";
 }
 
 TEST_F(Landing, TheMaskIsForAMomentHerFaceAtTheBusWindow) {

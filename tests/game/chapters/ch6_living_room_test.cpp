@@ -146,6 +146,10 @@ TEST_F(LivingRoom, TheMasksHungAsTheCardsRunGiveTheNurseryKeyOnce) {
 // The stair door ends the part: the key turns, upstairs a cup is set down, and the second floor opens and saves its
 // opening, which part 2's hints wait for. There is no way back down, so it waits for the clue in her bedroom's safe.
 TEST_F(LivingRoom, TheKeyToTheSecondFloorEndsThePartAndLeadsUpstairs) {
+    game.UseItem("QNW_6LR_StairKey", "C6LivingRoom/Stairs");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_542")) << "the stairs say which door the key is for";
+    EXPECT_TRUE(game.HasItem("QNW_6LR_StairKey"));
+    GameBase::Bag()->CancelUnSelect();
     Say("C6LivingRoom/StairDoor", "6_541");
     game.UseItem("QNW_6LR_StairKey", "C6LivingRoom/StairDoor");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_541"));

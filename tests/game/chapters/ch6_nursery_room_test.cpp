@@ -58,12 +58,16 @@ protected:
         EXPECT_TRUE(game.IsShown("C6Bedroom/" + holder));
         EXPECT_FALSE(game.IsShown("C6Bedroom/" + find));
     }
-    /// The quilt's numbers on the bed, and the rug in the bed's shadow; or, turned over, no numbers and the rug lit.
+    /// The rug in the bed's shadow, or, turned over, the rug lit; either way up the quilt's numbers on the bed, each
+    /// reading the right way up on its square or tab.
     bool ShowsLook(bool turned) const {
         bool shown = game.IsShown("C6Bedroom/Room/RugLit") == turned;
-        for (int cell : {0, 40, 80})
-            shown &= game.IsShown(fmt::format("C6Bedroom/Room/Main/Cell{}/Text", cell)) != turned;
-        for (int tab : {0, 8}) shown &= game.IsShown(fmt::format("C6Bedroom/Room/Main/Number{}/Text", tab)) != turned;
+        for (const std::string number : {"Cell0", "Cell40", "Cell80", "Number0", "Number8"}) {
+            const std::string path = "C6Bedroom/Room/Main/" + number + "/Text";
+            shown &= game.IsShown(path) && game.Find(path)->WorldScale().y > 0;
+            EXPECT_NEAR(game.Find(path)->CanvasPosition().y, game.Find(path)->Parent()->CanvasPosition().y, 0.01f)
+                << path << " stays on its square";
+        }
         return shown && game.IsShown("C6Bedroom/Room/UnderShade") != turned;
     }
     bool ShowsUprightLook() const { return ShowsLook(false); }
@@ -121,7 +125,7 @@ TEST_F(Nursery, TumbleWokenComesAlongAndTheFirstRoomTurnedOverIsAnswered) {
     ASSERT_TRUE(ShowsUprightLook());
     TurnOver();
     EXPECT_TRUE(Room()->IsHandstand());
-    EXPECT_TRUE(ShowsTurnedLook()) << "the quilt's numbers would read mirrored; the rug under the bed comes to light";
+    EXPECT_TRUE(ShowsTurnedLook()) << "the quilt's numbers read upright; the rug under the bed comes to light";
     game.WaitUntil([&] { return IsTalking(game); }, 5s, "the first turn's words");
     ReadOn(game);
     EXPECT_TRUE(game.IsDone("D6_107"));
@@ -199,6 +203,35 @@ TEST_F(Nursery, ThePatternPiecesThreeFiguresOpenTheCuttingTablesDrawerOnHerBedro
     }
     EXPECT_TRUE(game.IsDone("C6PatternPiecesLock"));
     TakeFind("C6PatternPieces", "6_235", "DrawerOpen", "BedroomKey", "QNW_6B_BedroomKey");
+}
+
+// A thin piece is held by its grip, a finger's width around it, off its drawn pixels too; the coat's small pieces
+// count within 16 of their places, the other figures' within 10.
+TEST_F(Nursery, ThinPatternPiecesAreHeldBesideTheirEdgesAndTheCoatsPiecesCountWithinSixteen) {
+    game.OpenCloseUp("C6Bedroom/CuttingTable");
+    for (const char* thin : {"Stage0/Piece2", "Stage0/Piece0"}) {
+        Node* piece = game.Find(std::string("C6PatternPieces/") + thin);
+        const Vec2 before = piece->AnchoredPosition();
+        const Rect drawn = piece->LocalRect();
+        game.Press(piece->LocalToCanvas(drawn.Center() + Vec2(0, drawn.Size().y / 2 + 5)));
+        game.MoveBy(Vec2(-40, 0), 6);
+        game.Release();
+        game.Wait(0.1s);
+        EXPECT_GT(std::abs(piece->AnchoredPosition().x - before.x), 20) << thin << " held beside its edge";
+    }
+    struct Case {
+        const char* piece;
+        Vec2 off;
+        bool isPlaced;
+    };
+    for (const Case& c : {Case{"Stage0/Piece1", {10, -10}, true}, Case{"Stage0/Piece1", {11, 0}, false},
+                          Case{"Stage1/Piece2", {0, 11}, false}, Case{"Stage2/Piece0", {16, -16}, true},
+                          Case{"Stage2/Piece3", {-16, 16}, true}, Case{"Stage2/Piece5", {17, 0}, false},
+                          Case{"Stage2/Piece1", {0, -17}, false}}) {
+        auto* fit = game.Get<DragFitPiece>(std::string("C6PatternPieces/") + c.piece);
+        fit->SetPosition(fit->KeyPos() + c.off);
+        EXPECT_EQ(fit->ChargeCorrect(), c.isPlaced) << c.piece << " " << c.off.x << ", " << c.off.y;
+    }
 }
 
 // Upright the rug cannot be reached; turned over, the horse walks the rug from the start drawn, and the last new tile

@@ -31,6 +31,7 @@ protected:
                 {"name": "Stand", "size": 80, "pos": [200, 0], "Image": {}, "Button": {"onClick": "C6CakeStand.Btn_Open"}},
                 {"name": "CakeStand", "children": [ {"name": "Mended", "active": false} ]} ]},
                 {"use": "common/turn_over", "with": {"room": "Room"}} ]},
+            {"name": "C6TeaTable", "children": [ {"name": "Stand", "children": [ {"name": "Mended", "active": false} ]} ]},
             {"use": "chapters/ch6/part2/roof_stars"}, {"use": "chapters/ch6/part2/cake_stand"},
             {"use": "chapters/ch6/part2/tumble_pattern"})");
         game.Wait(1.5s);
@@ -132,6 +133,7 @@ TEST_F(CakeStand, TheShardsLaidOnTheStandFitBackIntoThePlateWhoseFootOpensOnTumb
     EXPECT_TRUE(game.IsShown("C6CakeStand/Plate"));
     EXPECT_FALSE(game.IsShown("C6CakeStand/Shard0")) << "the mended plate stands for the shards";
     EXPECT_TRUE(game.IsShown("C6Penthouse/Room/CakeStand/Mended")) << "and the stand in the room has it whole";
+    EXPECT_TRUE(game.Find("C6TeaTable/Stand/Mended")->IsActive()) << "as the tea table shows it";
 
     game.TapWhenReady("C6CakeStand/Pattern");
     game.Wait(1.5s);
@@ -143,6 +145,7 @@ TEST_F(CakeStand, TheShardsLaidOnTheStandFitBackIntoThePlateWhoseFootOpensOnTumb
     EXPECT_FALSE(game.IsShown("C6CakeStand/Shard0"));
     EXPECT_FALSE(game.IsShown("C6CakeStand/Tier"));
     EXPECT_TRUE(game.IsShown("C6Penthouse/Room/CakeStand/Mended"));
+    EXPECT_TRUE(game.Find("C6TeaTable/Stand/Mended")->IsActive());
 }
 
 }  // namespace
