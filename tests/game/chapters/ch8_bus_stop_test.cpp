@@ -217,7 +217,8 @@ TEST_F(BusStop, TheBoxOnThePostUndoneWithTheWrenchGivesThePistolAndLetsInputGo) 
 }
 
 // Won, the bus goes and leaves its tachograph on the bench, which opens as the clue; then it is back with its door
-// open, and boarding it, once the pistol is taken, says the last words of the part and leads to the home of lights.
+// open, and boarding it, once nothing of the first part is left behind, says the last words of the part and leads to
+// the home of lights.
 class BusStopAfterTheGame : public BusStop {
 protected:
     GameHarness::Values Saved() const override {
@@ -239,10 +240,17 @@ TEST_F(BusStopAfterTheGame, TheBusLeavesTheTachographAndComesBackForTheSecondPar
     game.OpenCloseUp(std::string(kRoom) + "BusBack/Cab");
     EXPECT_TRUE(game.IsShown("C8CabButtons")) << "the empty cab opens on its stop buttons";
     game.CloseCloseUp();
-    // There is no way back from the home of lights, and its nursery door needs the pistol from the box.
-    Say(std::string(kRoom) + "BusBack/Door", "8_230");
-    EXPECT_FALSE(game.IsDone("TouchC8BusDoor"));
-    DataMgr::SaveDo("GetQNW_8GJZ_Pistol1");
+    // There is no way back from the home of lights: the door waits for the pistol that its nursery door needs, for
+    // the cassette and for the part's three transformations, and says which one it still waits for.
+    for (const auto& [waitsFor, text] : {std::pair{"GetQNW_8GJZ_Pistol1", "8_230"},
+                                         {"C8_Cassette", "8_231"},
+                                         {"C8_Lamp", "8_232"},
+                                         {"C8_NightLights", "8_233"},
+                                         {"C8_Timetable", "8_234"}}) {
+        Say(std::string(kRoom) + "BusBack/Door", text);
+        EXPECT_FALSE(game.IsDone("TouchC8BusDoor")) << "boarded without " << waitsFor;
+        DataMgr::SaveDo(waitsFor);
+    }
     game.TapWhenReady(std::string(kRoom) + "BusBack/Door");
     game.Wait(1.5s);
     ReadOn(game);
