@@ -12,19 +12,14 @@ namespace Hollowmere {
 REGISTER_COMPONENT(M6LRMaskLock);
 
 void M6LRMaskLock::Describe(Type<M6LRMaskLock>& type) {
-    using Lock = M6LRMaskLock;
-    type.Extends<LockBase>().Field<&Lock::m_MaskSprite>().Field<&Lock::m_MaskImage>().Field<&Lock::m_Key>().Operation(
-        "UseDessert", &Lock::UseDessert);
+    type.Extends<OrderSwapLock>().Field<&M6LRMaskLock::m_Key>();
 }
 
 void M6LRMaskLock::Check(DataCheck& check) const {
+    OrderSwapLock::Check(check);
     const int places = Count(m_MaskSprite);
     FieldCheck data(check, *this);
-    data.That(m_MaskSprite, places >= 2, "needs two masks or more, or no start can differ from the target")
-        .Length(m_MaskImage, places)
-        .Length(m_Triggers, places)
-        .Length(m_Key, places);
-    if (!data) return;
+    if (!data.Length(m_Key, places)) return;
     std::vector<int> masks(places);
     std::iota(masks.begin(), masks.end(), 0);
     data.That(m_Key, std::ranges::is_permutation(m_Key, masks), "is no arrangement of the masks 0 to n - 1");
@@ -44,10 +39,6 @@ void M6LRMaskLock::RrandomKey() {
     do {
         Random::Shuffle(m_MyKey);
     } while (m_MyKey == m_Key);
-}
-
-void M6LRMaskLock::UpdateSprite() {
-    for (int place = 0; place < Count(m_MyKey); ++place) m_MaskImage[place]->SetSprite(m_MaskSprite[m_MyKey[place]]);
 }
 
 }  // namespace Hollowmere

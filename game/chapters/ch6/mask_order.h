@@ -1,9 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/assets/sprite.h"
-#include "engine/ui/image.h"
 #include "game/framework/locks/swap_lock.h"
 
 namespace Hollowmere {
@@ -17,15 +13,6 @@ public:
     void Check(DataCheck& check) const override;
     using LockBase::Init;
     void Init(const Strings& itemName) override;
-    /// Shows the pictures again, for the scene's bindings.
-    void UseDessert() { UpdateSprite(); }
-
-    std::vector<SpriteRef> m_MaskSprite;
-    std::vector<Image*> m_MaskImage;
-
-protected:
-    Image* PlaceImage(int place) const override { return m_MaskImage[place]; }
-    void UpdateSprite() override;
 
 private:
     void RrandomKey();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assets/sprite.h"
 #include "engine/ui/image.h"
 #include "game/framework/lock_base.h"
 
@@ -38,15 +39,29 @@ private:
     int m_ChooseIndex = -1;
 };
 
-/// A swap lock solved when every place holds the piece that `m_Key` names for it. A skip hangs them so.
+/// A swap lock solved when every place holds the piece that `m_Key` names for it. A skip hangs them so. Each place
+/// shows its piece's picture (`m_MaskSprite` on `m_MaskImage`); a card may show the pictures of the order asked for
+/// (`m_TipsSprite` on `m_TipsImage`), and the places and the card may each have a second copy elsewhere in the scene
+/// (`m_MainMaskImage`, `m_MainTipsImage`), drawn alike.
 class OrderSwapLock : public SwapLock {
 public:
+    static void Describe(Type<OrderSwapLock>& type);
+
+    void Check(DataCheck& check) const override;
     void LockOpen() override;
+    /// Draws the places and the card again, for the scene's bindings.
+    void UseDessert() { UpdateSprite(); }
 
     std::vector<int> m_Key;
+    std::vector<SpriteRef> m_MaskSprite, m_TipsSprite;
+    std::vector<Image*> m_MaskImage, m_TipsImage, m_MainMaskImage, m_MainTipsImage;
 
 protected:
+    Image* PlaceImage(int place) const override { return m_MaskImage[place]; }
+    void UpdateSprite() override;
     void Swapped() override;
+    /// Stands the pieces in their first order and draws for the card an order that is never it, then shows both. A
+    /// set-up draws once: a lock already dealt keeps its order.
+    void DealTarget();
 };
-
 }  // namespace Hollowmere
