@@ -87,6 +87,7 @@ TEST_F(BusStop, OpensWithItsWordsAnswersTapsAndLeadsBackToTheHouseByTheGateAndTh
     EXPECT_FALSE(game.IsShown(std::string(kRoom) + "Bus"));
     game.OpenCloseUp(std::string(kRoom) + "Notice");
     EXPECT_TRUE(game.IsShown("C8Notice"));
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("8_218")) << "the filmed-over card is named as it opens";
 }
 
 // The mice's pieces are one bag item: each use on the frame lays the next piece at the side, and the item goes with

@@ -135,7 +135,7 @@ TEST_F(LinniesNursery, TheFirstVisitSaysWhatIsThereTheCandlesAreCaughtAsLanterns
     EXPECT_TRUE(Stage::Current().IsChatPlaying("D8_202"));
     ReadOn(game);
     Say(In("Cot"), "8_312");
-    Say(In("Bed"), "8_312");
+    Say(In("Bed"), "8_314");
     Say(In("Table"), "8_313");
     Say(In("TabletFlat"), "8_321");
     EXPECT_FALSE(game.IsShown("C8Pad")) << "a flat tablet does not open";
