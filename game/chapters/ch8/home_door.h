@@ -23,7 +23,7 @@ public:
     static constexpr float kAcrossSeconds = 1;
     static constexpr float kUpDownSeconds = 0.5f;
     static constexpr float kSightFadeSeconds = 1;
-    static constexpr Vec2 kHeadNod[2]{{150, -115}, {160, -130}};
+    static constexpr Vec2 kHeadNod[2]{{262, -150}, {272, -165}};
     static constexpr float kHeadNodSeconds = 1.5f;
     static constexpr char kShotSound[] = "GunFire";
 

@@ -107,6 +107,7 @@ TEST_F(FrontRoom, TheNightOfTheFloodPlaysOverTheRoomThenItsWordsAndTheCaseNoteFo
 TEST_F(FrontRoom, TheRubbishGoesIntoTheBinAndUncoversTheRackAndTheWrench) {
     Open();
     Say(In("Bin"), "8_204");
+    Say(In("Room/LowTable"), "8_235");  // the pile in the foreground is not the rubbish
     const Engine::Vec2 start = game.Find(In("Rubbish0"))->AnchoredPosition();
     game.DragBy(In("Rubbish0"), {-60, 0});
     game.Wait(1s);

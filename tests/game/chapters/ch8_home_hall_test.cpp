@@ -58,7 +58,7 @@ constexpr char kNurseryDoor[] =
             "m_SelectItem": {"m_ItemName": "QNW_8GJZ_Pistol1", "m_NoSelectItemTextID": "8_307"},
             "m_ObjActiveFalse": ".", "m_CompleteCall": "C8NurseryDoor.BigMove"}},
         {"name": "Open", "active": false, "children": [{"sprite": "door_open", "Image": {"touch": false}}]},
-        {"name": "Head", "sprite": "head", "pos": [150, -115], "Image": {"touch": false}}]})json";
+        {"name": "Head", "sprite": "head", "pos": [262, -150], "Image": {"touch": false}}]})json";
 
 /// Rooms of chapter 8 with the screen replaced by a `TalkStage`.
 class Chapter8Talk : public Testing::Chapter7Talk {

@@ -184,6 +184,13 @@ TEST_F(HomeRoom, ThePistolOnThePlateAndAShotOnTheTargetOpenTheWayIntoTheNursery)
     game.Wait(0.5s);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("8_307"));
     EXPECT_EQ(lock->m_AimAtImage[0]->Alpha(), 0);
+    // Garrick's head nods below the plate, never over its target: nobody is aimed at but the target.
+    for (int look = 0; look < 8; ++look) {
+        const Engine::Rect head = lock->m_HeadImage->GetNode()->CanvasBounds();
+        const Vec2 target = lock->GetNode()->LocalToCanvas(lock->m_AimAtPoint);
+        EXPECT_FALSE(head.Overlaps(Engine::Rect::Around(target, Vec2(120)))) << "at look " << look;
+        game.Wait(0.4s);
+    }
 
     game.UseItem("QNW_8GJZ_Pistol1", "C8NurseryDoor/PistolIn");
     EXPECT_TRUE(game.IsDone(C8HHomeDoorLock::kPistolKey));
