@@ -147,13 +147,25 @@ void M7SMoveBallLock::Init(const Strings& itemName) {
     LockBase::Init(itemName);
 }
 
+std::string M7SMoveBallLock::AnimalsKey() const {
+    return m_OpreationName + "Animals";
+}
+
 void M7SMoveBallLock::RandomAnimal() {
     if (Count(m_AnimalImage) != kAnimals) return;
     m_AnimalPoint.clear();
     for (const Image* animal : m_AnimalImage) m_AnimalPoint.push_back(animal->GetNode()->AnchoredPosition());
     m_AnimalIndex = {0, 1, 2, 3};
     m_AnimalMoveIndex.assign(kAnimals, -1);
-    Random::Shuffle(m_AnimalIndex);
+    // Solved, the board keeps the animals where they stood at the solve: they are the heads' clue.
+    const std::string kept = Value() ? GetString(AnimalsKey()) : std::string();
+    std::vector<int> places;
+    for (const char digit : kept) places.push_back(digit - '0');
+    if (std::ranges::is_permutation(places, m_AnimalIndex)) {
+        m_AnimalIndex = places;
+    } else {
+        Random::Shuffle(m_AnimalIndex);
+    }
     for (int animal = 0; animal < kAnimals; ++animal)
         m_AnimalImage[animal]->GetNode()->SetAnchoredPosition(m_AnimalPoint[m_AnimalIndex[animal]]);
 }
@@ -249,6 +261,11 @@ void M7SMoveBallLock::EndPush() {
 
 void M7SMoveBallLock::LockOpen() {
     if (!CanOpen()) return;
+    if (Count(m_AnimalIndex) == kAnimals) {
+        std::string places;
+        for (const int place : m_AnimalIndex) places += static_cast<char>('0' + place);
+        SaveString(AnimalsKey(), places);
+    }
     if (m_IsSkip && Count(m_BallImage) == kBalls && Count(m_GridImage) == kBallCells) {
         EndPush();
         m_MyKey = m_Key;

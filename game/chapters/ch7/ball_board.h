@@ -40,8 +40,9 @@ struct BallBoard {
 };
 
 /// The square's ball board. Four arrows push the balls; the board opens once a push has landed with them in the
-/// stored pattern. It also shuffles the four animals carved round its frame, whose places tell the pub's wall heads
-/// which way to go, and completes `m_HeadMoveItem` once every head has been pushed that way.
+/// stored pattern. It also shuffles the four animals carved round its frame at each visit until it is solved, whose
+/// places tell the pub's wall heads which way to go, and completes `m_HeadMoveItem` once every head has been pushed
+/// that way. The solve keeps the animals' places for later visits.
 class M7SMoveBallLock : public LockBase {
 public:
     static constexpr float kMoveSeconds = 0.3f;
@@ -88,6 +89,9 @@ protected:
     void CloseInit() override;
 
 private:
+    /// Where the animals stood when the board was solved, a digit a place.
+    std::string AnimalsKey() const;
+    /// Shuffles the animals, unless the board is solved with their places kept.
     void RandomAnimal();
     void RandomKey();
     void InitBall();

@@ -54,7 +54,8 @@ void M7TakePicturesLock::Init(const Strings& itemName) {
 }
 
 void M7TakePicturesLock::Open() {
-    if (!HasBadData()) RandomKey();
+    // Solved, the photo stays as it was taken; unsolved, each opening asks for a new turn.
+    if (IsPlayable()) RandomKey();
     // A photo held from the last visit shows a turn and a card that the new draw has replaced: the horse goes on.
     if (m_IsPause && IsPlayable()) {
         m_IsPause = false;
@@ -75,6 +76,17 @@ void M7TakePicturesLock::RandomKey() {
     if (m_ShowRotateTrans) Tweens::Kill(m_ShowRotateTrans);
     ShowTurn(0);
     m_KeyRotateTrans->SetRotation(static_cast<float>(m_Power * m_Key));
+}
+
+void M7TakePicturesLock::OpenInit() {
+    LockBase::OpenInit();
+    // Solved in an earlier visit: the photo that solved it, the horse still in the middle and turned as the card shows.
+    RandomKey();
+    m_MyKey = m_Key;
+    ShowTurn(static_cast<float>(m_Power * m_Key));
+    m_MoveImage->GetNode()->SetAnchoredPosition(Vec2(0));
+    m_IsPause = true;
+    for (Image* half : m_ScreenImage) half->GetNode()->SetActive(false);
 }
 
 void M7TakePicturesLock::CloseInit() {

@@ -10,7 +10,7 @@ namespace Hollowmere {
 /// The camera: a subject crosses the viewfinder from left to right and comes round again at a new speed; trigger 1
 /// turns it a step, any other trigger is the shutter. A photo with the subject within `m_Intaerval` of the centre and
 /// turned as the card in the corner shows opens it; a near miss, or a hit at the wrong turn, holds the subject still
-/// until the next press, which draws a new turn.
+/// until the next press, which draws a new turn. Solved, it shows the photo that solved it.
 class M7TakePicturesLock : public LockBase {
 public:
     static constexpr float kWrapAt = 425;
@@ -44,6 +44,7 @@ public:
     float m_MaxInteraval = 240;
 
 private:
+    void OpenInit() override;
     void CloseInit() override;
     void Shoot();
     void OpenShutters(Action done);

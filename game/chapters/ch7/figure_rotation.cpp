@@ -160,7 +160,21 @@ std::optional<std::vector<GemRings::Move>> GemRings::Solve() const {
     while (!board.IsSolved()) {
         if (!turnUp() && !swapUp()) return std::nullopt;
     }
-    return solution;
+
+    // A commutator may pass through the answer before its last turn, and the seal opens at the first turn that
+    // shows it, taking none after: the way ends there. A turn straight after its own undoing is dropped too.
+    std::vector<Move> way;
+    GemRings played = *this;
+    for (const Move move : solution) {
+        if (played.IsSolved()) break;
+        played.Play(move);
+        if (!way.empty() && way.back() == back(move)) {
+            way.pop_back();
+        } else {
+            way.push_back(move);
+        }
+    }
+    return way;
 }
 
 void M7FigureRotateLock::Describe(Type<M7FigureRotateLock>& type) {

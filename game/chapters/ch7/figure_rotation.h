@@ -20,7 +20,7 @@ struct GemRings {
     bool IsSolved() const { return pictures == goal; }
     /// Raises the count of settings that show their goal again and again: by the fewest plain turns, up to a few, and
     /// else by one commutator of two rings, set up by up to two turns and undone after, which moves few settings.
-    /// Nothing when neither raises it.
+    /// Nothing when neither raises it. The way ends at the first turn that solves the board.
     std::optional<std::vector<Move>> Solve() const;
     auto operator<=>(const GemRings&) const = default;
 

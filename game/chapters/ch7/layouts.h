@@ -283,17 +283,20 @@ inline constexpr std::array<float, 2> kBigFishSpeed{1.0f, 1.2f};
 /// How much heavier the goldfish is at each level above the first: at 0.25 it swims at 2 world units a second at level
 /// 1, 3 at level 5 and 3.4 as the big fish, where without it the big fish would go at 8.
 inline constexpr float kGoldfishHeftPerLevel = 0.25f;
+/// The wait for the next fish at each level of the goldfish. It lengthens as the fish grow, so that the tank does not
+/// crowd, but not so far that the top levels are a long wait for the few fish that may be eaten; at level 10 every
+/// fish but the pike may be eaten.
 inline constexpr std::array<std::array<float, 2>, 12> kFishSpawnDelays{{{1.0f, 1.4f},
                                                                         {1.0f, 1.4f},
                                                                         {1.1f, 1.5f},
                                                                         {1.2f, 1.6f},
                                                                         {1.4f, 1.9f},
-                                                                        {1.7f, 2.3f},
-                                                                        {2.0f, 2.6f},
-                                                                        {2.3f, 2.9f},
-                                                                        {2.6f, 3.2f},
-                                                                        {2.8f, 3.4f},
-                                                                        {1.8f, 2.4f},
+                                                                        {1.6f, 2.1f},
+                                                                        {1.8f, 2.3f},
+                                                                        {1.9f, 2.4f},
+                                                                        {2.0f, 2.5f},
+                                                                        {2.1f, 2.6f},
+                                                                        {1.4f, 1.8f},
                                                                         {2.0f, 2.6f}}};
 
 /// The balloon stall: the red, blue and yellow balloons to pop, the blade's rail and the height below which every

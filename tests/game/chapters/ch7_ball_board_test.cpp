@@ -5,7 +5,6 @@
 #include <fmt/ranges.h>
 
 #include "engine/base/lists.h"
-#include "engine/base/random.h"
 #include "game/chapters/ch7/ball_board.h"
 #include "game/chapters/ch7/layouts.h"
 #include "game/chapters/ch7/wall_head.h"
@@ -218,6 +217,28 @@ TEST_F(BallBoardLock, TheHeadsAreDoneOnceEachLastWentTheWayItsAnimalStands) {
     stag->Init({});
     EXPECT_EQ(head->AnchoredPosition(), Vec2(0, -80));
     EXPECT_EQ(game.Get<Image>("MainHead")->GetNode()->AnchoredPosition(), Vec2(0, -8));
+}
+
+// Once the board is solved its animals are the heads' clue: a later visit finds each where the solve left it.
+TEST_F(BallBoardLock, SolvedItKeepsItsAnimalsWhereTheyStoodAfterAReload) {
+    lock->SetIsSkip(true);
+    lock->LockOpen();
+    game.Wait(1.5s);
+    const std::vector<int> solved = lock->m_AnimalIndex;
+    for (int visit = 0; visit < 6; ++visit) {
+        game.host.seed = 100 + visit;  // each visit's chance another
+        game.Reload();
+        game.TapWhenReady("Opener");
+        game.Wait(1.2s);
+        lock = game.Get<Lock>("Lock");
+        ASSERT_TRUE(lock->m_LockOpend);
+        EXPECT_EQ(lock->m_AnimalIndex, solved) << "visit " << visit;
+        for (int animal = 0; animal < Lock::kAnimals; ++animal) {
+            EXPECT_EQ(game.Get<Image>(fmt::format("Lock/Animal{}", animal))->GetNode()->AnchoredPosition(),
+                      lock->m_AnimalPoint[solved[animal]])
+                << "visit " << visit << ", animal " << animal;
+        }
+    }
 }
 
 }  // namespace

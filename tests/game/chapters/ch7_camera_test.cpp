@@ -147,5 +147,30 @@ TEST_F(Camera, ASkipWhileTheShutterClosesOnAHitOpensItOnceWithTheHorseTurnedAsAs
     EXPECT_TRUE(GameBase::CanTouch()) << "the shot cut short by the skip gives the scene back";
 }
 
+class SolvedCamera : public Testing::Chapter7Bench {};
+
+// Solved in an earlier visit, the camera shows the photo that solved it: the horse still in the middle, turned as the
+// card shows, the shutters gone, and so at every opening.
+TEST_F(SolvedCamera, ShowsTheHorseStillInTheMiddleTurnedAsTheCardShows) {
+    game.PrepareSave("Hollowmere_Mission7", {{"C7CameraLock", "1"}});
+    OpenLock(kCamera);
+    auto* camera = game.Get<M7TakePicturesLock>("Lock");
+    camera->m_MoveSpeed = 1;
+    for (int opening = 0; opening < 3; ++opening) {
+        game.Wait(1s);
+        const Node* horse = game.Find("Lock/Horse");
+        EXPECT_EQ(horse->AnchoredPosition(), Vec2(0)) << opening;
+        EXPECT_TRUE(camera->IsPaused()) << opening;
+        EXPECT_EQ(camera->Turn(), camera->WantedTurn()) << opening;
+        EXPECT_FLOAT_EQ(horse->Rotation(), -90.f * camera->WantedTurn()) << opening;
+        EXPECT_FLOAT_EQ(game.Find("Lock/Card")->Rotation(), horse->Rotation()) << opening;
+        EXPECT_FLOAT_EQ(game.Find("Lock/Shadow")->Rotation(), horse->Rotation()) << opening;
+        EXPECT_FALSE(game.IsShown("Lock/Half0") || game.IsShown("Lock/Half1")) << opening;
+        camera->Btn_Close();
+        game.Wait(0.6s);
+        game.TapWhenReady("Opener");
+    }
+}
+
 }  // namespace
 }  // namespace Hollowmere

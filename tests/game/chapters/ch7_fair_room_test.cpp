@@ -53,9 +53,9 @@ protected:
         }
         return colours;
     }
-    /// The stall with the blade in its slot, its own balloons kept out of the way.
-    M7GFBalloonHitLock* OpenTheStall() {
-        game.UseItem("QNW_7KT_Knife", std::string(kRoom) + "Slot");
+    /// The stall with the blade in its slot, offered at `where`, its own balloons kept out of the way.
+    M7GFBalloonHitLock* OpenTheStall(const Testing::Target& where = std::string(kRoom) + "Slot") {
+        game.UseItem("QNW_7KT_Knife", where);
         auto* stall = game.Get<M7GFBalloonHitLock>("C7Balloons");
         for (const Ref<M7GFBalloon>& balloon : std::vector(stall->Balloons())) balloon->BombOver(false);
         stall->spawnTimer = 1000;
@@ -183,13 +183,17 @@ TEST_F(Fair, TheLanternsPutRightLightTheSweetheartsWhoseThreeHoneycombsGiveTheHa
     EXPECT_FALSE(game.IsShown("C7Sweethearts/DrawerOpen/Handle"));
 }
 
-// The slot takes the blade and opens the stall, whose board counts 3, 4 and 2. Each balloon the blade meets pops by
-// its own pop's last frame and is counted; the last drops the soapstone, which stays taken after a reload.
+// The stall takes the blade wherever it is tapped with it, and opens, its board counting 3, 4 and 2. Each balloon the
+// blade meets pops by its own pop's last frame and is counted; the last drops the soapstone, which stays taken after a
+// reload.
 TEST_F(Fair, TheBladeInItsSlotLetsTheBalloonsBePoppedAsTheBoardCountsForTheSoapstone) {
-    M7GFBalloonHitLock* stall = OpenTheStall();
+    // On the stall's left, under its board, well clear of the slot at the rail's right end.
+    const Rect whole = game.Find(std::string(kRoom) + "ToBalloons")->CanvasBounds();
+    const Vec2 middle{whole.min.x + whole.Size().x / 4, whole.Center().y};
+    M7GFBalloonHitLock* stall = OpenTheStall(middle);
     EXPECT_TRUE(game.IsDone("UseQNW_7KT_Knife"));
     EXPECT_TRUE(game.IsShown(std::string(kRoom) + "BladeIn"));
-    EXPECT_FALSE(game.IsShown(std::string(kRoom) + "Stall")) << "the stall opens now, and says no more";
+    EXPECT_FALSE(game.IsShown(std::string(kRoom) + "Slot")) << "the stall opens now, and says no more";
     ASSERT_TRUE(game.IsShown("C7Balloons"));
     EXPECT_TRUE(stall->IsKnifeInUse());
     EXPECT_FALSE(game.IsShown("Window_Common")) << "the HUD is out of the blade's way while it plays";

@@ -82,8 +82,8 @@ TEST(SealLayout, EveryRingPutsEachSharedSettingInTheSamePlaceAndTheTargetIsNoOne
 }
 
 // The seal's board, scrambled as the lock scrambles it, is solved by its own way each time; the bot and the office's
-// tests play it so.
-TEST(SealBoard, EveryScrambleOfThePlansSealIsSolvedByItsOwnWay) {
+// tests play it so. The way ends at the turn that solves it: the seal opens there and takes no turn after.
+TEST(SealBoard, EveryScrambleOfThePlansSealIsSolvedByItsOwnWayWhichEndsWhereItIsSolved) {
     GemRings goal{{}, {kSealKey.begin(), kSealKey.end()}, {kSealKey.begin(), kSealKey.end()}};
     for (const auto& ring : kSealRing) goal.rings.emplace_back(ring.begin(), ring.end());
     std::mt19937 chance(7);
@@ -94,7 +94,11 @@ TEST(SealBoard, EveryScrambleOfThePlansSealIsSolvedByItsOwnWay) {
         }
         const auto moves = board.Solve();
         ASSERT_TRUE(moves) << "deal " << deal << ": " << fmt::format("{}", board.pictures);
-        for (const int move : *moves) board.Play(move);
+        for (int at = 0; at < Count(*moves); ++at) {
+            ASSERT_FALSE(board.IsSolved())
+                << "deal " << deal << ": solved before move " << at << " of " << moves->size();
+            board.Play((*moves)[at]);
+        }
         EXPECT_TRUE(board.IsSolved()) << "deal " << deal;
     }
 }
