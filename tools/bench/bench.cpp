@@ -320,6 +320,10 @@ private:
         (m_DrawnFrames == drawn ? m_Idle : m_Moving).Note(share, name);
         if (m_IsTellingEach)
             fmt::print(stderr, "{:<28} {:7.2f} % {:4} pictures a second\n", name, share, (m_DrawnFrames - drawn) / 2);
+        if (m_LingerSeconds > 0) {
+            fmt::print(stderr, "lingering at {} for {} s\n", name, m_LingerSeconds);
+            Play(m_LingerSeconds * kSecond);
+        }
     }
 
     /// Percent of a core, over that many frames at the real pace.
@@ -350,6 +354,9 @@ private:
     int m_DrawnFrames = 0;
     const bool m_IsTellingEach = std::getenv("HOLLOWMERE_BENCH_EACH") != nullptr;
     const std::vector<std::string> m_Chosen = NamesIn(std::getenv("HOLLOWMERE_BENCH_ONLY"));
+    /// Seconds to stay at each place once it is measured, for a profiler to look at it.
+    const int m_LingerSeconds =
+        std::getenv("HOLLOWMERE_BENCH_LINGER") ? std::atoi(std::getenv("HOLLOWMERE_BENCH_LINGER")) : 0;
     Worst m_Resident, m_Idle, m_Moving, m_Title, m_FirstTap, m_Logic, m_Frame, m_Opening, m_Loading;
 };
 
