@@ -322,7 +322,12 @@ private:
             fmt::print(stderr, "{:<28} {:7.2f} % {:4} pictures a second\n", name, share, (m_DrawnFrames - drawn) / 2);
         if (m_LingerSeconds > 0) {
             fmt::print(stderr, "lingering at {} for {} s\n", name, m_LingerSeconds);
-            Play(m_LingerSeconds * kSecond);
+            // What starts to move only some seconds in, such as a hint, shows in the figures of each stretch.
+            for (int second = 0; second < m_LingerSeconds; second += 5) {
+                const int before = m_DrawnFrames;
+                const double lingering = ProcessorShare(std::min(5, m_LingerSeconds - second) * kSecond);
+                fmt::print(stderr, "  {:>3} s {:7.2f} % {:4} pictures\n", second, lingering, m_DrawnFrames - before);
+            }
         }
     }
 
