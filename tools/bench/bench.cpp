@@ -120,6 +120,7 @@ public:
         while (GameManager::Instance().GetStage() != GameManager::Stage::Running) Play(1);
         Play(6 * kSecond);
         m_Title.Note(ProcessorShare(3 * kSecond), "title");
+        if (IsChosen("title")) Linger("title");
         DataMgr::SaveDoGame(GameDataManager::NoviceGuide);
         DataMgr::SaveDoGame(GameDataManager::NoviceGuide2);
         UIRoot::Instance().CloseEffect();
@@ -320,6 +321,11 @@ private:
         (m_DrawnFrames == drawn ? m_Idle : m_Moving).Note(share, name);
         if (m_IsTellingEach)
             fmt::print(stderr, "{:<28} {:7.2f} % {:4} pictures a second\n", name, share, (m_DrawnFrames - drawn) / 2);
+        Linger(name);
+    }
+
+    /// Stays at a place that has been measured, if asked to, for a profiler.
+    void Linger(std::string_view name) {
         if (m_LingerSeconds > 0) {
             fmt::print(stderr, "lingering at {} for {} s\n", name, m_LingerSeconds);
             // What starts to move only some seconds in, such as a hint, shows in the figures of each stretch.
