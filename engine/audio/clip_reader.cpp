@@ -59,19 +59,37 @@ double ClipReader::Seconds() const {
     return IsOpen() ? ov_time_total(&m_Stream->file, -1) : 0;
 }
 
+bool ClipReader::Decode() {
+    Stream& stream = *m_Stream;
+    constexpr int kBlockFrames = 1024;
+    float** channels = nullptr;
+    stream.framesLeft = IsOpen() ? ov_read_float(&stream.file, &channels, kBlockFrames, nullptr) : 0;
+    if (stream.framesLeft <= 0) return false;
+    stream.left = channels[0];
+    stream.right = channels[ov_info(&stream.file, -1)->channels > 1 ? 1 : 0];
+    return true;
+}
+
 bool ClipReader::Next(StereoFrame& frame) {
     Stream& stream = *m_Stream;
-    if (stream.framesLeft <= 0) {
-        constexpr int kBlockFrames = 1024;
-        float** channels = nullptr;
-        stream.framesLeft = IsOpen() ? ov_read_float(&stream.file, &channels, kBlockFrames, nullptr) : 0;
-        if (stream.framesLeft <= 0) return false;
-        stream.left = channels[0];
-        stream.right = channels[ov_info(&stream.file, -1)->channels > 1 ? 1 : 0];
-    }
+    if (stream.framesLeft <= 0 && !Decode()) return false;
     --stream.framesLeft;
     frame = {*stream.left++, *stream.right++};
     return true;
+}
+
+std::size_t ClipReader::Read(std::span<StereoFrame> frames) {
+    Stream& stream = *m_Stream;
+    std::size_t done = 0;
+    while (done < frames.size() && (stream.framesLeft > 0 || Decode())) {
+        const std::size_t count = std::min(frames.size() - done, static_cast<std::size_t>(stream.framesLeft));
+        for (std::size_t i = 0; i < count; ++i) frames[done + i] = {stream.left[i], stream.right[i]};
+        stream.left += count;
+        stream.right += count;
+        stream.framesLeft -= static_cast<long>(count);
+        done += count;
+    }
+    return done;
 }
 
 void ClipReader::Rewind() {

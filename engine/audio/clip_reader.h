@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 #include "engine/audio/audio_clip.h"
 
@@ -22,10 +23,15 @@ public:
     double Seconds() const;
     /// False at the end.
     bool Next(StereoFrame& frame);
+    /// As many frames as are left, up to the span's size: fewer only at the end.
+    std::size_t Read(std::span<StereoFrame> frames);
     void Rewind();
 
 private:
     struct Stream;
+
+    /// The next block of the decoder's; false at the end.
+    bool Decode();
 
     std::unique_ptr<Stream> m_Stream;
 };

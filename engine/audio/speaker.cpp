@@ -19,7 +19,12 @@ Speaker::Voice::Voice(VoiceId id, const ClipRef& clip, bool loop, VoiceSettings 
 
 bool Speaker::Voice::AddTo(std::span<StereoFrame> frames) {
     const double step = static_cast<double>(settings.pitch) * reader.FramesPerSecond() / kFramesPerSecond;
-    for (StereoFrame& frame : frames) {
+    for (std::size_t i = 0; i < frames.size();) {
+        if (IsSteady(step)) {
+            i += AddSteadily(frames.subspan(i));
+            if (i == frames.size()) break;
+        }
+        StereoFrame& frame = frames[i++];
         if (outlivingFrames >= 0) isStopping = isStopping || outlivingFrames-- == 0;
         const bool isHeld = isStopping || settings.isPaused || settings.pitch == 0;
         if (isHeld && gain == 0) return !isStopping;
@@ -35,6 +40,29 @@ bool Speaker::Voice::AddTo(std::span<StereoFrame> frames) {
         between += step;
     }
     return true;
+}
+
+bool Speaker::Voice::IsSteady(double step) const {
+    return step == 1 && between == 1 && outlivingFrames < 0 && !isStopping && !settings.isPaused &&
+           gain == settings.volume;
+}
+
+std::size_t Speaker::Voice::AddSteadily(std::span<StereoFrame> frames) {
+    // Each frame sounds the one read before it, exactly as the general way gives it at this pace.
+    std::array<StereoFrame, 512> read;
+    std::size_t done = 0;
+    while (done < frames.size()) {
+        const std::size_t wanted = std::min(read.size(), frames.size() - done);
+        const std::size_t count = reader.Read(std::span(read).first(wanted));
+        for (std::size_t i = 0; i < count; ++i) {
+            const StereoFrame& sounded = i == 0 ? after : read[i - 1];
+            for (const int side : {0, 1}) frames[done + i][side] += gain * sounded[side];
+        }
+        if (count > 0) after = read[count - 1];
+        done += count;
+        if (count < wanted) break;  // the clip's end, which the general way handles
+    }
+    return done;
 }
 
 Speaker::~Speaker() {

@@ -36,6 +36,10 @@ private:
         Voice(VoiceId id, const ClipRef& clip, bool loop, VoiceSettings settings);
         /// False once it has ended.
         bool AddTo(std::span<StereoFrame> frames);
+        /// At the clip's own pace and a settled volume, nothing is ending: each frame is one of the clip's.
+        bool IsSteady(double step) const;
+        /// Frames added; fewer than given only at the clip's end.
+        std::size_t AddSteadily(std::span<StereoFrame> frames);
 
         VoiceId id;
         ClipReader reader;

@@ -100,6 +100,26 @@ TEST_F(AudioTest, TheSpeakerGivesEachVoiceItsPitchAndLength) {
     }
 }
 
+TEST_F(AudioTest, ALoopAtItsOwnPaceSoundsEachFrameOfItsClipInTurnAcrossBlocksAndItsEnd) {
+    ClipReader reader(tone);
+    std::vector<StereoFrame> clip;
+    for (StereoFrame frame; reader.Next(frame);) clip.push_back(frame);
+    ASSERT_EQ(reader.FramesPerSecond(), Speaker::kFramesPerSecond);
+
+    Speaker speaker;
+    speaker.Start(1, tone, true, {.volume = .5f});
+    std::vector<StereoFrame> heard(Speaker::kFramesPerSecond + 777);
+    for (std::size_t from = 0; from < heard.size(); from += 1000) {
+        speaker.Fill(std::span(heard).subspan(from, std::min<std::size_t>(1000, heard.size() - from)));
+    }
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const StereoFrame& played = clip[i % clip.size()];
+        wrong += heard[i] != StereoFrame{.5f * played[0], .5f * played[1]};
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 // When logic runs ahead of the device, the engine ends a voice long before the device would have played it out.
 TEST_F(AudioTest, AVoiceThatTheEngineHasEndedSoundsOnlyAsLongAsTheDeviceCanLag) {
     Speaker speaker;

@@ -120,6 +120,7 @@ public:
         while (GameManager::Instance().GetStage() != GameManager::Stage::Running) Play(1);
         Play(6 * kSecond);
         m_Title.Note(ProcessorShare(3 * kSecond), "title");
+        if (IsChosen("title")) Linger("title");
         DataMgr::SaveDoGame(GameDataManager::NoviceGuide);
         DataMgr::SaveDoGame(GameDataManager::NoviceGuide2);
         UIRoot::Instance().CloseEffect();
@@ -320,6 +321,20 @@ private:
         (m_DrawnFrames == drawn ? m_Idle : m_Moving).Note(share, name);
         if (m_IsTellingEach)
             fmt::print(stderr, "{:<28} {:7.2f} % {:4} pictures a second\n", name, share, (m_DrawnFrames - drawn) / 2);
+        Linger(name);
+    }
+
+    /// Stays at a place that has been measured, if asked to, for a profiler.
+    void Linger(std::string_view name) {
+        if (m_LingerSeconds > 0) {
+            fmt::print(stderr, "lingering at {} for {} s\n", name, m_LingerSeconds);
+            // What starts to move only some seconds in, such as a hint, shows in the figures of each stretch.
+            for (int second = 0; second < m_LingerSeconds; second += 5) {
+                const int before = m_DrawnFrames;
+                const double lingering = ProcessorShare(std::min(5, m_LingerSeconds - second) * kSecond);
+                fmt::print(stderr, "  {:>3} s {:7.2f} % {:4} pictures\n", second, lingering, m_DrawnFrames - before);
+            }
+        }
     }
 
     /// Percent of a core, over that many frames at the real pace.
@@ -350,6 +365,9 @@ private:
     int m_DrawnFrames = 0;
     const bool m_IsTellingEach = std::getenv("HOLLOWMERE_BENCH_EACH") != nullptr;
     const std::vector<std::string> m_Chosen = NamesIn(std::getenv("HOLLOWMERE_BENCH_ONLY"));
+    /// Seconds to stay at each place once it is measured, for a profiler to look at it.
+    const int m_LingerSeconds =
+        std::getenv("HOLLOWMERE_BENCH_LINGER") ? std::atoi(std::getenv("HOLLOWMERE_BENCH_LINGER")) : 0;
     Worst m_Resident, m_Idle, m_Moving, m_Title, m_FirstTap, m_Logic, m_Frame, m_Opening, m_Loading;
 };
 
