@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "game/chapters/ch4/snow_cliff.h"
 #include "game/chapters/ch4/tilt_box.h"
+#include "game/data/data_mgr.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/pop_mgr.h"
@@ -228,6 +229,12 @@ TEST_F(SnowField3, TheGateWaitsForTheLiftWhichTheHutsLeversStartAsTheChartHasThe
     EXPECT_TRUE(game.IsShown("C4_雪地3/GateBarUp"));
     EXPECT_FALSE(game.IsShown("C4_雪地3/GateBar"));
 
+    // No way leads back up from the run: the snowfields' two moments are seen first.
+    for (const auto& [moment, refusal] : {std::pair{"C4_BusStopPole", "4_546"}, {"C4_BearBreath", "4_547"}}) {
+        Tap("C4_雪地3/StartGate", 0.5s);
+        EXPECT_EQ(game.TopText(), LanguageManager::GetText(refusal));
+        DataMgr::SaveDo(moment);
+    }
     Tap("C4_雪地3/StartGate", 0.5s);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("4_232")) << "the skis go on here";
     EXPECT_FALSE(game.IsShown("C4_雪地3/ToC4SkiRun"));
