@@ -14,6 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/mission_name.h"
 #include "game/flow/ui_root.h"
+#include "game/windows/bag/window_bag.h"
 #include "game/windows/chat/answer_condition.h"
 #include "game/windows/chat/window_consciousness.h"
 #include "game/windows/extension.h"
@@ -123,6 +124,8 @@ Window_Negotiate* Window_Negotiate::StartChat(std::string_view ParagraphId, Chat
 
 void Window_Negotiate::Open() {
     DialogueWindow::Open();
+    // The talk takes the whole screen: whatever was in hand is put down, so that the bag shows none after it.
+    if (Window_Bag* bag = Window_Bag::FindWindow()) bag->CancelUnSelect();
     PlayBGM("Talk");
     Window_Consciousness::CloseWindow();  // the next count starts from a fresh window
     UIRoot::Instance().IsOrthographic(true);
