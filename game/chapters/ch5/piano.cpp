@@ -3,6 +3,8 @@
 #include "engine/base/lists.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
 #include "game/framework/locks/field_check.h"
 
 namespace Hollowmere {
@@ -11,6 +13,10 @@ namespace {
 /// The tune's first line ends on this note.
 constexpr int kFirstLine = 7;
 constexpr int kMostKeys = 10;
+/// A key sounding is drawn down in the shade of a pressed key, and rises before the next note of the replay.
+constexpr Color kPressedKey = Color::FromBytes(184, 168, 140);
+constexpr float kKeyDownSeconds = 0.25f;
+constexpr float kKeyRiseSeconds = 0.1f;
 
 }  // namespace
 
@@ -34,7 +40,17 @@ void M5MRPianoLock::Open() {
 }
 
 void M5MRPianoLock::PlaySounde(int key) const {
-    if (InRange(m_SoundName, key)) PlayEffect(m_SoundName[key]);
+    if (!InRange(m_SoundName, key)) return;
+    PlayEffect(m_SoundName[key]);
+    PressKey(key);
+}
+
+void M5MRPianoLock::PressKey(int key) const {
+    Image* image = InRange(m_Triggers, key) ? m_Triggers[key] : nullptr;
+    if (!image) return;
+    Tweens::Kill(image);
+    image->SetColor(kPressedKey);
+    Tweens::Recolor(image, kWhite, kKeyRiseSeconds).SetDelay(kKeyDownSeconds);
 }
 
 void M5MRPianoLock::Btn_TriggerClick(int key) {

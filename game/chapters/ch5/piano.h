@@ -23,6 +23,7 @@ public:
     void Btn_StartClick();
     /// Plays the tune back first, with input blocked.
     void LockOpen() override;
+    /// Sounds the key and shows it pressed while the note rings.
     void PlaySounde(int key) const;
 
     const std::string& Played() const { return m_MyKey; }
@@ -31,6 +32,8 @@ public:
     Strings m_SoundName;
 
 private:
+    void PressKey(int key) const;
+
     std::string m_MyKey;
     bool m_IsReplaying = false;
 };

@@ -14,6 +14,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/mission_name.h"
 #include "game/flow/ui_root.h"
+#include "game/windows/bag/window_bag.h"
 #include "game/windows/chat/answer_condition.h"
 #include "game/windows/chat/window_consciousness.h"
 #include "game/windows/extension.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr float kStageSeconds = 0.5f;
 constexpr Vec2 kAnswerSize{610, 80};
+/// A locked answer is taller, so that its words keep the size and the lines of an open one above what it needs.
+constexpr float kLockedAnswerHeight = 108;
 constexpr float kDissolvePerFrame = 0.03f;
 /// The layer `stage` of a chapter's `art/negotiation.svg`.
 constexpr std::string_view kChapterStage = "negotiation/stage";
@@ -123,6 +126,8 @@ Window_Negotiate* Window_Negotiate::StartChat(std::string_view ParagraphId, Chat
 
 void Window_Negotiate::Open() {
     DialogueWindow::Open();
+    // The talk takes the whole screen: whatever was in hand is put down, so that the bag shows none after it.
+    if (Window_Bag* bag = Window_Bag::FindWindow()) bag->CancelUnSelect();
     PlayBGM("Talk");
     Window_Consciousness::CloseWindow();  // the next count starts from a fresh window
     UIRoot::Instance().IsOrthographic(true);
@@ -257,12 +262,13 @@ void Window_Negotiate::ShowAnswerBtns() {
     m_LeftTopText->SetActive(false);
     SetCanUITouch(false);
     for (int i = 0; i < ChatAnswer::kMost; ++i) {
-        m_AnswerBtns[i]->SetSize({0, kAnswerSize.y});
-        Tweens::Size(m_AnswerBtns[i], kAnswerSize, kStageSeconds);
         m_AnswerUnlockBtns[i]->SetActive(false);
         m_BuyUnlockBtns[i]->SetTakesTouches(false);
         m_AnswerItem[i]->SetActive(InRange(m_Answers, i));
         if (InRange(m_Answers, i)) ShowAnswer(i);
+        const float height = m_AnswerItem[i]->GetNode()->Size().y;
+        m_AnswerBtns[i]->SetSize({0, height});
+        Tweens::Size(m_AnswerBtns[i], {kAnswerSize.x, height}, kStageSeconds);
     }
     Delay(1, [] { SetCanUITouch(true); });
 }
@@ -274,6 +280,7 @@ void Window_Negotiate::ShowAnswer(int index) {
     item->SetTitleText(Extension::ToLanguage(answer.textId));
     item->SetNeedText("");
     m_IsUnlockBtns[index] = !answer.hasLock || IsDo(UnlockKey(answer));
+    FitRow(index, m_IsUnlockBtns[index] ? kAnswerSize.y : kLockedAnswerHeight);
     if (m_IsUnlockBtns[index]) return item->UnlockState();
 
     // A locked answer keeps its own words, with what it needs on an indented line beneath them, so that the lock
@@ -287,6 +294,12 @@ void Window_Negotiate::ShowAnswer(int index) {
     m_AnswerUnlockBtns[index]->SetActive(true);
     m_BuyUnlockBtns[index]->SetTakesTouches(answer.price.has_value());
     if (condition.IsMet()) UnlockAction(index);
+}
+
+void Window_Negotiate::FitRow(int index, float height) {
+    Node* row = m_AnswerItem[index]->GetNode();
+    row->SetSize({row->Size().x, height});
+    m_AnswerBtns[index]->SetSize({m_AnswerBtns[index]->Size().x, height});
 }
 
 void Window_Negotiate::UnlockAction(int index) {

@@ -70,6 +70,8 @@ private:
     void ApplyChoice();
     void ShowAnswerBtns();
     void ShowAnswer(int index);
+    /// Gives answer `index` its row's height, as its lock needs.
+    void FitRow(int index, float height);
     void UnlockAction(int index);
 
     void OnParagraphBegun() override;

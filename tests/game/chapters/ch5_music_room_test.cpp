@@ -12,6 +12,7 @@
 #include "game/data/language_manager.h"
 #include "game/framework/locks/board_search.h"
 #include "game/framework/panel_base.h"
+#include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/ch5_bench.h"
 #include "tests/support/game_talk.h"
 
@@ -209,9 +210,14 @@ TEST_F(MusicRoom, TheBowOnTheCelloBringsMinaAndBeginsTheTalk) {
     game.Reload();
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C5MusicRoom/MinaBy/Mina"));
+    // Begun again with something in hand, the talk puts it down.
+    game.Give("QNW_5CR_HymnBook");
+    game.Tap(Window_Bag::FindWindow()->GetItemByName("QNW_5CR_HymnBook")->m_Trigger);
+    ASSERT_TRUE(Stage::Current().HasSelection());
     game.TapWhenReady("C5MusicRoom/MinaBy/Mina");
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("Window_Negotiate"));
+    EXPECT_FALSE(Stage::Current().HasSelection());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/base/lists.h"
+#include "engine/ui/image.h"
 #include "game/chapters/ch5/layouts.h"
 #include "game/chapters/ch5/piano.h"
 #include "tests/game/chapters/ch5_bench.h"
@@ -35,8 +36,47 @@ protected:
         for (const char key : keys) game.Tap(fmt::format("Lock/Key{}", key));
     }
 
+    /// The keys drawn down, by their digits.
+    std::string KeysDown() {
+        std::string down;
+        for (int key = 0; key < 8; ++key) {
+            if (game.Get<Image>(fmt::format("Lock/Key{}", key))->GetColor() != kWhite) down += std::to_string(key);
+        }
+        return down;
+    }
+
     M5MRPianoLock* lock = nullptr;
 };
+
+TEST_F(PianoLock, AKeyIsDrawnDownWhileItSoundsOnATapAndInTheReplay) {
+    Open();
+    game.Tap("Lock/Key3");
+    EXPECT_EQ(KeysDown(), "3");
+    game.Wait(0.5s);
+    EXPECT_EQ(KeysDown(), "") << "it rises once its note has rung";
+
+    Play(Ch5Layouts::kPianoTune);
+    // The tune's last tap begins the replay; each note of it is checked in the frame that sounds it.
+    std::vector<std::string> asked = stage->Asked();
+    asked.erase(asked.begin(), std::ranges::find(asked, "touch off"));
+    std::string pressed;
+    for (int frame = 0; frame < 600; ++frame) {
+        for (const std::string& said : asked) {
+            if (!said.starts_with("sound N")) continue;
+            const char key = said.back();
+            pressed += key;
+            // The keys of the tune just played may still be rising as the replay begins.
+            if (pressed.size() == 1)
+                EXPECT_NE(KeysDown().find(key), std::string::npos);
+            else
+                EXPECT_EQ(KeysDown(), std::string(1, key)) << "as note " << pressed.size() << " of the replay sounds";
+        }
+        if (openings > 0) break;
+        game.Step();
+        asked = stage->Asked();
+    }
+    EXPECT_EQ(pressed, Ch5Layouts::kPianoTune);
+}
 
 TEST_F(PianoLock, WrongNotesBeforeTheTuneDoNotMatterAndTheReplayPausesAfterTheFirstLine) {
     Open();

@@ -2,7 +2,9 @@
 
 #include "core/assets/asset_bundle_manager.h"
 #include "engine/assets/sprite.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/data/mission_name.h"
@@ -197,8 +199,32 @@ TEST_F(Dialogue, ALockedAnswerOfANegotiationKeepsItsWordsAndShowsWhatItNeedsInsi
         const Rect words = game.Find(fmt::format("Answer{}/Title", answer))->CanvasBounds();
         EXPECT_EQ(row.Intersection(words), words) << "answer " << answer;
     }
-    EXPECT_LT(title.max.x, game.Find("Answer0/Buy")->CanvasBounds().min.x)
-        << "the locked words stop short of the price";
+    EXPECT_FALSE(title.Overlaps(game.Find("Answer0/Buy")->CanvasBounds()))
+        << "the locked words stand clear of the price";
+}
+
+// Long words, locked or not, keep the size of the other answers' words and wrap as theirs do, clear of the lock line.
+TEST_F(Dialogue, ALockedAnswerOfANegotiationWrapsLongWordsAtTheSizeOfTheOpenOnes) {
+    Open();
+    Window_Negotiate::StartChat("Shed_Talk");
+    ReadOn(game);
+    game.Wait(1s);
+    ASSERT_TRUE(game.IsShown("Answer0/Need"));
+    const std::string words = "Your boots are muddy to the knee, and it has not rained on the road since Sunday.";
+    for (const char* answer : {"Answer0/Title", "Answer1/Title"}) game.Get<Text>(answer)->SetText(words);
+    game.Step();
+    const Text* locked = game.Get<Text>("Answer0/Title");
+    const Text* open = game.Get<Text>("Answer1/Title");
+    EXPECT_EQ(locked->Layout().FontSize(), open->Layout().FontSize());
+    const Rect row = game.Find("Answer0/Button")->CanvasBounds();
+    const Rect title = game.Find("Answer0/Title")->CanvasBounds();
+    EXPECT_EQ(locked->Layout().Size().y, open->Layout().Size().y) << "in as many lines";
+    EXPECT_EQ(row.Intersection(title), title);
+    for (const char* part : {"Answer0/Need", "Answer0/Buy", "Answer0/Padlock", "Answer0/Why"}) {
+        const Rect bounds = game.Find(part)->CanvasBounds();
+        EXPECT_EQ(row.Intersection(bounds), bounds) << part << " lies within the row";
+        EXPECT_LE(bounds.max.y, title.min.y) << part << " lies beneath the words, not over them";
+    }
 }
 
 TEST_F(Dialogue, ANegotiationIsHeldInThePlaceItsChapterDraws) {
