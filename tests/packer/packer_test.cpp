@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/packer/clips.h"
 #include "tools/packer/pack.h"
 #include "tools/packer/sprites.h"
 #include "tools/packer/tables.h"
@@ -104,6 +105,21 @@ TEST(Packer, ATuneLoopsAtTheEndOfItsLastBar) {
     EXPECT_EQ(wave.samples.size(), Wave::kRate);
     EXPECT_EQ(wave.samples.front(), .5f);
     EXPECT_EQ(wave.samples.back(), .25f);
+}
+
+TEST(Packer, APackedEffectStaysBelowFullScaleEvenWhenItsRecipeWouldClip) {
+    // A crack of full-band noise, a square wave driven past full level, and the two at once.
+    const std::vector<Effect> effects = ParseEffects(
+        "== Crack\n0 synth .05 whitenoise fade l 0 .05 .05\n"
+        "== Driven\n0 synth .3 square 220 gain 12\n.3 synth .05 whitenoise\n");
+    const TemporaryFolder folder;
+    for (const Effect& effect : effects) {
+        WriteFile(folder / "clip.ogg", PackEffect(effect, Cache(folder / "cache")));
+        RunProgram({"sox", folder / "clip.ogg", "-t", "f32", "-c", "1", folder / "clip.raw"});
+        const Wave wave = Wave::Read(folder / "clip.raw", 1);
+        EXPECT_LE(wave.Peak(), .9f) << effect.name;
+        EXPECT_GT(wave.Peak(), .1f) << effect.name;
+    }
 }
 
 class PackerRun : public testing::Test {

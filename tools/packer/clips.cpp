@@ -6,7 +6,7 @@ namespace Packer {
 namespace {
 
 /// Part of every cache key: change it when the same recipe should sound otherwise.
-constexpr std::string_view kVersion = "clip 2";
+constexpr std::string_view kVersion = "clip 3";
 /// The mean level of a whole tune.
 constexpr float kMusicDecibels = -23;
 /// The level of an effect's loudest moment.

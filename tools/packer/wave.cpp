@@ -9,6 +9,9 @@ namespace {
 
 /// Leaves room for the encoder's overshoot and for clips that sound together.
 constexpr float kCeiling = .7f;
+/// The highest that a packed clip may reach once decoded. A sharp crack of noise can overshoot the ceiling by more
+/// than the room left for it, and would then clip when it sounds over the music.
+constexpr float kMostPacked = .89f;
 /// The furthest that peaks are pressed down; a clip with sharper ones stays a little quieter instead.
 constexpr float kMostLimiting = 2;
 constexpr double kLimiterSeconds = .02;
@@ -86,8 +89,16 @@ Wave Wave::Mono() const {
 
 std::string Wave::ToOgg() const {
     const TemporaryFolder folder;
-    RunProgram(kSox + Saved(*this, folder / "in") + Arguments{"-C", "4", "--comment", "", folder / "out.ogg"});
-    return ReadFile(folder / "out.ogg");
+    Wave wave = *this;
+    constexpr int kAttempts = 4;
+    for (int attempt = 1;; ++attempt) {
+        RunProgram(kSox + Saved(wave, folder / "in") + Arguments{"-C", "4", "--comment", "", folder / "out.ogg"});
+        RunProgram(kSox + Arguments{folder / "out.ogg"} + RawFile(folder / "decoded", channels));
+        const float peak = Read(folder / "decoded", channels).Peak();
+        if (peak <= kMostPacked || attempt == kAttempts) return ReadFile(folder / "out.ogg");
+        // The encoder's overshoot grows with the level, so a little more is taken off than it went over by.
+        wave.Amplify(.98f * kMostPacked / peak);
+    }
 }
 
 void Wave::MixIn(const Wave& other, double atSeconds) {
