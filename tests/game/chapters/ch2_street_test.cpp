@@ -7,6 +7,7 @@
 #include "game/chapters/ch2/street.h"
 #include "game/data/data_mgr.h"
 #include "game/flow/pop_mgr.h"
+#include "game/flow/sound_manager.h"
 #include "game/framework/game_base.h"
 #include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/ch2_bench.h"
@@ -61,6 +62,24 @@ TEST_F(StreetBench, TheFirstOpeningPlaysTheCutSceneAndPartOneEndsOnlyAfterItsFad
     street->Open();
     game.Wait(0.5s);
     EXPECT_FALSE(game.IsShown("Cg")) << "it plays once";
+}
+
+// The cut scene as it ships: the doctor lands, her lives appear over her head and their counter ticks over.
+TEST_F(StreetBench, TheLivesCounterTicksOverOnceTheDoctorHasLanded) {
+    game.OpenFixture(R"({"name": "Mission2", "Mission2": {"m_P1Panel": []}, "children": [
+        {"use": "chapters/ch2/part2/street"}, {"name": "Cybercafe", "MPanelBase": {}},
+        {"name": "GorvoGround", "MPanelBase": {}}, {"name": "SproutwarRoom1", "MPanelBase": {}},
+        {"name": "RingNetwork", "MPanelBase": {}}]})",
+                     2);
+    auto* lives = game.Get<Image>("StreetCG/Land/Lives");
+    game.WaitUntil([&] { return lives->Alpha() >= 1; }, 15s, "the lives counter");
+    // The landing's thud is over a tenth of a second later; the counter sounds after it.
+    std::string heard;
+    for (int sample = 0; sample < 12; ++sample) {
+        heard += SoundManager::Instance().EffectIsPlay() ? '#' : '.';
+        game.Wait(0.1s);
+    }
+    EXPECT_NE(heard.find(".#"), std::string::npos) << heard;
 }
 
 TEST_F(StreetBench, ThePublishersChannelOpensWithPartOneOver) {
