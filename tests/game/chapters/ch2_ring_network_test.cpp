@@ -9,6 +9,7 @@
 #include "game/chapters/ch2/lights_board_lock.h"
 #include "game/chapters/ch2/sum_box_lock.h"
 #include "game/flow/ui_root.h"
+#include "game/framework/stage.h"
 #include "tests/game/chapters/ch2_bench.h"
 #include "tests/support/game_talk.h"
 
@@ -77,6 +78,36 @@ TEST_F(RingNetworkBench, TheShippedBoardsAreLitInTheRoomOnceSolved) {
     game.Reload();
     game.Wait(1.5s);
     for (const char* lit : {"RingNetwork/LightsBoardLit", "RingNetwork/SumBoxLit"}) EXPECT_TRUE(game.IsShown(lit));
+}
+
+// The box of sums lights the fire, and Kit's words by it are heard once: neither going out and back in nor coming back
+// another day tells them again.
+TEST_F(RingNetworkBench, TheFireIsToldOnceWhenTheBoxLightsItAndNeverAgain) {
+    game.OpenFixture(R"({"name": "Mission2", "Mission2": {"m_P1Panel": ["RingNetwork"]}, "children": [
+        {"use": "chapters/ch2/part2/ring_network"},
+        {"name": "Street2", "MPanelBase": {}, "children": [
+          {"name": "Back", "size": 50, "Button": {"onClick": "RingNetwork.Btn_Open"}}]}]})",
+                     2);
+    game.Wait(1.5s);
+    auto* box = game.Get<LockBase>("SumBox");
+    box->SetIsSkip(true);
+    box->LockOpen();
+    game.Wait(2s);
+    EXPECT_TRUE(game.IsShown("RingNetwork/NetFire"));
+    EXPECT_TRUE(Hollowmere::Stage::Current().IsChatPlaying("D2_015"));
+    ReadOn(game);
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit == 2) {
+            game.Reload();
+        } else {
+            game.TapWhenReady("RingNetwork/ToStreet2");
+            game.TapWhenReady("Street2/Back");
+        }
+        game.Wait(1.5s);
+        EXPECT_EQ(game.CurrentPanel(), "RingNetwork");
+        EXPECT_FALSE(IsTalking(game));
+    }
 }
 
 TEST_F(RingNetworkBench, AResetDuringTheLightsFadeShowsThemAllDarkAndPlayable) {
