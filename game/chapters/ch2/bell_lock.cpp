@@ -61,6 +61,8 @@ void M2SPWREarBellLock::SmallBellAction(int index) {
 }
 
 void M2SPWREarBellLock::EndSwing(int index) {
+    // A swing that outlasts the opening, or a skip, ends on a solved lock: it judges nothing and rings nothing.
+    if (!IsPlayable()) return;
     switch (m_Order.EndSwing(index)) {
         case BellOrder::SwingEnd::kOpens:
             if (!CanOpen()) {

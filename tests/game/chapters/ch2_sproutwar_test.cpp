@@ -85,6 +85,21 @@ TEST_F(SproutwarBench, AWrongOrderRingsEveryBellAndAResetMidSwingLeavesThemAtRes
     EXPECT_EQ(openings, 1);
 }
 
+// A skip while the last bell of a wrong order still swings: its swing ends on a solved lock, which rings nothing more.
+TEST_F(SproutwarBench, ASkipDuringTheLastSwingOfAWrongOrderLeavesTheBellsAtRest) {
+    OpenLock(kBells);
+    for (const char* bell : {"Lock/Bell0", "Lock/Bell1", "Lock/Bell2", "Lock/Bell3"}) game.Tap(bell);
+    game.Wait(0.5s);
+    UIRoot::Instance().Btn_Skip();
+    game.Wait(0.1s);
+    ASSERT_TRUE(game.IsDone("Solved"));
+    game.Wait(0.7s);
+    EXPECT_EQ(game.Find("Lock/Bell4")->Rotation(), 0) << "a bell never rung stays still";
+    game.Wait(1.5s);
+    for (int bell = 0; bell < 5; ++bell) EXPECT_EQ(game.Find(fmt::format("Lock/Bell{}", bell))->Rotation(), 0);
+    EXPECT_EQ(openings, 1);
+}
+
 // Scrambled from a complementary pair: rows 0 and 2, 1 and 3 of the left board; columns 0 and 1, 1 and 3 of the right.
 constexpr char kDoor[] = R"({"name": "Lock", "size": [700, 400], "ComponentSkip": {}, "ComponentReset": {},
     "M2SPWRDoorLock": { "m_OpreationName": "Solved",
