@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/base/log.h"
+
 namespace Hollowmere {
 namespace {
 
@@ -22,6 +24,7 @@ std::array<int, CoupledRings::kRings> CoupledRings::Deal(int excursion, const Dr
             if (angles[i - 1] != 0 && std::abs(angles[i] - angles[i - 1]) <= excursion) isApart = false;
         }
         if (isApart) return angles;
+        Engine::LogInfo("重复excursion RandomKey =========");
     }
 }
 

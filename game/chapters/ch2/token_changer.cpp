@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/lists.h"
+#include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "game/framework/locks/board_search.h"
@@ -174,6 +175,7 @@ void M2_1_RotatePuzzle::LockOpen() {
 void M2_1_RotatePuzzle::LockReset() {
     LockBase::LockReset();
     PutBack(ResetKey);
+    LogInfo("重置");
 }
 
 }  // namespace Hollowmere
