@@ -437,6 +437,22 @@ TEST_F(SproutwarRooms, PlantingThePeaWithTheShooterOpenStartsTheCrosshair) {
     EXPECT_NE(aim->LocalPosition(), start);
 }
 
+// Each place of the ring takes its own stone: a stone held over the wrong place goes to its own, and only once.
+TEST_F(SproutwarRooms, AStoneTappedOnAnotherPlaceGoesToItsOwn) {
+    Open("SproutwarRoom2", "QNW_2Gorvo_StoneB");
+    game.Get<PopBase>("StoneRingPop")->Btn_Open();
+    game.Wait(1.2s);
+    game.Tap("StoneRingPop/Place0");
+    game.Wait(1s);
+    EXPECT_TRUE(game.IsDone("UseQNW_2Gorvo_StoneB"));
+    EXPECT_FALSE(game.IsDone("UseQNW_2Gorvo_StoneA"));
+    EXPECT_TRUE(game.IsShown("StoneRingPop/StoneB"));
+    EXPECT_FALSE(game.IsShown("StoneRingPop/StoneA"));
+    EXPECT_FALSE(game.IsShown("StoneRingPop/Place1"));
+    EXPECT_TRUE(game.IsShown("StoneRingPop/Place0"));
+    EXPECT_EQ(GameBase::Bag()->GetItemByName("QNW_2Gorvo_StoneB"), nullptr) << "it has left the bag";
+}
+
 TEST_F(SproutwarRooms, TheSundialsOuterRingTurnsWhereItIsDrawnWhateverTheMiddleRingsTurn) {
     Open("SproutwarRoom2", "QNW_2Room2_Pea");
     game.Get<M2SPWR2CircleRotateLock>("SundialPop")->Btn_Open();
