@@ -73,8 +73,7 @@ public:
             m_Work.notify_one();
             m_Thread.join();
         } else {
-            while (WriteNext(lock)) {
-            }
+            WriteAllDue(lock);
             m_Thread.detach();  // it was the parent's
         }
     }
@@ -178,8 +177,7 @@ private:
 
     void Settle(std::unique_lock<std::mutex>& lock) {
         if (!IsOwnProcess()) {
-            while (WriteNext(lock)) {
-            }
+            WriteAllDue(lock);
         }
         m_Settled.wait(lock, [this] { return m_Writing.empty() && (m_Holds > 0 || !HasDue()); });
     }
@@ -193,8 +191,7 @@ private:
         if (IsOwnProcess()) {
             m_Work.notify_one();
         } else {
-            while (WriteNext(lock)) {
-            }
+            WriteAllDue(lock);
         }
     }
 
@@ -207,6 +204,12 @@ private:
         while (true) {
             m_Work.wait(lock, [this] { return m_IsStopping || (m_Holds == 0 && HasDue()); });
             if (!WriteNext(lock)) return;
+        }
+    }
+
+    /// Where there is no writer thread: the caller writes everything that is due.
+    void WriteAllDue(std::unique_lock<std::mutex>& lock) {
+        while (WriteNext(lock)) {
         }
     }
 
