@@ -1,5 +1,7 @@
 #include "game/windows/dossier/window_dossier.h"
 
+#include <ranges>
+
 #include "core/assets/asset_bundle_manager.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -103,6 +105,11 @@ void Window_Dossier::Check(DataCheck& check) const {
     for (const SectionData& section : m_SectionData) {
         check.Require(!section.UnlockCondition.empty() && !section.UnlockImageSprite.empty(),
                       "a case needs an unlock condition and a picture");
+    }
+    // The first case is told in one part; every later one in two, each with its picture and its way in.
+    for (const SectionData& section : m_SectionData | std::views::drop(1)) {
+        check.Require(Count(section.UnlockImageSprite) == 2 && Count(section.EnterScene) == 2,
+                      "a case of two parts needs a picture and a first panel for each");
     }
     for (const Image* picture : m_UnlockImage) {
         check.Require(picture && picture->GetNode()->Find<Image>("icon"), "a case picture needs an \"icon\"");
