@@ -21,7 +21,9 @@ void LockSetItemBase::Describe(Type<LockSetItemBase>& type) {
         .Field<&Lock::m_ItemImages>()
         .Field<&Lock::m_ItemSprites>()
         .Field<&Lock::m_CanGet>()
-        .Field<&Lock::m_TipsID>();
+        .Field<&Lock::m_TipsID>()
+        .Field<&Lock::m_WrongSlotTipsID>()
+        .Field<&Lock::m_RoomImages>();
 }
 
 void LockSetItemBase::Check(DataCheck& check) const {
@@ -33,7 +35,8 @@ void LockSetItemBase::Check(DataCheck& check) const {
         .Length(m_ItemSprites, Count(m_ItemNames))
         .That(m_ItemNames, std::ranges::all_of(m_ItemNames, isUnique), "names an item twice")
         .That(m_ItemImages, std::ranges::find_first_of(m_ItemImages, m_Triggers) == m_ItemImages.end(),
-              "must not be the triggers");
+              "must not be the triggers")
+        .That(m_RoomImages, Count(m_RoomImages) <= Count(m_Triggers), "has more entries than there are slots");
 }
 
 void LockSetItemBase::OpenInit() {
@@ -53,7 +56,15 @@ void LockSetItemBase::Restore(bool withItemSprites) {
         if (!InRange(m_ItemNames, item)) continue;
         m_MyKey[slot] = item;
         Extension::Visiable(Dress(slot, withItemSprites));
+        ShowInRoom(slot);
     }
+}
+
+void LockSetItemBase::ShowInRoom(int slot) const {
+    Image* image = InRange(m_RoomImages, slot) ? m_RoomImages[slot] : nullptr;
+    if (!image) return;
+    image->SetTakesTouches(false);
+    m_MyKey[slot] == slot ? Extension::Visiable(image) : Extension::InVisiable(image);
 }
 
 Image* LockSetItemBase::Dress(int slot, bool withItemSprite) const {
@@ -85,13 +96,16 @@ void LockSetItemBase::TakeBack(int slot) {
     SaveString(SlotKey(slot), "");
     m_MyKey[slot] = kEmpty;
     Extension::Hide(m_ItemImages[slot]);
+    ShowInRoom(slot);
 }
 
 void LockSetItemBase::PutSelected(int slot) {
     const int item = SelectedOf(m_ItemNames);
-    if (item < 0 || (!m_CanGet && item != slot)) return;
+    if (item < 0) return ShowTopTip(kWrongItemTipsID);
+    if (!m_CanGet && item != slot) return ShowTopTip(m_WrongSlotTipsID);
     m_MyKey[slot] = item;
     Extension::Show(Dress(slot, m_CanGet));
+    ShowInRoom(slot);
     SaveInt(SlotKey(slot), item);
     Screen().UseSelected();
     if (std::ranges::equal(m_MyKey, std::views::iota(0, Count(m_MyKey)))) LockOpen();

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/chapters/ch6/letter_square.h"
 #include "game/data/language_manager.h"
@@ -157,20 +158,35 @@ TEST_F(Penthouse, ThePosedDollLetsTumbleTurnTheRoomOverForTheCardsAndTheStars) {
     EXPECT_FALSE(game.IsShown("C6RoofStars"));
 }
 
-// A doll on another's chair is refused and stays in the bag; each on its own chair, the close-up closes and Augusta
-// takes her chair for the talk, which can be begun again from her.
+// A doll on another's chair is refused, says why and stays in the bag; a seated doll sits on its chair in the room at
+// once, and after a reload. Each on its own chair, the close-up closes and Augusta takes her chair for the talk, which
+// can be begun again from her.
 TEST_F(Penthouse, TheDollsOnTheirPlaceCardsChairsSeatAugustaForTheTalk) {
+    const auto seatedInRoom = [&] {
+        std::vector<bool> seated;
+        for (int chair = 0; chair < 4; ++chair)
+            seated.push_back(game.Get<Image>(fmt::format("C6Penthouse/Room/Seated{}", chair))->Alpha() > 0);
+        return seated;
+    };
     game.OpenCloseUp("C6Penthouse/Room/TeaTable");
     Tap("C6TeaTable/Chair0");
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_390"));
     game.UseItem(kDolls[1], "C6TeaTable/Chair0");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_392")) << "its place card names another";
     EXPECT_TRUE(game.HasItem(kDolls[1])) << "not the vicar's chair";
     EXPECT_FALSE(game.IsDone("C6TeaTableLockSet0"));
     for (int chair = 0; chair < 3; ++chair) game.UseItem(kDolls[chair], fmt::format("C6TeaTable/Chair{}", chair));
     EXPECT_FALSE(game.HasItem(kDolls[0]));
-    // Taken back off its chair, a doll returns to the bag.
+    EXPECT_EQ(seatedInRoom(), (std::vector{true, true, true, false}));
+    // Taken back off its chair, a doll returns to the bag, and leaves its chair in the room.
     Tap("C6TeaTable/Chair2", 1.5s);
     EXPECT_TRUE(game.HasItem(kDolls[2]));
+    EXPECT_EQ(seatedInRoom(), (std::vector{true, true, false, false}));
+    game.Reload();
+    game.Wait(1.5s);
+    EXPECT_EQ(seatedInRoom(), (std::vector{true, true, false, false})) << "after a reload";
+    EXPECT_FALSE(game.IsShown("C6Penthouse/Room/DollsSeated"));
+    game.OpenCloseUp("C6Penthouse/Room/TeaTable");
     game.UseItem(kDolls[2], "C6TeaTable/Chair2");
     EXPECT_FALSE(game.IsShown("Window_Negotiate"));
     game.UseItem(kDolls[3], "C6TeaTable/Chair3", 0s);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/lists.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/language_manager.h"
 #include "game/framework/lock_base.h"
@@ -50,16 +51,28 @@ TEST(Locks, AJigsawKeepsItsPiecesAndPaysWhenItMayOpen) {
     EXPECT_EQ(game.Rewards(), 1);
 }
 
-TEST(Locks, SlotsTakeOnlyTheirOwnItemAndSurviveAReload) {
-    LockBench game("LockSetItemBase", R"("m_CanGet": false)");
+// A refused item stays selected and the slot says why; a slot's own item shows where the slots are seen from, which
+// follows the slot across a reload.
+TEST(Locks, SlotsTakeOnlyTheirOwnItemSayWhyNotAndSurviveAReload) {
+    LockBench game("LockSetItemBase", R"("m_CanGet": false, "m_WrongSlotTipsID": "535", "m_RoomImages": "Seen*")",
+                   R"({"name": "Seen", "sprite": "marks/d", "Image": {"alpha": 0}, "grid": {"count": 2}})");
+    const auto seen = [&] {
+        return std::vector{game.Get<Image>("Lock/Seen0")->Alpha() > 0, game.Get<Image>("Lock/Seen1")->Alpha() > 0};
+    };
+    game.Play("+Shard3 @Shard3 0");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("603")) << "no use to any slot";
     game.Play("+Shard2 @Shard2 0");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("535")) << "another slot's";
     EXPECT_EQ(game.Look(), "a~ a~");
     game.Play("1");
+    EXPECT_THAT(seen(), ElementsAre(false, true));
     DataMgr::SaveInt("SolvedSet0", 7);
     game.ReloadAndOpen();
     EXPECT_EQ(game.Look(), "a~ a");
+    EXPECT_THAT(seen(), ElementsAre(false, true));
     game.Play("0 1");
-    EXPECT_THAT(game.BagItems(), ElementsAre("Shard2"));
+    EXPECT_THAT(game.BagItems(), testing::UnorderedElementsAre("Shard2", "Shard3"));
+    EXPECT_THAT(seen(), ElementsAre(false, false));
 }
 
 TEST(Locks, ThePhoneShowsItsDigitsIgnoresTapsInATurnAndHangsUpWhenClosed) {
