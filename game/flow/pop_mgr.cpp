@@ -1,5 +1,7 @@
 #include "game/flow/pop_mgr.h"
 
+#include <algorithm>
+
 #include "core/assets/asset_bundle_manager.h"
 #include "engine/global.h"
 #include "engine/input/input.h"
@@ -21,6 +23,8 @@ constexpr Vec2 kFrameMargin{40, 37};
 constexpr Vec2 kCloseInset{-10, -10};
 /// The message bar across the top of the stage, which takes the taps beneath it.
 constexpr float kMessageBarHeight = 70;
+/// How far down from the stage's top edge the bar reaches with two lines of words in it.
+constexpr float kTwoLineBarReach = 96;
 
 /// A close-up that the first tutorial keeps open until its key is done.
 struct TutorialHold {
@@ -148,10 +152,17 @@ void PopMgr::SetFrame(bool isShown, Vec2 size) const {
     root.m_PopPanel->SetSize(size);
     root.m_PopFg->GetNode()->SetSize(size + kFrameMargin);
 
+    // A tall close-up comes down, as far as its frame lets it, so that the bar's words leave its top edge in sight.
+    const float frameHalf = isShown ? kFrameMargin.y / 2 : 0;
+    const float lowest = std::max(0.f, kStageSize.y / 2 - frameHalf - size.y / 2);
+    const float drop = std::clamp(size.y / 2 - (kStageSize.y / 2 - kTwoLineBarReach), 0.f, lowest);
+    root.m_PopPanel->SetAnchoredPosition({0, -drop});
+    root.m_PopFg->GetNode()->SetAnchoredPosition({0, -drop});
+
     // The button keeps to the frame's corner unless a tall frame takes that corner under the message bar; it then
     // comes down into the frame just far enough to be tapped.
     Node* close = root.m_PopCloseButton->GetNode();
-    const float frameTop = (size.y + kFrameMargin.y) / 2;
+    const float frameTop = (size.y + kFrameMargin.y) / 2 - drop;
     const float aboveItsPlace = (1 - close->Pivot().y) * close->Size().y;
     const float lowestTop = kStageSize.y / 2 - kMessageBarHeight;
     close->SetAnchoredPosition({kCloseInset.x, std::min(kCloseInset.y, lowestTop - aboveItsPlace - frameTop)});

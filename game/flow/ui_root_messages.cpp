@@ -20,12 +20,14 @@ constexpr float kNoticeSeconds = 10;
 constexpr float kToastRise = 200;
 constexpr Vec2 kToastMargin{50, 50};
 constexpr Vec2 kTopBarMargin{64, 20};
-/// Longer messages wrap, which keeps the bar clear of the HUD's corners.
+/// Longer messages wrap. The toast keeps to the middle; the bar at the top runs between the HUD's column and the
+/// bag's, and holds a long remark in two lines, which a tall close-up leaves room for above it.
 constexpr float kWidestMessage = 620;
+constexpr float kWidestTopBar = 800;
 
-void ShowOnPlate(Text* label, std::string_view text, const Image* plate, Vec2 margin) {
+void ShowOnPlate(Text* label, std::string_view text, const Image* plate, Vec2 margin, float widest) {
     label->SetText(text);
-    const float width = std::min(std::ceil(label->PreferredWidth()) + 1, kWidestMessage);
+    const float width = std::min(std::ceil(label->PreferredWidth()) + 1, widest);
     label->GetNode()->SetSize({width, label->GetNode()->Size().y});
     const Vec2 size{width, label->PreferredHeight()};
     label->GetNode()->SetSize(size);
@@ -48,7 +50,7 @@ void UIRoot::ShowNotice(std::string_view text) {
 
 void UIRoot::ShowTopBar(std::string_view text, float seconds) {
     CancelCalls(this, kHideTopCall);
-    ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin);
+    ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin, kWidestTopBar);
     m_TopMaskBg->SetActive(true);
     CallLater(this, kHideTopCall, seconds, [this] { HideTopText(); });
 }
@@ -69,7 +71,7 @@ void UIRoot::InitToast() {
 }
 
 void UIRoot::ShowFloatingText(std::string_view text) {
-    ShowOnPlate(m_FloatingText, text, m_FloatingBg, kToastMargin);
+    ShowOnPlate(m_FloatingText, text, m_FloatingBg, kToastMargin, kWidestMessage);
     m_FloatingBg->SetActive(true);
     m_FloatingTweener.Restart();
 }

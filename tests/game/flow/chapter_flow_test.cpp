@@ -104,8 +104,9 @@ TEST(Pops, StackOverASceneZoomedTowardTheTouch) {
     EXPECT_TRUE(game.CanTap("ToHall"));
 }
 
-// The close button rides on the frame's corner, and a tall close-up would take that corner under the message bar.
-TEST(Pops, KeepTheirCloseButtonOutOfTheMessageBar) {
+// The close button rides on the frame's corner, and a tall close-up would take that corner under the message bar. A
+// long remark in the bar leaves every close-up's top in sight, and the frame stays on the stage.
+TEST(Pops, KeepTheirTopAndCloseButtonOutOfTheMessageBar) {
     GameHarness game;
     game.OpenFixture(R"({"name": "House", "MissionBase": {}, "children": [
         {"name": "Room", "stretch": true, "MPanelBase": {"m_OperationName": "Room"}},
@@ -120,6 +121,11 @@ TEST(Pops, KeepTheirCloseButtonOutOfTheMessageBar) {
         game.Wait(1s);
         const Rect frame = game.Find("PopFrame")->CanvasBounds();
         const Rect button = game.Find("PopClose")->CanvasBounds();
+        UIRoot::Instance().ShowTopText(
+            "The dummy is out of the door. From the top shelf a hatbox comes down, and in it a pocket diary and a doll "
+            "in a yellow coat.");
+        EXPECT_GE(game.Find("TopBar")->CanvasBounds().min.y, game.Find(pop)->CanvasBounds().max.y - 0.5f);
+        EXPECT_GE(frame.min.y, -320.5f);
         EXPECT_LE(button.max.y, kBarBottom + 0.5f);
         EXPECT_GE(button.max.x, frame.max.x - button.Size().x) << "it stays in the frame's right corner";
         if (frame.max.y + button.Size().y / 2 < kBarBottom) {
