@@ -330,6 +330,26 @@ TEST_F(Shed, TurningTheRoomOverChangesWhatOpensAndIsSaved) {
     EXPECT_FALSE(game.IsShown("BoxPop"));
 }
 
+// Numbers on a thing in the room keep their place in the turned picture, and read the right way up either way up.
+TEST_F(Shed, WhatReadsUprightStaysReadableInAnyTurnOfTheRoom) {
+    Open(R"({"name": "Room", "stretch": true, "Image": {}, "children": [
+              {"name": "Plate", "size": 60, "pos": [100, 50], "children": [
+                {"name": "Number", "size": [40, 20], "Text": {"text": "17"}, "ReadsUpright": {}}]}]},
+            {"use": "common/turn_over"})",
+         R"("MPanelBase": {"m_OperationName": "Shed", "m_OverturnBase": "TurnOver"})");
+    DataMgr::SaveDo(GameDataManager::GetQnWChild);
+    game.Reload();
+    const Node* number = game.Find("Number");
+    for (const float turned : {-1.f, 1.f}) {
+        game.TapWhenReady("TurnOver");
+        game.Wait(3s);
+        ReadOn(game);
+        EXPECT_EQ(game.Find("Room")->Scale().y, turned);
+        EXPECT_GT(number->WorldScale().y, 0);
+        EXPECT_NEAR(number->CanvasPosition().y, 50 * turned, 0.01f) << "on its plate";
+    }
+}
+
 TEST_F(Shed, ASlidingRoomTellsOfItsFirstScrollAndRemembersItsPlace) {
     Open(R"({"name": "View", "stretch": true, "ScrollView": {"horizontal": true, "vertical": false, "inertia": false},
              "CorridorScrollView": {"scrollRect": ".", "m_Base": "Shed", "m_FgGroup": "Posts"}, "children": [{"name": "Wall", "size": [2136, 640]}]},

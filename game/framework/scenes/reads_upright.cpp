@@ -1,14 +1,14 @@
-#include "game/chapters/ch6/reads_upright.h"
+#include "game/framework/scenes/reads_upright.h"
 
 #include "engine/scene/type.h"
 
 namespace Hollowmere {
 
-REGISTER_COMPONENT(C6ReadsUpright);
+REGISTER_COMPONENT(ReadsUpright);
 
-void C6ReadsUpright::Describe(Type<C6ReadsUpright>&) {}
+void ReadsUpright::Describe(Type<ReadsUpright>&) {}
 
-void C6ReadsUpright::Follow() {
+void ReadsUpright::Follow() {
     Node* node = GetNode();
     if (node->WorldScale().y >= 0) return;
     const Vec2 scale = node->Scale();
