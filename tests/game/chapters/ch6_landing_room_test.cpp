@@ -197,6 +197,16 @@ TEST_F(Landing, TheDummyOutOfTheBoxRoomBringsDownTheHatboxWithTheDiaryAndTheDoll
     game.Wait(1.5s);
     ASSERT_TRUE(game.IsDone("C6BoxRoomLock"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("6_309"));
+    const auto layout = [&] {
+        std::vector<std::string> places;
+        for (const HeroChess* piece : game.Get<LockHuaRongDaoGame>("C6BoxRoom")->Pieces()) {
+            const Vec2 place = piece->GetNode()->AnchoredPosition();
+            places.push_back(fmt::format("{}@{},{} {:.0f},{:.0f}", piece->Name(), piece->m_NowPosX, piece->m_NowPosY,
+                                         place.x, place.y));
+        }
+        return places;
+    };
+    const std::vector<std::string> solved = layout();
     EXPECT_FALSE(game.IsShown("C6BoxRoom/ShelfHatbox"));
     EXPECT_FALSE(game.IsShown("C6BoxRoom/Dummy")) << "it is out of the door";
     game.TapWhenReady("C6BoxRoom/Hatbox/Doll");
@@ -210,17 +220,21 @@ TEST_F(Landing, TheDummyOutOfTheBoxRoomBringsDownTheHatboxWithTheDiaryAndTheDoll
     EXPECT_TRUE(game.IsDone("C6_DiaryOfCalls"));
     game.CloseCloseUp();
     game.CloseCloseUp();
-    // Out on the landing, and no longer in the box room seen from there.
-    EXPECT_TRUE(game.IsShown("C6SecondFloor/DummyOut"));
-    EXPECT_FALSE(game.IsShown("C6SecondFloor/BoxRoomDummy"));
-    game.Reload();
-    game.Wait(1.5s);
-    EXPECT_TRUE(game.IsShown("C6SecondFloor/DummyOut"));
-    EXPECT_FALSE(game.IsShown("C6SecondFloor/BoxRoomDummy"));
+    // Out on the landing, and no longer in the box room seen from there, whose boxes stand aside.
+    for (const bool reloaded : {false, true}) {
+        if (reloaded) {
+            game.Reload();
+            game.Wait(1.5s);
+        }
+        EXPECT_TRUE(game.IsShown("C6SecondFloor/DummyOut"));
+        EXPECT_FALSE(game.IsShown("C6SecondFloor/BoxRoomDummy"));
+        EXPECT_TRUE(game.IsShown("C6SecondFloor/BoxRoomClear"));
+    }
     EXPECT_FALSE(game.Find("C6BoxRoom/Hatbox/Doll")->IsActive()) << "the doll does not come back";
     game.OpenCloseUp("C6SecondFloor/BoxRoom");
     EXPECT_TRUE(game.IsShown("C6BoxRoom"));
     EXPECT_NE(game.TopText(), LanguageManager::GetText("6_303")) << "the dummy is no longer in the middle of it";
+    EXPECT_EQ(layout(), solved) << "the boxes stand where the way out left them";
 }
 
 TEST_F(Landing, TheMaskIsForAMomentHerFaceAtTheBusWindow) {
