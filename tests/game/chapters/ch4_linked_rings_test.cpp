@@ -80,7 +80,7 @@ TEST_F(RingsBench, EachOpeningDrawsAPresetADragTurnsTheLinkedRingsAndALetGoInPla
 
     // To the right above the centre turns clockwise, 10 degrees at most in each event.
     const std::array<float, 4> before = Angles();
-    game.DragBy("Lock/Centre/R1", {60, 0}, 2);
+    game.DragBy(game.Find("Lock/Centre/R1")->CanvasPosition() + Vec2(0, 125), {60, 0}, 2);
     const std::array<float, 4> after = Angles();
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[2], before[2]);

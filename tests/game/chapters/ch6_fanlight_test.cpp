@@ -79,7 +79,7 @@ TEST_F(FanlightBench, LettingGoOffTheAngleDarkensOnlyTheLampInTurnAndAResetKeeps
 }
 
 TEST_F(FanlightBench, ADragOnTheDiscTurnsIt) {
-    game.DragBy("Lock/Disc/Area", {60, 0});
+    game.DragBy(game.Find("Lock/Disc/Area")->CanvasPosition() + Engine::Vec2(0, 100), {60, 0});
     game.Wait(0.3s);
     EXPECT_NE(game.Find("Lock/Disc")->Rotation(), 0.f);
     EXPECT_EQ(lock->LightsFixed(), lock->IsLightRight() ? 1 : 0);
