@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/assets/sprite.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/flow/panel_mgr.h"
+#include "game/flow/pop_mgr.h"
 #include "game/flow/sound_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/flow/window_manager.h"
+#include "game/framework/panel_base.h"
 #include "game/windows/chat/window_chat.h"
 #include "game/windows/window_base.h"
 
@@ -25,6 +31,8 @@ constexpr float kLowDock = 6, kHighDock = 76, kPageGap = 8;
 /// The HUD's column along the left edge of the stage (the hint, the gold, the rules, reset and skip): in a chapter the
 /// banner stands to its right, so that it covers none of them at whatever height it docks.
 constexpr float kHudColumnWidth = 100;
+/// The pictures of the arrows that lead out of a room.
+constexpr std::string_view kExitArrow = "ui/arrow_";
 
 /// Whether the home is the window in front, its buttons along the bottom. The page that turns over at the start of a
 /// day leaves them showing.
@@ -98,8 +106,26 @@ float AchievementBanner::DockY() const {
         const float page = parent->CanvasToLocal(chat->PageBounds().max).y - parent->LocalRect().min.y;
         return std::max(kLowDock, page + kPageGap);
     }
-    if (!IsHomeInFront()) return kLowDock;
-    return node->Parent()->Size().y - kHighDock - node->Size().y * node->Scale().y;
+    const float high = node->Parent()->Size().y - kHighDock - node->Size().y * node->Scale().y;
+    if (IsHomeInFront()) return high;
+    return CoversAnExit(kLowDock) && !CoversAnExit(high) ? high : kLowDock;
+}
+
+bool AchievementBanner::CoversAnExit(float y) const {
+    // A close-up covers the room's ways out.
+    const PanelBase* room = PanelMgr::Instance().GetCurrentPanel();
+    if (!room || PopMgr::Instance().GetTopPop()) return false;
+    const Node* node = GetNode();
+    const Node* parent = node->Parent();
+    const Vec2 corner = parent->LocalRect().min + Vec2(DockX(), y);
+    const Rect dock{parent->LocalToCanvas(corner), parent->LocalToCanvas(corner + node->Size() * node->Scale())};
+    for (const Button* button : room->GetNode()->GetAllInChildren<Button>()) {
+        const Image* arrow = button->GetNode()->Get<Image>();
+        if (button->GetNode()->IsActiveInTree() && arrow && arrow->GetSprite() &&
+            arrow->GetSprite()->name.starts_with(kExitArrow) && dock.Overlaps(button->GetNode()->CanvasBounds()))
+            return true;
+    }
+    return false;
 }
 
 void AchievementBanner::OnUpdate() {
