@@ -25,8 +25,8 @@ constexpr float kSlideInSeconds = 1;
 constexpr float kHoldSeconds = 2;
 constexpr float kSlideOutSeconds = 0.3f;
 constexpr float kDismissSeconds = 0.2f;
-/// From the bottom, and from the top where the home's buttons take the bottom: below its gold. Over a dialogue's
-/// page, so far above it.
+/// From the bottom, and from the top where the home's buttons take the bottom (below its gold) or where a room's way
+/// out stands under the bottom dock (below the message along the top). Over a dialogue's page, so far above it.
 constexpr float kLowDock = 6, kHighDock = 76, kPageGap = 8;
 /// The HUD's column along the left edge of the stage (the hint, the gold, the rules, reset and skip): in a chapter the
 /// banner stands to its right, so that it covers none of them at whatever height it docks.
@@ -53,7 +53,9 @@ bool IsHomeInFront() {
 REGISTER_COMPONENT(AchievementBanner);
 
 void AchievementBanner::Describe(Type<AchievementBanner>& type) {
-    type.Field<&AchievementBanner::m_AchievementTitleText>().Field<&AchievementBanner::m_AchievementText>();
+    type.Field<&AchievementBanner::m_AchievementTitleText>()
+        .Field<&AchievementBanner::m_AchievementText>()
+        .Field<&AchievementBanner::m_TopBar>();
 }
 
 void AchievementBanner::Check(DataCheck& check) const {
@@ -106,8 +108,15 @@ float AchievementBanner::DockY() const {
         const float page = parent->CanvasToLocal(chat->PageBounds().max).y - parent->LocalRect().min.y;
         return std::max(kLowDock, page + kPageGap);
     }
-    const float high = node->Parent()->Size().y - kHighDock - node->Size().y * node->Scale().y;
+    const Node* parent = node->Parent();
+    const float height = node->Size().y * node->Scale().y;
+    float high = parent->Size().y - kHighDock - height;
     if (IsHomeInFront()) return high;
+    // Below the message along the top, however many lines it has.
+    if (m_TopBar && m_TopBar->IsActiveInTree()) {
+        const float barFoot = parent->CanvasToLocal(m_TopBar->CanvasBounds().min).y - parent->LocalRect().min.y;
+        high = std::min(high, barFoot - kPageGap - height);
+    }
     return CoversAnExit(kLowDock) && !CoversAnExit(high) ? high : kLowDock;
 }
 

@@ -45,6 +45,7 @@ private:
 
     Text* m_AchievementTitleText = nullptr;
     Text* m_AchievementText = nullptr;
+    Node* m_TopBar = nullptr;  ///< the message along the top, which the banner keeps below
 
     std::deque<AchievementTitle> m_AchievementList;  ///< the first is on screen
     Tween m_AchievementTweener;

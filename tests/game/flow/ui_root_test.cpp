@@ -107,6 +107,11 @@ TEST_F(BannerOverARoom, StandsClearOfTheWayOutAndLetsATapOffItsCardThrough) {
     const Rect exit = Find("Shed/ToYard")->CanvasBounds();
     EXPECT_FALSE(Banner().Overlaps(exit));
     EXPECT_GT(Banner().min.y, 0) << "it docks below the top instead";
+    UIRoot::Instance().ShowTopText(
+        "A message long enough to take two lines of the bar along the top of the screen, "
+        "where the banner must not cover it.");
+    Step();
+    EXPECT_FALSE(Banner().Overlaps(Find("TopBar")->CanvasBounds()));
     // The banner's picture is wider than its card at the top right.
     Tap(Vec2(Banner().max.x - 2, Banner().max.y - 2));
     EXPECT_FALSE(IsShown("Shed/Floor"));
