@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/assets/sprite.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/flow/panel_mgr.h"
+#include "game/flow/pop_mgr.h"
 #include "game/flow/sound_manager.h"
 #include "game/flow/ui_root.h"
 #include "game/flow/window_manager.h"
+#include "game/framework/panel_base.h"
 #include "game/windows/chat/window_chat.h"
 #include "game/windows/window_base.h"
 
@@ -19,12 +25,14 @@ constexpr float kSlideInSeconds = 1;
 constexpr float kHoldSeconds = 2;
 constexpr float kSlideOutSeconds = 0.3f;
 constexpr float kDismissSeconds = 0.2f;
-/// From the bottom, and from the top where the home's buttons take the bottom: below its gold. Over a dialogue's
-/// page, so far above it.
+/// From the bottom, and from the top where the home's buttons take the bottom (below its gold) or where a room's way
+/// out stands under the bottom dock (below the message along the top). Over a dialogue's page, so far above it.
 constexpr float kLowDock = 6, kHighDock = 76, kPageGap = 8;
 /// The HUD's column along the left edge of the stage (the hint, the gold, the rules, reset and skip): in a chapter the
 /// banner stands to its right, so that it covers none of them at whatever height it docks.
 constexpr float kHudColumnWidth = 100;
+/// The pictures of the arrows that lead out of a room.
+constexpr std::string_view kExitArrow = "ui/arrow_";
 
 /// Whether the home is the window in front, its buttons along the bottom. The page that turns over at the start of a
 /// day leaves them showing.
@@ -45,7 +53,9 @@ bool IsHomeInFront() {
 REGISTER_COMPONENT(AchievementBanner);
 
 void AchievementBanner::Describe(Type<AchievementBanner>& type) {
-    type.Field<&AchievementBanner::m_AchievementTitleText>().Field<&AchievementBanner::m_AchievementText>();
+    type.Field<&AchievementBanner::m_AchievementTitleText>()
+        .Field<&AchievementBanner::m_AchievementText>()
+        .Field<&AchievementBanner::m_TopBar>();
 }
 
 void AchievementBanner::Check(DataCheck& check) const {
@@ -98,8 +108,33 @@ float AchievementBanner::DockY() const {
         const float page = parent->CanvasToLocal(chat->PageBounds().max).y - parent->LocalRect().min.y;
         return std::max(kLowDock, page + kPageGap);
     }
-    if (!IsHomeInFront()) return kLowDock;
-    return node->Parent()->Size().y - kHighDock - node->Size().y * node->Scale().y;
+    const Node* parent = node->Parent();
+    const float height = node->Size().y * node->Scale().y;
+    float high = parent->Size().y - kHighDock - height;
+    if (IsHomeInFront()) return high;
+    // Below the message along the top, however many lines it has.
+    if (m_TopBar && m_TopBar->IsActiveInTree()) {
+        const float barFoot = parent->CanvasToLocal(m_TopBar->CanvasBounds().min).y - parent->LocalRect().min.y;
+        high = std::min(high, barFoot - kPageGap - height);
+    }
+    return CoversAnExit(kLowDock) && !CoversAnExit(high) ? high : kLowDock;
+}
+
+bool AchievementBanner::CoversAnExit(float y) const {
+    // A close-up covers the room's ways out.
+    const PanelBase* room = PanelMgr::Instance().GetCurrentPanel();
+    if (!room || PopMgr::Instance().GetTopPop()) return false;
+    const Node* node = GetNode();
+    const Node* parent = node->Parent();
+    const Vec2 corner = parent->LocalRect().min + Vec2(DockX(), y);
+    const Rect dock{parent->LocalToCanvas(corner), parent->LocalToCanvas(corner + node->Size() * node->Scale())};
+    for (const Button* button : room->GetNode()->GetAllInChildren<Button>()) {
+        const Image* arrow = button->GetNode()->Get<Image>();
+        if (button->GetNode()->IsActiveInTree() && arrow && arrow->GetSprite() &&
+            arrow->GetSprite()->name.starts_with(kExitArrow) && dock.Overlaps(button->GetNode()->CanvasBounds()))
+            return true;
+    }
+    return false;
 }
 
 void AchievementBanner::OnUpdate() {

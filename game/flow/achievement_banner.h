@@ -18,7 +18,8 @@ struct AchievementTitle {
     std::string content;
 };
 
-/// The label that slides in from the left edge with news of an achievement, a clue or an activity, one at a time.
+/// The label that slides in from the left edge with news of an achievement, a clue or an activity, one at a time. In a
+/// room it docks at the bottom, or below the top where an arrow out of the room stands at the bottom.
 class AchievementBanner : public Component {
 public:
     static void Describe(Type<AchievementBanner>& type);
@@ -37,11 +38,14 @@ protected:
 private:
     float DockX() const;
     float DockY() const;
+    /// Whether a way out of the room in front would lie under the banner docked at that height.
+    bool CoversAnExit(float y) const;
     void SlideIn();
     void SlideOut(float seconds);
 
     Text* m_AchievementTitleText = nullptr;
     Text* m_AchievementText = nullptr;
+    Node* m_TopBar = nullptr;  ///< the message along the top, which the banner keeps below
 
     std::deque<AchievementTitle> m_AchievementList;  ///< the first is on screen
     Tween m_AchievementTweener;

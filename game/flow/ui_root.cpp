@@ -231,7 +231,7 @@ void UIRoot::ShowUI() {
 
 void UIRoot::ShowSkipBtn(int SkipNum, Action SkipCallBack) {
     m_SkipImage->SetActive(true);
-    m_SkipText->SetText(std::to_string(SkipNum));
+    Window_CW::ShowPrice(m_SkipText, SkipNum);
     m_SkipNum = SkipNum;
     m_SkipCallBack = std::move(SkipCallBack);
 }

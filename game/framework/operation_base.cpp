@@ -162,6 +162,7 @@ bool OperationBase::IsSelectItem(bool showTip) const {
 void OperationBase::CompleteTween(Action callBack) {
     m_IsCompleting = true;
     SetCanTouch(false);
+    ReleaseGivenItem();
     PlayEffectLater(m_BeginSoundName, m_BeginSoundDelayed);
     m_BeginCall.Invoke();
     const Action finish = [this, callBack] { RunEndChat(callBack); };
@@ -225,6 +226,16 @@ void OperationBase::CompleteEnd(Action callBack) {
 void OperationBase::SaveName() const {
     SetValue(1);
     WriteKeys(m_DeleteOperationName, m_SaveOperationName);
+}
+
+// The item leaves the bag, or goes back unselected, only as the completion ends: a quit before then keeps it with the
+// hotspot undone. In the player's hand it is given at once, so it does not stay picked through the words that follow.
+void OperationBase::ReleaseGivenItem() const {
+    const OperSelectItem& given = m_SelectItem;
+    Stage& bag = Screen();
+    if ((given.m_IsUseDelete || given.m_IsCancelChoosItem) && !given.m_ItemName.empty() && bag.IsBagOpen() &&
+        bag.IsSelected(given.m_ItemName))
+        bag.Deselect();
 }
 
 bool OperationBase::GetDeleteItem() const {

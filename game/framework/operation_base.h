@@ -42,6 +42,8 @@ public:
 
     /// Takes and gives the items: all of them or, when one of them cannot be moved, none.
     bool GetDeleteItem() const;
+    /// Unselects the item that the hotspot takes or puts back, as its completion begins.
+    void ReleaseGivenItem() const;
 
     std::vector<GameBase*> m_AfterInit;
     std::string m_OperationName;  ///< a whole number; 1 is done

@@ -266,21 +266,25 @@ void LockSliderText::ShowStep(int wheel) {
 void LockMoveBase::Describe(Type<LockMoveBase>& type) {
     type.Extends<WheelLock>()
         .Field<&LockMoveBase::m_MoveTrans>()
+        .Field<&LockMoveBase::m_MainMoveTrans>()
         .Field<&LockMoveBase::m_MaxKey>()
-        .Field<&LockMoveBase::m_Distance>();
+        .Field<&LockMoveBase::m_Distance>()
+        .Field<&LockMoveBase::m_MainDistance>();
 }
 
 void LockMoveBase::Check(DataCheck& check) const {
     FieldCheck(check, *this)
         .Length(m_MoveTrans, Count(m_Key))
         .Positive(m_MaxKey)
-        .That(m_Distance, m_Distance != Vec2(0), "is 0");
+        .That(m_Distance, m_Distance != Vec2(0), "is 0")
+        .That(m_MainDistance, m_MainMoveTrans.empty() || m_MainDistance != Vec2(0), "is 0, yet the room has copies");
     WheelLock::Check(check);
 }
 
 void LockMoveBase::Init(const Strings& itemName) {
     if (!HasBadData() && m_RegionPos.empty()) {
         for (const Node* slider : m_MoveTrans) m_RegionPos.push_back(slider->AnchoredPosition());
+        for (const Node* copy : m_MainMoveTrans) m_MainRegionPos.push_back(copy ? copy->AnchoredPosition() : Vec2(0));
     }
     WheelLock::Init(itemName);
 }
@@ -304,18 +308,27 @@ void LockMoveBase::Pull(Vec2 way) {
     while (m_MyKey[wheel] != notch && IsPlayable() && IsTouch()) {
         LockBase::Btn_TriggerClick(wheel);
         m_MyKey[wheel] += notch > m_MyKey[wheel] ? 1 : -1;
-        StopPiece(m_MoveTrans[wheel]);
+        WithMirror(m_MoveTrans, m_MainMoveTrans, wheel, [&](const Node* slider) { StopPiece(slider); });
         ShowStep(wheel);
         if (m_MyKey == m_Key) LockOpen();
     }
 }
 
+Vec2 LockMoveBase::PlaceOf(const Node* slider, int wheel, int position) const {
+    if (slider == m_MoveTrans[wheel]) return m_RegionPos[wheel] + m_Distance * static_cast<float>(position);
+    return m_MainRegionPos[wheel] + m_MainDistance * static_cast<float>(position);
+}
+
 void LockMoveBase::ShowWheel(int wheel, int position) {
-    m_MoveTrans[wheel]->SetAnchoredPosition(PlaceOf(wheel, position));
+    WithMirror(m_MoveTrans, m_MainMoveTrans, wheel, [&](Node* slider) {
+        Tweens::Kill(slider);
+        slider->SetAnchoredPosition(PlaceOf(slider, wheel, position));
+    });
 }
 
 void LockMoveBase::ShowStep(int wheel) {
-    Tweens::Move(m_MoveTrans[wheel], PlaceOf(wheel, m_MyKey[wheel]), kStepSeconds);
+    WithMirror(m_MoveTrans, m_MainMoveTrans, wheel,
+               [&](Node* slider) { Tweens::Move(slider, PlaceOf(slider, wheel, m_MyKey[wheel]), kStepSeconds); });
 }
 
 int LockMoveBackBase::NextPosition(int wheel) {

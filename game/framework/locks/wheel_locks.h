@@ -154,19 +154,20 @@ public:
     void LetGo() { m_Held = -1; }
 
     std::vector<Node*> m_MoveTrans;
+    /// The sliders' copies in the room behind the close-up, drawn smaller: each steps `m_MainDistance`.
+    std::vector<Node*> m_MainMoveTrans;
     int m_MaxKey = 0;
-    Vec2 m_Distance{0};
+    Vec2 m_Distance{0}, m_MainDistance{0};
 
 protected:
     void ShowWheel(int wheel, int position) override;
     void ShowStep(int wheel) override;
 
 private:
-    Vec2 PlaceOf(int wheel, int position) const {
-        return m_RegionPos[wheel] + m_Distance * static_cast<float>(position);
-    }
+    /// Where the slider or its copy in the room stands at that position.
+    Vec2 PlaceOf(const Node* slider, int wheel, int position) const;
 
-    std::vector<Vec2> m_RegionPos;
+    std::vector<Vec2> m_RegionPos, m_MainRegionPos;
     int m_Held = -1;
     int m_HeldFrom = 0;
 };

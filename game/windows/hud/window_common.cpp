@@ -133,7 +133,7 @@ void Window_Common::RestTipsInterstitialTime() {
 void Window_Common::ShowSkipBtn(int SkipNum, Action SkipCallBack) {
     m_SkipNum = SkipNum;
     m_SkipCallBack = std::move(SkipCallBack);
-    m_SkipNumText->SetText("x" + std::to_string(SkipNum));
+    Window_CW::ShowPrice(m_SkipNumText, SkipNum);
     m_SkipImage->SetActive(true);
 }
 

@@ -92,6 +92,10 @@ bool Window_CW::TryPay(int price) {
     return true;
 }
 
+void Window_CW::ShowPrice(Text* price, int gold) {
+    price->SetText(std::to_string(gold));
+}
+
 void Window_CW::Open() {
     WindowBase::Open();
     FadeContentsIn(m_contentObject);

@@ -17,6 +17,8 @@ public:
     static bool CanAfford(int price);
     /// Takes the gold if the player can afford it.
     static bool TryPay(int price);
+    /// Writes a price the one way the game shows prices: the bare number, which stands beside its coin.
+    static void ShowPrice(Text* price, int gold);
 
     void Open() override;
     void Close() override;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/chapters/ch3/fishing_hook.h"
@@ -57,11 +59,25 @@ TEST_F(Shore, TheGaugesSetAtTheirMarksGiveThePharmacyKeyWhichOpensTheDoor) {
     game.Wait(1.2s);
     auto* gauges = game.Get<LockMoveBackBase>("TideGauges");
     const float foot = game.Find("TideGauges/Float1")->AnchoredPosition().y;
+    // The wall in the room shows each float where the close-up has it, a fifth of a gauge a step.
+    std::vector<float> roomFeet;
+    for (int i = 0; i < 4; ++i)
+        roomFeet.push_back(game.Find("C3_海岸/GaugeFloat" + std::to_string(i))->AnchoredPosition().y);
+    const auto roomSteps = [&] {
+        std::vector<int> steps;
+        for (int i = 0; i < 4; ++i) {
+            const float y = game.Find("C3_海岸/GaugeFloat" + std::to_string(i))->AnchoredPosition().y;
+            steps.push_back(static_cast<int>(std::lround((y - roomFeet[i]) / 20)));
+        }
+        return steps;
+    };
     // Gauge 2 past its top and back down to its mark, then the others down from the top and up again: every tap of
     // a float at an end turns all of them round.
     for (int tap = 0; tap < 6; ++tap) game.Tap("TideGauges/Gauge1");
     EXPECT_EQ(gauges->m_MyKey, (std::vector<int>{0, 4, 0, 0}));
     EXPECT_EQ(gauges->UpOrDown, -1);
+    game.Wait(0.3s);
+    EXPECT_EQ(roomSteps(), gauges->m_MyKey);
     game.Tap("TideGauges/Gauge0");
     EXPECT_EQ(gauges->m_MyKey[0], 1) << "pushed below its foot, it rises and turns them all back up";
     for (int tap = 0; tap < 2; ++tap) game.Tap("TideGauges/Gauge0");
@@ -74,8 +90,7 @@ TEST_F(Shore, TheGaugesSetAtTheirMarksGiveThePharmacyKeyWhichOpensTheDoor) {
     EXPECT_TRUE(game.IsDone("C3TideGaugeLock"));
     EXPECT_NEAR(game.Find("TideGauges/Float1")->AnchoredPosition().y - foot, 4 * 56, 0.5f);
     game.Wait(1.5s);
-    EXPECT_TRUE(game.IsShown("C3_海岸/GaugeFloatsSet")) << "the wall in the room shows them set";
-    EXPECT_FALSE(game.IsShown("C3_海岸/GaugeFloats"));
+    EXPECT_EQ(roomSteps(), (std::vector<int>{3, 4, 1, 2})) << "the wall in the room shows them set";
     EXPECT_TRUE(game.IsShown("C3_海岸/GaugeBoxOpen"));
     game.TapWhenReady("TideGauges/Key");
     game.Wait(1.5s);
@@ -86,7 +101,7 @@ TEST_F(Shore, TheGaugesSetAtTheirMarksGiveThePharmacyKeyWhichOpensTheDoor) {
     game.Wait(1.5s);
     EXPECT_TRUE(game.Find("TideGauges/BoxOpen")->IsActive());
     EXPECT_FALSE(game.Find("TideGauges/Key")->IsActive());
-    EXPECT_TRUE(game.IsShown("C3_海岸/GaugeFloatsSet"));
+    EXPECT_EQ(roomSteps(), (std::vector<int>{3, 4, 1, 2}));
 
     Window_Bag& bag = *GameBase::Bag();
     game.Tap(bag.GetItemByName("QNW_3Shore_PharmacyKey")->m_Trigger);

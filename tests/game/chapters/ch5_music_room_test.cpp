@@ -201,6 +201,8 @@ TEST_F(MusicRoom, TheBowOnTheCelloBringsMinaAndBeginsTheTalk) {
     game.UseItem("QNW_5CR_Bow", "C5MusicRoom/Cello", 0s);
     game.WaitUntil([this] { return game.IsShown("Window_Chat"); }, 5s, "the bow's words");
     EXPECT_EQ(game.TopText(), "");
+    EXPECT_FALSE(Stage::Current().HasSelection()) << "given to the cello, the bow is no longer picked in the bag";
+    EXPECT_TRUE(game.HasItem("QNW_5CR_Bow")) << "it leaves the bag only once its words are read";
     ReadOn(game);
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("D5_204"));

@@ -85,6 +85,49 @@ TEST_F(ScreenServices, BannersTakeTurnsAndADoubleTapLosesNone) {
     EXPECT_FALSE(IsShown("Banner"));
 }
 
+// A room whose way out stands in the bottom left corner, where a banner docks, over a floor that takes taps.
+class BannerOverARoom : public ::testing::Test, public GameHarness {
+protected:
+    BannerOverARoom() {
+        OpenFixture(R"json({"MissionBase": {"m_P1Panel": ["Shed"]}, "children": [
+            {"name": "Shed", "stretch": true, "MPanelBase": {}, "children": [
+              {"name": "Floor", "stretch": true, "TouchArea": {}, "Button": {"onClick": "Floor.SetActive(false)"}},
+              {"use": "common/exit", "with": {"to": "Yard"}, "pos": [-380, -282]}]},
+            {"name": "Yard", "MPanelBase": {}}]})json");
+        WaitForInput();
+        EXPECT_EQ(CurrentPanel(), "Shed");
+        UIRoot::Instance().ShowAchievement("New clue", "The key is under the mat.");
+        Wait(1.2s);
+    }
+
+    Rect Banner() const { return Find("Banner")->CanvasBounds(); }
+};
+
+TEST_F(BannerOverARoom, StandsClearOfTheWayOutAndLetsATapOffItsCardThrough) {
+    const Rect exit = Find("Shed/ToYard")->CanvasBounds();
+    EXPECT_FALSE(Banner().Overlaps(exit));
+    EXPECT_GT(Banner().min.y, 0) << "it docks below the top instead";
+    UIRoot::Instance().ShowTopText(
+        "A message long enough to take two lines of the bar along the top of the screen, "
+        "where the banner must not cover it.");
+    Step();
+    EXPECT_FALSE(Banner().Overlaps(Find("TopBar")->CanvasBounds()));
+    // The banner's picture is wider than its card at the top right.
+    Tap(Vec2(Banner().max.x - 2, Banner().max.y - 2));
+    EXPECT_FALSE(IsShown("Shed/Floor"));
+    EXPECT_TRUE(IsShown("Banner"));
+    Tap(Banner().Center());
+    Wait(0.3s);
+    EXPECT_FALSE(IsShown("Banner")) << "the card itself still sends it away";
+
+    Tap(exit.Center());
+    Wait(1.5s);
+    EXPECT_EQ(CurrentPanel(), "Yard");
+    UIRoot::Instance().ShowAchievement("New clue", "");
+    Wait(1.2s);
+    EXPECT_LT(Banner().max.y, 0) << "with no way out under it, it keeps to the bottom";
+}
+
 TEST_F(ScreenServices, SkipIsPaidBeforeItRunsAndRefusedWithoutGold) {
     std::vector<int> balances;
     GameDataManager::SetGold(2);

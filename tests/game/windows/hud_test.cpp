@@ -1,5 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/flow/ui_root.h"
@@ -11,6 +19,24 @@ namespace Hollowmere {
 namespace {
 
 using namespace Testing;
+
+// What a button draws, each line a part of it: its name, where it stands from the button, its picture and its text.
+std::vector<std::string> Drawing(const Node* button) {
+    std::vector<std::string> lines;
+    const std::function<void(const Node*)> walk = [&](const Node* node) {
+        if (!node->IsActive()) return;
+        const Vec2 at = node->CanvasPosition() - button->CanvasPosition();
+        std::string line = node->Name() + " at " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y));
+        if (const Image* image = node->Get<Image>(); image && image->GetSprite())
+            line += " " + image->GetSprite()->name;
+        if (const Text* text = node->Get<Text>())
+            line += " \"" + text->GetText() + "\" " + std::to_string(text->FontSize());
+        lines.push_back(line);
+        for (const Node* child : node->Children()) walk(child);
+    };
+    for (const Node* child : button->Children()) walk(child);
+    return lines;
+}
 
 class Hud : public testing::Test {
 protected:
@@ -36,6 +62,15 @@ TEST_F(Hud, ASkipIsPaidForAtOnceOrRefused) {
     game.Tap("Window_Common/Skip");
     EXPECT_EQ(skips, 1);
     EXPECT_EQ(game.TextOf("Purse/Gold"), "0");
+}
+
+TEST_F(Hud, ARoomsSkipShowsItsPriceAsACloseUpsDoes) {
+    Window_Common::GetWindow()->ShowSkipBtn(3, [] {});
+    UIRoot::Instance().ShowSkipBtn(3, [] {});
+    const std::vector<std::string> room = Drawing(game.Find("Window_Common/Skip"));
+    EXPECT_THAT(room, ::testing::Contains(::testing::HasSubstr("Price at 14,-66 \"3\"")));
+    EXPECT_THAT(room, ::testing::Contains(::testing::HasSubstr("Coin at -14,-66 ui/coin")));
+    EXPECT_EQ(room, Drawing(game.Find("RootSkip")));
 }
 
 TEST_F(Hud, TheDialogReadsTheGoldAtTheTapAndItsNextFormForgetsTheAction) {
