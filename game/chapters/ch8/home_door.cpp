@@ -56,10 +56,10 @@ void C8HHomeDoorLock::Init(const Strings& itemName) {
 
 void C8HHomeDoorLock::MoveHand() {
     if (!m_HeadImage) return;
-    m_HeadSeq = Sequence::Create(this)
-                    .Append(Tweens::Move(m_HeadImage, kHeadNod[0], kHeadNodSeconds))
-                    .Append(Tweens::Move(m_HeadImage, kHeadNod[1], kHeadNodSeconds));
-    m_HeadSeq.SetLoops(kEndless);
+    // To and fro between the two points, 1.5 s each way, with no jump back at the end of a pass.
+    m_HeadImage->GetNode()->SetAnchoredPosition(kHeadNod[0]);
+    m_HeadSeq = Sequence::Create(this).Append(Tweens::Move(m_HeadImage, kHeadNod[1], kHeadNodSeconds));
+    m_HeadSeq.SetLoops(kEndless, LoopType::Yoyo);
 }
 
 void C8HHomeDoorLock::Open() {

@@ -3,9 +3,12 @@
 // turns the house green, the floor laid by its card for the charger, and the plate over the nursery door shot open
 // with the cap pistol.
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/math.h"
 #include "engine/ui/image.h"
 #include "game/chapters/ch8/hall_floor.h"
 #include "game/chapters/ch8/hall_floor_layouts.h"
@@ -161,17 +164,37 @@ TEST_F(HomeRoom, TheWaitButtonFlashesTheCodeOnBothLightsAndTheCrossingBoxTakesIt
     EXPECT_TRUE(game.Find("C8TrafficLights/GreenLit")->IsActive());
 }
 
-TEST_F(HomeRoom, TheFloorLaidByTheCardsRulesLiftsItsLastTileOnTheCharger) {
+TEST_F(HomeRoom, TheFloorLaidByTheCardsRulesLiftsItsLastTileOnTheChargerAndTheHallShowsItAsItStands) {
     Open();
-    game.OpenCloseUp(In("Floor"));
     const auto* lock = game.Get<C8OthelloLock>("C8HallFloor");
-    const auto taps = TwoColourGrid::Laid(Ch8Layouts::kFloorStarts[lock->CurrentLayout()]).Solve();
+    // The hall's tiles are the close-up's, tile for tile: loose ones bare before a tap, then each as it is laid.
+    const auto expectHallAsCloseUp = [&](const char* when) {
+        ASSERT_EQ(lock->m_MainSpriteImage.size(), lock->m_SpriteImage.size()) << when;
+        for (std::size_t cell = 0; cell < lock->m_SpriteImage.size(); ++cell) {
+            EXPECT_EQ(lock->m_MainSpriteImage[cell]->GetSprite(), lock->m_SpriteImage[cell]->GetSprite())
+                << when << ", tile " << cell;
+        }
+    };
+    const auto& start = Ch8Layouts::kFloorStarts[lock->CurrentLayout()];
+    expectHallAsCloseUp("as the chapter opens");
+    EXPECT_EQ(lock->m_MainSpriteImage[std::ranges::find(start, 0) - start.begin()]->GetSprite(), lock->m_Sprites[0]);
+
+    game.OpenCloseUp(In("Floor"));
+    const auto taps = TwoColourGrid::Laid(start).Solve();
     ASSERT_TRUE(taps);
     for (const int cell : *taps) game.Tap(fmt::format("C8HallFloor/Floor/Tile{}", cell));
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsDone("C8HallFloorLock"));
     EXPECT_TRUE(game.HasItem("QNW_8H_Charger"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("8_310"));
+    expectHallAsCloseUp("solved");
+    game.CloseCloseUp();
+
+    // After a reload the floor is laid as its close-up then shows it, which has no tile bare.
+    ReloadInTheHall();
+    lock = game.Get<C8OthelloLock>("C8HallFloor");
+    expectHallAsCloseUp("after a reload");
+    for (const Image* tile : lock->m_MainSpriteImage) EXPECT_NE(tile->GetSprite(), lock->m_Sprites[0]);
 }
 
 TEST_F(HomeRoom, ThePistolOnThePlateAndAShotOnTheTargetOpenTheWayIntoTheNursery) {
@@ -184,13 +207,20 @@ TEST_F(HomeRoom, ThePistolOnThePlateAndAShotOnTheTargetOpenTheWayIntoTheNursery)
     game.Wait(0.5s);
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("8_307"));
     EXPECT_EQ(lock->m_AimAtImage[0]->Alpha(), 0);
-    // Garrick's head nods below the plate, never over its target: nobody is aimed at but the target.
-    for (int look = 0; look < 8; ++look) {
-        const Engine::Rect head = lock->m_HeadImage->GetNode()->CanvasBounds();
+    // Garrick's head nods below the plate, never over its target: nobody is aimed at but the target. It goes to and
+    // fro between its two points, never jumping from one to the other.
+    Node* head = lock->m_HeadImage->GetNode();
+    Vec2 last = head->AnchoredPosition();
+    float farthest = 0;
+    for (int look = 0; look < 40; ++look) {
         const Vec2 target = lock->GetNode()->LocalToCanvas(lock->m_AimAtPoint);
-        EXPECT_FALSE(head.Overlaps(Engine::Rect::Around(target, Vec2(120)))) << "at look " << look;
-        game.Wait(0.4s);
+        EXPECT_FALSE(head->CanvasBounds().Overlaps(Engine::Rect::Around(target, Vec2(120)))) << "at look " << look;
+        game.Wait(0.1s);
+        EXPECT_LT(Distance(head->AnchoredPosition(), last), 3.f) << "at look " << look;
+        last = head->AnchoredPosition();
+        farthest = std::max(farthest, Distance(last, C8HHomeDoorLock::kHeadNod[0]));
     }
+    EXPECT_GT(farthest, 0.9f * Distance(C8HHomeDoorLock::kHeadNod[0], C8HHomeDoorLock::kHeadNod[1]));
 
     game.UseItem("QNW_8GJZ_Pistol1", "C8NurseryDoor/PistolIn");
     EXPECT_TRUE(game.IsDone(C8HHomeDoorLock::kPistolKey));
