@@ -10,6 +10,7 @@
 #include "game/data/data_mgr.h"
 #include "game/data/language_manager.h"
 #include "game/flow/ui_root.h"
+#include "game/framework/hotspots/scratch_surface.h"
 #include "game/framework/locks/code_locks.h"
 #include "game/framework/locks/jigsaw_lock.h"
 #include "game/framework/panel_base.h"
@@ -85,9 +86,19 @@ TEST_F(BusStop, OpensWithItsWordsAnswersTapsAndLeadsBackToTheHouseByTheGateAndTh
         game.Wait(2s);
     }
     EXPECT_FALSE(game.IsShown(std::string(kRoom) + "Bus"));
+    // The notice is filmed over in the shelter as in its close-up, until it is wiped there; wiped, after a reload too.
+    const std::string roomGrime = std::string(kRoom) + "Notice/Grime";
+    EXPECT_TRUE(game.IsShown(roomGrime));
     game.OpenCloseUp(std::string(kRoom) + "Notice");
     EXPECT_TRUE(game.IsShown("C8Notice"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("8_218")) << "the filmed-over card is named as it opens";
+    game.Get<UIDETB>("C8Notice/Grime")->DoCompleteTween();
+    game.WaitUntil([&] { return game.IsDone("C8NoticeWiped"); });
+    game.Wait(1s);
+    EXPECT_FALSE(game.IsShown(roomGrime));
+    game.CloseCloseUp();
+    Reload();
+    EXPECT_FALSE(game.IsShown(roomGrime));
 }
 
 // The mice's pieces are one bag item: each use on the frame lays the next piece at the side, and the item goes with

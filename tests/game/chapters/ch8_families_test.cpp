@@ -43,7 +43,9 @@ protected:
 };
 
 TEST_F(FamiliesBench, TheNoticeIsWipedCleanOnceAndStaysClean) {
-    OpenCloseUp("part1/notice_grime", "C8Notice");
+    OpenCloseUp("part1/notice_grime", "C8Notice",
+                R"({"name": "C8BusStop", "children": [{"name": "Room", "children": [{"name": "Notice", "children": [
+                      {"name": "Grime", "size": 40, "Image": {}}]}]}]}, )");
     const UIDETB& grime = *game.Get<UIDETB>("C8Notice/Grime");
     ASSERT_FALSE(grime.HasBadData());
 
