@@ -39,6 +39,7 @@ void C8PadLock::Describe(Type<C8PadLock>& type) {
     type.Extends<LockBase>()
         .Field<&Lock::m_TimesText>()
         .Field<&Lock::m_DayText>()
+        .Field<&Lock::m_AppTimesText>()
         .Field<&Lock::m_Field>()
         .Field<&Lock::m_AppPassword>()
         .Field<&Lock::m_AppTrans>()
@@ -101,6 +102,7 @@ void C8PadLock::Open() {
     if (HasBadData() || !IsShown()) return;
     const DateTime now = DateTime::LocalNow();
     m_TimesText->SetText(fmt::format("{:02}:{:02}", now.hour, now.minute));
+    if (m_AppTimesText) m_AppTimesText->SetText(m_TimesText->GetText());
     m_DayText->SetText(
         fmt::format("{}{}{}{}", now.month, Extension::ToLanguage(kMonthMark), now.day,
                     Extension::ToLanguage(kDayMark) + Extension::ToLanguage(std::to_string(kSunday + now.Weekday()))));

@@ -16,11 +16,12 @@
 
 namespace Hollowmere {
 
-/// Linnie's tablet. Its lock screen shows the device's time and date, read at each opening; the card app asks once
-/// for a password, the time that screen showed in four digits, and then plays three rounds of find-the-girl
-/// (`CardShuffle`): the cards are dealt face up, the girl grows and shrinks, all turn face down and are swapped about,
-/// and the player taps the girl. A miss shows her and deals the same round again; a find moves on, and the third
-/// solves the lock. The HUD offers a skip for 3 coins while a round is on, which turns every card up.
+/// Linnie's tablet. Its lock screen shows the device's time and date, read at each opening, and the app's top bar the
+/// same time, since the app covers that screen; the card app asks once for a password, the time that screen showed in
+/// four digits, and then plays three rounds of find-the-girl (`CardShuffle`): the cards are dealt face up, the girl
+/// grows and shrinks, all turn face down and are swapped about, and the player taps the girl. A miss shows her and
+/// deals the same round again; a find moves on, and the third solves the lock. The HUD offers a skip for 3 coins while
+/// a round is on, which turns every card up.
 ///
 /// Card image k always stands for card k: a round's slots start as 0, 1, 2 (and 3), and the images move with their
 /// cards. The image not dealt in the first round stays on the deck and takes no taps. The keypad drawn under the field
@@ -66,6 +67,7 @@ public:
 
     Text* m_TimesText = nullptr;
     Text* m_DayText = nullptr;
+    Text* m_AppTimesText = nullptr;  ///< optional: the same time in the app's top bar, which hides the lock screen
     InputField* m_Field = nullptr;
     CanvasGroup* m_AppPassword = nullptr;
     Node* m_AppTrans = nullptr;

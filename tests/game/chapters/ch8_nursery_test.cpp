@@ -109,16 +109,23 @@ protected:
         game.OpenCloseUp(In("TabletLit"));
         EXPECT_TRUE(game.IsShown("C8Pad"));
     }
-    /// Opens the woken tablet and types the time that its lock screen shows.
+    /// Opens the woken tablet and its app, and types the time that the app's top bar shows, the lock screen's, which
+    /// the app covers.
     void EnterThePassword() {
         game.OpenCloseUp(In("TabletLit"));
         ASSERT_TRUE(game.IsShown("C8Pad"));
-        std::string digits;
-        for (const char c : game.TextOf("C8Pad/Screen/Time")) {
-            if (c >= '0' && c <= '9') digits += c;
-        }
         game.TapWhenReady("C8Pad/Screen/Icon");
         game.Wait(0.5s);
+        ASSERT_TRUE(game.IsShown("C8Pad/Screen/App/Time"));
+        EXPECT_EQ(game.TextOf("C8Pad/Screen/App/Time"), game.TextOf("C8Pad/Screen/Time"));
+        EXPECT_FALSE(game.Find("C8Pad/Screen/App/Time")
+                         ->CanvasBounds()
+                         .Overlaps(game.Find("C8Pad/Screen/App/Password")->CanvasBounds()))
+            << "the password panel leaves the time in view";
+        std::string digits;
+        for (const char c : game.TextOf("C8Pad/Screen/App/Time")) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
         for (const char digit : digits) game.Tap(fmt::format("C8Pad/Screen/App/Password/Key{}", digit));
         game.Tap("C8Pad/Screen/App/Password/Enter");
         game.Wait(1.5s);
