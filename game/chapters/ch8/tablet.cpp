@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
 #include "engine/time/date.h"
@@ -26,6 +27,7 @@ constexpr Vec2 kOpenAppPoint{1, 1};
 constexpr float kDealSeconds = 0.5f;
 constexpr float kShowGirlScale = 1.5f, kShowGirlSeconds = 1;
 constexpr float kTurnOverSeconds = 0.3f;
+constexpr float kSwapSway = 45;  ///< how far aside from the straight line two swapped cards pass
 constexpr float kRevealSeconds = 0.5f;
 constexpr float kGatherSeconds = 0.3f, kAfterFindSeconds = 1, kBeforeDealSeconds = 0.5f;
 constexpr float kBubbleSeconds = 0.5f, kBubbleStays = 4;
@@ -285,8 +287,14 @@ void C8PadLock::Exchange(int slot1, int slot2, float seconds) {
     Tweens::Complete(card1);
     Tweens::Complete(card2);
     const Vec2 place1 = card1->AnchoredPosition(), place2 = card2->AnchoredPosition();
-    Tweens::Move(card1, place2, seconds);
-    Tweens::Move(card2, place1, seconds);
+    // The two pass on either side of the line between their places, so that the eye can follow the girl's card.
+    const auto passing = [](Vec2 from, Vec2 to) {
+        const Vec2 across = to - from;
+        const float length = Length(across);
+        return (from + to) * 0.5f + (length > 0 ? Vec2(-across.y, across.x) * (kSwapSway / length) : Vec2(0));
+    };
+    Tweens::Path(card1, {passing(place1, place2), place2}, seconds, Space::Anchored);
+    Tweens::Path(card2, {passing(place2, place1), place1}, seconds, Space::Anchored);
     std::swap(m_MyKey[slot1], m_MyKey[slot2]);
 }
 

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/audio/mixer.h"
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/global.h"
 #include "game/chapters/ch8/tablet.h"
@@ -291,6 +292,32 @@ TEST_F(Tablet, LinniesBubbleSaysOneOfHerLinesAndTheHomeButtonLeavesTheAppThenThe
     game.Tap("Lock/Home");
     game.Wait(1s);
     EXPECT_FALSE(lock->IsShown());
+}
+
+// Face down, two swapped cards pass on either side of each other and of the card between them, never over one
+// another, so that the girl's card can be followed by eye.
+TEST_F(Tablet, SwappedCardsPassAsideOfEachOtherSoTheGirlCanBeFollowed) {
+    Open();
+    EnterPassword();
+    const auto allFaceDown = [this] {
+        return std::ranges::all_of(lock->Slots(), [this](int card) { return FaceOf(card) == "tablet/card_back"; });
+    };
+    game.WaitUntil([&] { return !allFaceDown(); }, 15s, "the cards dealt face up");
+    game.WaitUntil(allFaceDown, 15s, "the cards turned face down");
+    float closest = 1000;
+    int frames = 0;
+    while (!lock->IsGuessing() && frames++ < 2000) {
+        game.Step();
+        const std::vector<int>& dealt = lock->Slots();
+        for (std::size_t a = 0; a < dealt.size(); ++a) {
+            for (std::size_t b = a + 1; b < dealt.size(); ++b) {
+                closest = std::min(closest, Distance(lock->m_Cads[dealt[a]]->GetNode()->AnchoredPosition(),
+                                                     lock->m_Cads[dealt[b]]->GetNode()->AnchoredPosition()));
+            }
+        }
+    }
+    ASSERT_TRUE(lock->IsGuessing());
+    EXPECT_GT(closest, 30) << "two cards came over one another";
 }
 
 TEST_F(Tablet, EachRoundSwapsWithinItsBoundsAndEverySwapMovesTwoDifferentCards) {
