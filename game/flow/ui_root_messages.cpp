@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "engine/text/text_layout.h"
 #include "engine/time/delay.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -25,9 +26,27 @@ constexpr Vec2 kTopBarMargin{64, 20};
 constexpr float kWidestMessage = 620;
 constexpr float kWidestTopBar = 800;
 
+/// Narrows a wrapped message as far as it keeps its number of lines, so that the lines come out even and none holds
+/// a lone word.
+float EvenWidth(Text* label, float widest) {
+    const auto linesAt = [label](float width) {
+        label->GetNode()->SetSize({width, label->GetNode()->Size().y});
+        return label->Layout().Lines().size();
+    };
+    const std::size_t lines = linesAt(widest);
+    if (lines < 2) return widest;
+    float fits = widest, fails = widest / 2;
+    while (fits - fails > 4) {
+        const float middle = (fits + fails) / 2;
+        (linesAt(middle) == lines ? fits : fails) = middle;
+    }
+    return std::ceil(fits);
+}
+
 void ShowOnPlate(Text* label, std::string_view text, const Image* plate, Vec2 margin, float widest) {
     label->SetText(text);
-    const float width = std::min(std::ceil(label->PreferredWidth()) + 1, widest);
+    const float preferred = std::ceil(label->PreferredWidth()) + 1;
+    const float width = preferred > widest ? EvenWidth(label, widest) : preferred;
     label->GetNode()->SetSize({width, label->GetNode()->Size().y});
     const Vec2 size{width, label->PreferredHeight()};
     label->GetNode()->SetSize(size);

@@ -65,6 +65,30 @@ TEST_F(ScreenServices, ANewTopMessageStaysItsOwnThreeSeconds) {
     EXPECT_EQ(TopText(), "");
 }
 
+// A message too long for one line wraps into even lines: none ends with a word alone, and no line is added.
+TEST_F(ScreenServices, AWrappedTopMessageHasNoLoneWordOnALine) {
+    const std::vector<std::string> words{"The",   "blind", "rolls",     "round", "to",
+                                         "MERE,", "and",   "headlamps", "come",  "up"};
+    std::string text;
+    int wrapped = 0;
+    for (int count = 0; count < 60; ++count) {
+        text += (text.empty() ? "" : " ") + words[count % words.size()];
+        Root().ShowTopText(text);
+        Step();
+        const Text& shown = *Get<Text>("TopText");
+        const std::vector<TextLayout::Line>& lines = shown.Layout().Lines();
+        if (lines.size() < 2) continue;
+        ++wrapped;
+        for (const TextLayout::Line& line : lines) {
+            std::string_view onLine = std::string_view(text).substr(line.first, line.end - line.first);
+            while (!onLine.empty() && onLine.back() == ' ') onLine.remove_suffix(1);
+            EXPECT_NE(onLine.find(' '), onLine.npos) << "a lone word on a line of: " << text;
+        }
+        EXPECT_LE(shown.GetNode()->Size().x, 801) << text;
+    }
+    EXPECT_GT(wrapped, 20);
+}
+
 TEST_F(ScreenServices, ATopMessageLetsATapThroughToWhatItCovers) {
     Root().ShowTop("217");
     Wait(0.1s);
