@@ -95,7 +95,8 @@ TEST_F(FamiliesBench, TheCabsStopButtonsPressedInTheRoutesOrderSetItOnce) {
 TEST_F(FamiliesBench, TheStairClockSetToElevenOpensOnceOnTheWaitButton) {
     OpenCloseUp("part2/stair_clock", "C8StairClock",
                 R"({"name": "C8HHomePanel", "children": [{"name": "Room", "children": [)"
-                R"({"name": "Wait", "active": false}, {"name": "StairClock"}]}]},)");
+                R"({"name": "Wait", "active": false}, {"name": "StairClock", "children": [)"
+                R"({"name": "Hour", "size": 4}, {"name": "Minute", "size": 4}]}]}]},)");
     auto& clock = *game.Get<LockRotateBase>("C8StairClock");
     int openings = 0;
     clock.m_CompleteCall.Add([&] { ++openings; });
@@ -107,6 +108,19 @@ TEST_F(FamiliesBench, TheStairClockSetToElevenOpensOnceOnTheWaitButton) {
     ASSERT_EQ(clock.m_MyKey, (std::vector<int>{4, 7}));
     EXPECT_FLOAT_EQ(angle("Hour"), -120) << "clockwise, an hour mark a step";
     EXPECT_FLOAT_EQ(angle("Minute"), -210);
+    // The clock in the hall shows the hands as the close-up has them.
+    const auto inTheHall = [&](const char* hand) {
+        return game.Find(std::string("C8HHomePanel/Room/StairClock/") + hand)->Rotation();
+    };
+    EXPECT_FLOAT_EQ(inTheHall("Hour"), -120);
+    EXPECT_FLOAT_EQ(inTheHall("Minute"), -210);
+    game.Tap("C8StairClock/Knob0");
+    game.Wait(0.5s);
+    EXPECT_FLOAT_EQ(inTheHall("Hour"), angle("Hour"));
+    EXPECT_FLOAT_EQ(inTheHall("Hour"), -150);
+    game.Tap("RootReset");
+    game.Wait(0.5s);
+    EXPECT_FLOAT_EQ(inTheHall("Hour"), -120);
 
     // A reset in the middle of a turn leaves the hands where the start puts them.
     game.Tap("C8StairClock/Knob1");
