@@ -86,7 +86,7 @@ TEST_F(ChurchRoom, TheMorningOfTheInquiryPlaysAtTheFirstShowingThenTheDoctorsWor
     game.Wait(10s);
     EXPECT_FALSE(game.IsShown("ChurchThen"));
     EXPECT_TRUE(game.IsShown("Window_Common"));
-    EXPECT_EQ(GameHarness::Music(), "P7_1");
+    EXPECT_EQ(GameHarness::Music(), "P7_2") << "the second part's tune";
     EXPECT_TRUE(Stage::Current().IsChatPlaying("D7_062"));
     ReadOn(game);
 
@@ -138,8 +138,12 @@ TEST_F(ChurchRoom, TheSquaresChurchDoorOpensOnTheMorningOfTheInquiry) {
     EXPECT_EQ(GameHarness::Music(), "7P2OP");
     game.Wait(20s);
     EXPECT_FALSE(game.IsShown("ChurchThen"));
-    EXPECT_EQ(GameHarness::Music(), "P7_1");
+    EXPECT_EQ(GameHarness::Music(), "P7_2") << "part 1's tune gives way to part 2's";
     EXPECT_TRUE(Stage::Current().IsChatPlaying("D7_062"));
+    ReadOn(game);
+    game.Get<PanelBase>("C7Tower")->Btn_Open();
+    game.Wait(2s);
+    EXPECT_EQ(GameHarness::Music(), "P7_2") << "and plays on through the part's rooms";
 }
 
 // The tiles show the order drawn at this opening; lit so, the stones open the vestry press, whose bottles stay taken.
