@@ -432,14 +432,14 @@ void M7FishEatFishLock::Check(DataCheck& check) const {
 
 void M7FishEatFishLock::Init(const Strings& itemName) {
     m_KeyFish = m_MaxFish;
-    LockBase::Init(itemName);
-}
-
-void M7FishEatFishLock::OpenInit() {
-    LockBase::OpenInit();
+    if (!Value() || HasBadData()) return LockBase::Init(itemName);
+    // Won in an earlier visit: the goldfish at its top size and the pike gone, and no more of a lock's set-up than
+    // keeps it won; the pop-up still opens and closes.
     m_MaxFish->GetNode()->SetActive(false);
     m_Fish->BigFish();
     ShowLevel(PlayerController::kTopLevel);
+    m_LockOpend = true;
+    BagPopBase::Init(itemName);
 }
 
 void M7FishEatFishLock::CloseInit() {

@@ -269,7 +269,6 @@ public:
     float m_BloonTime = 0;
 
 private:
-    void OpenInit() override;
     void CloseInit() override;
     void ShowLevel(int level) const;
     void SetBar(float width) const;

@@ -448,7 +448,12 @@ class SolvedFishTank : public Testing::Chapter7Bench {};
 
 TEST_F(SolvedFishTank, AtTheNextVisitTheFishIsBigAndTheBigFishGone) {
     game.PrepareSave("Hollowmere_Mission7", {{kFishInKey, "1"}, {kSolvedKey, "1"}});
-    OpenLock(Tank());
+    // A solved look on the tank is not a lock's to show: a won tank is only the big goldfish and no pike.
+    std::string tank = Tank();
+    const std::string lookAt = R"("m_RubbishImage": "Sink/Junk*")";
+    tank.replace(tank.find(lookAt), lookAt.size(), lookAt + R"(, "m_ObjActiveFalse": "Bubbles")");
+    OpenLock(tank);
+    EXPECT_TRUE(game.IsShown("Lock/Bubbles"));
     EXPECT_EQ(game.Get<PlayerController>("Lock/Tank/Player")->m_Level, 11);
     EXPECT_EQ(game.TextOf("Lock/Level"), "lv11");
     EXPECT_FALSE(game.IsShown("Lock/Tank/BigFish"));
