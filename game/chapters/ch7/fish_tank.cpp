@@ -169,6 +169,7 @@ void PlayerController::Describe(Type<PlayerController>& type) {
         .Field<&Player::m_Faint>()
         .Field<&Player::m_DizzinessObject>()
         .Field<&Player::m_DissinessStar>()
+        .Field<&Player::m_Halo>()
         .Field<&Player::m_Lock>()
         .Operation("StarGame", &Player::StarGame)
         .Operation("ResurgenceOver", &Player::ResurgenceOver)
@@ -192,6 +193,9 @@ void PlayerController::OnLoaded() {
 
 void PlayerController::ApplyScale() const {
     GetNode()->SetScale({m_IsRight ? -fishScale : fishScale, fishScale});
+    if (!m_Halo || fishScale <= 0) return;
+    m_Halo->SetScale(1 / fishScale);
+    m_Halo->SetActive(!m_IsDie && fishScale * kDrawnLength < kRingedUnder);
 }
 
 void PlayerController::Face(bool isRight) {
@@ -269,6 +273,7 @@ void PlayerController::StarGame() {
     SetAlpha(m_BoneImage, 0);
     SetAlpha(Get<Image>(), 1);
     SetStill(false);
+    ApplyScale();
 }
 
 void PlayerController::RestGame() {
@@ -324,6 +329,7 @@ void PlayerController::ShowBone() {
     m_IsDizziness = false;
     SetStill(true);
     m_IsDie = true;
+    if (m_Halo) m_Halo->SetActive(false);
     FadeToBones(this, Get<Image>(), m_BoneImage).AppendCallback([this] { m_Lock->PauseFish(); });
 }
 

@@ -510,6 +510,24 @@ TEST_P(ShippedFishTank, AGoldfishLeftUnsteeredIsSoonEaten) {
     EXPECT_TRUE(lock->IsGameOver());
 }
 
+// The small goldfish, a few pixels long, wears a ring of one size that shows where it is; grown past level 3, or eaten,
+// it goes without.
+TEST_P(ShippedFishTank, TheSmallGoldfishIsRingedAtOneSizeUntilItHasGrown) {
+    auto* player = game.Get<PlayerController>("C7FishTank/Play/Tank/Goldfish");
+    const Node* halo = game.Find("C7FishTank/Play/Tank/Goldfish/Halo");
+    ASSERT_TRUE(game.IsShown("C7FishTank/Play/Tank/Goldfish/Halo"));
+    const float size = std::abs(halo->WorldScale().y);
+    for (int level = 2; level <= 4; ++level) {
+        player->FishUpgrade();
+        EXPECT_EQ(halo->IsActive(), level <= 3) << "level " << level;
+        EXPECT_NEAR(std::abs(halo->WorldScale().y), size, size * 1e-3f) << "level " << level;
+    }
+    player->RestGame();
+    EXPECT_TRUE(halo->IsActive());
+    player->ShowBone();
+    EXPECT_FALSE(halo->IsActive()) << "no ring round the bones";
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, ShippedFishTank, testing::Range(1, 4));
 
 }  // namespace
