@@ -134,13 +134,30 @@ void M7GFKnife::OnDrag(const PointerEvent& event) {
     // The pointer's pixels, as they come: the blade keeps pace with the finger only at the stage's own size.
     Node* node = GetNode();
     const Vec2 at = node->AnchoredPosition();
-    node->SetAnchoredPosition({std::clamp(at.x + event.delta.x, -HalfWidth(), HalfWidth()), at.y});
+    const float x = std::clamp(at.x + event.delta.x, -HalfWidth(), HalfWidth());
+    if (x != at.x) m_SlideLeft = kCutSeconds;
+    node->SetAnchoredPosition({x, at.y});
+}
+
+void M7GFKnife::OnUpdate() {
+    m_SlideLeft = std::max(0.f, m_SlideLeft - Time::Delta());
 }
 
 void M7GFKnife::OnTriggerEnter(Collider& other) {
+    Touch(other, true);
+}
+
+// A balloon that drifted onto the blade at rest is cut once the blade moves on it; a bomb goes off only as it meets
+// the blade.
+void M7GFKnife::OnTriggerStay(Collider& other) {
+    Touch(other, false);
+}
+
+void M7GFKnife::Touch(Collider& other, bool isMeeting) {
     if (HasBadData() || m_IsResurgence) return;
     M7GFBalloon* balloon = other.GetNode()->Get<M7GFBalloon>();
-    if (balloon && balloon->m_IsMove) m_Lock->BalloonEnter(*balloon);
+    if (!balloon || !balloon->m_IsMove) return;
+    if (balloon->m_IsBomb ? isMeeting : m_SlideLeft > 0) m_Lock->BalloonEnter(*balloon);
 }
 
 void M7GFKnife::BegResurgence() {

@@ -52,15 +52,21 @@ public:
     Node* m_Bomb = nullptr;
 };
 
-/// The blade on its rail: dragged sideways only, within the screen; its trigger collider cuts the balloons. After a
-/// continue its blink (`m_KnifeBlink`, an `ImageBlink` whose end calls `ResurgenceOver`) shows it harmless.
+/// The blade on its rail: dragged sideways only, within the screen; its trigger collider cuts the balloons it is slid
+/// through. At rest it cuts nothing, though a bomb that drifts onto it still goes off. After a continue its blink
+/// (`m_KnifeBlink`, an `ImageBlink` whose end calls `ResurgenceOver`) shows it harmless.
 class M7GFKnife : public GameBase, public TriggerListener, public DragHandler {
 public:
+    /// A blade slid within this long is moving.
+    static constexpr float kCutSeconds = 0.1f;
+
     static void Describe(Type<M7GFKnife>& type);
 
     void Check(DataCheck& check) const override;
+    void OnUpdate() override;
     void OnDrag(const PointerEvent& event) override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
 
     void Init(M7GFBalloonHitLock* lock, float speed);
     void BegResurgence();
@@ -76,7 +82,10 @@ public:
     bool m_IsMove = false;
 
 private:
+    void Touch(Collider& other, bool isMeeting);
+
     bool m_IsResurgence = false;
+    float m_SlideLeft = 0;  ///< how much longer it counts as moving
 };
 
 /// The balloon stall: balloons of three colours come in along the top and drift down, and the blade slid along its

@@ -124,11 +124,14 @@ void M7TakePicturesLock::Shoot() {
     PlayEffect(kShutterSound);
     SetCanTouch(false);
     const bool wasStill = m_IsPause;
+    // The photo is of the moment the shutter is pressed: the horse goes on while the halves close, and at its quicker
+    // speeds would be well past the centre by then.
+    const float pressedAt = m_MoveImage->GetNode()->AnchoredPosition().x;
     for (int half = 0; half < 2; ++half) {
         Tween close =
             Tweens::MoveLocalY(m_ScreenImage[half], half == 0 ? m_MoveScreen.x : m_MoveScreen.y, kShutterSeconds);
         if (half == 1)
-            close.OnComplete([this, wasStill] {
+            close.OnComplete([this, wasStill, pressedAt] {
                 // Skipped while the shutter closed: the skip has opened it, and the scene is given back.
                 if (!IsPlayable()) return SetCanTouch(true);
                 if (wasStill) {
@@ -140,7 +143,7 @@ void M7TakePicturesLock::Shoot() {
                     return;
                 }
                 Node* subject = m_MoveImage->GetNode();
-                const float distance = std::abs(subject->AnchoredPosition().x);
+                const float distance = std::abs(pressedAt);
                 if (distance <= m_Intaerval) {
                     subject->SetAnchoredPosition({0, subject->AnchoredPosition().y});
                     m_IsPause = true;
@@ -151,6 +154,8 @@ void M7TakePicturesLock::Shoot() {
                         return;
                     }
                 } else if (distance < m_MaxInteraval) {
+                    // The blurred photo holds the horse where it was caught.
+                    subject->SetAnchoredPosition({pressedAt, subject->AnchoredPosition().y});
                     if (m_PlayerImage) m_PlayerImage->GetNode()->SetActive(true);
                     m_IsPause = true;
                 }

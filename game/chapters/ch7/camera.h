@@ -8,7 +8,8 @@
 namespace Hollowmere {
 
 /// The camera: a subject crosses the viewfinder from left to right and comes round again at a new speed; trigger 1
-/// turns it a step, any other trigger is the shutter. A photo with the subject within `m_Intaerval` of the centre and
+/// turns it a step, any other trigger is the shutter. A photo (where the subject stood as the shutter was pressed,
+/// though it moves on while the halves close) with the subject within `m_Intaerval` of the centre and
 /// turned as the card in the corner shows opens it; a near miss, or a hit at the wrong turn, holds the subject still
 /// until the next press, which draws a new turn. Solved, it shows the photo that solved it.
 class M7TakePicturesLock : public LockBase {

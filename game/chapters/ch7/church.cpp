@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/type.h"
+#include "game/chapters/ch7/mission7.h"
 #include "game/framework/stage.h"
 
 namespace Hollowmere {
@@ -9,7 +10,6 @@ namespace {
 
 constexpr float kFadeSeconds = 1;
 constexpr char kSequenceMusic[] = "7P2OP";
-constexpr char kChurchMusic[] = "P7_1";
 constexpr char kAfterWords[] = "D7_062";
 
 }  // namespace
@@ -48,7 +48,9 @@ void M7CChurch::CGEnd() {
         Screen().HideBlack(kFadeSeconds, [this] {
             SetCanUITouch(true);
             if (!m_CgSeenName.empty()) SaveDo(m_CgSeenName);
-            PlayBGM(kChurchMusic);
+            // The sequence hands the room back to its part's tune, which then plays on through that part's rooms.
+            const Mission7* root = Mission7::Of(*GetNode());
+            PlayBGM(root ? root->PartMusic(Name()) : Mission7::SecondPartMusic());
             Screen().ShowUI(true);
             StartChat(kAfterWords, {}, true);
         });

@@ -17,8 +17,8 @@ public:
     /// Fades to black, then shows the sequence over the room with its own tune, the HUD, the bag and the top text put
     /// away; the bag and the HUD take no touches until the sequence ends.
     void PlayCg();
-    /// Cuts to black, puts the sequence away and fades back to the room with its tune, its HUD and touches, and the
-    /// vicar's words, which come once.
+    /// Cuts to black, puts the sequence away and fades back to the room with its part's tune (part 2's with no root
+    /// above), its HUD and touches, and the vicar's words, which come once.
     void CGEnd();
 
     Node* m_CgAnim = nullptr;

@@ -169,6 +169,7 @@ void PlayerController::Describe(Type<PlayerController>& type) {
         .Field<&Player::m_Faint>()
         .Field<&Player::m_DizzinessObject>()
         .Field<&Player::m_DissinessStar>()
+        .Field<&Player::m_Halo>()
         .Field<&Player::m_Lock>()
         .Operation("StarGame", &Player::StarGame)
         .Operation("ResurgenceOver", &Player::ResurgenceOver)
@@ -192,6 +193,9 @@ void PlayerController::OnLoaded() {
 
 void PlayerController::ApplyScale() const {
     GetNode()->SetScale({m_IsRight ? -fishScale : fishScale, fishScale});
+    if (!m_Halo || fishScale <= 0) return;
+    m_Halo->SetScale(1 / fishScale);
+    m_Halo->SetActive(!m_IsDie && fishScale * kDrawnLength < kRingedUnder);
 }
 
 void PlayerController::Face(bool isRight) {
@@ -269,6 +273,7 @@ void PlayerController::StarGame() {
     SetAlpha(m_BoneImage, 0);
     SetAlpha(Get<Image>(), 1);
     SetStill(false);
+    ApplyScale();
 }
 
 void PlayerController::RestGame() {
@@ -324,6 +329,7 @@ void PlayerController::ShowBone() {
     m_IsDizziness = false;
     SetStill(true);
     m_IsDie = true;
+    if (m_Halo) m_Halo->SetActive(false);
     FadeToBones(this, Get<Image>(), m_BoneImage).AppendCallback([this] { m_Lock->PauseFish(); });
 }
 
@@ -432,14 +438,14 @@ void M7FishEatFishLock::Check(DataCheck& check) const {
 
 void M7FishEatFishLock::Init(const Strings& itemName) {
     m_KeyFish = m_MaxFish;
-    LockBase::Init(itemName);
-}
-
-void M7FishEatFishLock::OpenInit() {
-    LockBase::OpenInit();
+    if (!Value() || HasBadData()) return LockBase::Init(itemName);
+    // Won in an earlier visit: the goldfish at its top size and the pike gone, and no more of a lock's set-up than
+    // keeps it won; the pop-up still opens and closes.
     m_MaxFish->GetNode()->SetActive(false);
     m_Fish->BigFish();
     ShowLevel(PlayerController::kTopLevel);
+    m_LockOpend = true;
+    BagPopBase::Init(itemName);
 }
 
 void M7FishEatFishLock::CloseInit() {

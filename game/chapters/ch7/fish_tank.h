@@ -89,6 +89,10 @@ public:
     /// How far inside the screen's edges it stays, and how far below the top, where the level bar is.
     static constexpr float kMargin = 25;
     static constexpr float kTopMargin = 100;
+    /// The goldfish is ringed while it is drawn shorter than this (levels 1 to 3).
+    static constexpr float kRingedUnder = 80;
+    /// Its picture's length at full size.
+    static constexpr float kDrawnLength = 240;
 
     static void Describe(Type<PlayerController>& type);
 
@@ -144,6 +148,9 @@ public:
     Node* m_Faint = nullptr;
     Node* m_DizzinessObject = nullptr;
     Node* m_DissinessStar = nullptr;
+    /// A ring round the goldfish while it is still small, drawn at one size whatever the fish's, so that a player can
+    /// find a fish of a few pixels in the water; it takes no part in the play.
+    Node* m_Halo = nullptr;
     M7FishEatFishLock* m_Lock = nullptr;
 
 private:
@@ -269,7 +276,6 @@ public:
     float m_BloonTime = 0;
 
 private:
-    void OpenInit() override;
     void CloseInit() override;
     void ShowLevel(int level) const;
     void SetBar(float width) const;

@@ -74,6 +74,14 @@ void Mission7::Open() {
     Stage::Current().PlayBGM(IsInP1Panel() ? kFirstPartMusic : kSecondPartMusic);
 }
 
+const char* Mission7::PartMusic(std::string_view panel) const {
+    return IsInP1Panel(panel) ? kFirstPartMusic : kSecondPartMusic;
+}
+
+const char* Mission7::SecondPartMusic() {
+    return kSecondPartMusic;
+}
+
 void Mission7::InitPulley() {
     // The root's own delayed call: it ends with the chapter.
     Delay(kPulleyDelay, [this] {

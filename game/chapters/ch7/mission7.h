@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -32,6 +33,11 @@ public:
     /// Also notes where the pulleys stand as the chapter is laid out.
     void Init(MissionName name) override;
     void Open() override;
+
+    /// The tune of the part that the room named `panel` belongs to.
+    const char* PartMusic(std::string_view panel) const;
+    /// Part 2's tune, for a room of part 2 with no root above it.
+    static const char* SecondPartMusic();
 
     /// A moment later the pulleys are back where they stood and at their own size.
     void InitPulley();

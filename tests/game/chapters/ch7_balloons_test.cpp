@@ -74,8 +74,16 @@ protected:
         }
         return balloon;
     }
-    /// Puts it under the blade; a balloon pops in 0.2 s.
-    void Cut(M7GFBalloon* balloon) const { balloon->GetNode()->SetAnchoredPosition(Knife()->AnchoredPosition()); }
+    /// Puts it under the blade and nudges the blade through it; a balloon pops in 0.2 s.
+    void Cut(M7GFBalloon* balloon) const {
+        balloon->GetNode()->SetAnchoredPosition(Knife()->AnchoredPosition());
+        Slide(2);
+    }
+    void Slide(float by) const {
+        PointerEvent nudge;
+        nudge.delta = {by, 0};
+        game.Get<M7GFKnife>("Lock/Knife")->OnDrag(nudge);
+    }
     void Pop(int kind) {
         Cut(Make(kind));
         game.Wait(0.35s);
@@ -119,8 +127,9 @@ TEST_F(Balloons, EachPopCountsItsColourDownAndTheLastCountOpensItOnce) {
     lock->spawnTimer = 0;
     game.Wait(1s);
     EXPECT_TRUE(lock->Balloons().empty()) << "no more balloons come";
+    const float at = Knife()->AnchoredPosition().x;
     game.DragBy("Lock/Knife", {200, 0});
-    EXPECT_FLOAT_EQ(Knife()->AnchoredPosition().x, 0) << "nor does the blade slide";
+    EXPECT_FLOAT_EQ(Knife()->AnchoredPosition().x, at) << "nor does the blade slide";
 }
 
 TEST_F(Balloons, ThePaceRisesAsTheCountsFall) {
@@ -259,6 +268,32 @@ TEST_F(Balloons, ARunThatEndsDuringABombsSecondEndsThatSecondsGameOverToo) {
     EXPECT_TRUE(lock->IsBalloonAnim());
     EXPECT_EQ(Count(lock->Balloons()), 1);
     EXPECT_EQ(Counts(), "342");
+}
+
+// Only the player's slide cuts: balloons that drift down onto the blade at rest go by uncounted; one lying on it pops
+// as soon as the blade moves. A bomb goes off on a resting blade all the same.
+TEST_F(Balloons, ABladeAtRestCutsNothingUntilItIsSlid) {
+    M7GFBalloon* drifting = Make(0);
+    drifting->moveSpeed = 1;
+    drifting->GetNode()->SetAnchoredPosition(Knife()->AnchoredPosition() + Vec2(0, 60));
+    game.Wait(1.5s);
+    EXPECT_FALSE(drifting->GetNode()->IsDestroyed()) << "it drifted past";
+    EXPECT_LT(drifting->GetNode()->AnchoredPosition().y, Knife()->AnchoredPosition().y - 60);
+    EXPECT_EQ(Counts(), "342");
+
+    M7GFBalloon* lying = Make(1);
+    lying->GetNode()->SetAnchoredPosition(Knife()->AnchoredPosition());
+    game.Wait(0.5s);
+    EXPECT_EQ(Counts(), "342");
+    game.DragBy("Lock/Knife", {20, 0});
+    game.Wait(0.35s);
+    EXPECT_EQ(Counts(), "332");
+    EXPECT_TRUE(lying->GetNode()->IsDestroyed());
+
+    game.Wait(0.5s);
+    Make(2, true)->GetNode()->SetAnchoredPosition(Knife()->AnchoredPosition());
+    game.Wait(2.5s);
+    EXPECT_TRUE(game.IsShown("Lock/GameOver"));
 }
 
 TEST_F(Balloons, TheBladeSlidesSidewaysWithinTheScreen) {

@@ -99,6 +99,42 @@ TEST_F(Camera, APhotoWithinFiftyIsAHitUnderTwoHundredFortyANearMissAndBeyondNoth
     EXPECT_FALSE(game.IsDone("C7CameraLock")) << "the horse was never turned as asked";
 }
 
+// The horse comes round quicker after its first crossing (4 to 5.5 units a second, 80 to 110 in the shutter's 0.2 s):
+// the photo is of the moment of the press, so one taken as the horse stands in the middle counts on every crossing.
+TEST_F(Camera, APhotoPressedAsTheHorsePassesTheMiddleCountsAtEveryCrossing) {
+    camera->m_MoveSpeed = 2.4f;
+    PlaceHorse(-300);
+    int quick = 0;
+    for (int crossing = 0; crossing < 5; ++crossing) {
+        const bool last = crossing == 4;
+        if (last) TurnAsWanted();
+        // Round to the left of the middle (after a wrap), then on until the horse is within a frame of it.
+        for (int frame = 0; frame < 2000 && game.Find("Lock/Horse")->AnchoredPosition().x >= 0; ++frame) game.Step();
+        for (int frame = 0; frame < 2000 && game.Find("Lock/Horse")->AnchoredPosition().x < -10; ++frame) game.Step();
+        if (camera->m_MoveSpeed >= 4) ++quick;
+        const float pressedAt = game.Find("Lock/Horse")->AnchoredPosition().x;
+        Press(kShutter);
+        EXPECT_TRUE(camera->IsPaused()) << "crossing " << crossing << " at speed " << camera->m_MoveSpeed;
+        EXPECT_FALSE(IsBlurred()) << "crossing " << crossing << ", pressed at " << pressedAt;
+        EXPECT_FLOAT_EQ(game.Find("Lock/Horse")->AnchoredPosition().x, 0) << "crossing " << crossing;
+        if (last) break;
+        ASSERT_FALSE(game.IsDone("C7CameraLock")) << "the horse was not turned as asked";
+        Press(kShutter);  // lets the held horse go on
+        ASSERT_FALSE(camera->IsPaused());
+    }
+    EXPECT_GE(quick, 3) << "the later crossings are at the quicker speeds";
+    EXPECT_TRUE(game.IsDone("C7CameraLock"));
+}
+
+TEST_F(Camera, ANearMissHoldsTheHorseWhereThePhotoCaughtIt) {
+    camera->m_MoveSpeed = 5;
+    PlaceHorse(150);
+    camera->Btn_TouchTriggerClick(kShutter);
+    game.Wait(0.6s);
+    EXPECT_TRUE(IsBlurred());
+    EXPECT_FLOAT_EQ(game.Find("Lock/Horse")->AnchoredPosition().x, 150);
+}
+
 TEST_F(Camera, AHeldPhotoIsLetGoAtTheNextOpeningWhoseCardIsNew) {
     for (const float x : {120.f, 0.f}) {  // a near miss, and a centred photo turned the wrong way
         while (camera->Turn() == camera->WantedTurn()) Press(kRotate);

@@ -86,7 +86,7 @@ TEST_F(ChurchRoom, TheMorningOfTheInquiryPlaysAtTheFirstShowingThenTheDoctorsWor
     game.Wait(10s);
     EXPECT_FALSE(game.IsShown("ChurchThen"));
     EXPECT_TRUE(game.IsShown("Window_Common"));
-    EXPECT_EQ(GameHarness::Music(), "P7_1");
+    EXPECT_EQ(GameHarness::Music(), "P7_2") << "the second part's tune";
     EXPECT_TRUE(Stage::Current().IsChatPlaying("D7_062"));
     ReadOn(game);
 
@@ -138,8 +138,12 @@ TEST_F(ChurchRoom, TheSquaresChurchDoorOpensOnTheMorningOfTheInquiry) {
     EXPECT_EQ(GameHarness::Music(), "7P2OP");
     game.Wait(20s);
     EXPECT_FALSE(game.IsShown("ChurchThen"));
-    EXPECT_EQ(GameHarness::Music(), "P7_1");
+    EXPECT_EQ(GameHarness::Music(), "P7_2") << "part 1's tune gives way to part 2's";
     EXPECT_TRUE(Stage::Current().IsChatPlaying("D7_062"));
+    ReadOn(game);
+    game.Get<PanelBase>("C7Tower")->Btn_Open();
+    game.Wait(2s);
+    EXPECT_EQ(GameHarness::Music(), "P7_2") << "and plays on through the part's rooms";
 }
 
 // The tiles show the order drawn at this opening; lit so, the stones open the vestry press, whose bottles stay taken.
@@ -148,6 +152,9 @@ TEST_F(ChurchRoom, TheStepsLitInTheOrderOfTheTilesOpenTheVestryPressOnItsThreeBo
     game.OpenCloseUp(In("ChancelSteps"));
     ASSERT_TRUE(game.IsShown("C7ChancelSteps"));
     const auto* steps = game.Get<C7CStonTerracesLock>("C7ChancelSteps");
+    game.Tap("C7ChancelSteps/FloorRow");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("7_309")) << "the tiles say what they are";
+    EXPECT_FALSE(game.IsShown(In("StepsLit")));
     for (int tile = 0; tile < Ch7Layouts::kChancelSteps; ++tile) {
         const int stone = SpriteOf(fmt::format("C7ChancelSteps/Tile{}", tile)).back() - '0';
         EXPECT_EQ(steps->m_Key[tile] - '0', stone) << "tile " << tile;
@@ -158,6 +165,7 @@ TEST_F(ChurchRoom, TheStepsLitInTheOrderOfTheTilesOpenTheVestryPressOnItsThreeBo
     EXPECT_TRUE(game.IsDone("C7ChancelStepsLock"));
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("7_310"));
     EXPECT_TRUE(game.IsShown(In("PressOpen")));
+    EXPECT_TRUE(game.IsShown(In("StepsLit"))) << "the room's steps light with the close-up's";
     for (const char* bottle : {"RedWater", "BlueWater", "YellowWater"}) {
         game.TapWhenReady(fmt::format("C7ChancelSteps/{}", bottle));
         game.Wait(1.5s);
@@ -168,6 +176,7 @@ TEST_F(ChurchRoom, TheStepsLitInTheOrderOfTheTilesOpenTheVestryPressOnItsThreeBo
     for (const char* bottle : {"QNW_7P_RedWater", "QNW_7P_BlueWater", "QNW_7P_YellowWater"})
         EXPECT_TRUE(game.HasItem(bottle)) << bottle;
     EXPECT_FALSE(game.IsShown(In("Press")));
+    EXPECT_TRUE(game.IsShown(In("StepsLit")));
     game.OpenCloseUp(In("PressOpen"));
     EXPECT_TRUE(game.IsShown("C7ChancelSteps/PressOpen"));
     EXPECT_FALSE(game.IsShown("C7ChancelSteps/RedWater")) << "taken once";

@@ -46,7 +46,7 @@ TEST_F(Church, TheSequencePlaysInBlackWithItsTuneAndItsEndGivesBackTheRoomWithTh
     EXPECT_TRUE(game.IsShown("Cg"));
 
     game.Tap("Cg/End");
-    EXPECT_EQ(stage->Asked(), (std::vector<std::string>{"black", "clear", "music P7_1", "ui on", "chat D7_062"}));
+    EXPECT_EQ(stage->Asked(), (std::vector<std::string>{"black", "clear", "music P7_2", "ui on", "chat D7_062"}));
     EXPECT_EQ(church->uiTouch, (std::vector<bool>{false, true}));
     EXPECT_FALSE(game.IsShown("Cg"));
 
@@ -54,7 +54,7 @@ TEST_F(Church, TheSequencePlaysInBlackWithItsTuneAndItsEndGivesBackTheRoomWithTh
     game.Get<M7CChurch>("Room")->PlayCg();
     stage->Asked();
     game.Get<M7CChurch>("Room")->CGEnd();
-    EXPECT_EQ(stage->Asked(), (std::vector<std::string>{"black", "clear", "music P7_1", "ui on"}));
+    EXPECT_EQ(stage->Asked(), (std::vector<std::string>{"black", "clear", "music P7_2", "ui on"}));
     EXPECT_EQ(church->uiTouch, (std::vector<bool>{false, true, false, true}));
 }
 

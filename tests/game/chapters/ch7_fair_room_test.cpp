@@ -62,13 +62,16 @@ protected:
         return stall;
     }
     /// A balloon of that colour set still on the blade.
-    M7GFBalloon* SendOntoTheBlade(M7GFBalloonHitLock& stall, int kind) const {
+    M7GFBalloon* SendOntoTheBlade(M7GFBalloonHitLock& stall, int kind, bool isBomb = false) {
         stall.spawnTimer = 1000;
         stall.CrateBallon(false);
         M7GFBalloon* balloon = stall.Balloons().back();
         balloon->m_Type = kind;
         balloon->moveSpeed = 0;
+        balloon->m_IsBomb = isBomb;
+        balloon->m_BombCore->SetActive(isBomb);
         balloon->GetNode()->SetAnchoredPosition(game.Find("C7Balloons/Play/Knife")->AnchoredPosition());
+        game.DragBy("C7Balloons/Play/Knife", {12, 0});  // a blade at rest cuts nothing
         return balloon;
     }
     void LightTheBoard() {
@@ -228,9 +231,7 @@ TEST_F(Fair, TheBladeInItsSlotLetsTheBalloonsBePoppedAsTheBoardCountsForTheSoaps
 // or pops until its restart, which starts the counts again.
 TEST_F(Fair, ARunEndedOnABombStaysOverBehindItsPanelWhenTheStallIsOpenedAgain) {
     M7GFBalloonHitLock* stall = OpenTheStall();
-    M7GFBalloon* bomb = SendOntoTheBlade(*stall, 0);
-    bomb->m_IsBomb = true;
-    bomb->m_BombCore->SetActive(true);
+    SendOntoTheBlade(*stall, 0, true);
     game.Wait(4s);
     ASSERT_TRUE(game.IsShown("C7Balloons/C7BalloonGameOver"));
 

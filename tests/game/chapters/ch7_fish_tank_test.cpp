@@ -448,7 +448,12 @@ class SolvedFishTank : public Testing::Chapter7Bench {};
 
 TEST_F(SolvedFishTank, AtTheNextVisitTheFishIsBigAndTheBigFishGone) {
     game.PrepareSave("Hollowmere_Mission7", {{kFishInKey, "1"}, {kSolvedKey, "1"}});
-    OpenLock(Tank());
+    // A solved look on the tank is not a lock's to show: a won tank is only the big goldfish and no pike.
+    std::string tank = Tank();
+    const std::string lookAt = R"("m_RubbishImage": "Sink/Junk*")";
+    tank.replace(tank.find(lookAt), lookAt.size(), lookAt + R"(, "m_ObjActiveFalse": "Bubbles")");
+    OpenLock(tank);
+    EXPECT_TRUE(game.IsShown("Lock/Bubbles"));
     EXPECT_EQ(game.Get<PlayerController>("Lock/Tank/Player")->m_Level, 11);
     EXPECT_EQ(game.TextOf("Lock/Level"), "lv11");
     EXPECT_FALSE(game.IsShown("Lock/Tank/BigFish"));
@@ -503,6 +508,24 @@ TEST_P(ShippedFishTank, AGoldfishLeftUnsteeredIsSoonEaten) {
     lock->RefreshTips();
     game.WaitUntil([this] { return game.IsShown("C7FishTank/C7FishGameOver"); }, 90s, "the goldfish to be eaten");
     EXPECT_TRUE(lock->IsGameOver());
+}
+
+// The small goldfish, a few pixels long, wears a ring of one size that shows where it is; grown past level 3, or eaten,
+// it goes without.
+TEST_P(ShippedFishTank, TheSmallGoldfishIsRingedAtOneSizeUntilItHasGrown) {
+    auto* player = game.Get<PlayerController>("C7FishTank/Play/Tank/Goldfish");
+    const Node* halo = game.Find("C7FishTank/Play/Tank/Goldfish/Halo");
+    ASSERT_TRUE(game.IsShown("C7FishTank/Play/Tank/Goldfish/Halo"));
+    const float size = std::abs(halo->WorldScale().y);
+    for (int level = 2; level <= 4; ++level) {
+        player->FishUpgrade();
+        EXPECT_EQ(halo->IsActive(), level <= 3) << "level " << level;
+        EXPECT_NEAR(std::abs(halo->WorldScale().y), size, size * 1e-3f) << "level " << level;
+    }
+    player->RestGame();
+    EXPECT_TRUE(halo->IsActive());
+    player->ShowBone();
+    EXPECT_FALSE(halo->IsActive()) << "no ring round the bones";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ShippedFishTank, testing::Range(1, 4));

@@ -28,7 +28,6 @@ using namespace Testing;
 using namespace std::chrono_literals;
 
 constexpr char kSquare[] = "M7Square";
-constexpr float kFrame = 1.f / 60, kShutterSeconds = 0.2f;
 
 class Square : public Chapter7Bench {
 protected:
@@ -166,17 +165,15 @@ TEST_F(Square, TheHorseCaughtInTheMiddleAsTheCardAsksPrintsWithAPennyOnIt) {
         game.Tap("C7Camera/Turn");
         game.Wait(0.2s);
     }
-    // The shutter takes a fifth of a second to close, and the photo is judged then: press as the horse will be in
-    // the middle by the time it has closed.
+    // The photo is of the moment of the press: press as the horse stands in the middle.
     const Engine::Node* horse = game.Find("C7Camera/Finder/Horse");
     float x = horse->AnchoredPosition().x;
     game.WaitUntil(
         [horse, &x] {
             const float last = std::exchange(x, horse->AnchoredPosition().x);
-            const float ahead = x + (x - last) / kFrame * kShutterSeconds;
-            return x > last && ahead > -30 && ahead < 10;
+            return x > last && x > -20 && x < 10;
         },
-        10s, "the horse nearing the middle");
+        10s, "the horse in the middle");
     game.Tap("C7Camera/Release");
     game.Wait(2s);
     EXPECT_TRUE(game.IsDone("C7CameraLock"));

@@ -83,17 +83,22 @@ LOCK_SOLVER(M7HexagonLock) {
     bot.Wait(1.5s);
 }
 
-// The blade is slid under the lowest balloon coming down whose colour the board still counts, and kept clear of any
-// balloon that has started to darken. A run that ends on a bomb starts again, for nothing.
+// The blade is slid under the lowest balloon coming down whose colour the board still counts, then to and fro through
+// it as it reaches the blade (a blade at rest cuts nothing), and kept clear of any balloon that has started to darken.
+// A run that ends on a bomb starts again, for nothing.
 LOCK_SOLVER(M7GFBalloonHitLock) {
     const Node* blade = lock.m_M7GFKnife->GetNode();
     const float line = blade->AnchoredPosition().y;
     constexpr float kReach = 140;  // how far either side of a bomb the blade keeps
+    float sweep = 16;
     for (int tick = 0; tick < 3000 && !lock.m_LockOpend; ++tick) {
         if (lock.m_GameOver->IsActive()) {
             bot.Wait(1.5s);
-            bot.Do("tap C7Balloons/C7BalloonGameOver/Restart");
-            bot.Wait(2.5s);
+            // A bare tap, and watching again as soon as the stall is back: waiting for the game to come to rest would
+            // leave the blade where a bomb may drift onto it.
+            bot.Tap(lock.m_GameOver->Find("Restart"));
+            bot.WaitUntil([&] { return !lock.m_GameOver->IsActive() && bot.CanTap(Testing::Target(blade)); }, 10s,
+                          "the stall back after a restart");
             continue;
         }
         const float at = blade->AnchoredPosition().x;
@@ -130,6 +135,9 @@ LOCK_SOLVER(M7GFBalloonHitLock) {
         }
         if (std::abs(to - at) > 8) {
             bot.DragBy(Testing::Target(blade), {std::clamp(to - at, -260.f, 260.f), 0}, 6);
+        } else if (goal && lowest < line + 50) {
+            bot.DragBy(Testing::Target(blade), {sweep, 0}, 3);
+            sweep = -sweep;
         } else {
             bot.Wait(0.1s);
         }

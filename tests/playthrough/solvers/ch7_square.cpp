@@ -35,11 +35,11 @@ int PictureOf(const Engine::Image* image, const std::vector<SpriteRef>& sprites)
 
 namespace Playthrough {
 
-// The horse is turned first, then watched frame by frame: the shutter is pressed when the horse, at the speed it is
-// seen to go, will be within the crosshair by the time the shutter has closed. A photo that stopped it short is taken
-// again after the next press sets it going.
+// The horse is turned first, then watched frame by frame: the photo is of the moment the shutter is pressed, so it is
+// pressed as the horse, a frame on at the speed it is seen to go, stands in the crosshair. A photo that stopped it
+// short is taken again after the next press sets it going.
 LOCK_SOLVER(M7TakePicturesLock) {
-    constexpr float kFrame = 1.f / 60, kShutterSeconds = 0.2f, kAim = 20;
+    constexpr float kAim = 20;
     constexpr int kMostShots = 12;
     const Engine::Node* horse = lock.m_MoveImage->GetNode();
     for (int shot = 0; shot < kMostShots && !lock.m_LockOpend; ++shot) {
@@ -56,8 +56,7 @@ LOCK_SOLVER(M7TakePicturesLock) {
         bot.WaitUntil(
             [horse, &x] {
                 const float last = std::exchange(x, horse->AnchoredPosition().x);
-                const float ahead = x + (x - last) / kFrame * kShutterSeconds;
-                return x > last && std::abs(ahead + kAim / 2) < kAim;
+                return x > last && std::abs(x + (x - last)) < kAim;
             },
             10s, "the horse nearing the middle");
         bot.Tap(lock.m_Triggers[0]);
