@@ -1,5 +1,6 @@
 #include "engine/render/list_painter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -100,6 +101,11 @@ void CutAround(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
 constexpr float kSnapPixels = 2;
 /// Changed rectangles are kept apart up to this many; more are joined, those that join best first.
 constexpr std::size_t kMostChanges = 32;
+/// Two overlapping changes are joined into one rectangle when that draws no more than this many canvas units squared
+/// beyond them both; else the newer is cut around the older.
+constexpr float kLeastCutWaste = 48 * 48;
+/// Cutting a change around others gives up after this many pieces, and joins what is left.
+constexpr std::size_t kMostCuttingSteps = 256;
 /// A command of shapes that together cover at most this share of its bounds, such as a drift of particles, marks the
 /// shapes one by one; with more of them than this, its bounds.
 constexpr float kScatteredShare = .5f;
@@ -362,18 +368,41 @@ bool ListPainter::AddChange(const Rect& bounds, std::size_t above, std::size_t b
 }
 
 void ListPainter::AddArea(const Rect& area) {
-    Rect grown = area;
-    // Overlapping rectangles are joined, so that no pixel is drawn twice.
-    for (std::size_t i = 0; i < m_Changes.size();) {
-        if (m_Changes[i].Overlaps(grown)) {
-            grown = Union(grown, m_Changes[i]);
-            m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
+    // A change that overlaps those already marked is cut around them, so that no pixel is drawn twice and none that
+    // lies between changes is drawn at all; where joining them wastes little, they are joined, which saves draws.
+    std::vector<Rect> pending{area};
+    for (std::size_t steps = 0; !pending.empty(); ++steps) {
+        const Rect piece = pending.back();
+        pending.pop_back();
+        if (steps > kMostCuttingSteps) {
+            Absorb(piece);
+            continue;
+        }
+        const auto other = std::ranges::find_if(m_Changes, [&](const Rect& change) { return change.Overlaps(piece); });
+        if (other == m_Changes.end()) {
+            m_Changes.push_back(piece);
+            continue;
+        }
+        if (Covers(*other, piece)) continue;
+        const Rect joined = Union(*other, piece);
+        const float waste = Area(joined) - Area(*other) - Area(piece) + Area(other->Intersection(piece));
+        if (waste <= kLeastCutWaste) {
+            m_Changes.erase(other);
+            pending.push_back(joined);
+            continue;
+        }
+        // Whichever of the two makes fewer pieces is cut around the other.
+        std::vector<Rect> pieces, others;
+        CutAround(piece, *other, pieces);
+        CutAround(*other, piece, others);
+        if (others.size() < pieces.size()) {
+            m_Changes.erase(other);
+            m_Changes.insert(m_Changes.end(), others.begin(), others.end());
+            pending.push_back(piece);
         } else {
-            ++i;
+            pending.insert(pending.end(), pieces.begin(), pieces.end());
         }
     }
-    m_Changes.push_back(grown);
     while (m_Changes.size() > kMostChanges) {
         std::size_t bestA = 0, bestB = 1;
         float leastWaste = std::numeric_limits<float>::infinity();
@@ -386,8 +415,22 @@ void ListPainter::AddArea(const Rect& area) {
         const Rect joined = Union(m_Changes[bestA], m_Changes[bestB]);
         m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(bestB));
         m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(bestA));
-        AddArea(joined);
+        Absorb(joined);
     }
+}
+
+void ListPainter::Absorb(const Rect& area) {
+    Rect grown = area;
+    for (std::size_t i = 0; i < m_Changes.size();) {
+        if (m_Changes[i].Overlaps(grown)) {
+            grown = Union(grown, m_Changes[i]);
+            m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    m_Changes.push_back(grown);
 }
 
 void ListPainter::KeepDrawn(const DrawList& list, bool isEmpty) {

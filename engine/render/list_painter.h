@@ -98,7 +98,10 @@ private:
     /// Marks what a command draws: its shapes one by one where they lie apart, else its bounds.
     bool AddChanges(const DrawList& list, const DrawList::Command& command, const Rect& clip, std::size_t above,
                     std::size_t batch);
+    /// Adds a part to be drawn again, cut around those already marked.
     void AddArea(const Rect& area);
+    /// Adds a part to be drawn again, joined with every one that it overlaps.
+    void Absorb(const Rect& area);
     void FindHiders(const DrawList& list);
     bool IsHidden(std::size_t batch, const Rect& area) const;
     void KeepDrawn(const DrawList& list, bool isEmpty);

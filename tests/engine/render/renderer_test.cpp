@@ -163,11 +163,11 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
     struct Room {
         Color middle{0, .6f, .2f, .5f}, hidden = kRed, masked = kGreen;
         Vec2 board{-250, -150}, lamp{100, 0};
-        float glow = .5f, fall = 0;
+        float glow = .5f, fall = 0, drift = 0;
     };
     // Each layer has a picture of its own, so that each is a command of its own; the board is plain, and hides.
     std::vector<TextureRef> pictures;
-    for (int i = 0; i < 10; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
+    for (int i = 0; i < 12; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
     const auto layer = [&](int i, const Rect& rect, Color color) { list.AddQuad({pictures[i]}, {}, rect, color); };
     const auto build = [&](const Room& room) {
         list.Clear();
@@ -175,6 +175,9 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
         for (int i = 0; i < 6; ++i) layer(i, Rect::Around({-300.f + 100 * i, 0}, {300, 400}), {.1f * i, .2f, .8f, .4f});
         layer(6, Rect::Around({0, 100}, {200, 120}), room.middle);
         layer(7, Rect::Around({-250, -150}, {120, 120}), room.hidden);
+        // A reed that stands across a long ripple, the two drifting together.
+        layer(10, Rect::Around({room.drift, -250}, {600, 40}), kGreen.WithAlpha(.6f));
+        layer(11, Rect::Around({room.drift - 200, -100}, {40, 300}), kRed.WithAlpha(.6f));
         for (int i = 0; i < 12; ++i)
             layer(9, Rect::Around({-500.f + 90 * i, 250.f - 40 * (i % 5) + room.fall}, {8, 8}), kWhite);
         const Vertex triangle[] = {{{200, -300}}, {{500, -300}}, {{200, 0}}};
@@ -222,6 +225,18 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
         for (int i = 0; i < 3; ++i) {
             room.lamp.x -= 40;
             expectAsIfWhole("the lamp moves");
+        }
+        // Around each of them, not across the rectangle that holds them both, and no pixel twice.
+        for (int i = 0; i < 3; ++i) {
+            room.drift += 5;
+            expectAsIfWhole("a reed and a ripple drift");
+            const std::vector<Rect>& parts = renderer.DrawnAgain();
+            float area = 0;
+            for (std::size_t a = 0; a < parts.size(); ++a) {
+                area += parts[a].Size().x * parts[a].Size().y;
+                for (std::size_t b = a + 1; b < parts.size(); ++b) EXPECT_FALSE(parts[a].Overlaps(parts[b]));
+            }
+            EXPECT_LT(area, 620 * 60 + 60 * 280);
         }
         // Only around each flake, not across the whole drift.
         for (int i = 0; i < 3; ++i) {
