@@ -334,19 +334,57 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
     for (std::size_t i = head; i < std::max(oldEnd, newEnd); ++i) {
         if (i < newEnd && isSame[i]) continue;
         const std::size_t above = isOneForOne ? i + 1 : newEnd;
+        // A picture that only moved or changed its colour looks different only where it is painted, in both places.
+        const Batch* painted =
+            i < oldEnd && i < newEnd && before[i].paint.texture && before[i].paint.texture == now[i].paint.texture &&
+                    m_Batches[i].texture == now[i].paint.texture && before[i].paint.material == now[i].paint.material &&
+                    m_Batches[i].shader == Shader::Plain &&
+                    m_Drawn.versions[i] == std::pair{m_Batches[i].textureVersion, m_Batches[i].materialRevision}
+                ? &m_Batches[i]
+                : nullptr;
         bool isShown = false;
-        if (i < oldEnd) isShown |= AddChanges(was, before[i], before[i].clip, above, i);
-        if (i < newEnd) isShown |= AddChanges(list, now[i], m_Batches[i].clip, above, i);
+        if (i < oldEnd) isShown |= AddChanges(was, before[i], before[i].clip, above, i, painted);
+        if (i < newEnd) isShown |= AddChanges(list, now[i], m_Batches[i].clip, above, i, painted);
         if (isShown) m_FirstChanged = std::min(m_FirstChanged, i);
     }
 }
 
 bool ListPainter::AddChanges(const DrawList& list, const DrawList::Command& command, const Rect& clip,
-                             std::size_t above, std::size_t batch) {
-    ShapesOf(list, command, m_Shapes);
+                             std::size_t above, std::size_t batch, const Batch* painted) {
+    if (!painted || !PaintedShapes(list, command, *painted, m_Shapes)) ShapesOf(list, command, m_Shapes);
     bool isShown = false;
     for (const Rect& shape : m_Shapes) isShown |= AddChange(shape.Intersection(clip), above, batch);
     return isShown;
+}
+
+bool ListPainter::PaintedShapes(const DrawList& list, const DrawList::Command& command, const Batch& batch,
+                                std::vector<Rect>& shapes) const {
+    if (command.step != Step::Draw || command.vertexCount != 4 || command.indexCount != 6 || !batch.copy) return false;
+    const std::vector<Rect>& painted = batch.copy->opacity.Painted();
+    if (painted.empty()) return false;
+    for (int k = 0; k < 6; ++k) {
+        if (static_cast<int>(list.Indices()[command.firstIndex + k]) - command.firstVertex != kQuadIndices[k])
+            return false;
+    }
+    const std::span<const Vertex> quad = std::span(list.Vertices()).subspan(command.firstVertex, 4);
+    const auto isUpright = [&](auto corner) {
+        return corner(0).y == corner(1).y && corner(1).x == corner(2).x && corner(2).y == corner(3).y &&
+               corner(3).x == corner(0).x;
+    };
+    if (!isUpright([&](int i) { return quad[i].position; }) || !isUpright([&](int i) { return quad[i].uv; }))
+        return false;
+    const Vec2 from = quad[0].position, to = quad[2].position, uvFrom = quad[0].uv, uvTo = quad[2].uv;
+    if (uvFrom.x == uvTo.x || uvFrom.y == uvTo.y) return false;
+    const Rect shown = Rect{uvFrom, uvFrom}.Including(uvTo);
+    const auto place = [&](Vec2 uv) { return from + (uv - uvFrom) / (uvTo - uvFrom) * (to - from); };
+    shapes.clear();
+    for (const Rect& part : painted) {
+        const Rect within = part.Intersection(shown);
+        if (within.IsEmpty()) continue;
+        const Vec2 corner = place(within.min);
+        shapes.push_back(Rect{corner, corner}.Including(place(within.max)));
+    }
+    return true;
 }
 
 bool ListPainter::AddChange(const Rect& bounds, std::size_t above, std::size_t batch) {

@@ -17,15 +17,19 @@ MATCHER_P(Looks, color, "") {
     return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f;
 }
 
+TextureRef Encoded(const std::vector<Pixel>& topDown, Int2 size) {
+    std::uint8_t* bytes = nullptr;
+    const std::size_t length = WebPEncodeLosslessRGBA(&topDown[0].r, size.x, size.y, size.x * sizeof(Pixel), &bytes);
+    TextureRef texture = Texture::FromWebP(std::string(bytes, bytes + length), 2);
+    WebPFree(bytes);
+    return texture;
+}
+
 /// Red above, and half-clear blue below.
 TextureRef TwoTone(int side) {
     std::vector<Pixel> topDown(side * side, {0, 0, 255, 128});
     std::fill_n(topDown.begin(), side * side / 2, Pixel{255, 0, 0, 255});
-    std::uint8_t* bytes = nullptr;
-    const std::size_t size = WebPEncodeLosslessRGBA(&topDown[0].r, side, side, side * sizeof(Pixel), &bytes);
-    TextureRef texture = Texture::FromWebP(std::string(bytes, bytes + size), 2);
-    WebPFree(bytes);
-    return texture;
+    return Encoded(topDown, Int2(side));
 }
 
 class RendererTest : public testing::Test {
@@ -245,6 +249,33 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
             float area = 0;
             for (const Rect& part : renderer.DrawnAgain()) area += part.Size().x * part.Size().y;
             EXPECT_LT(area, kStageSize.x * kStageSize.y / 50);
+        }
+    }
+}
+
+TEST_F(RendererTest, APictureThatIsMostlyClearIsDrawnAgainOnlyWhereItIsPainted) {
+    // Two thin strokes, one of them half clear, far apart in a clear picture, as ripples on water are.
+    constexpr Int2 kSize{400, 200};
+    std::vector<Pixel> topDown(kSize.x * kSize.y, Pixel{0, 0, 0, 0});
+    for (int x = 20; x < 180; ++x) {
+        for (int y = 30; y < 34; ++y) topDown[y * kSize.x + x] = {255, 255, 255, 255};
+        for (int y = 160; y < 163; ++y) topDown[y * kSize.x + x + 200] = {0, 128, 0, 128};
+    }
+    const TextureRef ripples = Encoded(topDown, kSize);
+    Renderer whole(Renderer::Redraw::Whole);
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "in the window" : "in a stage picture");
+        renderer.SetWindowKept(isKept);
+        for (int step = 0; step < 4; ++step) {
+            list.Clear();
+            Fill(kStageRect, kGrey);
+            list.AddQuad({ripples}, {}, Rect::Around({3.f * step, -1.5f * step}, Vec2(kSize) / 2.f),
+                         kWhite.WithAlpha(1 - .1f * step));
+            ExpectAsIfWhole(whole, "the ripples drift");
+            if (step == 0) continue;
+            float area = 0;
+            for (const Rect& part : renderer.DrawnAgain()) area += part.Size().x * part.Size().y;
+            EXPECT_LT(area, kSize.x * kSize.y / 4 / 4);
         }
     }
 }
