@@ -1,5 +1,6 @@
 #include "engine/render/list_painter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -100,6 +101,11 @@ void CutAround(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
 constexpr float kSnapPixels = 2;
 /// Changed rectangles are kept apart up to this many; more are joined, those that join best first.
 constexpr std::size_t kMostChanges = 32;
+/// Two overlapping changes are joined into one rectangle when that draws no more than this many canvas units squared
+/// beyond them both; else the newer is cut around the older.
+constexpr float kLeastCutWaste = 48 * 48;
+/// Cutting a change around others gives up after this many pieces, and joins what is left.
+constexpr std::size_t kMostCuttingSteps = 256;
 /// A command of shapes that together cover at most this share of its bounds, such as a drift of particles, marks the
 /// shapes one by one; with more of them than this, its bounds.
 constexpr float kScatteredShare = .5f;
@@ -328,19 +334,57 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
     for (std::size_t i = head; i < std::max(oldEnd, newEnd); ++i) {
         if (i < newEnd && isSame[i]) continue;
         const std::size_t above = isOneForOne ? i + 1 : newEnd;
+        // A picture that only moved or changed its colour looks different only where it is painted, in both places.
+        const Batch* painted =
+            i < oldEnd && i < newEnd && before[i].paint.texture && before[i].paint.texture == now[i].paint.texture &&
+                    m_Batches[i].texture == now[i].paint.texture && before[i].paint.material == now[i].paint.material &&
+                    m_Batches[i].shader == Shader::Plain &&
+                    m_Drawn.versions[i] == std::pair{m_Batches[i].textureVersion, m_Batches[i].materialRevision}
+                ? &m_Batches[i]
+                : nullptr;
         bool isShown = false;
-        if (i < oldEnd) isShown |= AddChanges(was, before[i], before[i].clip, above, i);
-        if (i < newEnd) isShown |= AddChanges(list, now[i], m_Batches[i].clip, above, i);
+        if (i < oldEnd) isShown |= AddChanges(was, before[i], before[i].clip, above, i, painted);
+        if (i < newEnd) isShown |= AddChanges(list, now[i], m_Batches[i].clip, above, i, painted);
         if (isShown) m_FirstChanged = std::min(m_FirstChanged, i);
     }
 }
 
 bool ListPainter::AddChanges(const DrawList& list, const DrawList::Command& command, const Rect& clip,
-                             std::size_t above, std::size_t batch) {
-    ShapesOf(list, command, m_Shapes);
+                             std::size_t above, std::size_t batch, const Batch* painted) {
+    if (!painted || !PaintedShapes(list, command, *painted, m_Shapes)) ShapesOf(list, command, m_Shapes);
     bool isShown = false;
     for (const Rect& shape : m_Shapes) isShown |= AddChange(shape.Intersection(clip), above, batch);
     return isShown;
+}
+
+bool ListPainter::PaintedShapes(const DrawList& list, const DrawList::Command& command, const Batch& batch,
+                                std::vector<Rect>& shapes) const {
+    if (command.step != Step::Draw || command.vertexCount != 4 || command.indexCount != 6 || !batch.copy) return false;
+    const std::vector<Rect>& painted = batch.copy->opacity.Painted();
+    if (painted.empty()) return false;
+    for (int k = 0; k < 6; ++k) {
+        if (static_cast<int>(list.Indices()[command.firstIndex + k]) - command.firstVertex != kQuadIndices[k])
+            return false;
+    }
+    const std::span<const Vertex> quad = std::span(list.Vertices()).subspan(command.firstVertex, 4);
+    const auto isUpright = [&](auto corner) {
+        return corner(0).y == corner(1).y && corner(1).x == corner(2).x && corner(2).y == corner(3).y &&
+               corner(3).x == corner(0).x;
+    };
+    if (!isUpright([&](int i) { return quad[i].position; }) || !isUpright([&](int i) { return quad[i].uv; }))
+        return false;
+    const Vec2 from = quad[0].position, to = quad[2].position, uvFrom = quad[0].uv, uvTo = quad[2].uv;
+    if (uvFrom.x == uvTo.x || uvFrom.y == uvTo.y) return false;
+    const Rect shown = Rect{uvFrom, uvFrom}.Including(uvTo);
+    const auto place = [&](Vec2 uv) { return from + (uv - uvFrom) / (uvTo - uvFrom) * (to - from); };
+    shapes.clear();
+    for (const Rect& part : painted) {
+        const Rect within = part.Intersection(shown);
+        if (within.IsEmpty()) continue;
+        const Vec2 corner = place(within.min);
+        shapes.push_back(Rect{corner, corner}.Including(place(within.max)));
+    }
+    return true;
 }
 
 bool ListPainter::AddChange(const Rect& bounds, std::size_t above, std::size_t batch) {
@@ -362,18 +406,41 @@ bool ListPainter::AddChange(const Rect& bounds, std::size_t above, std::size_t b
 }
 
 void ListPainter::AddArea(const Rect& area) {
-    Rect grown = area;
-    // Overlapping rectangles are joined, so that no pixel is drawn twice.
-    for (std::size_t i = 0; i < m_Changes.size();) {
-        if (m_Changes[i].Overlaps(grown)) {
-            grown = Union(grown, m_Changes[i]);
-            m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
+    // A change that overlaps those already marked is cut around them, so that no pixel is drawn twice and none that
+    // lies between changes is drawn at all; where joining them wastes little, they are joined, which saves draws.
+    std::vector<Rect> pending{area};
+    for (std::size_t steps = 0; !pending.empty(); ++steps) {
+        const Rect piece = pending.back();
+        pending.pop_back();
+        if (steps > kMostCuttingSteps) {
+            Absorb(piece);
+            continue;
+        }
+        const auto other = std::ranges::find_if(m_Changes, [&](const Rect& change) { return change.Overlaps(piece); });
+        if (other == m_Changes.end()) {
+            m_Changes.push_back(piece);
+            continue;
+        }
+        if (Covers(*other, piece)) continue;
+        const Rect joined = Union(*other, piece);
+        const float waste = Area(joined) - Area(*other) - Area(piece) + Area(other->Intersection(piece));
+        if (waste <= kLeastCutWaste) {
+            m_Changes.erase(other);
+            pending.push_back(joined);
+            continue;
+        }
+        // Whichever of the two makes fewer pieces is cut around the other.
+        std::vector<Rect> pieces, others;
+        CutAround(piece, *other, pieces);
+        CutAround(*other, piece, others);
+        if (others.size() < pieces.size()) {
+            m_Changes.erase(other);
+            m_Changes.insert(m_Changes.end(), others.begin(), others.end());
+            pending.push_back(piece);
         } else {
-            ++i;
+            pending.insert(pending.end(), pieces.begin(), pieces.end());
         }
     }
-    m_Changes.push_back(grown);
     while (m_Changes.size() > kMostChanges) {
         std::size_t bestA = 0, bestB = 1;
         float leastWaste = std::numeric_limits<float>::infinity();
@@ -386,8 +453,22 @@ void ListPainter::AddArea(const Rect& area) {
         const Rect joined = Union(m_Changes[bestA], m_Changes[bestB]);
         m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(bestB));
         m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(bestA));
-        AddArea(joined);
+        Absorb(joined);
     }
+}
+
+void ListPainter::Absorb(const Rect& area) {
+    Rect grown = area;
+    for (std::size_t i = 0; i < m_Changes.size();) {
+        if (m_Changes[i].Overlaps(grown)) {
+            grown = Union(grown, m_Changes[i]);
+            m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    m_Changes.push_back(grown);
 }
 
 void ListPainter::KeepDrawn(const DrawList& list, bool isEmpty) {

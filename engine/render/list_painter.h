@@ -95,10 +95,18 @@ private:
     /// Marks the bounds of the command `batch`, less what opaque commands that stand unchanged from `above` on hide of
     /// them; tells whether any of it shows.
     bool AddChange(const Rect& bounds, std::size_t above, std::size_t batch);
-    /// Marks what a command draws: its shapes one by one where they lie apart, else its bounds.
+    /// Marks what a command draws: where `painted` tells, only where its picture is painted; else its shapes one by one
+    /// where they lie apart, else its bounds.
     bool AddChanges(const DrawList& list, const DrawList::Command& command, const Rect& clip, std::size_t above,
-                    std::size_t batch);
+                    std::size_t batch, const Batch* painted);
+    /// Where a command of one upright quad shows the blocks of `batch`'s picture that have anything in them; false
+    /// when that is not known.
+    bool PaintedShapes(const DrawList& list, const DrawList::Command& command, const Batch& batch,
+                       std::vector<Rect>& shapes) const;
+    /// Adds a part to be drawn again, cut around those already marked.
     void AddArea(const Rect& area);
+    /// Adds a part to be drawn again, joined with every one that it overlaps.
+    void Absorb(const Rect& area);
     void FindHiders(const DrawList& list);
     bool IsHidden(std::size_t batch, const Rect& area) const;
     void KeepDrawn(const DrawList& list, bool isEmpty);

@@ -9,6 +9,41 @@ namespace {
 /// Blocks along the longer side of a picture.
 constexpr int kMostBlocks = 64;
 constexpr std::size_t kMostAnswers = 16;
+/// A picture painted in more pieces than this, or over more than this share of it, is taken as painted throughout.
+constexpr std::size_t kMostPaintedParts = 24;
+constexpr float kMostPaintedShare = .6f;
+
+/// Runs of marked blocks, row by row, each carried on by the run of the next row that starts and ends alike; in block
+/// units. Empty when there are too many.
+std::vector<Rect> RunsOf(const std::vector<std::uint8_t>& isMarked, Int2 blocks) {
+    std::vector<Rect> runs;
+    std::vector<std::size_t> lastRow, thisRow;
+    for (int y = 0; y < blocks.y; ++y) {
+        thisRow.clear();
+        const std::uint8_t* row = &isMarked[static_cast<std::size_t>(y) * blocks.x];
+        for (int x = 0; x < blocks.x;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const float start = static_cast<float>(x);
+            while (x < blocks.x && row[x]) ++x;
+            const auto carried = std::ranges::find_if(lastRow, [&](std::size_t i) {
+                return runs[i].min.x == start && runs[i].max.x == static_cast<float>(x);
+            });
+            if (carried != lastRow.end()) {
+                runs[*carried].max.y = static_cast<float>(y + 1);
+                thisRow.push_back(*carried);
+            } else {
+                thisRow.push_back(runs.size());
+                runs.push_back({{start, static_cast<float>(y)}, {static_cast<float>(x), static_cast<float>(y + 1)}});
+            }
+            if (runs.size() > kMostPaintedParts) return {};
+        }
+        std::swap(lastRow, thisRow);
+    }
+    return runs;
+}
 
 }  // namespace
 
@@ -18,15 +53,30 @@ Opacity::Opacity(const Bitmap& pixels) : m_Size(pixels.size) {
     m_Blocks = (m_Size + (m_Block - 1)) / m_Block;
     m_IsOpaque.assign(static_cast<std::size_t>(m_Blocks.x) * m_Blocks.y, 1);
     m_IsWhole = true;
+    std::vector<std::uint8_t> isPainted(m_IsOpaque.size(), 0);
     for (int y = 0; y < m_Size.y; ++y) {
         std::uint8_t* row = &m_IsOpaque[static_cast<std::size_t>(y / m_Block) * m_Blocks.x];
         const Pixel* pixel = &pixels.At(0, y);
+        std::uint8_t* painted = &isPainted[static_cast<std::size_t>(y / m_Block) * m_Blocks.x];
         for (int x = 0; x < m_Size.x; ++x, ++pixel) {
+            if (pixel->a != 0) painted[x / m_Block] = 1;
             if (pixel->a == 255) continue;
             row[x / m_Block] = 0;
             m_IsWhole = false;
         }
     }
+    if (m_IsWhole) return;
+    const std::vector<Rect> runs = RunsOf(isPainted, m_Blocks);
+    float area = 0;
+    const Vec2 texel = 1.f / Vec2(m_Size);
+    for (const Rect& run : runs) {
+        const Vec2 from = run.min * static_cast<float>(m_Block) - 1.f, to = run.max * static_cast<float>(m_Block) + 1.f;
+        const Rect part{Vec2{std::max(from.x, 0.f), std::max(from.y, 0.f)} * texel,
+                        Vec2{std::min(to.x, float(m_Size.x)), std::min(to.y, float(m_Size.y))} * texel};
+        area += part.Size().x * part.Size().y;
+        m_Painted.push_back(part);
+    }
+    if (area > kMostPaintedShare) m_Painted.clear();
 }
 
 Rect Opacity::OpaqueWithin(const Rect& uv) const {

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-/// Where a picture hides what lies beneath it: it is cut into blocks of a few pixels, and knows which of them are
-/// opaque throughout.
+/// Where a picture hides what lies beneath it, and where it shows at all: it is cut into blocks of a few pixels, and
+/// knows which of them are opaque throughout and which are clear throughout.
 class Opacity {
 public:
     Opacity() = default;
@@ -18,6 +18,9 @@ public:
     /// The largest rectangle of opaque blocks within that part of the picture (uv), less a texel all round so that
     /// smooth sampling stays opaque in it; empty when there is none.
     Rect OpaqueWithin(const Rect& uv) const;
+    /// The parts of the picture (uv) that hold its blocks with anything in them, a texel larger all round; empty when
+    /// that is not known, or when they are so many or cover so much of it that its bounds do as well.
+    const std::vector<Rect>& Painted() const { return m_Painted; }
 
 private:
     Int2 m_Size{0};
@@ -25,6 +28,7 @@ private:
     Int2 m_Blocks{0};
     std::vector<std::uint8_t> m_IsOpaque;  ///< by block, in rows from the bottom
     bool m_IsWhole = false;
+    std::vector<Rect> m_Painted;
     /// The last answers: a picture is asked about the same few parts, frame after frame.
     mutable std::vector<std::pair<Rect, Rect>> m_Answers;
 };

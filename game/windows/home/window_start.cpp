@@ -186,13 +186,15 @@ void Window_Start::Init(WindowName name) {
     m_RecommendImage->SetActive(!PromotionLink().empty());
     m_MoreGameImage->SetActive(!AppConst::MoreGameUrl().empty());
 
-    Sequence::Create(this)
-        .Append(Tweens::Scale(m_FindTrans, 1.f, kPopSeconds).SetEase(Ease::OutBack))
-        .AppendInterval(2)
-        .Append(Tweens::Scale(m_FindTrans, 0.f, kPopSeconds).SetEase(Ease::InBack))
-        .AppendInterval(8)
-        .SetLoops(kEndless)
-        .SetDrawRate(15);
+    // The letter's bubble waits while the clinic stands off the stage, where its pops would only cost pictures.
+    m_PostHintLoop = Sequence::Create(this)
+                         .Append(Tweens::Scale(m_FindTrans, 1.f, kPopSeconds).SetEase(Ease::OutBack))
+                         .AppendInterval(2)
+                         .Append(Tweens::Scale(m_FindTrans, 0.f, kPopSeconds).SetEase(Ease::InBack))
+                         .AppendInterval(8)
+                         .SetLoops(kEndless)
+                         .SetDrawRate(15)
+                         .Pause();
 }
 
 void Window_Start::Open() {
@@ -317,6 +319,7 @@ void Window_Start::NoAnimDossier() {
     m_UI->SetActive(true);
     m_UI->SetAlpha(1);
     m_ClinicTrans->SetAnchoredPosition({kClinicRestX, 0});
+    m_PostHintLoop.Play();
     m_Window_DossierObject->SetActive(true);
     m_DossierTrans->SetAnchoredPosition(kDossierRest);
     OnClickWindow_Dossier(false);

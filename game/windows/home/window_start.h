@@ -184,6 +184,8 @@ private:
     Text* m_SurplusText = nullptr;
     Node* m_PropertyTrans = nullptr;
     Node* m_FindTrans = nullptr;
+    /// The letter's bubble popping up now and then, from the clinic's arrival on.
+    Tween m_PostHintLoop;
     Node* m_DossierTrans = nullptr;
     Node* m_Window_DossierObject = nullptr;
     Vec2 m_SamllScale{0.7f};

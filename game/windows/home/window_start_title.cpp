@@ -138,6 +138,7 @@ void Window_Start::BeginClinic() {
         m_GrainFade = value;
     }).OnComplete([] { UIRoot::Instance().m_Grain.enabled = false; });
     DissolveTitle().OnComplete([this] {
+        m_PostHintLoop.Play();
         Tweens::Move(m_DossierTrans, kDossierRest, kClinicSlideSeconds).SetEase(Ease::OutCirc);
         Tweens::MoveX(m_ClinicTrans, kClinicRestX, kClinicSlideSeconds).SetEase(Ease::OutCirc).OnComplete([this] {
             m_coverObject->SetActive(false);

@@ -1,6 +1,7 @@
 #include "game/windows/widgets/play_frame_by_sprites.h"
 
 #include "engine/base/random.h"
+#include "engine/runtime.h"
 #include "engine/scene/type.h"
 #include "engine/time/routine.h"
 #include "engine/ui/image.h"
@@ -76,7 +77,11 @@ Routine PlayFrameBySprites::Frames() {
     // The list is measured afresh for each frame, since code swaps it while it plays.
     for (int left = m_RepeatTime; left != 0 && !m_SpriteList.empty();) {
         index = std::clamp(index, 0, static_cast<int>(m_SpriteList.size()) - 1);
-        GetImage()->SetSprite(m_SpriteList[index]);
+        {
+            // An endless loop goes on by itself: its next frame may wait, up to its own length, for the next picture.
+            const SlowChanges slow(m_RepeatTime < 0 && m_PlaySpd > 0 ? 1 / m_PlaySpd : 0);
+            GetImage()->SetSprite(m_SpriteList[index]);
+        }
         co_await Wait::Seconds(m_PlaySpd);
         index += direction;
         if (index >= 0 && index < std::ssize(m_SpriteList)) continue;

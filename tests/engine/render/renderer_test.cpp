@@ -17,15 +17,19 @@ MATCHER_P(Looks, color, "") {
     return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f;
 }
 
+TextureRef Encoded(const std::vector<Pixel>& topDown, Int2 size) {
+    std::uint8_t* bytes = nullptr;
+    const std::size_t length = WebPEncodeLosslessRGBA(&topDown[0].r, size.x, size.y, size.x * sizeof(Pixel), &bytes);
+    TextureRef texture = Texture::FromWebP(std::string(bytes, bytes + length), 2);
+    WebPFree(bytes);
+    return texture;
+}
+
 /// Red above, and half-clear blue below.
 TextureRef TwoTone(int side) {
     std::vector<Pixel> topDown(side * side, {0, 0, 255, 128});
     std::fill_n(topDown.begin(), side * side / 2, Pixel{255, 0, 0, 255});
-    std::uint8_t* bytes = nullptr;
-    const std::size_t size = WebPEncodeLosslessRGBA(&topDown[0].r, side, side, side * sizeof(Pixel), &bytes);
-    TextureRef texture = Texture::FromWebP(std::string(bytes, bytes + size), 2);
-    WebPFree(bytes);
-    return texture;
+    return Encoded(topDown, Int2(side));
 }
 
 class RendererTest : public testing::Test {
@@ -163,11 +167,11 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
     struct Room {
         Color middle{0, .6f, .2f, .5f}, hidden = kRed, masked = kGreen;
         Vec2 board{-250, -150}, lamp{100, 0};
-        float glow = .5f, fall = 0;
+        float glow = .5f, fall = 0, drift = 0;
     };
     // Each layer has a picture of its own, so that each is a command of its own; the board is plain, and hides.
     std::vector<TextureRef> pictures;
-    for (int i = 0; i < 10; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
+    for (int i = 0; i < 12; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
     const auto layer = [&](int i, const Rect& rect, Color color) { list.AddQuad({pictures[i]}, {}, rect, color); };
     const auto build = [&](const Room& room) {
         list.Clear();
@@ -175,6 +179,9 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
         for (int i = 0; i < 6; ++i) layer(i, Rect::Around({-300.f + 100 * i, 0}, {300, 400}), {.1f * i, .2f, .8f, .4f});
         layer(6, Rect::Around({0, 100}, {200, 120}), room.middle);
         layer(7, Rect::Around({-250, -150}, {120, 120}), room.hidden);
+        // A reed that stands across a long ripple, the two drifting together.
+        layer(10, Rect::Around({room.drift, -250}, {600, 40}), kGreen.WithAlpha(.6f));
+        layer(11, Rect::Around({room.drift - 200, -100}, {40, 300}), kRed.WithAlpha(.6f));
         for (int i = 0; i < 12; ++i)
             layer(9, Rect::Around({-500.f + 90 * i, 250.f - 40 * (i % 5) + room.fall}, {8, 8}), kWhite);
         const Vertex triangle[] = {{{200, -300}}, {{500, -300}}, {{200, 0}}};
@@ -223,6 +230,18 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
             room.lamp.x -= 40;
             expectAsIfWhole("the lamp moves");
         }
+        // Around each of them, not across the rectangle that holds them both, and no pixel twice.
+        for (int i = 0; i < 3; ++i) {
+            room.drift += 5;
+            expectAsIfWhole("a reed and a ripple drift");
+            const std::vector<Rect>& parts = renderer.DrawnAgain();
+            float area = 0;
+            for (std::size_t a = 0; a < parts.size(); ++a) {
+                area += parts[a].Size().x * parts[a].Size().y;
+                for (std::size_t b = a + 1; b < parts.size(); ++b) EXPECT_FALSE(parts[a].Overlaps(parts[b]));
+            }
+            EXPECT_LT(area, 620 * 60 + 60 * 280);
+        }
         // Only around each flake, not across the whole drift.
         for (int i = 0; i < 3; ++i) {
             room.fall -= 6;
@@ -230,6 +249,33 @@ TEST_F(RendererTest, ChangesDrawnOverWhatStandsBeneathThemLookAsIfAllWereDrawnAg
             float area = 0;
             for (const Rect& part : renderer.DrawnAgain()) area += part.Size().x * part.Size().y;
             EXPECT_LT(area, kStageSize.x * kStageSize.y / 50);
+        }
+    }
+}
+
+TEST_F(RendererTest, APictureThatIsMostlyClearIsDrawnAgainOnlyWhereItIsPainted) {
+    // Two thin strokes, one of them half clear, far apart in a clear picture, as ripples on water are.
+    constexpr Int2 kSize{400, 200};
+    std::vector<Pixel> topDown(kSize.x * kSize.y, Pixel{0, 0, 0, 0});
+    for (int x = 20; x < 180; ++x) {
+        for (int y = 30; y < 34; ++y) topDown[y * kSize.x + x] = {255, 255, 255, 255};
+        for (int y = 160; y < 163; ++y) topDown[y * kSize.x + x + 200] = {0, 128, 0, 128};
+    }
+    const TextureRef ripples = Encoded(topDown, kSize);
+    Renderer whole(Renderer::Redraw::Whole);
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "in the window" : "in a stage picture");
+        renderer.SetWindowKept(isKept);
+        for (int step = 0; step < 4; ++step) {
+            list.Clear();
+            Fill(kStageRect, kGrey);
+            list.AddQuad({ripples}, {}, Rect::Around({3.f * step, -1.5f * step}, Vec2(kSize) / 2.f),
+                         kWhite.WithAlpha(1 - .1f * step));
+            ExpectAsIfWhole(whole, "the ripples drift");
+            if (step == 0) continue;
+            float area = 0;
+            for (const Rect& part : renderer.DrawnAgain()) area += part.Size().x * part.Size().y;
+            EXPECT_LT(area, kSize.x * kSize.y / 4 / 4);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/gl_window.h"
 #include "engine/render/renderer.h"
+#include "engine/runtime.h"
 #include "engine/ui/scene_walk.h"
 #include "game/flow/mission_manager_ex.h"
 #include "game/flow/panel_mgr.h"
@@ -112,6 +113,19 @@ TEST_P(RedrawTest, OnlyWhatChangedIsDrawnAgainAndThePictureIsTheSame) {
 
     WindowManager::Instance().OpenWindow(WindowName::Window_Setting);
     Compare("a window that opens", Time::kFramesPerSecond, 1);
+}
+
+TEST(TitleRedraw, LeftAloneItIsDrawnOnlyAsOftenAsItsDrift) {
+    // The clinic waits off the stage beside the title, its people and the letter's bubble moving unseen.
+    GameHarness game{{.withFixtures = false}};
+    game.Boot();
+    game.Wait(8s);
+    int pictures = 0;
+    for (int frame = 0; frame < 10 * Time::kFramesPerSecond; ++frame) {
+        game.Step();
+        pictures += Runtime::Current().TakeRedrawRequest();
+    }
+    EXPECT_LE(pictures, 61);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, RedrawTest, ::testing::Values(false, true),
