@@ -39,6 +39,13 @@ TEST_F(AssetsTest, ASpriteKeepsItsPlaceAndOutlivesItsArchive) {
     EXPECT_EQ(zone->place, Vec2(75, -30));
 }
 
+TEST_F(AssetsTest, ATextReadInManyBlocksIsHeldAtItsOwnSize) {
+    const auto text = Assets::LoadArchive(fixtures)->Load<TextAsset>("LanguageText");
+    ASSERT_TRUE(text);
+    EXPECT_GT(text->text.size(), 256u << 10);
+    EXPECT_EQ(text->text.capacity(), text->text.size());
+}
+
 TEST_F(AssetsTest, BackgroundLoadsEndOnTheNextFrameEvenWhenTheyFail) {
     const auto found = Assets::LoadArchiveAsync(fixtures), missing = Assets::LoadArchiveAsync(fixtures + "-missing");
     EXPECT_FALSE(found->isDone);
