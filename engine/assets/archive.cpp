@@ -154,6 +154,10 @@ ArchiveRef Archive::Open(std::string name, std::string bytes) {
     return ArchiveRef(new Archive(std::move(name), std::move(zip)));
 }
 
+void Archive::ForgetScenes() {
+    std::erase_if(m_Loaded, [](const auto& entry) { return std::holds_alternative<SceneRef>(entry.second); });
+}
+
 void Archive::Close() {
     m_Zip.reset();
     m_Loaded.clear();
