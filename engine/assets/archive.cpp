@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -96,6 +97,11 @@ public:
         zip_file_t* file = zip_fopen(m_Zip, entry.c_str(), 0);
         if (!file) return std::nullopt;
         std::string bytes;
+        // Sized once: grown by doubling, a text kept after it is read would hold up to twice its size. A damaged
+        // archive may claim any size, so the claim is only believed up to a bound.
+        constexpr zip_uint64_t kLargestClaim = 64 << 20;
+        if (zip_stat_t stat; zip_stat(m_Zip, entry.c_str(), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE))
+            bytes.reserve(std::min(stat.size, kLargestClaim));
         std::array<char, 1 << 16> block;
         zip_int64_t count = 0;
         while ((count = zip_fread(file, block.data(), block.size())) > 0) bytes.append(block.data(), count);
@@ -146,6 +152,10 @@ ArchiveRef Archive::Open(std::string name, std::string bytes) {
     auto zip = std::make_unique<Zip>();
     if (!zip->OpenBytes(std::move(bytes))) return nullptr;
     return ArchiveRef(new Archive(std::move(name), std::move(zip)));
+}
+
+void Archive::ForgetScenes() {
+    std::erase_if(m_Loaded, [](const auto& entry) { return std::holds_alternative<SceneRef>(entry.second); });
 }
 
 void Archive::Close() {

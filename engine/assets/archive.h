@@ -80,6 +80,7 @@ private:
     static ArchiveRef Open(const std::string& path);
     static ArchiveRef Open(std::string name, std::string bytes);
     AnyAsset LoadOwn(AssetKind kind, std::string_view name);
+    void ForgetScenes();
     void Close();
 
     std::string m_Name;

@@ -80,6 +80,12 @@ std::vector<ArchiveRef> Assets::LoadedArchives() {
     return Global<State>().loaded;
 }
 
+void Assets::ForgetParsedScenes() {
+    State& state = Global<State>();
+    for (const ArchiveRef& archive : state.loaded) archive->ForgetScenes();
+    if (state.resources) state.resources->ForgetScenes();
+}
+
 AnyAsset Assets::Find(AssetKind kind, std::string_view name) {
     if (auto asset = FindOverride(kind, name)) return *asset;
     const std::vector<ArchiveRef>& loaded = Global<State>().loaded;

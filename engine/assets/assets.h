@@ -35,6 +35,10 @@ public:
     static void Unload(const ArchiveRef& archive);
     /// In the order of loading, without the resources.
     static std::vector<ArchiveRef> LoadedArchives();
+    /// Lets go of the parsed scenes that the archives keep (one held elsewhere lives on with its holder). A scene is
+    /// parsed once and kept, so that the many uses of one template while a chapter is built parse it once; built, its
+    /// nodes need none of them, and a scene asked for again is read and parsed anew.
+    static void ForgetParsedScenes();
 
     // These search the loaded archives, the latest first, and then the resources.
     static SpriteRef FindSprite(std::string_view name);

@@ -104,7 +104,8 @@ ClipRef AudioClip::FromOgg(std::string name, std::string bytes, ReadAt readAt) {
     clip->seconds = ClipReader(clip).Seconds();
     if (clip->seconds <= 0) return nullptr;
     if (readAt) {
-        clip->ogg = {};
+        // Assigning an empty text would keep the whole file's buffer: give it back.
+        std::string().swap(clip->ogg);
         clip->readAt = std::move(readAt);
     }
     return clip;

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <malloc.h>
+
 #include <span>
 #include <utility>
 
@@ -9,8 +11,8 @@
 namespace Engine {
 namespace {
 
-/// For a window of the stage's size; it grows with the window's area. A room seldom draws half of it.
-constexpr float kBudgetBytes = 16 << 20;
+/// For a window of the stage's size; it grows with the window's area. A room draws 5 to 8 MiB of it.
+constexpr float kBudgetBytes = 12 << 20;
 /// Decoding ahead leaves the rest of the budget to what turns out to be needed.
 constexpr float kShareForWishes = 0.75f;
 constexpr std::size_t kMostWishes = 1024;
@@ -50,6 +52,10 @@ std::size_t TextureCache::Entry::Bytes() const {
 
 TextureCache::TextureCache() {
     Global<CurrentCache>().cache = this;
+    // The device's copies and the decoded pictures come and go in blocks of hundreds of kilobytes and more. Left to
+    // itself, the heap takes such blocks in among the small ones once a few have been freed, and a block freed there
+    // leaves a hole that does not go back to the system; mapped on their own, each goes back as it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
 }
 
 TextureCache::~TextureCache() {

@@ -90,6 +90,8 @@ bool MissionManager::OpenMission(MissionName name) {
     m_MissionNow = root;
     m_NowName = name;
     root->Open();
+    // The chapter's rooms and close-ups are built: the scenes they were built from are kept no longer.
+    Assets::ForgetParsedScenes();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/files.h"
 #include "engine/render/texture.h"
@@ -37,6 +38,27 @@ TEST_F(AssetsTest, ASpriteKeepsItsPlaceAndOutlivesItsArchive) {
     EXPECT_EQ(flag->texture->GetPixel(0, 0), Color::FromBytes(255, 0, 0));
     EXPECT_TRUE(zone->isZone);
     EXPECT_EQ(zone->place, Vec2(75, -30));
+}
+
+TEST_F(AssetsTest, ATextReadInManyBlocksIsHeldAtItsOwnSize) {
+    const auto text = Assets::LoadArchive(fixtures)->Load<TextAsset>("LanguageText");
+    ASSERT_TRUE(text);
+    EXPECT_GT(text->text.size(), 256u << 10);
+    EXPECT_EQ(text->text.capacity(), text->text.size());
+}
+
+TEST_F(AssetsTest, AForgottenSceneIsFreedAndParsedAgainWhenAskedFor) {
+    Assets::LoadArchive(fixtures);
+    const SceneRef kept = Assets::FindScene("SampleTemplate");
+    const std::weak_ptr<const SceneData> parsed = Assets::FindScene("tests/locks/lock_click_base");
+    ASSERT_TRUE(kept && !parsed.expired());
+    const Json clickBase = *parsed.lock()->root;
+
+    Assets::ForgetParsedScenes();
+    EXPECT_TRUE(parsed.expired());
+    EXPECT_EQ(*Assets::FindScene("tests/locks/lock_click_base")->root, clickBase);
+    EXPECT_EQ(kept->id, "tests/assets/sample");
+    EXPECT_EQ(*Assets::FindScene("SampleTemplate")->root, *kept->root);
 }
 
 TEST_F(AssetsTest, BackgroundLoadsEndOnTheNextFrameEvenWhenTheyFail) {

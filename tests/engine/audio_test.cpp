@@ -28,6 +28,7 @@ TEST_F(AudioTest, AClipReadFromItsFileSoundsAsOneHeldInMemoryEvenAfterItsArchive
     const ClipRef streamed = archive->Load<AudioClip>("SampleTone");
     ASSERT_TRUE(held && streamed);
     EXPECT_TRUE(streamed->ogg.empty());
+    EXPECT_LT(streamed->ogg.capacity(), 32u) << "the file's bytes are still held";
     Assets::Unload(archive);
 
     const auto frames = [](const ClipRef& clip) {
