@@ -13,6 +13,8 @@ constexpr float kStartX = 360;
 constexpr int kHighestY = 150;
 constexpr float kWaitSeconds = 3;
 constexpr float kFlightSeconds = 6;
+/// The crow crosses the window by itself, a few units a frame: half the frames show its flight as smoothly.
+constexpr float kFlightDrawRate = 30;
 constexpr char kCrowSound[] = "Crow";
 constexpr char kBookKey[] = "TouchC3L3Book";
 constexpr char kAfterBook[] = "3_111";
@@ -63,7 +65,7 @@ void M3Lighthouse2WindowsPop::Fly() {
     });
     Delay(kWaitSeconds, [this, flight, crow] {
         if (flight != m_Flight) return;
-        Tweens::MoveLocalX(crow, -kStartX, kFlightSeconds).OnComplete([this, flight] {
+        Tweens::MoveLocalX(crow, -kStartX, kFlightSeconds).SetDrawRate(kFlightDrawRate).OnComplete([this, flight] {
             if (flight != m_Flight) return;
             m_IsFlying = false;
             // The fish is out and the crow has not yet come for it.

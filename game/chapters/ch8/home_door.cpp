@@ -59,7 +59,7 @@ void C8HHomeDoorLock::MoveHand() {
     // To and fro between the two points, 1.5 s each way, with no jump back at the end of a pass.
     m_HeadImage->GetNode()->SetAnchoredPosition(kHeadNod[0]);
     m_HeadSeq = Sequence::Create(this).Append(Tweens::Move(m_HeadImage, kHeadNod[1], kHeadNodSeconds));
-    m_HeadSeq.SetLoops(kEndless, LoopType::Yoyo);
+    m_HeadSeq.SetLoops(kEndless, LoopType::Yoyo).SetDrawRate(kHeadNodDrawRate);
 }
 
 void C8HHomeDoorLock::Open() {

@@ -25,6 +25,8 @@ public:
     static constexpr float kSightFadeSeconds = 1;
     static constexpr Vec2 kHeadNod[2]{{262, -150}, {272, -165}};
     static constexpr float kHeadNodSeconds = 1.5f;
+    /// His nod moves a few units a second, by itself: it needs no more pictures than that.
+    static constexpr float kHeadNodDrawRate = 10;
     static constexpr char kShotSound[] = "GunFire";
 
     static void Describe(Type<C8HHomeDoorLock>& type);

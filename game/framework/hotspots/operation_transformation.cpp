@@ -12,8 +12,8 @@ namespace Hollowmere {
 namespace {
 
 constexpr char kCycle[] = "Cycle";
-/// The forms change into each other by themselves, slowly.
-constexpr float kCycleDrawRate = 15;
+/// The forms change into each other by themselves, slowly: a fade of a second, drawn in ten steps.
+constexpr float kCycleDrawRate = 10;
 
 }  // namespace
 

@@ -4,12 +4,14 @@
 // door that waits for its key.
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/lists.h"
+#include "engine/runtime.h"
 #include "game/chapters/ch8/cassette_rack.h"
 #include "game/data/language_manager.h"
 #include "game/framework/panel_base.h"
@@ -167,6 +169,26 @@ TEST_F(FrontRoom, EachMouseTappedWhileOutStaysHomeAndTheThirdLeavesThePieces) {
     Reload();
     EXPECT_EQ(std::ranges::count(game.BagItems(), std::string("QNW_8I_TimetablePieces")), 1);
     for (int mouse = 0; mouse < 3; ++mouse) EXPECT_FALSE(game.IsShown(In(fmt::format("Mouse{}", mouse)))) << mouse;
+}
+
+// The mice run by themselves, and a dash of a few units needs no picture in every frame: over a whole round of the
+// slowest of them, in the room and around the rack's close-up, pictures come at least three frames apart.
+TEST_F(FrontRoom, TheMiceAreDrawnTwentyTimesASecondAtMostInTheRoomAndAroundTheRack) {
+    Open({{"C8Rubbish2", "1"}});
+    for (const bool isRackOpen : {false, true}) {
+        SCOPED_TRACE(isRackOpen ? "around the rack" : "in the room");
+        if (isRackOpen) game.OpenCloseUp(In("Room/RackOpener"));
+        Engine::Runtime::Current().TakeRedrawRequest();
+        std::vector<int> drawn;
+        for (int frame = 0; frame < 400; ++frame) {
+            game.Step();
+            if (Engine::Runtime::Current().TakeRedrawRequest()) drawn.push_back(frame);
+        }
+        ASSERT_GE(drawn.size(), 20U) << "the mice run";
+        std::vector<int> gaps(drawn.size());
+        std::adjacent_difference(drawn.begin(), drawn.end(), gaps.begin());
+        EXPECT_GE(*std::min_element(gaps.begin() + 1, gaps.end()), 3) << "frames between pictures";
+    }
 }
 
 // With the rack uncovered, the tapes swapped into the card's order open the deck's drawer, in the close-up and in the

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include <fmt/core.h>
 
 #include "engine/base/lists.h"
+#include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "game/chapters/ch8/home_door.h"
 #include "game/chapters/ch8/traffic_lights.h"
@@ -286,6 +288,31 @@ TEST_F(NurseryDoor, ASkipDuringTheSweepStopsAndHidesTheSights) {
     EXPECT_EQ(lock->m_AimAtImage[1]->Alpha(), 0);
     EXPECT_EQ(openings, 1);
     EXPECT_EQ(Dents(), 0);
+}
+
+// Garrick's nod goes on by itself and is drawn ten times a second; the sights that the player stops are drawn in
+// every frame.
+TEST_F(NurseryDoor, HisNodIsDrawnTenTimesASecondAndTheSweepingSightsInEveryFrame) {
+    const auto drawnFrames = [&](int frames) {
+        Engine::Runtime::Current().TakeRedrawRequest();
+        std::vector<int> drawn;
+        for (int frame = 0; frame < frames; ++frame) {
+            game.Step();
+            if (Engine::Runtime::Current().TakeRedrawRequest()) drawn.push_back(frame);
+        }
+        return drawn;
+    };
+    Open(false);
+    game.Wait(5s);  // the title's entrance, still behind the rooms, is over
+    // A whole nod, there and back.
+    const std::vector<int> nodding = drawnFrames(180);
+    EXPECT_GE(nodding.size(), 12U);
+    std::vector<int> gaps(nodding.size());
+    std::adjacent_difference(nodding.begin(), nodding.end(), gaps.begin());
+    EXPECT_GE(*std::min_element(gaps.begin() + 1, gaps.end()), 6) << "frames between pictures";
+
+    game.UseItem("QNW_8GJZ_Pistol1", "C8NurseryDoor/PistolIn");
+    EXPECT_EQ(drawnFrames(120).size(), 120U);
 }
 
 class NurseryDoorShots : public NurseryDoor, public testing::WithParamInterface<int> {};
