@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 
 #include <algorithm>
+#include <limits>
 #include <list>
 
 #include <box2d/box2d.h>
@@ -178,7 +179,13 @@ namespace {
 class BodySystem {
 public:
     BodySystem() {
-        AddSystem(Phase::Update, [this] { Step(); });
+        AddSystem(
+            Phase::Update, [this] { Step(); },
+            [this] {
+                const bool isAny =
+                    std::ranges::any_of(m_Bodies, [](const auto& ref) { return ref && ref->IsRunning(); });
+                return isAny ? 0 : std::numeric_limits<double>::infinity();
+            });
     }
 
     void Add(Body* body) { m_Bodies.emplace_back(body); }
