@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "engine/runtime.h"
 #include "engine/time/delay.h"
 #include "engine/time/routine.h"
@@ -75,6 +76,20 @@ TEST_F(DueTest, MotionIsDueOnlyWhereItCanBeSeen) {
 
     game.Step(61);
     EXPECT_EQ(Due(), kNever) << "a finished tween is gone";
+}
+
+TEST_F(DueTest, ABodyIsDueUntilItIsStill) {
+    Node* box = game.LoadJson(R"j({"children": [{"name": "Held", "size": [40, 40], "Body": {"gravity": 0}}]})j");
+    Body* held = box->Find("Held")->Get<Body>();
+    game.Step();
+    EXPECT_EQ(Due(), kNever);
+    held->SetGravityScale(1);
+    game.Step();
+    EXPECT_EQ(Due(), 0) << "falling";
+    held->SetGravityScale(0);
+    held->Halt();
+    game.Step();
+    EXPECT_EQ(Due(), kNever);
 }
 
 TEST_F(DueTest, APressAndTheFrameAfterItAreDue) {
