@@ -29,6 +29,7 @@ struct Runtime::State {
     std::vector<Made> made;
     /// Deques, because a running system may add another.
     std::array<std::deque<Action>, static_cast<int>(Phase::Layout) + 1> systems;
+    std::deque<DueQuery> dues;
     Vec2 screenSize = kStageSize;
     double unsteppedSeconds = 0;
     bool needsRedraw = true;
@@ -68,6 +69,7 @@ Runtime::~Runtime() {
         m_State->globals[last.slot] = nullptr;
     }
     for (auto& list : m_State->systems) list.clear();
+    m_State->dues.clear();
     g_State = nullptr;
 }
 
@@ -90,11 +92,23 @@ bool Runtime::TakeRedrawRequest() {
     return true;
 }
 
-void Runtime::Tick() {
+double Runtime::SecondsUntilDue() const {
+    const State& state = *m_State;
+    if (state.needsRedraw) return 0;
+    double seconds = Global<Tree>().SecondsUntilDue();
+    if (state.slowFrames > 0) {
+        const std::int64_t left = state.drawnFrame + state.slowFrames - Time::Frame();
+        seconds = std::min(seconds, std::max<double>(static_cast<double>(left) / Time::kFramesPerSecond, 0));
+    }
+    for (std::size_t i = 0; i < state.dues.size() && seconds > 0; ++i) seconds = std::min(seconds, state.dues[i]());
+    return std::max(seconds, 0.);
+}
+
+void Runtime::Tick(int frames) {
     State& state = *m_State;
     Tree& tree = Global<Tree>();
     state.host.BeginFrame();
-    Time::Advance();
+    Time::Advance(frames);
 
     tree.StartNewComponents();
     state.RunSystems(Phase::Dispatch);
@@ -125,8 +139,9 @@ Host& GetHost() {
     return Running().host;
 }
 
-void AddSystem(Phase phase, Action tick) {
+void AddSystem(Phase phase, Action tick, DueQuery due) {
     Running().systems[static_cast<int>(phase)].push_back(std::move(tick));
+    if (due) Running().dues.push_back(std::move(due));
 }
 
 void Invalidate() {

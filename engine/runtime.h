@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/base/action.h"
@@ -33,8 +34,12 @@ public:
     static Runtime& Current();
     static bool Exists();
 
-    /// Runs one frame of logic: 1/60 s.
-    void Tick();
+    /// Runs one frame of logic: 1/60 s, or that many frames' time at once, which only a loop that has found nothing
+    /// due (`SecondsUntilDue`) should ask for.
+    void Tick(int frames = 1);
+    /// Real seconds until a frame of logic would do anything by itself: 0 while anything moves, is held, waits to be
+    /// drawn or cannot tell; infinity while everything waits for the player or the window.
+    double SecondsUntilDue() const;
     /// Tells the components that the player left or came back.
     void SetPaused(bool paused);
     /// Whether the picture should be drawn again: something visible changed since this was last asked, or a slow
@@ -49,8 +54,13 @@ private:
     std::unique_ptr<State> m_State;
 };
 
-/// Runs `tick` in that phase of every frame. A system calls this once, from the constructor of its `Global`.
-void AddSystem(Phase phase, Action tick);
+/// Real seconds until a system next has work of its own; see `Runtime::SecondsUntilDue`.
+using DueQuery = std::function<double()>;
+
+/// Runs `tick` in that phase of every frame. A system calls this once, from the constructor of its `Global`. One
+/// that can have work of its own, such as anything that moves or waits for a time, says when with `due`; without
+/// it, the system only answers to what others change in the same frame.
+void AddSystem(Phase phase, Action tick, DueQuery due = {});
 
 /// Asks for the picture to be drawn again.
 void Invalidate();

@@ -1,5 +1,7 @@
 #include "core/assets/asset_bundle_manager.h"
 
+#include <limits>
+
 #include "core/scene/scene_objects.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
@@ -68,6 +70,10 @@ void AssetBundleManager::UnloadMission() {
 }
 void AssetBundleManager::UnloadForce() {
     UnloadContaining("");
+}
+
+double AssetBundleManager::SecondsUntilDue() const {
+    return m_AssetBundleRequests.empty() ? std::numeric_limits<double>::infinity() : 0;
 }
 
 void AssetBundleManager::OnUpdate() {

@@ -83,6 +83,7 @@ public:
     void UnloadUnusedAssets() {}
 
     void OnUpdate() override;
+    double SecondsUntilDue() const override;
 
 private:
     static std::string NameOf(AssetBundleNames archive);

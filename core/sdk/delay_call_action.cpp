@@ -1,5 +1,7 @@
 #include "core/sdk/delay_call_action.h"
 
+#include <limits>
+
 #include <algorithm>
 
 #include "core/time/delay_call.h"
@@ -65,6 +67,10 @@ void DelayCallAction::RemoveUpdateAction(const std::string& name) {
 
 void DelayCallAction::RemoveAllUpdateAction() {
     Instance()->updateActions.clear();
+}
+
+double DelayCallAction::SecondsUntilDue() const {
+    return updateActions.empty() && updateActionsTempDic.empty() ? std::numeric_limits<double>::infinity() : 0;
 }
 
 void DelayCallAction::OnUpdate() {

@@ -39,6 +39,7 @@ public:
     static void RemoveAllUpdateAction();
 
     void OnUpdate() override;
+    double SecondsUntilDue() const override;
 
 private:
     using NamedActions = std::vector<std::pair<std::string, UpdateAction>>;

@@ -1,5 +1,7 @@
 #include "core/time/time_mgr.h"
 
+#include <limits>
+
 #include <ranges>
 
 #include "core/util/shield.h"
@@ -43,6 +45,14 @@ void TimeMgr::RemoveAll() {
     NormalUpdateList.clear();
     taskList.clear();
     m_NextTask = 0;
+}
+
+double TimeMgr::SecondsUntilDue() const {
+    if (!NormalUpdateList.empty()) return 0;
+    double seconds = std::numeric_limits<double>::infinity();
+    for (const auto& task : taskList)
+        seconds = std::min(seconds, Engine::Time::RealSecondsFor(task->timeDelay, Engine::Clock::Game));
+    return seconds;
 }
 
 void TimeMgr::OnUpdate() {

@@ -91,6 +91,7 @@ public:
     void RemoveAll();
 
     void OnUpdate() override;
+    double SecondsUntilDue() const override;
 
 private:
     void Tick(float deltaTime);

@@ -36,6 +36,7 @@ public:
 
 private:
     void Step(float seconds) override;
+    bool IsMoving() const override { return IsPlaying(); }
     void ShowPose() override;
     /// Empty when no rule holds.
     std::string_view ClipForBools() const;

@@ -1,5 +1,8 @@
 #include "engine/animation/animator.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/animation/clip_reader.h"
 #include "engine/base/log.h"
 #include "engine/runtime.h"
@@ -10,7 +13,8 @@ namespace Engine {
 class AnimationSystem {
 public:
     AnimationSystem() {
-        AddSystem(Phase::Animation, [this] { Tick(); });
+        AddSystem(
+            Phase::Animation, [this] { Tick(); }, [this] { return SecondsUntilDue(); });
     }
 
     void Add(Animator* animator) { m_Animators.emplace_back(animator); }
@@ -23,6 +27,14 @@ private:
             const float seconds = animator && animator->IsRunning() ? Time::Delta() * animator->m_Speed : 0;
             if (seconds > 0) animator->Step(seconds);
         }
+    }
+
+    double SecondsUntilDue() const {
+        const bool isMoving = std::ranges::any_of(m_Animators, [](const auto& ref) {
+            const Animator* animator = ref.Get();
+            return animator && animator->IsRunning() && animator->m_Speed > 0 && animator->IsMoving();
+        });
+        return isMoving && Time::Scale() > 0 ? 0 : std::numeric_limits<double>::infinity();
     }
 
     std::vector<Ref<Animator>> m_Animators;

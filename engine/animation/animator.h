@@ -40,6 +40,8 @@ protected:
     };
 
     virtual void Step(float seconds) = 0;
+    /// Whether a step would change anything.
+    virtual bool IsMoving() const = 0;
     /// Brings the nodes in line with the playheads.
     virtual void ShowPose() = 0;
     /// Moves on, shows the pose and fires the events passed. True when the clip reached its end undisturbed.

@@ -1,5 +1,7 @@
 #include "engine/animation/figure.h"
 
+#include <algorithm>
+
 #include "engine/animation/clip_reader.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
@@ -84,6 +86,12 @@ void Figure::Start(Track& track, Entry entry) {
     m_BlendLeft = m_HasStepped && IsRunning() ? m_BlendSeconds : 0;
     m_BlendFrom = m_Shown;
     ShowPose();
+}
+
+bool Figure::IsMoving() const {
+    return !m_HasStepped || m_BlendLeft > 0 || std::ranges::any_of(m_Tracks, [](const Track& track) {
+        return track.head.IsPlaying() || !track.queue.empty();
+    });
 }
 
 void Figure::Step(float seconds) {

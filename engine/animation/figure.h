@@ -49,6 +49,7 @@ private:
     };
 
     void Step(float seconds) override;
+    bool IsMoving() const override;
     void ShowPose() override;
     void Start(Track& track, Entry entry);
     void PlayOnce(std::string_view clip) { Play(0, clip, false); }

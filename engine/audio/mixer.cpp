@@ -1,5 +1,8 @@
 #include "engine/audio/mixer.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/audio/speaker.h"
 #include "engine/runtime.h"
 #include "engine/time/time.h"
@@ -7,7 +10,8 @@
 namespace Engine {
 
 Mixer::Mixer() {
-    AddSystem(Phase::Dispatch, [this] { Tick(); });
+    AddSystem(
+        Phase::Dispatch, [this] { Tick(); }, [this] { return SecondsUntilDue(); });
     if (!GetHost().IsRealTime()) return;
     m_Speaker = std::make_unique<Speaker>();
     if (!m_Speaker->OpenDevice()) m_Speaker.reset();
@@ -43,6 +47,15 @@ std::vector<std::string> Mixer::Sounding() const {
 
 std::vector<std::string> Mixer::TakePlayed() {
     return std::exchange(m_Played, {});
+}
+
+double Mixer::SecondsUntilDue() const {
+    double seconds = std::numeric_limits<double>::infinity();
+    for (const auto& [id, voice] : m_Voices) {
+        if (voice.isLooping || voice.settings.isPaused || voice.settings.pitch <= 0) continue;
+        seconds = std::min(seconds, (voice.clip->seconds - voice.position) / voice.settings.pitch);
+    }
+    return seconds;
 }
 
 void Mixer::Tick() {

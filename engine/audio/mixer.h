@@ -49,6 +49,8 @@ private:
     };
 
     void Tick();
+    /// When the first voice that does not loop comes to its end.
+    double SecondsUntilDue() const;
 
     std::map<VoiceId, Voice> m_Voices;
     VoiceId m_LastVoice = 0;

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <deque>
+#include <limits>
 #include <string>
 
 #include "engine/base/lists.h"
@@ -23,7 +24,15 @@ using Kind = RawEvent::Kind;
 
 struct InputSystem {
     InputSystem() {
-        AddSystem(Phase::Input, [this] { Tick(); });
+        AddSystem(
+            Phase::Input, [this] { Tick(); }, [this] { return SecondsUntilDue(); });
+    }
+
+    /// A press, a release or a key counts for one frame, after which the frame that clears it is due too; a held
+    /// pointer may be dragging something.
+    double SecondsUntilDue() const {
+        const bool isBusy = !queue.empty() || pointer.IsPressed() || wasPressed || wasReleased || !keys.empty();
+        return isBusy ? 0 : std::numeric_limits<double>::infinity();
     }
 
     void Tick() {

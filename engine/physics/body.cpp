@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 
 #include <algorithm>
+#include <limits>
 #include <list>
 
 #include <box2d/box2d.h>
@@ -36,6 +37,8 @@ public:
     explicit BodyFrame(Node* node) : m_Node(node) {}
 
     Node* GetNode() const { return m_Node; }
+    /// Whether its last step left every part where it was.
+    bool WasStill() const { return m_IsStill; }
 
     void Step(float seconds) {
         std::erase_if(m_Parts, [this](const Part& part) {
@@ -55,6 +58,7 @@ public:
             isStill = isStill && IsStill(part);
         }
         // A lock whose pieces are held costs no simulation while it is left alone.
+        m_IsStill = isStill;
         if (!isStill) m_World.Step(seconds, kVelocityIterations, kPositionIterations);
         for (Part& part : m_Parts) {
             if (part.body) Show(part, *part.body);
@@ -170,6 +174,7 @@ private:
     Ref<Node> m_Node;
     b2World m_World{b2Vec2(0, 0)};
     std::vector<Part> m_Parts;
+    bool m_IsStill = false;
 };
 
 namespace {
@@ -178,12 +183,21 @@ namespace {
 class BodySystem {
 public:
     BodySystem() {
-        AddSystem(Phase::Update, [this] { Step(); });
+        AddSystem(
+            Phase::Update, [this] { Step(); }, [this] { return SecondsUntilDue(); });
     }
 
     void Add(Body* body) { m_Bodies.emplace_back(body); }
 
 private:
+    /// While every frame's last step left its bodies still, only what moves them from outside can change that.
+    double SecondsUntilDue() const {
+        const bool isAny = std::ranges::any_of(m_Bodies, [](const auto& ref) { return ref && ref->IsRunning(); });
+        const bool isStill = m_BodiesStepped == m_Bodies.size() &&
+                             std::ranges::all_of(m_Frames, [](const BodyFrame& frame) { return frame.WasStill(); });
+        return isAny && !isStill ? 0 : std::numeric_limits<double>::infinity();
+    }
+
     void Step() {
         std::erase_if(m_Bodies, [](const auto& ref) { return !ref; });
         std::vector<Node*> parents;
@@ -196,11 +210,13 @@ private:
             if (std::ranges::count(m_Frames, parent, &BodyFrame::GetNode) == 0) m_Frames.emplace_back(parent);
         }
         if (Time::Delta() <= 0) return;
+        m_BodiesStepped = m_Bodies.size();
         for (BodyFrame& frame : m_Frames) frame.Step(std::min(Time::Delta(), kLongestStep));
     }
 
     std::vector<Ref<Body>> m_Bodies;
     std::list<BodyFrame> m_Frames;
+    std::size_t m_BodiesStepped = 0;
 };
 
 }  // namespace

@@ -58,6 +58,9 @@ public:
     virtual void OnLateUpdate() {}
     virtual void OnFixedUpdate() {}
     virtual void OnPause(bool /*paused*/) {}
+    /// For a class with a per-frame hook: real seconds until that hook would next do anything by itself, with no
+    /// input and nothing else changing (see `Runtime::SecondsUntilDue`); 0, every frame, unless it says otherwise.
+    virtual double SecondsUntilDue() const { return 0; }
     /// Only for a component whose `OnCreate` has run.
     virtual void OnDestroy() {}
 

@@ -1,6 +1,7 @@
 #include "engine/scene/tree.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/runtime.h"
 #include "engine/scene/realm.h"
@@ -68,6 +69,16 @@ void Tree::RunHook(void (Component::*hook)()) {
     for (Component* component : m_Ticking) {
         if (component->m_IsRunning) (component->*hook)();
     }
+}
+
+double Tree::SecondsUntilDue() const {
+    if (!m_Unstarted.empty() || !m_ToDestroy.empty()) return 0;
+    double seconds = std::numeric_limits<double>::infinity();
+    for (const Component* component : m_Ticking) {
+        if (component->m_IsRunning) seconds = std::min(seconds, component->SecondsUntilDue());
+        if (seconds <= 0) return 0;
+    }
+    return seconds;
 }
 
 void Tree::DestroyLater(Object* object) {

@@ -22,6 +22,8 @@ public:
 
     void StartNewComponents();
     void RunHook(void (Component::*hook)());
+    /// The soonest of the running components' `SecondsUntilDue`; 0 while any is still to start or be destroyed.
+    double SecondsUntilDue() const;
 
     void DestroyLater(Object* object);
     void DestroyNow(Object* object);

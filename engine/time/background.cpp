@@ -1,10 +1,12 @@
 #include "engine/time/background.h"
 
+#include <limits>
 #include <list>
 #include <thread>
 
 #include "engine/global.h"
 #include "engine/host.h"
+#include "engine/runtime.h"
 #include "engine/time/dispatcher.h"
 
 namespace Engine {
@@ -15,11 +17,21 @@ struct Job {
     std::jthread thread;
 };
 
+/// While one runs, its end is looked for in every frame.
+struct Jobs {
+    Jobs() {
+        AddSystem(
+            Phase::Dispatch, [] {}, [this] { return list.empty() ? std::numeric_limits<double>::infinity() : 0; });
+    }
+
+    std::list<Job> list;
+};
+
 }  // namespace
 
 void Detail::StartBackgroundJob(std::function<void(std::stop_token)> work, Action then) {
     const Dispatcher dispatcher = Dispatcher::Main();
-    auto& jobs = Global<std::list<Job>>();
+    auto& jobs = Global<Jobs>().list;
     const auto job = jobs.insert(jobs.end(), Job{std::move(then), {}});
     const auto finish = [&jobs, job] {
         const Action then = std::move(job->then);

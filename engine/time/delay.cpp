@@ -1,5 +1,6 @@
 #include "engine/time/delay.h"
 
+#include <limits>
 #include <list>
 #include <optional>
 #include <string>
@@ -28,7 +29,19 @@ struct Call {
 
 struct Calls {
     Calls() {
-        AddSystem(Phase::Timers, [this] { RunDue(); });
+        AddSystem(
+            Phase::Timers, [this] { RunDue(); }, [this] { return SecondsUntilDue(); });
+    }
+
+    double SecondsUntilDue() const {
+        double seconds = std::numeric_limits<double>::infinity();
+        for (const Call& call : pending) {
+            if (call.IsDropped()) continue;
+            const double frames = static_cast<double>(call.firstFrame - Time::Frame()) / Time::kFramesPerSecond;
+            seconds =
+                std::min(seconds, std::max(frames, Time::RealSecondsFor(call.due - Time::Now(call.clock), call.clock)));
+        }
+        return seconds;
     }
 
     void RunDue() {

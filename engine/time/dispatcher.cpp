@@ -1,5 +1,6 @@
 #include "engine/time/dispatcher.h"
 
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -8,6 +9,10 @@
 namespace Engine {
 
 struct Dispatcher::Queue {
+    bool IsEmpty() {
+        const std::lock_guard lock(mutex);
+        return actions.empty();
+    }
     std::vector<Action> Take() {
         const std::lock_guard lock(mutex);
         return std::exchange(actions, {});
@@ -21,9 +26,12 @@ namespace {
 
 struct MainQueue {
     MainQueue() {
-        AddSystem(Phase::Dispatch, [this] {
-            for (const Action& action : queue->Take()) action();
-        });
+        AddSystem(
+            Phase::Dispatch,
+            [this] {
+                for (const Action& action : queue->Take()) action();
+            },
+            [this] { return queue->IsEmpty() ? std::numeric_limits<double>::infinity() : 0; });
     }
 
     std::shared_ptr<Dispatcher::Queue> queue = std::make_shared<Dispatcher::Queue>();

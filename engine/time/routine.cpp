@@ -1,5 +1,6 @@
 #include "engine/time/routine.h"
 
+#include <limits>
 #include <list>
 #include <string>
 
@@ -32,7 +33,16 @@ struct Running {
 
 struct Routines {
     Routines() {
-        AddSystem(Phase::Timers, [this] { StepAll(); });
+        AddSystem(
+            Phase::Timers, [this] { StepAll(); }, [this] { return SecondsUntilDue(); });
+    }
+
+    double SecondsUntilDue() const {
+        double seconds = std::numeric_limits<double>::infinity();
+        for (const Running& running : all) {
+            if (!running.HasEnded()) seconds = std::min(seconds, running.routine.SecondsUntilDue());
+        }
+        return seconds;
     }
 
     void StepAll() {
@@ -53,7 +63,8 @@ Wait Wait::NextFrame() {
 }
 
 Wait Wait::Seconds(float seconds, Clock clock) {
-    return {[clock, due = Time::Now(clock) + seconds] { return Time::Now(clock) + Time::kTolerance >= due; }};
+    const double due = Time::Now(clock) + seconds;
+    return {[clock, due] { return Time::Now(clock) + Time::kTolerance >= due; }, std::pair(clock, due)};
 }
 
 Routine::~Routine() {
@@ -65,12 +76,20 @@ bool Routine::Step() {
     auto& isWaitOver = m_Handle.promise().isWaitOver;
     if (isWaitOver && !isWaitOver()) return true;
     isWaitOver = nullptr;
+    m_Handle.promise().waitsUntil.reset();
     m_Handle.resume();
     return !m_Handle.done();
 }
 
+double Routine::SecondsUntilDue() const {
+    if (!m_Handle || m_Handle.done()) return std::numeric_limits<double>::infinity();
+    const auto& until = m_Handle.promise().waitsUntil;
+    return until ? Time::RealSecondsFor(until->second - Time::Now(until->first), until->first) : 0;
+}
+
 Routine::promise_type::Pause Routine::promise_type::await_transform(const Wait& wait) {
     isWaitOver = wait.isOver;
+    waitsUntil = wait.until;
     return {};
 }
 

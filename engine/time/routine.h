@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,8 @@ class Object;
 /// What a routine awaits. It is asked once a frame, from the next frame on, whether the wait is over.
 struct Wait {
     std::function<bool()> isOver;
+    /// When the wait is over by itself, for one that only waits for a time: then nothing need ask sooner.
+    std::optional<std::pair<Clock, double>> until;
 
     static Wait NextFrame();
     static Wait Seconds(float seconds, Clock clock = Clock::Game);
@@ -35,6 +38,8 @@ public:
 
     /// Goes on if what it waits for is over. False once the routine has ended.
     bool Step();
+    /// Real seconds until what it waits for is over by itself; 0 when it has to be asked each frame.
+    double SecondsUntilDue() const;
 
 private:
     explicit Routine(Handle handle) : m_Handle(handle) {}
@@ -59,6 +64,7 @@ struct Routine::promise_type {
     Pause await_transform(Routine&& inner);
 
     std::function<bool()> isWaitOver;
+    std::optional<std::pair<Clock, double>> waitsUntil;
 };
 
 /// Runs the routine up to its first wait, then once a frame. It ends when its host is hidden or destroyed, and does

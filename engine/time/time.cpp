@@ -12,6 +12,7 @@ struct Clocks {
     double gameFrames = 0;
     float scale = 1;
     float scaleOfThisFrame = 1;
+    int framesOfThisFrame = 1;
 };
 
 }  // namespace
@@ -22,7 +23,9 @@ double Now(Clock clock) {
 }
 
 float Delta(Clock clock) {
-    return kFrameSeconds * (clock == Clock::Game ? Global<Clocks>().scaleOfThisFrame : 1.f);
+    const Clocks& clocks = Global<Clocks>();
+    return kFrameSeconds * static_cast<float>(clocks.framesOfThisFrame) *
+           (clock == Clock::Game ? clocks.scaleOfThisFrame : 1.f);
 }
 std::int64_t Frame() {
     return Global<Clocks>().frame;
@@ -34,11 +37,20 @@ void SetScale(float scale) {
     Global<Clocks>().scale = std::max(scale, 0.f);
 }
 
-void Advance() {
+void Advance(int frames) {
     Clocks& clocks = Global<Clocks>();
-    ++clocks.frame;
+    frames = std::max(frames, 1);
+    clocks.frame += frames;
+    clocks.framesOfThisFrame = frames;
     clocks.scaleOfThisFrame = clocks.scale;
-    clocks.gameFrames += clocks.scale;
+    clocks.gameFrames += static_cast<double>(clocks.scale) * frames;
+}
+
+double RealSecondsFor(double seconds, Clock clock) {
+    if (seconds <= 0) return 0;
+    if (clock == Clock::Real) return seconds;
+    const float scale = Global<Clocks>().scale;
+    return scale > 0 ? seconds / scale : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace Engine::Time

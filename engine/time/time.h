@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace Engine {
 
@@ -23,8 +24,10 @@ std::int64_t Frame();
 float Scale();
 /// 0 stops game time, from the next frame on.
 void SetScale(float scale);
-/// For the runtime: begins the next frame.
-void Advance();
+/// For the runtime: begins the next frame, which covers that many frames' time.
+void Advance(int frames = 1);
+/// Real seconds until that much time of the clock has passed; infinity while game time stands still.
+double RealSecondsFor(double seconds, Clock clock);
 
 }  // namespace Time
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/runtime.h"
+#include "engine/scene/node.h"
 
 namespace Engine {
 namespace {
@@ -133,7 +134,8 @@ Tween StartTween(const Object* owner, const void* target, float seconds, std::fu
 }
 
 TweenSystem::TweenSystem() {
-    AddSystem(Phase::Tweens, [this] { Tick(); });
+    AddSystem(
+        Phase::Tweens, [this] { Tick(); }, [this] { return SecondsUntilDue(); });
 }
 
 std::vector<std::shared_ptr<Timeline>> TweenSystem::WithTarget(const void* target) const {
@@ -142,6 +144,17 @@ std::vector<std::shared_ptr<Timeline>> TweenSystem::WithTarget(const void* targe
         if (target && timeline->target == target && !timeline->isNested) found.push_back(timeline);
     }
     return found;
+}
+
+double TweenSystem::SecondsUntilDue() const {
+    // What moves in a room that is not shown, such as its fans and moths, can go on in larger steps unseen.
+    const bool isMoving = std::ranges::any_of(m_Timelines, [](const auto& timeline) {
+        const Object* owner = timeline->Owner();
+        return !timeline->isNested && timeline->IsAlive() && timeline->IsPlaying() &&
+               !(owner && owner->GetNode() && !owner->GetNode()->IsActiveInTree()) &&
+               Time::RealSecondsFor(1, timeline->clock) < std::numeric_limits<double>::infinity();
+    });
+    return isMoving ? 0 : std::numeric_limits<double>::infinity();
 }
 
 void TweenSystem::Tick() {

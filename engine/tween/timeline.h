@@ -34,6 +34,8 @@ public:
 
     double Duration() const;
     double Elapsed() const { return m_Time; }
+    /// Null once the owner is gone.
+    const Object* Owner() const { return m_Lease.Owner(); }
     bool IsEndless() const { return loops < 0; }
     bool IsAlive() const { return !m_IsKilled && !m_Lease.IsRevoked(); }
     bool IsPlaying() const { return m_IsPlaying && !m_IsComplete; }
@@ -109,6 +111,9 @@ public:
 
 private:
     void Tick();
+
+    /// 0 while a timeline plays on a clock that runs.
+    double SecondsUntilDue() const;
 
     std::vector<std::shared_ptr<Timeline>> m_Timelines;
 };

@@ -1,5 +1,8 @@
 #include "engine/ui/scroll_view.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/scene/type.h"
 #include "engine/ui/layout.h"
 
@@ -140,6 +143,19 @@ void ScrollView::OnLateUpdate() {
     }
     if (std::exchange(m_LastPosition, content->AnchoredPosition()) != content->AnchoredPosition())
         onValueChanged.Invoke();
+}
+
+double ScrollView::SecondsUntilDue() const {
+    const Node* content = Content();
+    if (!content) return std::numeric_limits<double>::infinity();
+    if (IsMoving() || content->AnchoredPosition() != m_LastPosition) return 0;
+    if (m_Movement == Movement::Unrestricted) return std::numeric_limits<double>::infinity();
+    const Rect range = Range();
+    for (const int axis : {0, 1}) {
+        const float place = content->AnchoredPosition()[axis];
+        if (Scrolls(axis) && std::abs(place - Within(range, axis, place)) >= kRestDistance / 100) return 0;
+    }
+    return std::numeric_limits<double>::infinity();
 }
 
 void ScrollView::Coast(Node& content) {

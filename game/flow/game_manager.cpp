@@ -1,5 +1,7 @@
 #include "game/flow/game_manager.h"
 
+#include <limits>
+
 #include "core/assets/asset_bundle_manager.h"
 #include "core/sdk/device_tools.h"
 #include "core/sdk/event_center.h"
@@ -127,6 +129,11 @@ void GameManager::StarGame() {
     m_Stage = Stage::Running;
     WindowManager::Instance().OpenWindow(WindowName::Window_Start);
     ShowSaveNotices();
+}
+
+double GameManager::SecondsUntilDue() const {
+    const bool isBehind = FileManager::PendingWrites() > 0 || Engine::Prefs::IsUnwritten();
+    return isBehind ? std::max(m_NextSaveRetry - Time::Now(Clock::Real), 0.) : std::numeric_limits<double>::infinity();
 }
 
 void GameManager::RetrySaves() {

@@ -47,6 +47,8 @@ public:
     void OnCreate() override;
     void OnStart() override { AuthicInit(); }
     void OnUpdate() override { FunUpdate(); }
+    /// Only a save that could not be written waits for a time; the daily reset can wait for any frame.
+    double SecondsUntilDue() const override;
 
     bool isLogoTransComplete = false;
 

@@ -2,6 +2,8 @@
 
 #include "game/flow/ui_root.h"
 
+#include <limits>
+
 #include "engine/base/log.h"
 #include "engine/runtime.h"
 #include "engine/scene/type.h"
@@ -145,6 +147,10 @@ void UIRoot::Init() {
     InitFades();
     InitToast();
     m_Guide->Init();
+}
+
+double UIRoot::SecondsUntilDue() const {
+    return Screen::Size() != m_FittedScreen || m_Drunk.enabled ? 0 : std::numeric_limits<double>::infinity();
 }
 
 void UIRoot::OnUpdate() {

@@ -120,6 +120,7 @@ public:
     void Check(DataCheck& check) const override;
     void OnLoaded() override;
     void OnUpdate() override;
+    double SecondsUntilDue() const override;
 
     Node* m_RegionResolutionTran = nullptr;  ///< holds everything, and is what shakes
     Node* m_MissionPanel = nullptr;          ///< parent of the chapter's root

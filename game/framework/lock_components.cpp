@@ -1,5 +1,7 @@
 #include "game/framework/lock_components.h"
 
+#include <limits>
+
 #include "engine/scene/type.h"
 #include "game/data/content/skip_manager.h"
 #include "game/framework/lock_base.h"
@@ -36,6 +38,10 @@ bool LockOffer::IsReady() const {
 void LockOffer::OnEnable() {
     m_IsWaiting = m_Lock != nullptr;
     OnUpdate();
+}
+
+double LockOffer::SecondsUntilDue() const {
+    return m_IsWaiting ? 0 : std::numeric_limits<double>::infinity();
 }
 
 void LockOffer::OnUpdate() {

@@ -26,6 +26,8 @@ public:
 
     void OnEnable() override;
     void OnUpdate() override;
+    /// Only a waiting offer asks each frame whether it is ready.
+    double SecondsUntilDue() const override;
 
     std::string m_NeedPreOperation;
 

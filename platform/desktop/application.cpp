@@ -1,6 +1,7 @@
 #include "platform/desktop/application.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +31,10 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr SteadyClock::duration kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
 /// After a longer stall the game goes on from where it was, and does not race to catch up.
 constexpr int kMostFramesAtOnce = 6;
+/// The longest a still screen waits without a frame of logic: what other threads hand over is taken in by then.
+constexpr int kLongestWaitFrames = Time::kFramesPerSecond / 4;
+/// Frames at the full pace after each picture: a sharper copy of a picture may still be on its way.
+constexpr int kSettleFrames = Time::kFramesPerSecond / 2;
 constexpr Int2 kSmallestWindow = Int2(kStageSize) / 2;
 constexpr std::string_view kPlaceFile = "window.txt";
 /// Blocks of this size go straight back to the system when freed, or decoded pictures would pile up in the heap.
@@ -88,14 +93,12 @@ Application::Application(const std::string& title)
 }
 
 void Application::Run() {
-    SteadyClock::time_point due = SteadyClock::now();
+    m_Due = SteadyClock::now();
     const double startedAt = SecondsSinceBoot() - Time::Uptime();
     while (!m_Host.HasQuit()) {
-        std::this_thread::sleep_until(due);
+        const int frames = Wait();
         Time::ReportUptime(SecondsSinceBoot() - startedAt);
-        const int frames = 1 + static_cast<int>((SteadyClock::now() - due) / kFrame);
-        due += frames * kFrame;
-        Step(std::min(frames, kMostFramesAtOnce));
+        StepAfterWait(frames);
         if (isScreenshotAsked) {
             TakeScreenshot(m_ScreenshotPath);
             m_Host.Quit();
@@ -113,8 +116,57 @@ void Application::TakeScreenshot(const std::string& path) {
 bool Application::Step(int frames) {
     PollEvents();
     for (int i = 0; i < frames && !m_Host.HasQuit(); ++i) m_Runtime.Tick();
+    return EndStep();
+}
+
+int Application::Wait() {
+    const int stillFrames = isScreenshotAsked || Time::Frame() - m_DrawnFrame < kSettleFrames ? 0 : FramesUntilStale();
+    m_WasStill = stillFrames > 1;
+    if (m_WasStill) {
+        // Only what the window sends can change anything before then.
+        const SteadyClock::time_point wake = m_Due + (std::min(stillFrames, kLongestWaitFrames) - 1) * kFrame;
+        for (SteadyClock::time_point now = SteadyClock::now(); now < wake; now = SteadyClock::now()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now);
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()))) break;
+        }
+    }
+    // Events are taken in on the beat of frames, as while things move.
+    std::this_thread::sleep_until(m_Due);
+    const int frames = 1 + static_cast<int>((SteadyClock::now() - m_Due) / kFrame);
+    m_Due += frames * kFrame;
+    return std::min(frames, m_WasStill ? kLongestWaitFrames + kMostFramesAtOnce : kMostFramesAtOnce);
+}
+
+bool Application::StepAfterWait(int frames) {
+    if (!m_WasStill || frames <= 1) return Step(frames);
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        // What the events start must begin at the full pace, not a stretch into its motion.
+        m_Runtime.Tick(frames - 1);
+        return Step(1);
+    }
+    PollEvents();
+    m_Runtime.Tick(frames);
+    return EndStep();
+}
+
+int Application::FramesUntilStale() const {
+    const double seconds = m_Runtime.SecondsUntilDue();
+    if (seconds < Time::kFrameSeconds) return 0;
+    const int due = static_cast<int>(
+        std::min<double>(std::ceil(seconds * Time::kFramesPerSecond - Time::kTolerance), kLongestWaitFrames));
+    // An effect of the screen that moves by itself.
+    const double now = Time::Now(Clock::Real);
+    for (int frames = 0; frames < due; ++frames) {
+        if (m_Renderer.IsStale(now + static_cast<double>(frames) / Time::kFramesPerSecond)) return frames;
+    }
+    return due;
+}
+
+bool Application::EndStep() {
     m_Input.PlaceInputMethod();
     const bool hasDrawn = Draw();
+    if (hasDrawn) m_DrawnFrame = Time::Frame();
     // Decoding leaves the heap full of holes, which would count as the game's memory until they were used again.
     if (m_Renderer.Update()) malloc_trim(0);
     return hasDrawn;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 
 #include "engine/base/action.h"
@@ -23,9 +25,20 @@ public:
     void Run();
     /// Takes in the window's events, runs that many frames of logic, and draws if anything changed; tells if it drew.
     bool Step(int frames = 1);
+    /// Sleeps until a frame of logic is due, and gives how many frames of time have passed since the last. While
+    /// anything moves that is the next 1/60 s; while nothing does, it waits for the window's next event or the next
+    /// thing due, a quarter of a second at most, so that a still screen costs next to nothing.
+    int Wait();
+    /// Runs what `Wait` found: after a still stretch, that stretch as one frame of logic at the real time that
+    /// passed, then, if events ended it, one more frame that takes them in; else up to six frames of a stall.
+    bool StepAfterWait(int frames);
 
 private:
     void PollEvents();
+    /// The end of a step: draws if anything changed, and tells if it did.
+    bool EndStep();
+    /// Frames until the picture on screen would change with nothing else happening.
+    int FramesUntilStale() const;
     bool Draw();
     void TakeScreenshot(const std::string& path);
 
@@ -38,6 +51,10 @@ private:
     Engine::ScreenFilters m_DrawnFilters;
     Engine::Int2 m_PixelSize{0};
     std::string m_ScreenshotPath;
+    /// When the next frame of logic is due at the full pace.
+    std::chrono::steady_clock::time_point m_Due = std::chrono::steady_clock::now();
+    std::int64_t m_DrawnFrame = 0;
+    bool m_WasStill = false;
 };
 
 /// Runs a program's whole life: opens the window, makes sure that the archives are there, calls `start` and runs to

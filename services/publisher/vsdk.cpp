@@ -1,5 +1,7 @@
 #include "services/publisher/vsdk.h"
 
+#include <limits>
+
 #include "core/sdk/android_java_class_mgr.h"
 #include "core/sdk/channel.h"
 #include "core/sdk/delay_call_action.h"
@@ -118,6 +120,10 @@ bool VSDK::IsLogin() const {
 void VSDK::OnStart() {
     StartRoutine(this, WatchNetwork());
     StartRoutine(this, CountPlayTime());
+}
+
+double VSDK::SecondsUntilDue() const {
+    return m_WasBackDown ? 0 : std::numeric_limits<double>::infinity();
 }
 
 void VSDK::OnUpdate() {

@@ -41,6 +41,7 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    double SecondsUntilDue() const override;
 
     bool IsSdkInit = false;
     bool StartNetWorkCheck = false;

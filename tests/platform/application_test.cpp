@@ -1,10 +1,16 @@
 #include "platform/desktop/application.h"
 
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "engine/time/delay.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 
 namespace Desktop {
@@ -19,7 +25,34 @@ protected:
         return Application("Test");
     }
 
+    /// Runs the loop as the game does until it waits on a still screen; false if it never does.
+    bool Settle() {
+        for (int step = 0; step < 300; ++step) {
+            const int frames = application.Wait();
+            application.StepAfterWait(frames);
+            if (frames > 1) return true;
+        }
+        return false;
+    }
+
+    /// A press at the stage's centre from another thread, as the window would send it while the loop waits.
+    static std::jthread PressLater(std::chrono::milliseconds after) {
+        return std::jthread([after] {
+            std::this_thread::sleep_for(after);
+            SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 568, .y = 320}};
+            SDL_PushEvent(&press);
+        });
+    }
+
+    /// A press left down would keep the next test's loop at the full pace.
+    ~ApplicationTest() override {
+        SDL_Event release{.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 568, .y = 320}};
+        SDL_PushEvent(&release);
+        application.Step();
+    }
+
     Application application = Open();
+    int frames = 0;
 };
 
 TEST_F(ApplicationTest, AFrameInWhichNothingChangedIsNotDrawn) {
@@ -45,6 +78,41 @@ TEST_F(ApplicationTest, APressLandsWhereItAppearsAfterAResize) {
     application.Step();
     EXPECT_TRUE(Input::IsPressed());
     EXPECT_LT(Distance(Input::PointerCanvasPosition(), {-468, 270}), 1);
+}
+
+TEST_F(ApplicationTest, AStillScreenWaitsYetADelayedCallFiresOnTime) {
+    ASSERT_TRUE(Settle()) << "the loop never waited";
+    AddSystem(Phase::Update, [this] { ++frames; });
+    const double due = Time::Now(Clock::Real) + 0.4;
+    const int begun = frames;
+    auto firedAt = std::make_shared<double>(0);
+    Delay(nullptr, 0.4f, [firedAt] { *firedAt = Time::Now(Clock::Real); });
+    while (*firedAt == 0) application.StepAfterWait(application.Wait());
+    EXPECT_LE(*firedAt - due, 3. / 60) << "a frame or two late at most, if the machine is busy";
+    EXPECT_LT(frames - begun, 12) << "24 at the full pace";
+}
+
+TEST_F(ApplicationTest, APressDuringAWaitIsTakenInByTheNextFrame) {
+    ASSERT_TRUE(Settle());
+    const std::jthread press = PressLater(std::chrono::milliseconds(50));
+    const int waited = application.Wait();
+    application.StepAfterWait(waited);
+    EXPECT_TRUE(Input::IsPressed());
+    EXPECT_LT(waited, 15) << "the press ended the wait, a quarter of a second long";
+}
+
+TEST_F(ApplicationTest, WhatAPressStartsAfterAWaitBeginsAtTheFullPace) {
+    Node* thing = Node::Create("Thing");
+    AddSystem(Phase::Update, [thing] {
+        if (Input::WasPressed()) Tweens::MoveX(thing, 60, 1).SetEase(Ease::Linear);
+    });
+    ASSERT_TRUE(Settle());
+    const std::jthread press = PressLater(std::chrono::milliseconds(100));
+    const int waited = application.Wait();
+    ASSERT_GT(waited, 1);
+    application.StepAfterWait(waited);
+    EXPECT_NEAR(thing->AnchoredPosition().x, 1, 1e-3) << "one frame of its motion, not the wait's";
+    EXPECT_EQ(Runtime::Current().SecondsUntilDue(), 0) << "it goes on at 60 frames a second";
 }
 
 }  // namespace

@@ -156,7 +156,13 @@ private:
     /// Frames at the real pace; gives the time that each took.
     std::vector<double> Play(int frames, const Action& eachFrame = {}) {
         std::vector<double> times;
-        for (SteadyClock::time_point due = SteadyClock::now(); std::ssize(times) < frames;) {
+        // As the game's own loop runs them, which waits while nothing is due.
+        for (int passed = 0; !eachFrame && passed < frames;) {
+            const int due = m_App.Wait();
+            passed += due;
+            times.push_back(MillisecondsOf([&] { m_DrawnFrames += m_App.StepAfterWait(due); }));
+        }
+        for (SteadyClock::time_point due = SteadyClock::now(); eachFrame && std::ssize(times) < frames;) {
             std::this_thread::sleep_until(due += std::chrono::microseconds(1'000'000 / kSecond));
             Engine::Run(eachFrame);
             times.push_back(MillisecondsOf([this] { m_DrawnFrames += m_App.Step(); }));

@@ -1,5 +1,7 @@
 #include "game/windows/hud/window_common.h"
 
+#include <limits>
+
 #include "engine/input/input.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
@@ -80,6 +82,12 @@ void Window_Common::Open() {
     if (!GameDataManager::IsDubug()) return;
     m_Item->SetActive(true);
     m_Map->SetActive(true);
+}
+
+/// Presses are the input's to wake for; the wiggle waits for its time.
+double Window_Common::SecondsUntilDue() const {
+    return m_isShowTipAnimation ? std::numeric_limits<double>::infinity()
+                                : Time::RealSecondsFor(m_tipsAttackTimer - Time::Now(), Clock::Game);
 }
 
 void Window_Common::OnUpdate() {

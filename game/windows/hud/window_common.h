@@ -19,6 +19,7 @@ public:
     void Init(WindowName name) override;
     void Open() override;
     void OnUpdate() override;
+    double SecondsUntilDue() const override;
 
     void ShowSkipBtn(int SkipNum, Action SkipCallBack);
     void HideSkipBtn();

@@ -1,5 +1,7 @@
 #include "game/windows/widgets/overflow_marks.h"
 
+#include <limits>
+
 #include "engine/scene/node.h"
 #include "engine/scene/type.h"
 #include "engine/ui/scroll_view.h"
@@ -34,12 +36,23 @@ void OverflowMarks::Scroll(float direction) {
         scroll->ScrollBy({0, direction * kPage * m_View->CanvasBounds().Size().y});
 }
 
-void OverflowMarks::OnUpdate() {
-    if (HasBadData()) return;
+std::pair<bool, bool> OverflowMarks::Wanted() const {
     const Rect view = m_View->CanvasBounds(), content = m_Content->CanvasBounds();
     const bool isLong = content.Size().y > view.Size().y + kLeastHidden;
-    m_Above->SetActive(isLong && content.max.y > view.max.y + kLeastHidden);
-    m_Below->SetActive(isLong && content.min.y < view.min.y - kLeastHidden);
+    return {isLong && content.max.y > view.max.y + kLeastHidden, isLong && content.min.y < view.min.y - kLeastHidden};
+}
+
+void OverflowMarks::OnUpdate() {
+    if (HasBadData()) return;
+    const auto [above, below] = Wanted();
+    m_Above->SetActive(above);
+    m_Below->SetActive(below);
+}
+
+double OverflowMarks::SecondsUntilDue() const {
+    if (HasBadData()) return std::numeric_limits<double>::infinity();
+    const auto [above, below] = Wanted();
+    return above == m_Above->IsActive() && below == m_Below->IsActive() ? std::numeric_limits<double>::infinity() : 0;
 }
 
 }  // namespace Hollowmere

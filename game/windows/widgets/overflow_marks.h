@@ -18,9 +18,13 @@ public:
 
 protected:
     void OnUpdate() override;
+    double SecondsUntilDue() const override;
 
 private:
     void Scroll(float direction);
+
+    /// Whether each mark should show: content hidden above, below.
+    std::pair<bool, bool> Wanted() const;
 
     Node* m_View = nullptr;
     Node* m_Content = nullptr;

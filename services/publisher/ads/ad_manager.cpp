@@ -1,5 +1,7 @@
 #include "services/publisher/ads/ad_manager.h"
 
+#include <limits>
+
 #include "core/sdk/event_center.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
@@ -46,6 +48,12 @@ void AdManager::Init() {
     AddEvent(this, EventCenterName::InterstitialClose, [this] { InterstitialClose(); });
     AddEvent(this, EventCenterName::RewardFail, [this] { RewardFail(); });
     IsInit = true;
+}
+
+double AdManager::SecondsUntilDue() const {
+    if (!callbackQueue.empty()) return 0;
+    return isInterstitialWaitTimeOK ? std::numeric_limits<double>::infinity()
+                                    : Engine::Time::RealSecondsFor(interstitialAdWaitTime, Engine::Clock::Game);
 }
 
 void AdManager::OnUpdate() {

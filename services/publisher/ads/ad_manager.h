@@ -60,6 +60,7 @@ public:
     void RetryInitSdk() { m_AdCtr.RetryInitSdk(); }
 
     void OnUpdate() override;
+    double SecondsUntilDue() const override;
 
 private:
     void Init();

@@ -1,5 +1,7 @@
 #include "services/publisher/quor/manager.h"
 
+#include <limits>
+
 #include "core/io/json_util.h"
 #include "core/sdk/platform.h"
 #include "engine/base/log.h"
@@ -82,6 +84,11 @@ QuorSDKInterface& QuorSDKManager::Interface() {
 void QuorSDKManager::OnCreate() {
     QuorSDKCallback::InitCallback();
     LogInfo("QuorSDK {}", QuorSdkVersion);
+}
+
+/// It only answers to keys, and the input wakes for those.
+double QuorSDKManager::SecondsUntilDue() const {
+    return std::numeric_limits<double>::infinity();
 }
 
 void QuorSDKManager::OnUpdate() {

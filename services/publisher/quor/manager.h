@@ -121,6 +121,7 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    double SecondsUntilDue() const override;
     void OnDestroy() override;
 
 private:
