@@ -83,13 +83,15 @@ TEST_F(ApplicationTest, APressLandsWhereItAppearsAfterAResize) {
 TEST_F(ApplicationTest, AStillScreenWaitsYetADelayedCallFiresOnTime) {
     ASSERT_TRUE(Settle()) << "the loop never waited";
     AddSystem(Phase::Update, [this] { ++frames; });
-    const double due = Time::Now(Clock::Real) + 0.4;
+    // Due 0.3 s on, between two of the loop's longest waits: a loop that slept through it would call it at 0.5 s.
+    const double due = Time::Now(Clock::Real) + 0.3;
     const int begun = frames;
     auto firedAt = std::make_shared<double>(0);
-    Delay(nullptr, 0.4f, [firedAt] { *firedAt = Time::Now(Clock::Real); });
+    Delay(nullptr, 0.3f, [firedAt] { *firedAt = Time::Now(Clock::Real); });
     while (*firedAt == 0) application.StepAfterWait(application.Wait());
-    EXPECT_LE(*firedAt - due, 3. / 60) << "a frame or two late at most, if the machine is busy";
-    EXPECT_LT(frames - begun, 12) << "24 at the full pace";
+    EXPECT_GE(*firedAt, due - 1. / 60);
+    EXPECT_LE(*firedAt - due, 0.1) << "a few frames late at most, even on a busy machine";
+    EXPECT_LT(frames - begun, 12) << "18 at the full pace";
 }
 
 TEST_F(ApplicationTest, APressDuringAWaitIsTakenInByTheNextFrame) {
