@@ -49,16 +49,18 @@ struct PixelBox {
 /// A glyph's core is where the text changes the picture most; its edges are blended with what lies behind.
 constexpr double kCore = 0.9;
 constexpr float kArrived = 0.99f;
-/// A stage-wide layer at least this opaque is a shade.
+/// A layer at least this opaque is a shade.
 constexpr float kLeastShade = 0.3f;
 /// Less change than this is no text to be read.
 constexpr double kLeastMark = 0.02;
 
-/// A layer that darkens the whole stage beneath it, as a modal window or the tutorial does, puts what it covers out
-/// of play. What it holds, such as the tutorial's spotlight and words, is seen through it.
+/// A layer that darkens the whole stage beneath it, as a modal window or the tutorial does, or a panel that darkens a
+/// close-up, puts what it covers out of play. What it holds, such as the tutorial's spotlight and words, is seen
+/// through it.
 struct Shade {
     const Node* node;
     int order;
+    bool wholeStage;
 };
 
 void Walk(const Node* node, std::map<const Node*, int>& order) {
@@ -75,11 +77,16 @@ float AlphaOf(const Graphic& graphic) {
     return alpha;
 }
 
+bool CoversStage(const Node* node) {
+    const Rect bounds = node->CanvasBounds();
+    return bounds.Contains(kStageSize * -.49f) && bounds.Contains(kStageSize * .49f);
+}
+
+/// A stage-wide layer, or a panel of plain colour such as a game-over panel laid over a close-up.
 bool IsShade(const Image& image) {
-    const Rect bounds = image.GetNode()->CanvasBounds();
     const float alpha = AlphaOf(image);
     return image.IsEnabled() && image.GetNode()->IsActiveInTree() && alpha >= kLeastShade && alpha < 1 &&
-           bounds.Contains(kStageSize * -.49f) && bounds.Contains(kStageSize * .49f);
+           (CoversStage(image.GetNode()) || !image.GetSprite());
 }
 
 /// Where the glyphs may lie: a text with no size of its own spreads from its pivot.
@@ -97,7 +104,10 @@ Rect GlyphBounds(const Text& text) {
 bool IsOutOfPlay(const Node* node, const std::vector<Shade>& shades, const std::map<const Node*, int>& order) {
     const Rect bounds = node->CanvasBounds();
     return std::ranges::any_of(shades, [&](const Shade& shade) {
-        return order.at(node) < shade.order && std::ranges::none_of(shade.node->Children(), [&](const Node* held) {
+        const Rect shaded = shade.node->CanvasBounds();
+        const bool covers = shade.wholeStage || (shaded.Contains(bounds.min) && shaded.Contains(bounds.max));
+        return order.at(node) < shade.order && covers &&
+               std::ranges::none_of(shade.node->Children(), [&](const Node* held) {
                    return held->IsActiveInTree() && held->CanvasBounds().Contains(bounds.min) &&
                           held->CanvasBounds().Contains(bounds.max);
                });
@@ -116,7 +126,8 @@ std::vector<DrawnText> MeasureTexts() {
     Walk(Node::Root(), order);
     std::vector<Shade> shades;
     for (const Image* image : Node::Root()->GetAllInChildren<Image>()) {
-        if (IsShade(*image)) shades.push_back({image->GetNode(), order.at(image->GetNode())});
+        if (IsShade(*image))
+            shades.push_back({image->GetNode(), order.at(image->GetNode()), CoversStage(image->GetNode())});
     }
     std::vector<Text*> texts;
     for (Text* text : Node::Root()->GetAllInChildren<Text>()) {
