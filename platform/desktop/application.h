@@ -32,6 +32,8 @@ public:
     /// Runs what `Wait` found: after a still stretch, that stretch as one frame of logic at the real time that
     /// passed, then, if events ended it, one more frame that takes them in; else up to six frames of a stall.
     bool StepAfterWait(int frames);
+    /// Whether the last `Wait` found the screen still, rather than a machine running late.
+    bool WasStill() const { return m_WasStill; }
 
 private:
     void PollEvents();

@@ -25,12 +25,13 @@ protected:
         return Application("Test");
     }
 
-    /// Runs the loop as the game does until it waits on a still screen; false if it never does.
+    /// Runs the loop as the game does until it waits on a still screen; false if it never does. A busy machine also
+    /// gives several frames at once, but only after a wait on a still screen is it still.
     bool Settle() {
         for (int step = 0; step < 300; ++step) {
             const int frames = application.Wait();
             application.StepAfterWait(frames);
-            if (frames > 1) return true;
+            if (application.WasStill()) return true;
         }
         return false;
     }
