@@ -1,11 +1,10 @@
 #include "core/assets/asset_bundle_manager.h"
 
-#include <limits>
-
 #include "core/scene/scene_objects.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/strings.h"
 #include "engine/global.h"
+#include "engine/time/time.h"
 
 using Engine::Assets;
 
@@ -73,7 +72,7 @@ void AssetBundleManager::UnloadForce() {
 }
 
 double AssetBundleManager::SecondsUntilDue() const {
-    return m_AssetBundleRequests.empty() ? std::numeric_limits<double>::infinity() : 0;
+    return Engine::Time::DueWhile(!m_AssetBundleRequests.empty());
 }
 
 void AssetBundleManager::OnUpdate() {

@@ -1,12 +1,11 @@
 #include "core/sdk/delay_call_action.h"
 
-#include <limits>
-
 #include <algorithm>
 
 #include "core/time/delay_call.h"
 #include "core/util/shield.h"
 #include "engine/time/delay.h"
+#include "engine/time/time.h"
 
 namespace V_SDK {
 
@@ -70,7 +69,7 @@ void DelayCallAction::RemoveAllUpdateAction() {
 }
 
 double DelayCallAction::SecondsUntilDue() const {
-    return updateActions.empty() && updateActionsTempDic.empty() ? std::numeric_limits<double>::infinity() : 0;
+    return Engine::Time::DueWhile(!updateActions.empty() || !updateActionsTempDic.empty());
 }
 
 void DelayCallAction::OnUpdate() {

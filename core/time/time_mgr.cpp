@@ -1,11 +1,10 @@
 #include "core/time/time_mgr.h"
 
-#include <limits>
-
 #include <ranges>
 
 #include "core/util/shield.h"
 #include "engine/base/lists.h"
+#include "engine/time/time.h"
 
 namespace Velmora::Core {
 
@@ -49,7 +48,7 @@ void TimeMgr::RemoveAll() {
 
 double TimeMgr::SecondsUntilDue() const {
     if (!NormalUpdateList.empty()) return 0;
-    double seconds = std::numeric_limits<double>::infinity();
+    double seconds = Engine::Time::kNeverDue;
     for (const auto& task : taskList)
         seconds = std::min(seconds, Engine::Time::RealSecondsFor(task->timeDelay, Engine::Clock::Game));
     return seconds;

@@ -1,12 +1,12 @@
 #include "engine/animation/animator.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/animation/clip_reader.h"
 #include "engine/base/log.h"
 #include "engine/runtime.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 
@@ -34,7 +34,7 @@ private:
             const Animator* animator = ref.Get();
             return animator && animator->IsRunning() && animator->m_Speed > 0 && animator->IsMoving();
         });
-        return isMoving && Time::Scale() > 0 ? 0 : std::numeric_limits<double>::infinity();
+        return Time::DueWhile(isMoving && Time::Scale() > 0);
     }
 
     std::vector<Ref<Animator>> m_Animators;

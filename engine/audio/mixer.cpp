@@ -1,7 +1,6 @@
 #include "engine/audio/mixer.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/audio/speaker.h"
 #include "engine/runtime.h"
@@ -50,7 +49,7 @@ std::vector<std::string> Mixer::TakePlayed() {
 }
 
 double Mixer::SecondsUntilDue() const {
-    double seconds = std::numeric_limits<double>::infinity();
+    double seconds = Time::kNeverDue;
     for (const auto& [id, voice] : m_Voices) {
         if (voice.isLooping || voice.settings.isPaused || voice.settings.pitch <= 0) continue;
         seconds = std::min(seconds, (voice.clip->seconds - voice.position) / voice.settings.pitch);

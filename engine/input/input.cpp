@@ -1,13 +1,13 @@
 #include "engine/input/input.h"
 
 #include <deque>
-#include <limits>
 #include <string>
 
 #include "engine/base/lists.h"
 #include "engine/input/pointer_router.h"
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
@@ -32,7 +32,7 @@ struct InputSystem {
     /// pointer may be dragging something.
     double SecondsUntilDue() const {
         const bool isBusy = !queue.empty() || pointer.IsPressed() || wasPressed || wasReleased || !keys.empty();
-        return isBusy ? 0 : std::numeric_limits<double>::infinity();
+        return Time::DueWhile(isBusy);
     }
 
     void Tick() {

@@ -1,7 +1,6 @@
 #include "engine/physics/body.h"
 
 #include <algorithm>
-#include <limits>
 #include <list>
 
 #include <box2d/box2d.h>
@@ -10,6 +9,7 @@
 #include "engine/physics/shape.h"
 #include "engine/runtime.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
@@ -195,7 +195,7 @@ private:
         const bool isAny = std::ranges::any_of(m_Bodies, [](const auto& ref) { return ref && ref->IsRunning(); });
         const bool isStill = m_BodiesStepped == m_Bodies.size() &&
                              std::ranges::all_of(m_Frames, [](const BodyFrame& frame) { return frame.WasStill(); });
-        return isAny && !isStill ? 0 : std::numeric_limits<double>::infinity();
+        return Time::DueWhile(isAny && !isStill);
     }
 
     void Step() {

@@ -1,10 +1,10 @@
 #include "engine/scene/tree.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/runtime.h"
 #include "engine/scene/realm.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 
@@ -73,7 +73,7 @@ void Tree::RunHook(void (Component::*hook)()) {
 
 double Tree::SecondsUntilDue() const {
     if (!m_Unstarted.empty() || !m_ToDestroy.empty()) return 0;
-    double seconds = std::numeric_limits<double>::infinity();
+    double seconds = Time::kNeverDue;
     for (const Component* component : m_Ticking) {
         if (component->m_IsRunning) seconds = std::min(seconds, component->SecondsUntilDue());
         if (seconds <= 0) return 0;

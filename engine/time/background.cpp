@@ -1,6 +1,5 @@
 #include "engine/time/background.h"
 
-#include <limits>
 #include <list>
 #include <thread>
 
@@ -8,6 +7,7 @@
 #include "engine/host.h"
 #include "engine/runtime.h"
 #include "engine/time/dispatcher.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
@@ -21,7 +21,7 @@ struct Job {
 struct Jobs {
     Jobs() {
         AddSystem(
-            Phase::Dispatch, [] {}, [this] { return list.empty() ? std::numeric_limits<double>::infinity() : 0; });
+            Phase::Dispatch, [] {}, [this] { return Time::DueWhile(!list.empty()); });
     }
 
     std::list<Job> list;

@@ -1,12 +1,12 @@
 #include "engine/time/delay.h"
 
-#include <limits>
 #include <list>
 #include <optional>
 #include <string>
 
 #include "engine/runtime.h"
 #include "engine/scene/object.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
@@ -34,7 +34,7 @@ struct Calls {
     }
 
     double SecondsUntilDue() const {
-        double seconds = std::numeric_limits<double>::infinity();
+        double seconds = Time::kNeverDue;
         for (const Call& call : pending) {
             if (call.IsDropped()) continue;
             const double frames = static_cast<double>(call.firstFrame - Time::Frame()) / Time::kFramesPerSecond;

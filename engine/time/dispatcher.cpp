@@ -1,10 +1,10 @@
 #include "engine/time/dispatcher.h"
 
-#include <limits>
 #include <mutex>
 #include <vector>
 
 #include "engine/runtime.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 
@@ -31,7 +31,7 @@ struct MainQueue {
             [this] {
                 for (const Action& action : queue->Take()) action();
             },
-            [this] { return queue->IsEmpty() ? std::numeric_limits<double>::infinity() : 0; });
+            [this] { return Time::DueWhile(!queue->IsEmpty()); });
     }
 
     std::shared_ptr<Dispatcher::Queue> queue = std::make_shared<Dispatcher::Queue>();

@@ -1,11 +1,11 @@
 #include "engine/time/routine.h"
 
-#include <limits>
 #include <list>
 #include <string>
 
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
@@ -38,7 +38,7 @@ struct Routines {
     }
 
     double SecondsUntilDue() const {
-        double seconds = std::numeric_limits<double>::infinity();
+        double seconds = Time::kNeverDue;
         for (const Running& running : all) {
             if (!running.HasEnded()) seconds = std::min(seconds, running.routine.SecondsUntilDue());
         }
@@ -82,7 +82,7 @@ bool Routine::Step() {
 }
 
 double Routine::SecondsUntilDue() const {
-    if (!m_Handle || m_Handle.done()) return std::numeric_limits<double>::infinity();
+    if (!m_Handle || m_Handle.done()) return Time::kNeverDue;
     const auto& until = m_Handle.promise().waitsUntil;
     return until ? Time::RealSecondsFor(until->second - Time::Now(until->first), until->first) : 0;
 }

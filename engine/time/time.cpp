@@ -50,7 +50,7 @@ double RealSecondsFor(double seconds, Clock clock) {
     if (seconds <= 0) return 0;
     if (clock == Clock::Real) return seconds;
     const float scale = Global<Clocks>().scale;
-    return scale > 0 ? seconds / scale : std::numeric_limits<double>::infinity();
+    return scale > 0 ? seconds / scale : kNeverDue;
 }
 
 }  // namespace Engine::Time

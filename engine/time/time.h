@@ -29,5 +29,12 @@ void Advance(int frames = 1);
 /// Real seconds until that much time of the clock has passed; infinity while game time stands still.
 double RealSecondsFor(double seconds, Clock clock);
 
+/// How soon something is due (`Runtime::SecondsUntilDue`) while nothing of its own is coming.
+inline constexpr double kNeverDue = std::numeric_limits<double>::infinity();
+/// Due at once while busy, and never otherwise.
+constexpr double DueWhile(bool busy) {
+    return busy ? 0 : kNeverDue;
+}
+
 }  // namespace Time
 }  // namespace Engine

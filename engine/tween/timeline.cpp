@@ -5,6 +5,7 @@
 
 #include "engine/runtime.h"
 #include "engine/scene/node.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
@@ -152,9 +153,9 @@ double TweenSystem::SecondsUntilDue() const {
         const Object* owner = timeline->Owner();
         return !timeline->isNested && timeline->IsAlive() && timeline->IsPlaying() &&
                !(owner && owner->GetNode() && !owner->GetNode()->IsActiveInTree()) &&
-               Time::RealSecondsFor(1, timeline->clock) < std::numeric_limits<double>::infinity();
+               Time::RealSecondsFor(1, timeline->clock) < Time::kNeverDue;
     });
-    return isMoving ? 0 : std::numeric_limits<double>::infinity();
+    return Time::DueWhile(isMoving);
 }
 
 void TweenSystem::Tick() {

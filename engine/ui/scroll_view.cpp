@@ -1,9 +1,9 @@
 #include "engine/ui/scroll_view.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "engine/ui/layout.h"
 
 namespace Engine {
@@ -147,15 +147,15 @@ void ScrollView::OnLateUpdate() {
 
 double ScrollView::SecondsUntilDue() const {
     const Node* content = Content();
-    if (!content) return std::numeric_limits<double>::infinity();
+    if (!content) return Time::kNeverDue;
     if (IsMoving() || content->AnchoredPosition() != m_LastPosition) return 0;
-    if (m_Movement == Movement::Unrestricted) return std::numeric_limits<double>::infinity();
+    if (m_Movement == Movement::Unrestricted) return Time::kNeverDue;
     const Rect range = Range();
     for (const int axis : {0, 1}) {
         const float place = content->AnchoredPosition()[axis];
         if (Scrolls(axis) && std::abs(place - Within(range, axis, place)) >= kRestDistance / 100) return 0;
     }
-    return std::numeric_limits<double>::infinity();
+    return Time::kNeverDue;
 }
 
 void ScrollView::Coast(Node& content) {

@@ -1,7 +1,5 @@
 #include "game/flow/game_manager.h"
 
-#include <limits>
-
 #include "core/assets/asset_bundle_manager.h"
 #include "core/sdk/device_tools.h"
 #include "core/sdk/event_center.h"
@@ -133,7 +131,7 @@ void GameManager::StarGame() {
 
 double GameManager::SecondsUntilDue() const {
     const bool isBehind = FileManager::PendingWrites() > 0 || Engine::Prefs::IsUnwritten();
-    return isBehind ? std::max(m_NextSaveRetry - Time::Now(Clock::Real), 0.) : std::numeric_limits<double>::infinity();
+    return isBehind ? std::max(m_NextSaveRetry - Time::Now(Clock::Real), 0.) : Time::kNeverDue;
 }
 
 void GameManager::RetrySaves() {

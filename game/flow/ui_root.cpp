@@ -2,11 +2,10 @@
 
 #include "game/flow/ui_root.h"
 
-#include <limits>
-
 #include "engine/base/log.h"
 #include "engine/runtime.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -150,7 +149,7 @@ void UIRoot::Init() {
 }
 
 double UIRoot::SecondsUntilDue() const {
-    return Screen::Size() != m_FittedScreen || m_Drunk.enabled ? 0 : std::numeric_limits<double>::infinity();
+    return Time::DueWhile(Screen::Size() != m_FittedScreen || m_Drunk.enabled);
 }
 
 void UIRoot::OnUpdate() {

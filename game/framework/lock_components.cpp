@@ -1,8 +1,7 @@
 #include "game/framework/lock_components.h"
 
-#include <limits>
-
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "game/data/content/skip_manager.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/stage.h"
@@ -41,7 +40,7 @@ void LockOffer::OnEnable() {
 }
 
 double LockOffer::SecondsUntilDue() const {
-    return m_IsWaiting ? 0 : std::numeric_limits<double>::infinity();
+    return Time::DueWhile(m_IsWaiting);
 }
 
 void LockOffer::OnUpdate() {

@@ -1,7 +1,5 @@
 #include "services/publisher/vsdk.h"
 
-#include <limits>
-
 #include "core/sdk/android_java_class_mgr.h"
 #include "core/sdk/channel.h"
 #include "core/sdk/delay_call_action.h"
@@ -15,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/prefs.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "services/maker/archive/zip_helper.h"
 #include "services/publisher/ads/ad_manager.h"
 #include "services/publisher/analytics/analyze_init.h"
@@ -123,7 +122,7 @@ void VSDK::OnStart() {
 }
 
 double VSDK::SecondsUntilDue() const {
-    return m_WasBackDown ? 0 : std::numeric_limits<double>::infinity();
+    return Time::DueWhile(m_WasBackDown);
 }
 
 void VSDK::OnUpdate() {

@@ -1,9 +1,8 @@
 #include "game/windows/hud/window_common.h"
 
-#include <limits>
-
 #include "engine/input/input.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -86,8 +85,7 @@ void Window_Common::Open() {
 
 /// Presses are the input's to wake for; the wiggle waits for its time.
 double Window_Common::SecondsUntilDue() const {
-    return m_isShowTipAnimation ? std::numeric_limits<double>::infinity()
-                                : Time::RealSecondsFor(m_tipsAttackTimer - Time::Now(), Clock::Game);
+    return m_isShowTipAnimation ? Time::kNeverDue : Time::RealSecondsFor(m_tipsAttackTimer - Time::Now(), Clock::Game);
 }
 
 void Window_Common::OnUpdate() {

@@ -1,9 +1,8 @@
 #include "game/windows/widgets/overflow_marks.h"
 
-#include <limits>
-
 #include "engine/scene/node.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "engine/ui/scroll_view.h"
 
 namespace Hollowmere {
@@ -50,9 +49,9 @@ void OverflowMarks::OnUpdate() {
 }
 
 double OverflowMarks::SecondsUntilDue() const {
-    if (HasBadData()) return std::numeric_limits<double>::infinity();
+    if (HasBadData()) return Time::kNeverDue;
     const auto [above, below] = Wanted();
-    return above == m_Above->IsActive() && below == m_Below->IsActive() ? std::numeric_limits<double>::infinity() : 0;
+    return Time::DueWhile(above != m_Above->IsActive() || below != m_Below->IsActive());
 }
 
 }  // namespace Hollowmere

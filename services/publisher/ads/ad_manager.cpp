@@ -1,10 +1,9 @@
 #include "services/publisher/ads/ad_manager.h"
 
-#include <limits>
-
 #include "core/sdk/event_center.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 
 using namespace Engine;
 
@@ -52,7 +51,7 @@ void AdManager::Init() {
 
 double AdManager::SecondsUntilDue() const {
     if (!callbackQueue.empty()) return 0;
-    return isInterstitialWaitTimeOK ? std::numeric_limits<double>::infinity()
+    return isInterstitialWaitTimeOK ? Engine::Time::kNeverDue
                                     : Engine::Time::RealSecondsFor(interstitialAdWaitTime, Engine::Clock::Game);
 }
 

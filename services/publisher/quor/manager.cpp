@@ -1,12 +1,11 @@
 #include "services/publisher/quor/manager.h"
 
-#include <limits>
-
 #include "core/io/json_util.h"
 #include "core/sdk/platform.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/runtime.h"
+#include "engine/time/time.h"
 #include "services/publisher/quor/game_setting.h"
 #include "services/publisher/quor/message.h"
 #include "services/publisher/quor/receiver.h"
@@ -88,7 +87,7 @@ void QuorSDKManager::OnCreate() {
 
 /// It only answers to keys, and the input wakes for those.
 double QuorSDKManager::SecondsUntilDue() const {
-    return std::numeric_limits<double>::infinity();
+    return Time::kNeverDue;
 }
 
 void QuorSDKManager::OnUpdate() {
