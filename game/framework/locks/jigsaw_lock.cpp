@@ -13,6 +13,8 @@ namespace Hollowmere {
 namespace {
 
 constexpr float kFitSeconds = 0.1f;
+constexpr float kRefuseSeconds = 0.25f;
+constexpr char kRefusedSound[] = "Error";
 
 }  // namespace
 
@@ -72,6 +74,16 @@ void LockJigsawBase::ChargeCorrect() {
     if (CanOpen() && std::ranges::all_of(m_Parts, &JigsawPart::IsComplete)) LockOpen();
 }
 
+// Over a place means covering most of it: within a quarter of the piece's size, on both axes.
+bool LockJigsawBase::IsOtherPlace(const JigsawPart& piece, Vec2 position) const {
+    const Vec2 reach = piece.GetNode()->Size() / 4.0f;
+    const auto covers = [&](const JigsawPart* other) {
+        return Rect::Around(other->m_RegionPos, 2.0f * reach).Contains(position);
+    };
+    return !covers(&piece) &&
+           std::ranges::any_of(m_Parts, [&](const JigsawPart* other) { return other != &piece && covers(other); });
+}
+
 void JigsawPart::Describe(Type<JigsawPart>& type) {
     type.Extends<DragBase>()
         .Field<&JigsawPart::m_Controller>()
@@ -107,10 +119,17 @@ void JigsawPart::Carry(const PointerEvent& eventData) {
     GetNode()->MoveToFront();
 }
 
+// A piece left over another's place would make a wrong card look whole: it slides back to where it was lifted.
 void JigsawPart::Drop() {
-    DataMgr::SaveFloat(m_KeyName + "PosX", Position().x);
-    DataMgr::SaveFloat(m_KeyName + "PosY", Position().y);
-    ChargeCorrect();
+    const bool refused = !ChargeCorrect() && m_Controller->IsOtherPlace(*this, Position());
+    const Vec2 stays = refused ? m_GrabbedAt : Position();
+    DataMgr::SaveFloat(m_KeyName + "PosX", stays.x);
+    DataMgr::SaveFloat(m_KeyName + "PosY", stays.y);
+    if (refused) {
+        m_Controller->PlayEffect(kRefusedSound);
+        Tweens::Move(this, stays, kRefuseSeconds);
+        return;
+    }
     m_Controller->ChargeCorrect();
 }
 

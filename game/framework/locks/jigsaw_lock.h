@@ -20,6 +20,8 @@ public:
     /// piece still off the board: each use lays the next of them, and the last one laid uses it up.
     void Btn_SetPart();
     void ChargeCorrect();
+    /// Whether a piece dropped there would lie over another piece's place rather than its own.
+    bool IsOtherPlace(const JigsawPart& piece, Vec2 position) const;
 
     std::vector<JigsawPart*> m_Parts;
     std::string m_PartName;  ///< the bag item of piece n is this and n, from 1, or this alone for all of them

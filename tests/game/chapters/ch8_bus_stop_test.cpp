@@ -120,11 +120,15 @@ TEST_F(BusStop, TheTimetableTakesItsSixPiecesFromOneItemAndWholeGivesTheLastLine
     EXPECT_FALSE(game.HasItem(kPieces));
     EXPECT_FALSE(game.IsDone("C8TimetableLock")) << "no piece starts on its place";
     EXPECT_FALSE(game.IsShown("C8Timetable/Line"));
+    // Laid mirror-wise the card would look whole and not open: a piece let go over another's edge goes back.
     const JigsawPart& first = *Timetable().m_Parts[0];
+    const Vec2 lifted = first.Position();
     game.Drag(Target(&first), Target(first.GetNode()->Parent()->LocalToCanvas(Timetable().m_Parts[1]->m_RegionPos)),
               12);
-    game.Wait(0.3s);
+    game.Wait(0.6s);
     EXPECT_FALSE(first.IsComplete()) << "a piece fits only on its own edge";
+    EXPECT_LT(Distance(first.Position(), lifted), 0.5f) << "it slides back to where it was lifted";
+    EXPECT_FLOAT_EQ(DataMgr::GetFloat("C8TimetablePiece0PosX", 0), lifted.x) << "and is kept there";
 
     FitPieces();
     EXPECT_TRUE(game.IsDone("C8TimetableLock"));
