@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "game/framework/locks/field_check.h"
 #include "game/framework/stage.h"
+#include "game/windows/extension.h"
 
 namespace Hollowmere {
 REGISTER_COMPONENT(C8TrafficLightLock);
@@ -12,11 +13,17 @@ REGISTER_COMPONENT(C8HHomePanel);
 
 void C8TrafficLightLock::Describe(Type<C8TrafficLightLock>& type) {
     using Lock = C8TrafficLightLock;
-    type.Extends<LockBase>().Field<&Lock::m_Key>().Operation("Btn_StartClick", &Lock::Btn_StartClick);
+    type.Extends<LockBase>()
+        .Field<&Lock::m_Key>()
+        .Field<&Lock::m_EntryImage>()
+        .Field<&Lock::m_EntrySprites>()
+        .Operation("Btn_StartClick", &Lock::Btn_StartClick);
 }
 
 void C8TrafficLightLock::Check(DataCheck& check) const {
-    FieldCheck(check, *this).Length(m_Triggers, 2);
+    FieldCheck data(check, *this);
+    data.Length(m_Triggers, 2);
+    if (!m_EntryImage.empty()) data.Length(m_EntryImage, kDigits).Length(m_EntrySprites, 2);
 }
 
 void C8TrafficLightLock::Init(const Strings& itemName) {
@@ -30,6 +37,7 @@ void C8TrafficLightLock::Init(const Strings& itemName) {
 void C8TrafficLightLock::Open() {
     m_MyKey.clear();
     LockBase::Open();
+    ShowEntry();
 }
 
 void C8TrafficLightLock::Btn_TriggerClick(int digit) {
@@ -37,6 +45,7 @@ void C8TrafficLightLock::Btn_TriggerClick(int digit) {
     SaveDo(m_OpreationName + "Button");
     LockBase::Btn_TriggerClick(digit);
     m_MyKey += static_cast<char>('0' + digit);
+    ShowEntry();
     if (m_MyKey.ends_with(m_Key)) LockOpen();
 }
 
@@ -46,6 +55,27 @@ void C8TrafficLightLock::Btn_StartClick() {
     // then the confirm asks again. The framework closes a lock that closes on completion once its look is in place.
     if (m_MyKey == m_Key) return LockOpen();
     m_MyKey.clear();
+    ShowEntry();
+}
+
+void C8TrafficLightLock::LockOpen() {
+    LockBase::LockOpen();
+    ShowEntry();
+}
+
+void C8TrafficLightLock::ShowEntry() {
+    if (m_EntryImage.empty() || HasBadData()) return;
+    const std::string_view entry = Value() || m_LockOpend ? m_Key : m_MyKey;
+    const std::string_view shown = entry.substr(entry.size() - std::min<size_t>(entry.size(), kDigits));
+    for (int lamp = 0; lamp < Count(m_EntryImage); ++lamp) {
+        Image* image = m_EntryImage[lamp];
+        if (lamp >= Count(shown)) {
+            Extension::InVisiable(image);
+            continue;
+        }
+        image->SetSprite(m_EntrySprites[shown[lamp] == '1']);
+        Extension::Visiable(image);
+    }
 }
 
 void C8HHomePanel::Describe(Type<C8HHomePanel>& type) {

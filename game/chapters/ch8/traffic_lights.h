@@ -14,7 +14,7 @@ namespace Hollowmere {
 /// The hall's traffic lights: a red button (0), a green one (1) and a confirm. The code is three reds and three greens
 /// in an order drawn each time the chapter opens, after whatever the scene sets as `m_Key`. The lock opens as soon as
 /// the presses end in the code; the confirm clears any entry that is not the code. Presses are forgotten when the
-/// close-up opens again.
+/// close-up opens again. The box's window shows the last six presses, one lamp each, so a player can count them.
 class C8TrafficLightLock : public LockBase {
 public:
     static constexpr int kDigits = 6;
@@ -29,14 +29,20 @@ public:
     /// A press of digit 0 or 1.
     void Btn_TriggerClick(int digit) override;
     void Btn_StartClick();
+    void LockOpen() override;
 
     /// The presses since the close-up opened.
     const std::string& Entry() const { return m_MyKey; }
 
-    std::vector<int> m_keyInt;  ///< the drawn digits, in order
-    std::string m_Key;          ///< the scene's prefix, then the drawn digits once set up
+    std::vector<int> m_keyInt;              ///< the drawn digits, in order
+    std::string m_Key;                      ///< the scene's prefix, then the drawn digits once set up
+    std::vector<Image*> m_EntryImage;       ///< the window's lamps, left to right; none is shown without presses
+    std::vector<SpriteRef> m_EntrySprites;  ///< a lamp for 0, then for 1
 
 private:
+    /// The last presses, or the code once the lock is solved, on the window's lamps.
+    void ShowEntry();
+
     std::string m_MyKey;
 };
 

@@ -25,9 +25,12 @@ constexpr char kTrafficLights[] =
     R"json({"use": "common/lock", "with": {"rules": "8_340"}, "name": "C8TrafficLights", "art": "traffic_lights.svg",
       "size": [700, 480],
       "C8TrafficLightLock": {"m_OpreationName": "C8HTrafficLightLock", "m_Triggers": ["RedButton", "GreenButton"],
-        "m_ObjActiveTrue": "GreenLit", "m_ObjActiveFalse": "RedLit", "m_CompleteCall": "ShowTop('8_309')"},
+        "m_ObjActiveTrue": "GreenLit", "m_ObjActiveFalse": "RedLit", "m_CompleteCall": "ShowTop('8_309')",
+        "m_EntryImage": "Presses/Press*", "m_EntrySprites": ["press_red", "press_green"]},
       "children": [
         {"sprite": "wall", "Image": {"touch": false}},
+        {"name": "Presses", "children": [{"name": "Press", "sprite": "press_red", "Image": {"alpha": 0, "touch": false},
+          "grid": {"count": 6, "step": [24, 0]}}]},
         {"name": "RedLit", "sprite": "red_lit", "Image": {"touch": false}},
         {"name": "GreenLit", "sprite": "green_lit", "active": false, "Image": {"touch": false}},
         {"name": "RedButton", "sprite": "red_button", "Image": {"touchPadding": 8}, "Button": {}},
@@ -124,6 +127,15 @@ protected:
         for (const char digit : code) lock->m_keyInt.push_back(digit - '0');
     }
 
+    /// The box's window of presses: '0' or '1' for each lamp lit, from the left.
+    std::string Window() const {
+        std::string lit;
+        for (const Image* lamp : lock->m_EntryImage) {
+            if (lamp->Alpha() > 0.5f) lit += lamp->GetSprite() == lock->m_EntrySprites[1] ? '1' : '0';
+        }
+        return lit;
+    }
+
     C8TrafficLightLock* lock = nullptr;
 };
 
@@ -156,19 +168,31 @@ TEST_F(TrafficLights, TheCodeIsThreeRedsAndThreeGreensWhichOpenAtTheLastPressOfI
 
 TEST_F(TrafficLights, TheConfirmAndAReopeningClearAWrongEntry) {
     Force("010011");
+    EXPECT_EQ(Window(), "");
     Press("0100");
+    EXPECT_EQ(Window(), "0100") << "the box's window counts the presses";
     game.Tap("C8TrafficLights/Confirm");
     EXPECT_EQ(lock->Entry(), "");
+    EXPECT_EQ(Window(), "");
     Press("0100");
     game.CloseCloseUp();
     game.TapWhenReady("Opener");
     game.Wait(1.2s);
     EXPECT_EQ(lock->Entry(), "");
+    EXPECT_EQ(Window(), "");
     Press("11");
     EXPECT_FALSE(game.IsDone("C8HTrafficLightLock")) << "the presses before the reopening no longer count";
+    Press("10100");
+    EXPECT_EQ(Window(), "110100") << "past six, the last six: what opens the lock";
     game.Tap("C8TrafficLights/Confirm");
     Press("010011");
     EXPECT_TRUE(game.IsDone("C8HTrafficLightLock"));
+    game.Wait(1.5s);
+    EXPECT_EQ(Window(), "010011");
+    game.CloseCloseUp();
+    game.TapWhenReady("Opener");
+    game.Wait(1.2s);
+    EXPECT_EQ(Window(), "010011") << "solved, the window keeps the code";
 }
 
 class HallLights : public Chapter8Talk {
