@@ -240,7 +240,11 @@ void C8PadLock::Licensing() {
     m_IsGuessing = false;
     const CardShuffle::Round& round = CardShuffle::kRounds[m_Index];
     m_MyKey = m_Keys[m_Index].Array;
-    for (int card = 0; card < Count(m_Cads); ++card) m_Cads[card]->SetTakesTouches(IsDealt(card));
+    // A card not dealt this round leaves the deck too, so that the table shows only the cards in play.
+    for (int card = 0; card < Count(m_Cads); ++card) {
+        m_Cads[card]->SetTakesTouches(IsDealt(card));
+        m_Cads[card]->SetAlpha(IsDealt(card) ? 1 : 0);
+    }
     for (int slot = 0; slot < round.cards; ++slot) ShowFace(m_Cads[m_MyKey[slot]], m_MyKey[slot]);
     for (Node* place : m_Arrange3) place->SetActive(round.cards == Count(m_Arrange3));
     for (Node* place : m_Arrange4) place->SetActive(round.cards != Count(m_Arrange3));

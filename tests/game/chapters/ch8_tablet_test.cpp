@@ -181,6 +181,7 @@ TEST_F(Tablet, FollowingTheGirlFindsHerInThreeRoundsAndAMissDealsTheSameRoundAga
     EXPECT_EQ(FaceOf(1), "tablet/card1");
     AwaitGuess();
     EXPECT_FALSE(lock->m_Cads[3]->TakesTouches()) << "the card left on the deck";
+    EXPECT_EQ(lock->m_Cads[3]->Alpha(), 0) << "is not seen, as if dealt";
     for (int card = 0; card < 3; ++card) EXPECT_EQ(FaceOf(card), "tablet/card_back");
     ExpectCardsOnTheirSlots();
 
@@ -189,6 +190,7 @@ TEST_F(Tablet, FollowingTheGirlFindsHerInThreeRoundsAndAMissDealsTheSameRoundAga
         Guess(card);
         EXPECT_EQ(lock->Round(), round) << "after a tap on card " << card;
         ExpectCardsOnTheirSlots();
+        EXPECT_EQ(lock->m_Cads[3]->Alpha(), round == 0 ? 0 : 1) << "after a tap on card " << card;
     }
     EXPECT_FALSE(game.IsDone("C8PadLock"));
     Guess(1);
