@@ -191,6 +191,21 @@ TEST_F(Bus, AWrongAnswerBringsThePanelWithItsRuleAndTheContinueJudgesTheSamePass
     ASSERT_TRUE(game.IsShown("C8Bus/C8BusGameOver"));
     EXPECT_EQ(FailText(), C8BBusLock::FailTextFor(wrong, judged));
     EXPECT_FALSE(game.IsShown("Window_Bag"));
+    // The ambulance draws up on the road behind the post: the rules it stops by stay on top, to be read again.
+    const Node* bus = game.Find("C8Bus");
+    const Node* ambulance = game.Find("C8Bus/Ambulance");
+    const auto drawnAt = [&](const Node* node) {
+        while (node->Parent() != bus) node = node->Parent();
+        return std::ranges::find(bus->Children(), node) - bus->Children().begin();
+    };
+    int covered = 0;
+    for (const char* rule : {"Notice", "Rules/Mask1", "Rules/Mask4", "Rules/Pet", "Rules/GuideOnLead"}) {
+        const Node* node = game.Find(fmt::format("C8Bus/{}", rule));
+        if (!node->CanvasBounds().Overlaps(ambulance->CanvasBounds())) continue;
+        ++covered;
+        EXPECT_GT(drawnAt(node), drawnAt(ambulance)) << rule;
+    }
+    EXPECT_GT(covered, 0) << "the ambulance stops beside the notice";
 
     GameDataManager::SetGold(1);
     game.TapWhenReady("C8Bus/C8BusGameOver/Continue");
