@@ -16,6 +16,7 @@
 #include "game/flow/window_manager.h"
 #include "game/framework/panel_base.h"
 #include "game/windows/chat/window_chat.h"
+#include "game/windows/home/window_start.h"
 #include "game/windows/window_base.h"
 
 namespace Hollowmere {
@@ -25,8 +26,9 @@ constexpr float kSlideInSeconds = 1;
 constexpr float kHoldSeconds = 2;
 constexpr float kSlideOutSeconds = 0.3f;
 constexpr float kDismissSeconds = 0.2f;
-/// From the bottom, and from the top where the home's buttons take the bottom (below its gold) or where a room's way
-/// out stands under the bottom dock (below the message along the top). Over a dialogue's page, so far above it.
+/// From the bottom, and from the top where the home's buttons take the bottom (below its gold, unless the dossier lies
+/// over them) or where a room's way out stands under the bottom dock (below the message along the top). Over a
+/// dialogue's page, so far above it.
 constexpr float kLowDock = 6, kHighDock = 76, kPageGap = 8;
 /// The HUD's column along the left edge of the stage (the hint, the gold, the rules, reset and skip): in a chapter the
 /// banner stands to its right, so that it covers none of them at whatever height it docks.
@@ -46,6 +48,12 @@ bool IsHomeInFront() {
     }
     const WindowBase* home = WindowManager::Instance().FindWindow(WindowName::Window_Start);
     return home && front == home->GetNode();
+}
+
+/// The dossier lies over the home and its buttons, the case's name at its top left. At rest it waits by the right edge.
+bool IsDossierOpen() {
+    const auto* home = WindowManager::Instance().FindWindow<Window_Start>(WindowName::Window_Start);
+    return home && home->m_DossierMaskImage && home->m_DossierMaskImage->GetNode()->IsActiveInTree();
 }
 
 }  // namespace
@@ -111,7 +119,7 @@ float AchievementBanner::DockY() const {
     const Node* parent = node->Parent();
     const float height = node->Size().y * node->Scale().y;
     float high = parent->Size().y - kHighDock - height;
-    if (IsHomeInFront()) return high;
+    if (IsHomeInFront()) return IsDossierOpen() ? kLowDock : high;
     // Below the message along the top, however many lines it has.
     if (m_TopBar && m_TopBar->IsActiveInTree()) {
         const float barFoot = parent->CanvasToLocal(m_TopBar->CanvasBounds().min).y - parent->LocalRect().min.y;

@@ -19,7 +19,8 @@ struct AchievementTitle {
 };
 
 /// The label that slides in from the left edge with news of an achievement, a clue or an activity, one at a time. In a
-/// room it docks at the bottom, or below the top where an arrow out of the room stands at the bottom.
+/// room, or over the dossier, it docks at the bottom; below the top where an arrow out of the room stands at the
+/// bottom.
 class AchievementBanner : public Component {
 public:
     static void Describe(Type<AchievementBanner>& type);

@@ -9,6 +9,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
 #include "game/data/mission_name.h"
+#include "game/flow/ui_root.h"
 #include "game/windows/guide/guide.h"
 #include "tests/support/game_clinic.h"
 #include "tests/support/game_talk.h"
@@ -127,6 +128,10 @@ TEST_F(DossierTest, BrowsingShowsEachCaseFromItsOwnRecordAndTheCurrentOneCanStil
 
     Tap("Head4");
     EXPECT_EQ(game.TextOf("Window_Dossier/Name"), "Sunniva Holt");
+    UIRoot::Instance().ShowAchievement("New clue", "The key is under the mat.");
+    game.Wait(1.2s);
+    EXPECT_FALSE(game.Find("Banner")->CanvasBounds().Overlaps(game.Find("Window_Dossier/Name")->CanvasBounds()))
+        << "news leaves the case’s name to be read";
     EXPECT_EQ(Score(), "85");
     EXPECT_TRUE(game.IsShown("Part0/complete"));
     Tap("Part0");
