@@ -221,6 +221,10 @@ TEST_F(BusStop, TheBoxOnThePostUndoneWithTheWrenchGivesThePistolAndLetsInputGo) 
     game.UseItem("QNW_7GJZ_Wrenches2", "C8Box/WrenchIn");
     EXPECT_TRUE(game.IsDone("UseQNW_7GJZ_Wrenches2"));
     ASSERT_TRUE(box.IsRunning());
+    // Each pass of the bolt head over the fit lasts long enough for a person's tap, centred on the painted mark.
+    const float speed = (C8BBoxLock::kHighest - C8BBoxLock::kLowest) / C8BBoxLock::kRunSeconds;
+    EXPECT_GE(box.m_Interval / speed, 0.075f);
+    EXPECT_NEAR(box.m_Correct - box.m_Interval / 2, -32.5f, 0.5f);
     box.m_ComponentImage->GetNode()->SetAnchoredPosition({0, -32});
     box.Btn_TouchTriggerClick(0);
     game.Wait(6s);  // the reach, three turns of the bolt, and the lid

@@ -22,7 +22,8 @@ constexpr char kPostBox[] =
     R"json({"use": "common/lock", "with": {"rules": "8_246"}, "name": "C8Box", "art": "post_box.svg", "size": [600, 480],
       "C8BBoxLock": {"m_OpreationName": "C8BoxLock", "m_Triggers": "Tap", "m_ComponentImage": "Bolt",
         "m_ComponentSprite": "Bolt", "m_WrenchTrans": "Wrench", "m_RotateWrenchTrans": "Wrench/Head",
-        "m_WrenchMovePoint": [0, -32], "m_completeLastOpreationNameTouch": "UseQNW_7GJZ_Wrenches2",
+        "m_WrenchMovePoint": [0, -32], "m_Correct": -25.5, "m_Interval": 14,
+        "m_completeLastOpreationNameTouch": "UseQNW_7GJZ_Wrenches2",
         "m_TouchFailChatId": "D1_001", "m_ObjActiveTrue": "Open", "m_ObjActiveFalse": ["Bolt", "Wrench"],
         "m_CompleteCall": "ShowTop('8_227')"},
       "children": [
@@ -117,8 +118,9 @@ TEST_F(PostBox, TheWrenchFitsOnlyWithinTheMarkBothEndsIncluded) {
         float height;
         Fit fit;
     };
-    for (const Case c : {Case{47, Fit::Short}, Case{-29.9f, Fit::Short}, Case{-30, Fit::Fits}, Case{-32.5f, Fit::Fits},
-                         Case{-35, Fit::Fits}, Case{-35.1f, Fit::Over}, Case{-76, Fit::Over}}) {
+    for (const Case c :
+         {Case{47, Fit::Short}, Case{-25.4f, Fit::Short}, Case{-25.5f, Fit::Fits}, Case{-32.5f, Fit::Fits},
+          Case{-39.5f, Fit::Fits}, Case{-39.6f, Fit::Over}, Case{-76, Fit::Over}}) {
         EXPECT_EQ(box->FitAt(c.height), c.fit) << c.height;
     }
 }
