@@ -113,8 +113,9 @@ void GpuMesh::Use() const {
     glBindVertexArray(m_Array);
 }
 
-void GpuMesh::Draw(int firstIndex, int count) const {
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(firstIndex * sizeof(std::uint32_t)));
+void GpuMesh::Draw(int firstIndex, int count, int firstVertex, int lastVertex) const {
+    glDrawRangeElements(GL_TRIANGLES, firstVertex, lastVertex, count, GL_UNSIGNED_INT,
+                        Offset(firstIndex * sizeof(std::uint32_t)));
 }
 
 }  // namespace Engine

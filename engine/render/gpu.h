@@ -73,7 +73,8 @@ public:
     void Upload(const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
     /// Makes it the mesh that is drawn from again, after another.
     void Use() const;
-    void Draw(int firstIndex, int count) const;
+    /// Draws `count` indices from `firstIndex` on, which name only the vertices from `firstVertex` to `lastVertex`.
+    void Draw(int firstIndex, int count, int firstVertex, int lastVertex) const;
 
 private:
     unsigned m_Array = 0;

@@ -101,8 +101,8 @@ void CutAround(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
 constexpr float kSnapPixels = 2;
 /// Changed rectangles are kept apart up to this many; more are joined, those that join best first.
 constexpr std::size_t kMostChanges = 32;
-/// Two overlapping changes are joined into one rectangle when that draws no more than this many canvas units squared
-/// beyond them both; else the newer is cut around the older.
+/// Two changes, overlapping or side by side, are joined into one rectangle when that draws no more than this many
+/// canvas units squared beyond them both; else the newer is cut around the older.
 constexpr float kLeastCutWaste = 48 * 48;
 /// Cutting a change around others gives up after this many pieces, and joins what is left.
 constexpr std::size_t kMostCuttingSteps = 256;
@@ -218,20 +218,61 @@ const std::vector<Rect>& ListPainter::DrawChanges(const DrawList& list, const Su
     if (under == 0) m_Under.picture.reset();
     KeepDrawn(list, isEmpty);
     BindTarget();
-    for (const Rect& area : m_Changes) {
-        glEnable(GL_SCISSOR_TEST);
-        Scissor(area);
-        if (under > 0 && FirstVisibleBatch(area) < under) {
-            CopyUnder();
-            DrawWithin(area, true, under);
-            continue;
+    if (isWhole || isEmpty) {
+        for (const Rect& area : m_Changes) {
+            glEnable(GL_SCISSOR_TEST);
+            Scissor(area);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            if (!isEmpty) DrawWithin(area, false);
         }
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        if (!isEmpty) DrawWithin(area, !isWhole);
+    } else {
+        DrawParts(under);
     }
     m_Batches.clear();
     return m_Changes;
+}
+
+void ListPainter::DrawParts(std::size_t under) {
+    // Each part's ground first: a copy of what stands beneath, or a clear where nothing of that shows.
+    m_FirstInPart.clear();
+    glEnable(GL_SCISSOR_TEST);
+    for (const bool isCopied : {false, true}) {
+        for (std::size_t part = 0; part < m_Changes.size(); ++part) {
+            const std::size_t first = FirstVisibleBatch(m_Changes[part]);
+            if ((under > 0 && first < under) != isCopied) continue;
+            Scissor(m_Changes[part]);
+            if (isCopied) {
+                CopyUnder();
+            } else {
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            m_FirstInPart.emplace_back(part, isCopied ? under : first);
+        }
+    }
+    // Then each command once for all the parts it shows in, which keeps the device's state from one draw to the next:
+    // changing it costs the rasterizer far more than a small part's pixels. The parts do not overlap, so the order of
+    // the parts within one command does not matter. A mask needs a target of its own for each part, and from the first
+    // one on, the parts are drawn one by one.
+    const auto firstMask =
+        std::ranges::find_if(m_Batches, [](const Batch& batch) { return batch.command->step != Step::Draw; });
+    const std::size_t masked = static_cast<std::size_t>(firstMask - m_Batches.begin());
+    BindTarget();
+    glDisable(GL_DITHER);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    std::size_t lowest = masked;
+    for (const auto& [part, first] : m_FirstInPart) lowest = std::min(lowest, first);
+    for (std::size_t i = lowest; i < masked; ++i) {
+        for (const auto& [part, first] : m_FirstInPart) {
+            if (i < first || IsHidden(i, m_Changes[part])) continue;
+            m_Area = m_Changes[part];
+            DrawBatch(m_Batches[i]);
+        }
+    }
+    m_Area = kStageRect;
+    if (masked == m_Batches.size()) return;
+    for (const auto& [part, first] : m_FirstInPart) DrawWithin(m_Changes[part], true, std::max(first, masked));
 }
 
 std::size_t ListPainter::KeepUnder(std::size_t end) {
@@ -297,7 +338,7 @@ void ListPainter::CopyUnder() {
     UseProgram({}, false);
     glDisable(GL_BLEND);
     m_StageQuad->Use();
-    m_StageQuad->Draw(0, 6);
+    m_StageQuad->Draw(0, 6, 0, 3);
     m_Mesh.Use();
 }
 
@@ -346,6 +387,23 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
         if (i < oldEnd) isShown |= AddChanges(was, before[i], before[i].clip, above, i, painted);
         if (i < newEnd) isShown |= AddChanges(list, now[i], m_Batches[i].clip, above, i, painted);
         if (isShown) m_FirstChanged = std::min(m_FirstChanged, i);
+    }
+    JoinNeighbours();
+}
+
+void ListPainter::JoinNeighbours() {
+    for (bool isJoined = true; isJoined && m_Changes.size() > 1;) {
+        isJoined = false;
+        for (std::size_t a = 0; a < m_Changes.size() && !isJoined; ++a) {
+            for (std::size_t b = a + 1; b < m_Changes.size() && !isJoined; ++b) {
+                const Rect joined = Union(m_Changes[a], m_Changes[b]);
+                if (Area(joined) - Area(m_Changes[a]) - Area(m_Changes[b]) > kLeastCutWaste) continue;
+                m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(b));
+                m_Changes.erase(m_Changes.begin() + static_cast<std::ptrdiff_t>(a));
+                Absorb(joined);
+                isJoined = true;
+            }
+        }
     }
 }
 
@@ -660,7 +718,8 @@ void ListPainter::DrawBatch(const Batch& batch) {
     batch.copy->Bind(kPictureUnit, batch.sampling);
     UseProgram(batch, cuttingMasks > 0);
     (batch.isOpaque && cuttingMasks == 0 ? glDisable : glEnable)(GL_BLEND);
-    m_Mesh.Draw(batch.command->firstIndex, batch.command->indexCount);
+    m_Mesh.Draw(batch.command->firstIndex, batch.command->indexCount, batch.command->firstVertex,
+                batch.command->firstVertex + batch.command->vertexCount - 1);
 }
 
 void ListPainter::UseProgram(const Batch& batch, bool isMasked) {

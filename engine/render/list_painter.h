@@ -82,6 +82,11 @@ private:
     /// what is hidden there is skipped.
     void DrawWithin(const Rect& area, bool isCulled, std::size_t first = 0, std::size_t end = SIZE_MAX);
     void FindChanges(const DrawList& list, bool isEmpty);
+    /// Joins the parts that lie so close that one rectangle holds them with little to spare: a part drawn again costs
+    /// a draw of each command in it, whatever its size.
+    void JoinNeighbours();
+    /// Draws the marked parts again, over a copy of the under picture where that holds `under` commands and shows.
+    void DrawParts(std::size_t under);
     /// Makes sure, where it pays, that the under picture holds the commands that stand beneath this list's changes;
     /// gives how many it holds.
     std::size_t KeepUnder(std::size_t end);
@@ -145,6 +150,8 @@ private:
 
     Drawn m_Drawn;
     std::vector<Rect> m_Changes;
+    /// Of each part being drawn again, the first command drawn in it.
+    std::vector<std::pair<std::size_t, std::size_t>> m_FirstInPart;
     std::vector<Rect> m_Shapes;
     /// The first command that differs from the list drawn before where it shows, and those that changed unseen.
     std::size_t m_FirstChanged = 0;

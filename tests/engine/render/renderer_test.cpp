@@ -323,6 +323,46 @@ TEST_F(RendererTest, ARoomUnderAnOpaqueCoverShowsWhenTheCoverGoes) {
     }
 }
 
+TEST_F(RendererTest, TargetsMovingApartUnderAVeilLookAsIfAllWereDrawnAgain) {
+    // A stall: a wall, targets that drift each on its own across it, one of them under an opaque board, a veil across
+    // the whole stage above them all, a button, and last a masked counter. The targets change in several parts, which
+    // are drawn one command at a time across all of them, up to the mask, and then one part at a time.
+    std::vector<TextureRef> pictures;
+    for (int i = 0; i < 8; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
+    const auto build = [&](float drift) {
+        list.Clear();
+        Fill(kStageRect, kGrey);
+        list.AddQuad({pictures[0]}, {}, Rect::Around({0, 0}, {900, 500}), kBlue.WithAlpha(.5f));
+        const Vec2 places[] = {{-350, 150}, {-50, -120}, {250, 60}, {-250, -180}};
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 way = i % 2 ? Vec2{-1, 1} : Vec2{1, -1};
+            list.AddQuad({pictures[1 + i]}, {}, Rect::Around(places[i] + way * drift, {60, 90}),
+                         Color{.2f * i, 1 - .2f * i, .5f, .8f});
+        }
+        Fill(Rect::Around({-250, -180}, {120, 120}), kGreen);
+        list.AddQuad({pictures[5]}, {}, kStageRect, kRed.WithAlpha(.2f));
+        list.AddQuad({pictures[6]}, {}, Rect::Around({-330, 170}, {40, 40}), kWhite.WithAlpha(.7f));
+        const Vertex triangle[] = {{{300, 200}}, {{450, 200}}, {{300, 300}}};
+        list.BeginMask();
+        list.AddMesh({}, {}, triangle, std::array{0, 1, 2});
+        list.EndMask();
+        list.AddQuad({pictures[7]}, {}, Rect::Around({250 + drift, 240}, {200, 100}), kRed);
+        list.PopMask();
+    };
+    Renderer whole(Renderer::Redraw::Whole);
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "in the window" : "in a stage picture");
+        renderer.SetWindowKept(isKept);
+        for (int step = 0; step < 6; ++step) {
+            build(7.f * step);
+            ExpectAsIfWhole(whole, "the targets drift");
+            if (step > 0) {
+                EXPECT_GE(renderer.DrawnAgain().size(), 4u);
+            }
+        }
+    }
+}
+
 TEST_F(RendererTest, EveryEffectChangesThePictureAndOnlyMovingOnesAskForMoreFrames) {
     const TextureRef texture = TwoTone(64);
     const auto check = [&](const char* name, const ScreenFilters& chosen, MaterialRef material, bool moves) {
