@@ -211,6 +211,8 @@ private:
         std::vector<double> times = Play(kSecond * 2 / 3);
         times.front() += opening;
         m_Opening.Note(std::ranges::max(times), name);
+        if (m_IsTellingEach)
+            fmt::print(stderr, "{:<28} opens in a frame of {:.1f} ms\n", name, std::ranges::max(times));
     }
 
     void Enter(int chapter) {
@@ -229,11 +231,12 @@ private:
     }
 
     void Tour(int chapter) {
-        m_Loading.Note(MillisecondsOf([&] {
-                           Enter(chapter);
-                           m_App.Step();
-                       }),
-                       fmt::format("chapter {}", chapter));
+        const double loading = MillisecondsOf([&] {
+            Enter(chapter);
+            m_App.Step();
+        });
+        m_Loading.Note(loading, fmt::format("chapter {}", chapter));
+        if (m_IsTellingEach) fmt::print(stderr, "chapter {} loads in {:.1f} ms\n", chapter, loading);
         Hurry();
         for (const auto& [name, room] : MissionManagerEx::Instance().m_PanelDic) {
             if (!IsChosen(name)) continue;
@@ -296,7 +299,8 @@ private:
 
     void MeasureRoom(std::string_view name) {
         MeasureProcessorUse(name);
-        m_Frame.Note(Percentile99(Play(3 * kSecond, Invalidate)), name);
+        const double frame = Percentile99(Play(3 * kSecond, Invalidate));
+        m_Frame.Note(frame, name);
         m_Resident.Note(ResidentMiB(), name);
         DrawList list;
         std::vector<double> times(10 * kSecond);
@@ -307,6 +311,9 @@ private:
             });
         }
         m_Logic.Note(Percentile99(times), name);
+        if (m_IsTellingEach)
+            fmt::print(stderr, "{:<28} frame {:.2f} ms, logic {:.2f} ms (99th percentiles)\n", name, frame,
+                       Percentile99(times));
     }
 
     void OpenWindows() {
