@@ -66,8 +66,8 @@ TextureRef Texture::FromPixels(Bitmap bitmap) {
     return texture;
 }
 
-void Texture::Prefetch() {
-    if (m_Encoded) TextureCache::Prefetch(shared_from_this());
+void Texture::Prefetch(bool isDue) {
+    if (m_Encoded) TextureCache::Prefetch(shared_from_this(), isDue);
 }
 
 float Texture::AlphaAt(Vec2 uv) const {

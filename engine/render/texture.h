@@ -92,7 +92,8 @@ public:
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
 
     /// Says that this may be drawn soon, so that it is decoded in the background. Cheap, and ignored with no window.
-    void Prefetch();
+    /// `isDue`: it will be drawn within a second, and goes before what was wished for earlier.
+    void Prefetch(bool isDue = false);
     /// For hit tests; 0 outside the picture.
     float AlphaAt(Vec2 uv) const;
 

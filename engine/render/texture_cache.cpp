@@ -17,6 +17,10 @@ constexpr float kBudgetBytes = 12 << 20;
 constexpr float kShareForWishes = 0.75f;
 constexpr std::size_t kMostWishes = 1024;
 constexpr int kMostJobsAhead = 6;
+/// What is decoded for a room about to be shown counts as drawn for this long, so that nothing else pushes it out.
+constexpr std::int64_t kDueFrames = 90;
+/// While a fade goes from one room to another, both are in the cache for a moment.
+constexpr float kDueShareOfBudget = 1.5f;
 /// Pictures that finish together are taken in over several frames, once this much has gone in one.
 constexpr std::size_t kMostUploadBytes = 1 << 20;
 
@@ -62,11 +66,12 @@ TextureCache::~TextureCache() {
     Global<CurrentCache>().cache = nullptr;
 }
 
-void TextureCache::Prefetch(const TextureRef& texture) {
+void TextureCache::Prefetch(const TextureRef& texture, bool isDue) {
     TextureCache* cache = Global<CurrentCache>().cache;
     if (!cache || cache->m_Entries.contains(texture.get())) return;
-    if (cache->m_Wishes.size() == kMostWishes) cache->m_Wishes.pop_front();
-    cache->m_Wishes.push_back(texture);
+    std::deque<std::weak_ptr<Texture>>& wishes = isDue ? cache->m_DueWishes : cache->m_Wishes;
+    if (wishes.size() == kMostWishes) wishes.pop_front();
+    wishes.push_back(texture);
     cache->m_SettledFrame = 0;
 }
 
@@ -135,7 +140,8 @@ void TextureCache::Update() {
         running += entry.job != nullptr;
         bytes += entry.Bytes();
     }
-    if (bytes > Budget()) Evict(bytes);
+    if (bytes > Budget()) Evict(bytes, Budget());
+    DecodeDue(bytes, running);
     DecodeAhead(bytes, running);
     // With nothing decoding, what is still wished for waits for room in the budget, which only a frame can make.
     const bool isDecoding = std::ranges::any_of(m_Entries, [](const auto& item) { return item.second.job != nullptr; });
@@ -192,14 +198,34 @@ std::size_t TextureCache::Budget() const {
     return static_cast<std::size_t>(kBudgetBytes * std::clamp(m_PixelsPerUnit * m_PixelsPerUnit, 1.f, 5.f));
 }
 
-void TextureCache::Evict(std::size_t& bytes) {
+void TextureCache::Evict(std::size_t& bytes, std::size_t limit) {
     std::vector<std::pair<std::int64_t, const Texture*>> unused;
     for (const auto& [texture, entry] : m_Entries) {
-        if (entry.lastFrame != m_Frame) unused.emplace_back(entry.lastFrame, texture);
+        if (entry.lastFrame < m_Frame) unused.emplace_back(entry.lastFrame, texture);
     }
     std::ranges::sort(unused);
-    for (auto oldest = unused.begin(); oldest != unused.end() && bytes > Budget(); ++oldest) {
+    for (auto oldest = unused.begin(); oldest != unused.end() && bytes > limit; ++oldest) {
         bytes -= m_Entries.extract(oldest->second).mapped().Bytes();
+    }
+}
+
+void TextureCache::DecodeDue(std::size_t& bytes, int& running) {
+    for (; !m_DueWishes.empty() && running < kMostJobsAhead; m_DueWishes.pop_front()) {
+        const TextureRef texture = m_DueWishes.front().lock();
+        if (!texture || !texture->m_Encoded || m_Entries.contains(texture.get())) continue;
+        const Int2 size = SizeToKeep(*texture, false);
+        const auto limit = static_cast<std::size_t>(Budget() * kDueShareOfBudget);
+        if (bytes + BytesOf(size) > limit) Evict(bytes, limit - std::min(limit, BytesOf(size)));
+        // What is shown now stays; the rest of the room is decoded as it is drawn, as without a wish.
+        if (bytes + BytesOf(size) > limit) {
+            m_DueWishes.clear();
+            return;
+        }
+        Entry& entry = EntryOf(texture);
+        entry.lastFrame = m_Frame + kDueFrames;
+        StartDecoding(entry, *texture, size);
+        bytes += entry.Bytes();
+        ++running;
     }
 }
 

@@ -16,8 +16,10 @@ public:
     TextureCache();
     ~TextureCache();
 
-    /// Tells the engine's cache, if it has one, of a texture that may be drawn soon.
-    static void Prefetch(const TextureRef& texture);
+    /// Tells the engine's cache, if it has one, of a texture that may be drawn soon. One that is `isDue` will be drawn
+    /// within a second, as a room that a fade is bringing in: it is decoded before what was wished for earlier, within
+    /// the whole budget, in room made by what has not been drawn for longest.
+    static void Prefetch(const TextureRef& texture, bool isDue = false);
 
     /// `pixelsPerUnit` is the window's scale.
     void BeginFrame(float pixelsPerUnit);
@@ -56,11 +58,12 @@ private:
     void TakeResult(Entry& entry);
     void CopyPixels(Entry& entry, Texture& texture);
     std::size_t Budget() const;
-    void Evict(std::size_t& bytes);
+    void Evict(std::size_t& bytes, std::size_t limit);
     void DecodeAhead(std::size_t bytes, int running);
+    void DecodeDue(std::size_t& bytes, int& running);
 
     std::unordered_map<const Texture*, Entry> m_Entries;
-    std::deque<std::weak_ptr<Texture>> m_Wishes;
+    std::deque<std::weak_ptr<Texture>> m_Wishes, m_DueWishes;
     Decoder m_Decoder;
     float m_PixelsPerUnit = 1;
     std::int64_t m_Frame = 1;

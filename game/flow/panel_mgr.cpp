@@ -64,6 +64,8 @@ void PanelMgr::OpenPanel(PanelBase* panel, Action action) {
 
     if (panel->m_IsMoveScene) PopMgr::Instance().ScaleMoveAction(UIRoot::Instance().m_PanelParent);
     PlayFootstep(panel);
+    // Decoded while the room being left fades out, rather than as drafts in the first frame of this one.
+    if (!panel->IsOpen || isMain) panel->PrefetchPictures();
     UIRoot::Instance().ShowBlack(kFadeSeconds, [this, isMain, panel = Ref(panel), action = std::move(action)] {
         if (panel) {
             PopMgr::Instance().CloseAllPop();

@@ -1,15 +1,30 @@
 #include "game/framework/panel_base.h"
 
+#include "engine/assets/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "game/flow/mission_manager.h"
 #include "game/flow/panel_mgr.h"
 #include "game/framework/hotspots/operation_item.h"
 #include "game/framework/mission_base.h"
+#include "game/framework/pop_base.h"
 #include "game/framework/scenes/overturn_base.h"
 #include "game/framework/stage.h"
 
 namespace Hollowmere {
+namespace {
+
+void PrefetchShown(const Node& node) {
+    if (const Image* image = node.Get<Image>();
+        image && image->IsEnabled() && image->GetSprite() && image->GetSprite()->texture)
+        image->GetSprite()->texture->Prefetch(true);
+    for (const Node* child : node.Children()) {
+        if (child->IsActive() && !child->Get<PopBase>()) PrefetchShown(*child);
+    }
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(PanelBase);
 REGISTER_COMPONENT(MPanelBase);
@@ -57,6 +72,10 @@ void PanelBase::Open() {
     IsOpen = true;
     SetActive(true);
     Stage::Current().RestartHintTimer();
+}
+
+void PanelBase::PrefetchPictures() const {
+    PrefetchShown(*GetNode());
 }
 
 void PanelBase::Close() {

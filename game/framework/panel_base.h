@@ -33,6 +33,8 @@ public:
     /// For the panel manager.
     virtual void Open();
     virtual void Close();
+    /// Has the pictures that opening it shows decoded now, as a fade brings it in; its close-ups are left out.
+    void PrefetchPictures() const;
 
     void ShowTopTip(std::string_view textId) const { ShowTop(textId); }
 

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <webp/encode.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/gl_window.h"
 #include "engine/render/texture_cache.h"
 #include "engine/runtime.h"
@@ -106,6 +109,46 @@ TEST_F(RendererTest, CopiesAreNoLargerThanTheWindowNeedsAndTheOldestAreEvicted) 
     }
     EXPECT_EQ(widthShown(recent, 3), 32);
     EXPECT_EQ(widthShown(oldest, 3), 64);
+}
+
+TEST_F(RendererTest, APictureDueSoonIsDecodedFirstInRoomThatWhatIsDrawnKeeps) {
+    TextureCache cache;
+    // Each is 4 MiB at the window's scale, a third of the budget: three drawn fill it.
+    std::vector<TextureRef> drawn{TwoTone(2048), TwoTone(2048), TwoTone(2048)};
+    const TextureRef wished = TwoTone(2048), due = TwoTone(2048), alsoDue = TwoTone(2048);
+    // Up to a second of frames, as a fade lasts; what is due is decoded by then.
+    const auto play = [&] {
+        for (int frame = 0; frame < 60; ++frame) {
+            cache.BeginFrame(1);
+            for (const TextureRef& texture : drawn) cache.Request(texture, 1);
+            for (const TextureRef& texture : drawn) cache.Get(*texture);
+            cache.Update();
+            if (cache.HasJustSettled()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    play();
+    TextureCache::Prefetch(wished);
+    TextureCache::Prefetch(due, true);
+    play();
+    EXPECT_NE(cache.VersionOf(*due), 0u) << "decoded before it is drawn, though ordinary wishes wait for room";
+    EXPECT_EQ(cache.VersionOf(*wished), 0u);
+
+    // Beyond the room allowed for a fade from one room to another, what is drawn and what is due stay.
+    TextureCache::Prefetch(alsoDue, true);
+    play();
+    EXPECT_EQ(cache.VersionOf(*alsoDue), 0u);
+    EXPECT_NE(cache.VersionOf(*due), 0u);
+    for (const TextureRef& texture : drawn) EXPECT_NE(cache.VersionOf(*texture), 0u);
+
+    // What is no longer drawn makes room.
+    const TextureRef left = drawn.front();
+    drawn.erase(drawn.begin());
+    play();
+    TextureCache::Prefetch(alsoDue, true);
+    play();
+    EXPECT_NE(cache.VersionOf(*alsoDue), 0u);
+    EXPECT_EQ(cache.VersionOf(*left), 0u);
 }
 
 TEST_F(RendererTest, MasksNestWithEachOtherAndWithClips) {
