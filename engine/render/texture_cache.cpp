@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -141,7 +142,7 @@ void TextureCache::Update() {
         bytes += entry.Bytes();
     }
     if (bytes > Budget()) Evict(bytes, Budget());
-    DecodeDue(bytes, running);
+    DecodeDue(bytes, running, kMostJobsAhead);
     DecodeAhead(bytes, running);
     // With nothing decoding, what is still wished for waits for room in the budget, which only a frame can make.
     const bool isDecoding = std::ranges::any_of(m_Entries, [](const auto& item) { return item.second.job != nullptr; });
@@ -209,8 +210,21 @@ void TextureCache::Evict(std::size_t& bytes, std::size_t limit) {
     }
 }
 
-void TextureCache::DecodeDue(std::size_t& bytes, int& running) {
-    for (; !m_DueWishes.empty() && running < kMostJobsAhead; m_DueWishes.pop_front()) {
+void TextureCache::DecodeDueNow() {
+    TextureCache* cache = Global<CurrentCache>().cache;
+    if (!cache || cache->m_DueWishes.empty()) return;
+    std::size_t bytes = 0;
+    int running = 0;
+    for (const auto& [texture, entry] : cache->m_Entries) {
+        if (entry.texture.expired()) continue;
+        bytes += entry.Bytes();
+        running += entry.job != nullptr;
+    }
+    cache->DecodeDue(bytes, running, std::numeric_limits<int>::max());
+}
+
+void TextureCache::DecodeDue(std::size_t& bytes, int& running, int mostRunning) {
+    for (; !m_DueWishes.empty() && running < mostRunning; m_DueWishes.pop_front()) {
         const TextureRef texture = m_DueWishes.front().lock();
         if (!texture || !texture->m_Encoded || m_Entries.contains(texture.get())) continue;
         const Int2 size = SizeToKeep(*texture, false);

@@ -20,6 +20,9 @@ public:
     /// within a second, as a room that a fade is bringing in: it is decoded before what was wished for earlier, within
     /// the whole budget, in room made by what has not been drawn for longest.
     static void Prefetch(const TextureRef& texture, bool isDue = false);
+    /// Starts decoding at once what is due, rather than at the end of the frame: for a room shown in this very frame,
+    /// whose pictures are then decoded beside the rest of the frame's work.
+    static void DecodeDueNow();
 
     /// `pixelsPerUnit` is the window's scale.
     void BeginFrame(float pixelsPerUnit);
@@ -60,7 +63,7 @@ private:
     std::size_t Budget() const;
     void Evict(std::size_t& bytes, std::size_t limit);
     void DecodeAhead(std::size_t bytes, int running);
-    void DecodeDue(std::size_t& bytes, int& running);
+    void DecodeDue(std::size_t& bytes, int& running, int mostRunning);
 
     std::unordered_map<const Texture*, Entry> m_Entries;
     std::deque<std::weak_ptr<Texture>> m_Wishes, m_DueWishes;

@@ -85,6 +85,8 @@ void PanelMgr::OpenPanelByName(std::string_view name) {
 }
 
 void PanelMgr::OpenPanelNoAnim(PanelBase* panel, Action action) {
+    // A chapter opens on its room in the frame that builds it: the pictures are decoded while the frame goes on.
+    if (!panel->IsOpen) panel->PrefetchPictures(true);
     m_PanelCloseStacks.emplace_back(panel);
     PanelOpen(panel);
     Run(action);

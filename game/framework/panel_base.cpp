@@ -2,6 +2,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/type.h"
 #include "engine/ui/image.h"
 #include "game/flow/mission_manager.h"
@@ -74,8 +75,9 @@ void PanelBase::Open() {
     Stage::Current().RestartHintTimer();
 }
 
-void PanelBase::PrefetchPictures() const {
+void PanelBase::PrefetchPictures(bool isShownNow) const {
     PrefetchShown(*GetNode());
+    if (isShownNow) TextureCache::DecodeDueNow();
 }
 
 void PanelBase::Close() {

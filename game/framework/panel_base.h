@@ -34,7 +34,8 @@ public:
     virtual void Open();
     virtual void Close();
     /// Has the pictures that opening it shows decoded now, as a fade brings it in; its close-ups are left out.
-    void PrefetchPictures() const;
+    /// `isShownNow`: it shows in this frame, and the decoding starts at once, beside the rest of the frame's work.
+    void PrefetchPictures(bool isShownNow = false) const;
 
     void ShowTopTip(std::string_view textId) const { ShowTop(textId); }
 
