@@ -230,11 +230,9 @@ void TextureCache::DecodeDue(std::size_t& bytes, int& running, int mostRunning) 
         const Int2 size = SizeToKeep(*texture, false);
         const auto limit = static_cast<std::size_t>(Budget() * kDueShareOfBudget);
         if (bytes + BytesOf(size) > limit) Evict(bytes, limit - std::min(limit, BytesOf(size)));
-        // What is shown now stays; the rest of the room is decoded as it is drawn, as without a wish.
-        if (bytes + BytesOf(size) > limit) {
-            m_DueWishes.clear();
-            return;
-        }
+        // What is shown now stays; a picture that finds no room is decoded as it is drawn, as without a wish, and a
+        // smaller one may still fit.
+        if (bytes + BytesOf(size) > limit) continue;
         Entry& entry = EntryOf(texture);
         entry.lastFrame = m_Frame + kDueFrames;
         StartDecoding(entry, *texture, size);
