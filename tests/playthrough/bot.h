@@ -96,6 +96,8 @@ private:
     static int PlaceOf(const std::string& paragraphId, const Argument& argument);
     bool FollowGuide();
     bool BringBackHud();
+    /// The top close-up is a lock still to be solved, shown and waiting for its player.
+    bool IsLockInPlay() const;
 
     // bot_clinic.cpp: the way into a chapter and out of it, and the days between.
     bool ReactAtClinic();

@@ -237,12 +237,21 @@ bool Bot::React() {
         Step(4);
     } else if (!CurrentPanel().empty() && !IsShown("Window_Common")) {
         if (BringBackHud()) return true;
+        // A game that puts the HUD away while it is played waits for its player, as any lock does.
+        if (IsLockInPlay()) return false;
         WatchEnding();
         Wait(0.5s);  // only a cut scene takes the HUD away
     } else {
         return false;
     }
     return true;
+}
+
+bool Bot::IsLockInPlay() const {
+    const PopBase* pop =
+        PopMgr::Instance().GetTopPop() ? PopMgr::Instance().GetTopPop() : BagPopMgr::Instance().GetTopPop();
+    const auto* lock = dynamic_cast<const LockBase*>(pop);
+    return lock && lock->IsShown() && lock->IsPlayable();
 }
 
 bool Bot::BringBackHud() {

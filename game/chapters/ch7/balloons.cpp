@@ -135,7 +135,10 @@ void M7GFKnife::OnDrag(const PointerEvent& event) {
     Node* node = GetNode();
     const Vec2 at = node->AnchoredPosition();
     const float x = std::clamp(at.x + event.delta.x, -HalfWidth(), HalfWidth());
-    if (x != at.x) m_SlideLeft = kCutSeconds;
+    if (x != at.x) {
+        m_SlideLeft = kCutSeconds;
+        m_IsArmed = true;
+    }
     node->SetAnchoredPosition({x, at.y});
 }
 
@@ -148,7 +151,7 @@ void M7GFKnife::OnTriggerEnter(Collider& other) {
 }
 
 // A balloon that drifted onto the blade at rest is cut once the blade moves on it; a bomb goes off only as it meets
-// the blade.
+// the blade, and only once the player has slid it.
 void M7GFKnife::OnTriggerStay(Collider& other) {
     Touch(other, false);
 }
@@ -157,7 +160,7 @@ void M7GFKnife::Touch(Collider& other, bool isMeeting) {
     if (HasBadData() || m_IsResurgence) return;
     M7GFBalloon* balloon = other.GetNode()->Get<M7GFBalloon>();
     if (!balloon || !balloon->m_IsMove) return;
-    if (balloon->m_IsBomb ? isMeeting : m_SlideLeft > 0) m_Lock->BalloonEnter(*balloon);
+    if (balloon->m_IsBomb ? isMeeting && m_IsArmed : m_SlideLeft > 0) m_Lock->BalloonEnter(*balloon);
 }
 
 void M7GFKnife::BegResurgence() {
@@ -165,7 +168,9 @@ void M7GFKnife::BegResurgence() {
     m_KnifeBlink->Play();
 }
 
-void M7GFKnife::InitPoint() const {
+void M7GFKnife::InitPoint() {
+    m_IsArmed = false;
+    m_SlideLeft = 0;
     Node* node = GetNode();
     node->SetAnchoredPosition({0, node->AnchoredPosition().y});
 }

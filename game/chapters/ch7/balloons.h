@@ -53,8 +53,10 @@ public:
 };
 
 /// The blade on its rail: dragged sideways only, within the screen; its trigger collider cuts the balloons it is slid
-/// through. At rest it cuts nothing, though a bomb that drifts onto it still goes off. After a continue its blink
-/// (`m_KnifeBlink`, an `ImageBlink` whose end calls `ResurgenceOver`) shows it harmless.
+/// through. At rest it cuts nothing, though a bomb that drifts onto it goes off; but until it is first slid, after the
+/// stall opens or a restart or a continue puts it back in the middle, it leaves bombs alone too, so that no run is lost
+/// before the player has acted. After a continue its blink (`m_KnifeBlink`, an `ImageBlink` whose end calls
+/// `ResurgenceOver`) shows it harmless.
 class M7GFKnife : public GameBase, public TriggerListener, public DragHandler {
 public:
     /// A blade slid within this long is moving.
@@ -71,10 +73,12 @@ public:
     void Init(M7GFBalloonHitLock* lock, float speed);
     void BegResurgence();
     void ResurgenceOver() { m_IsResurgence = false; }
-    /// Back to the middle of the rail.
-    void InitPoint() const;
+    /// Back to the middle of the rail, to wait there harmless until it is slid.
+    void InitPoint();
 
     bool IsResurgence() const { return m_IsResurgence; }
+    /// Slid by the player since it was last put back in the middle: from then on a bomb that meets it goes off.
+    bool IsArmed() const { return m_IsArmed; }
 
     M7GFBalloonHitLock* m_Lock = nullptr;
     ImageBlink* m_KnifeBlink = nullptr;
@@ -85,6 +89,7 @@ private:
     void Touch(Collider& other, bool isMeeting);
 
     bool m_IsResurgence = false;
+    bool m_IsArmed = false;
     float m_SlideLeft = 0;  ///< how much longer it counts as moving
 };
 

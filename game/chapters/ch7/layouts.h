@@ -261,7 +261,7 @@ inline constexpr std::array<int, 3> kFountainValues{1, 10, 100};
 inline constexpr std::array<int, 3> kFountainMixes{11, 101, 110};
 inline constexpr std::array<std::string_view, 3> kFountainBottles{"QNW_7P_RedWater", "QNW_7P_BlueWater",
                                                                   "QNW_7P_YellowWater"};
-inline constexpr std::array<std::string_view, 3> kFountainTints{"#991a1a", "#0d4099", "#8c800d"};
+inline constexpr std::array<std::string_view, 3> kFountainTints{"#991a1a", "#00508c", "#807800"};
 
 /// The fish tank. The fish to eat at each level of the player's fish, 0 to 10, to grow to the next (level 0 is never
 /// played); the speed ranges of the ten fish templates of levels 0 to 9 and of the big fish, in world units a second;

@@ -271,7 +271,7 @@ TEST_F(Balloons, ARunThatEndsDuringABombsSecondEndsThatSecondsGameOverToo) {
 }
 
 // Only the player's slide cuts: balloons that drift down onto the blade at rest go by uncounted; one lying on it pops
-// as soon as the blade moves. A bomb goes off on a resting blade all the same.
+// as soon as the blade moves.
 TEST_F(Balloons, ABladeAtRestCutsNothingUntilItIsSlid) {
     M7GFBalloon* drifting = Make(0);
     drifting->moveSpeed = 1;
@@ -289,11 +289,47 @@ TEST_F(Balloons, ABladeAtRestCutsNothingUntilItIsSlid) {
     game.Wait(0.35s);
     EXPECT_EQ(Counts(), "332");
     EXPECT_TRUE(lying->GetNode()->IsDestroyed());
+}
 
-    game.Wait(0.5s);
-    Make(2, true)->GetNode()->SetAnchoredPosition(Knife()->AnchoredPosition());
-    game.Wait(2.5s);
-    EXPECT_TRUE(game.IsShown("Lock/GameOver"));
+// A stall left alone is never lost: bombs drift through the blade where the stall put it until the player slides it.
+// From then on a bomb that the blade is slid into, or that comes down onto it at rest, ends the run; a restart puts the
+// blade back in the middle, harmless again.
+TEST_F(Balloons, BombsPassABladeNotYetSlidAndMeetOneThatWas) {
+    const auto dropOntoTheBlade = [this] {
+        M7GFBalloon* bomb = Make(2, true);
+        bomb->moveSpeed = 1;
+        bomb->GetNode()->SetAnchoredPosition(Knife()->AnchoredPosition() + Vec2(0, 60));
+        return bomb;
+    };
+    M7GFBalloon* first = dropOntoTheBlade();
+    lock->spawnTimer = 0;
+    game.Wait(30s);
+    EXPECT_FALSE(game.IsShown("Lock/GameOver")) << "lost before the blade was touched";
+    EXPECT_TRUE(first->GetNode()->IsDestroyed()) << "it drifted through and out";
+    EXPECT_EQ(Counts(), "342");
+
+    for (const bool isSlidInto : {true, false}) {
+        SCOPED_TRACE(isSlidInto ? "slid into a bomb" : "a bomb onto the blade at rest");
+        lock->spawnTimer = 1000;
+        for (const Ref<M7GFBalloon>& balloon : std::vector(lock->Balloons())) balloon->BombOver(false);
+        if (isSlidInto) {
+            Make(0, true)->GetNode()->SetAnchoredPosition(Knife()->AnchoredPosition() + Vec2(80, 0));
+            game.Step(2);
+            game.DragBy("Lock/Knife", {40, 0});
+        } else {
+            game.DragBy("Lock/Knife", {-20, 0});
+            game.Wait(0.5s);
+            dropOntoTheBlade();
+        }
+        game.Wait(3s);
+        ASSERT_TRUE(game.IsShown("Lock/GameOver"));
+        game.TapWhenReady("Lock/GameOver/Restart");
+        game.Wait(2.5s);
+    }
+    lock->spawnTimer = 1000;
+    dropOntoTheBlade();
+    game.Wait(3.5s);
+    EXPECT_FALSE(game.IsShown("Lock/GameOver")) << "the restart put the blade back, not yet slid";
 }
 
 TEST_F(Balloons, TheBladeSlidesSidewaysWithinTheScreen) {

@@ -70,8 +70,9 @@ protected:
         balloon->moveSpeed = 0;
         balloon->m_IsBomb = isBomb;
         balloon->m_BombCore->SetActive(isBomb);
+        // Slid first, for a blade not yet slid lets a bomb by; and just slid, for a blade at rest cuts nothing.
+        game.DragBy("C7Balloons/Play/Knife", {12, 0});
         balloon->GetNode()->SetAnchoredPosition(game.Find("C7Balloons/Play/Knife")->AnchoredPosition());
-        game.DragBy("C7Balloons/Play/Knife", {12, 0});  // a blade at rest cuts nothing
         return balloon;
     }
     void LightTheBoard() {

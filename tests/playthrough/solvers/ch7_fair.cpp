@@ -94,8 +94,8 @@ LOCK_SOLVER(M7GFBalloonHitLock) {
     for (int tick = 0; tick < 3000 && !lock.m_LockOpend; ++tick) {
         if (lock.m_GameOver->IsActive()) {
             bot.Wait(1.5s);
-            // A bare tap, and watching again as soon as the stall is back: waiting for the game to come to rest would
-            // leave the blade where a bomb may drift onto it.
+            // A bare tap, and watching again as soon as the stall is back, its blade in the middle and harmless until
+            // it is slid.
             bot.Tap(lock.m_GameOver->Find("Restart"));
             bot.WaitUntil([&] { return !lock.m_GameOver->IsActive() && bot.CanTap(Testing::Target(blade)); }, 10s,
                           "the stall back after a restart");
