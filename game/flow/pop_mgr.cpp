@@ -21,9 +21,8 @@ constexpr float kPopInSeconds = 0.5f;
 constexpr Vec2 kFrameMargin{40, 37};
 /// The close button's place from the frame's top right corner.
 constexpr Vec2 kCloseInset{-10, -10};
-/// The message bar across the top of the stage, which takes the taps beneath it.
-constexpr float kMessageBarHeight = 70;
-/// How far down from the stage's top edge the bar reaches with two lines of words in it.
+/// How far down from the stage's top edge the message bar reaches with two lines of words in it. The bar takes the
+/// taps beneath it; a longer remark moves aside for the close button.
 constexpr float kTwoLineBarReach = 96;
 
 /// A close-up that the first tutorial keeps open until its key is done.
@@ -159,16 +158,23 @@ void PopMgr::SetFrame(bool isShown, Vec2 size) const {
     root.m_PopPanel->SetAnchoredPosition({0, -drop});
     root.m_PopFg->GetNode()->SetAnchoredPosition({0, -drop});
 
-    // The button keeps to the frame's corner unless a tall frame takes that corner under the message bar; it then
-    // comes down into the frame just far enough to be tapped.
+    // The button keeps to the frame's corner unless a tall frame takes that corner under a two-line message bar; it
+    // then comes down into the frame just far enough to be left free.
     Node* close = root.m_PopCloseButton->GetNode();
     const float frameTop = (size.y + kFrameMargin.y) / 2 - drop;
     const float aboveItsPlace = (1 - close->Pivot().y) * close->Size().y;
-    const float lowestTop = kStageSize.y / 2 - kMessageBarHeight;
+    const float lowestTop = kStageSize.y / 2 - kTwoLineBarReach;
     close->SetAnchoredPosition({kCloseInset.x, std::min(kCloseInset.y, lowestTop - aboveItsPlace - frameTop)});
+
+    // Where the button comes to stand once the close-up has grown to its size, which the message bar leaves free.
+    if (!isShown) return UIRoot::Instance().KeepTopBarClearOf(std::nullopt);
+    const Vec2 corner{(size.x + kFrameMargin.x) / 2, frameTop};
+    const Vec2 low = corner + close->AnchoredPosition() - close->Pivot() * close->Size();
+    UIRoot::Instance().KeepTopBarClearOf(Rect{low, low + close->Size()});
 }
 
 void PopMgr::HidePopMask() {
+    UIRoot::Instance().KeepTopBarClearOf(std::nullopt);
     UIRoot::Instance().HidePops();
 }
 

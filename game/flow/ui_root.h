@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     /// The same bar for something that matters more, long enough to be read twice.
     void ShowNotice(std::string_view text);
     void HideTopText();
+    /// Where an open close-up's close button stands on the stage, which the bar at the top leaves free; none while no
+    /// close-up shows one.
+    void KeepTopBarClearOf(std::optional<Rect> closeButton);
     void ShowFloatingText(std::string_view text);
     /// The blinking prompt in the corner. Its words are fixed.
     void ShowRightBottomText(std::string_view str = {});
@@ -160,6 +164,7 @@ private:
     void InitFades();
     void InitToast();
     void ShowTopBar(std::string_view text, float seconds);
+    void PlaceTopBar();
     void ResetFades();
     void ResetEffects();
     void FadeCoverIn(float t, Action whenBlack);
@@ -174,6 +179,7 @@ private:
     Image* m_LoadingSign = nullptr;
     Image* m_TopMaskBg = nullptr;
     Text* m_TopText = nullptr;
+    std::optional<Rect> m_TopBarClearOf;
     Image* m_FloatingBg = nullptr;
     Text* m_FloatingText = nullptr;
     Text* m_RightBottomText = nullptr;

@@ -1,5 +1,8 @@
 // What the UI root says to the player.
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/text/text_layout.h"
@@ -25,6 +28,11 @@ constexpr Vec2 kTopBarMargin{64, 20};
 /// bag's, and holds a long remark in two lines, which a tall close-up leaves room for above it.
 constexpr float kWidestMessage = 620;
 constexpr float kWidestTopBar = 800;
+/// The bar hangs this far below the stage's top edge.
+constexpr float kTopBarDrop = 12;
+/// Over a close-up the bar keeps this far from its close button, and never reaches into the HUD's column.
+constexpr float kCloseButtonGap = 8;
+constexpr float kHudColumnRight = -kStageSize.x / 2 + 100;
 
 /// Narrows a wrapped message as far as it keeps its number of lines, so that the lines come out even and none holds
 /// a lone word.
@@ -69,9 +77,37 @@ void UIRoot::ShowNotice(std::string_view text) {
 
 void UIRoot::ShowTopBar(std::string_view text, float seconds) {
     CancelCalls(this, kHideTopCall);
-    ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin, kWidestTopBar);
+    m_TopText->SetText(text);
+    PlaceTopBar();
     m_TopMaskBg->SetActive(true);
     CallLater(this, kHideTopCall, seconds, [this] { HideTopText(); });
+}
+
+void UIRoot::KeepTopBarClearOf(std::optional<Rect> closeButton) {
+    m_TopBarClearOf = closeButton;
+    if (m_TopMaskBg->GetNode()->IsActive()) PlaceTopBar();
+}
+
+// The bar stands in the middle. Over a close-up whose close button it would cover, it moves left, toward the HUD's
+// column, and if it cannot pass the button there it wraps narrower, into more lines.
+void UIRoot::PlaceTopBar() {
+    Node* bar = m_TopMaskBg->GetNode();
+    const std::string text = m_TopText->GetText();
+    ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin, kWidestTopBar);
+    const float top = bar->Parent()->Size().y / 2 - kTopBarDrop;
+    const auto covers = [&](float centre) {
+        return Rect{{centre - bar->Size().x / 2, top - bar->Size().y}, {centre + bar->Size().x / 2, top}}.Overlaps(
+            *m_TopBarClearOf);
+    };
+    float centre = 0;
+    if (m_TopBarClearOf && covers(centre)) {
+        const float right = m_TopBarClearOf->min.x - kCloseButtonGap;
+        const float room = right - kHudColumnRight;
+        if (bar->Size().x > room) ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin, room - kTopBarMargin.x);
+        centre = std::max(right - bar->Size().x / 2, kHudColumnRight + bar->Size().x / 2);
+        if (covers(centre)) centre = 0;  // a button further left than the HUD's column leaves the bar where it was
+    }
+    bar->SetAnchoredPosition({centre, -kTopBarDrop});
 }
 
 void UIRoot::HideTopText() {

@@ -17,9 +17,14 @@ namespace Hollowmere {
 namespace {
 
 constexpr float kSpinSeconds = 2;
+/// A cable in place spins on by itself for good, a slow turn of round pieces that needs no picture in every frame.
+constexpr float kSpinDrawRate = 15;
 
 void Spin(const Node* node, float degrees) {
-    Tweens::RotateBy(node, degrees, kSpinSeconds).SetEase(Ease::Linear).SetLoops(kEndless, LoopType::Incremental);
+    Tweens::RotateBy(node, degrees, kSpinSeconds)
+        .SetEase(Ease::Linear)
+        .SetLoops(kEndless, LoopType::Incremental)
+        .SetDrawRate(kSpinDrawRate);
 }
 
 }  // namespace

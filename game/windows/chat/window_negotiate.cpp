@@ -67,8 +67,8 @@ void AnswerItem::Describe(Type<AnswerItem>& type) {
         .Operation("OnClickBuy", &AnswerItem::OnClickBuy);
 }
 
-void AnswerItem::SetGoldText(std::string_view text) {
-    m_GoldText->SetText(text);
+void AnswerItem::SetPrice(int gold) {
+    Window_CW::ShowPrice(m_GoldText, gold);
 }
 void AnswerItem::SetTitleText(std::string_view text) {
     m_TitleText->SetText(text);
@@ -289,7 +289,7 @@ void Window_Negotiate::ShowAnswer(int index) {
     const bool showsPrices = DataMgr::IsGuide2() || DataMgr::IsNegotiate(0) || GameDataManager::LastMission() != 0;
     item->LockState();
     item->SetNeedText(answer.hasPrice ? condition.Question() : "");
-    item->SetGoldText("x" + std::to_string(answer.price.value_or(0)));
+    item->SetPrice(answer.price.value_or(0));
     item->SetPiceGroup(answer.price && showsPrices ? 1 : 0);
     m_AnswerUnlockBtns[index]->SetActive(true);
     m_BuyUnlockBtns[index]->SetTakesTouches(answer.price.has_value());

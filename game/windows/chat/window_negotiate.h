@@ -14,7 +14,8 @@ class AnswerItem : public Component {
 public:
     static void Describe(Type<AnswerItem>& type);
 
-    void SetGoldText(std::string_view text);
+    /// Shown beside its coin, as every price is (`Window_CW::ShowPrice`).
+    void SetPrice(int gold);
     void SetTitleText(std::string_view text);
     /// What a locked answer needs, on a line of its own under the answer.
     void SetNeedText(std::string_view text);

@@ -1,8 +1,13 @@
 // The back room's close-ups as they ship, each on the chapter's room bench.
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "game/chapters/ch2/cable_maze.h"
 #include "game/data/data_mgr.h"
@@ -64,6 +69,18 @@ TEST_F(CablesBench, TheSearchsWayDraggedEndByEndUntiesThemOnceAndForAll) {
     EXPECT_TRUE(game.IsDone("C2CableLock"));
     EXPECT_EQ(openings, 1);
     EXPECT_NE(game.Find("Lock/PlugTeal")->Rotation(), 0) << "a cable in place spins its plug";
+    // It spins on by itself, and the solved board asks for a picture at most fifteen times a second.
+    game.Wait(3s);  // the words on the solve are gone
+    Engine::Runtime::Current().TakeRedrawRequest();
+    std::vector<int> drawn;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step();
+        if (Engine::Runtime::Current().TakeRedrawRequest()) drawn.push_back(frame);
+    }
+    ASSERT_GE(drawn.size(), 20U) << "the plugs spin";
+    std::vector<int> gaps(drawn.size());
+    std::adjacent_difference(drawn.begin(), drawn.end(), gaps.begin());
+    EXPECT_GE(*std::min_element(gaps.begin() + 1, gaps.end()), 4) << "frames between pictures";
 
     // Solved, the cables lie still.
     const ChainMaze solved = cables->Puzzle();
@@ -73,6 +90,11 @@ TEST_F(CablesBench, TheSearchsWayDraggedEndByEndUntiesThemOnceAndForAll) {
     }
     EXPECT_EQ(cables->Puzzle().chains, solved.chains);
     EXPECT_EQ(openings, 1);
+}
+
+TEST_F(CablesBench, TheEmptyClipSaysWhyItIsThere) {
+    game.TapWhenReady("Lock/Clip");
+    EXPECT_EQ(game.TopText(), LanguageManager::GetText("2_273"));
 }
 
 TEST_F(CablesBench, AResetDuringAStepPutsTheCablesBackAndTheNextDragMoves) {

@@ -50,6 +50,15 @@ protected:
         game.TapWhenReady(what);
         game.Wait(settle);
     }
+    // Solved, the room and the table show the four seated together, not that over the dolls seated one by one.
+    void ExpectEachDollDrawnOnce() {
+        EXPECT_TRUE(game.IsShown("C6Penthouse/Room/DollsSeated"));
+        EXPECT_FALSE(game.IsShown("C6Penthouse/Room/SeatedOneByOne"));
+        game.OpenCloseUp("C6Penthouse/Room/TeaTable");
+        EXPECT_TRUE(game.IsShown("C6TeaTable/AllSeated"));
+        EXPECT_FALSE(game.IsShown("C6TeaTable/SeatsOneByOne"));
+        game.CloseCloseUp();
+    }
     bool IsTurnedOver() const { return game.Get<MPanelBase>(kRoom)->IsHandstand(); }
 
     GameHarness game{{.withFixtures = false}};
@@ -165,7 +174,8 @@ TEST_F(Penthouse, TheDollsOnTheirPlaceCardsChairsSeatAugustaForTheTalk) {
     const auto seatedInRoom = [&] {
         std::vector<bool> seated;
         for (int chair = 0; chair < 4; ++chair)
-            seated.push_back(game.Get<Image>(fmt::format("C6Penthouse/Room/Seated{}", chair))->Alpha() > 0);
+            seated.push_back(game.Get<Image>(fmt::format("C6Penthouse/Room/SeatedOneByOne/Seated{}", chair))->Alpha() >
+                             0);
         return seated;
     };
     game.OpenCloseUp("C6Penthouse/Room/TeaTable");
@@ -197,9 +207,11 @@ TEST_F(Penthouse, TheDollsOnTheirPlaceCardsChairsSeatAugustaForTheTalk) {
     EXPECT_TRUE(game.IsShown("Window_Negotiate")) << "the talk begins";
     EXPECT_TRUE(game.IsShown("C6Penthouse/Room/AugustaSits"));
     EXPECT_FALSE(game.IsShown("C6Penthouse/Room/AugustaBy"));
+    EXPECT_FALSE(game.IsShown("C6Penthouse/Room/SeatedOneByOne"));
     game.Reload();
     game.Wait(1.5s);
     EXPECT_TRUE(game.IsShown("C6Penthouse/Room/AugustaSits"));
+    ExpectEachDollDrawnOnce();
     for (const char* doll : kDolls) EXPECT_FALSE(game.HasItem(doll)) << doll;
     Tap("C6Penthouse/Room/AugustaSits/Augusta", 1.5s);
     EXPECT_TRUE(game.IsShown("Window_Negotiate"));

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
+#include <fmt/core.h>
+
 #include "core/sdk/event_center.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_manager.h"
@@ -114,7 +118,7 @@ TEST(Pops, KeepTheirTopAndCloseButtonOutOfTheMessageBar) {
         {"name": "Tall", "size": [720, 480], "PopBase": {"m_IsMoveScene": false}},
         {"name": "Taller", "size": [700, 520], "PopBase": {"m_IsMoveScene": false}},
         {"name": "Tallest", "size": [760, 520], "PopBase": {"m_IsMoveScene": false}}]})");
-    constexpr float kBarBottom = 320 - 70;
+    constexpr float kBarBottom = 320 - 96;
     for (const char* pop : {"Low", "Tall", "Taller", "Tallest", "Low"}) {
         SCOPED_TRACE(pop);
         game.Get<PopBase>(pop)->Btn_Open();
@@ -134,6 +138,52 @@ TEST(Pops, KeepTheirTopAndCloseButtonOutOfTheMessageBar) {
         game.Tap("PopClose");
         game.Wait(1s);
         EXPECT_FALSE(game.IsShown(pop));
+    }
+}
+
+// A two-line remark leaves every close button free where it stands; a longer one moves toward the HUD's column,
+// wrapping narrower if it must, whether the remark or the close-up comes first. With the close-up gone it returns to
+// the middle.
+TEST(Pops, TheMessageBarLeavesTheCloseButtonFree) {
+    GameHarness game;
+    game.OpenFixture(R"({"name": "House", "MissionBase": {}, "children": [
+        {"name": "Room", "stretch": true, "MPanelBase": {"m_OperationName": "Room"}},
+        {"name": "Low", "size": [600, 400], "PopBase": {"m_IsMoveScene": false}},
+        {"name": "Wide", "size": [760, 520], "PopBase": {"m_IsMoveScene": false}},
+        {"name": "Wider", "size": [900, 480], "PopBase": {"m_IsMoveScene": false}}]})");
+    constexpr float kHudColumnRight = -568 + 100;
+    constexpr const char* kTwoLines =
+        "The dummy is out of the door. From the top shelf a hatbox comes down, and in it a pocket diary and a doll in "
+        "a "
+        "yellow coat.";
+    const std::string longer = std::string(kTwoLines) +
+                               " The coat is buttoned wrong, as a child buttons it, and a "
+                               "label inside the collar has a name in ink that has run.";
+    for (const char* pop : {"Low", "Wide", "Wider"}) {
+        for (const bool remarkFirst : {false, true}) {
+            for (const std::string& remark : {std::string(kTwoLines), longer}) {
+                SCOPED_TRACE(fmt::format("{}, {} first, {} characters", pop, remarkFirst ? "remark" : "close-up",
+                                         remark.size()));
+                if (remarkFirst) UIRoot::Instance().ShowTopText(remark);
+                game.Get<PopBase>(pop)->Btn_Open();
+                game.Wait(1s);
+                if (!remarkFirst) UIRoot::Instance().ShowTopText(remark);
+                game.Step();
+                const Rect bar = game.Find("TopBar")->CanvasBounds();
+                EXPECT_FALSE(bar.Overlaps(game.Find("PopClose")->CanvasBounds()));
+                EXPECT_GE(bar.min.x, kHudColumnRight - 0.5f);
+                if (remark.size() == std::string_view(kTwoLines).size()) {
+                    EXPECT_NEAR(bar.Center().x, 0, 0.5f) << "two lines stay in the middle";
+                }
+                game.Tap("PopClose");
+                game.Wait(1s);
+                ASSERT_FALSE(game.IsShown(pop));
+                if (game.IsShown("TopBar")) {
+                    EXPECT_NEAR(game.Find("TopBar")->CanvasBounds().Center().x, 0, 0.5f) << "back in the middle";
+                }
+                UIRoot::Instance().HideTopText();
+            }
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <string>
+#include <tuple>
+
 #include "core/assets/asset_bundle_manager.h"
 #include "engine/assets/sprite.h"
 #include "engine/text/text_layout.h"
@@ -258,6 +262,25 @@ TEST_F(Dialogue, ABoughtAnswerOfANegotiationStaysOpen) {
     game.Wait(3s);
     EXPECT_EQ(game.TextOf("Gauge/Score"), "35");
     EXPECT_EQ(GameDataManager::Gold(), 1);
+}
+
+// A price is its coin with the bare number to the right of it on one line, an answer's as a skip's.
+TEST_F(Dialogue, AnAnswersPriceReadsAsASkipsDoes) {
+    Open();
+    Window_Negotiate::StartChat("Shed_Talk");
+    ReadOn(game);
+    game.Wait(1s);
+    UIRoot::Instance().ShowSkipBtn(2, [] {});
+    const auto price = [&](const std::string& button) {
+        const Node* coin = game.Find(button + "/Coin");
+        const Node* number = game.Find(button + "/Price");
+        const Vec2 apart = number->CanvasPosition() - coin->CanvasPosition();
+        return std::tuple{coin->Get<Image>()->GetSprite()->name, number->Get<Text>()->GetText(), apart.x > 0,
+                          std::abs(apart.y) < 1};
+    };
+    ASSERT_TRUE(game.IsShown("Answer2/Buy"));
+    EXPECT_EQ(price("Answer2/Buy"), price("RootSkip"));
+    EXPECT_EQ(std::get<1>(price("Answer2/Buy")), "2");
 }
 
 TEST_F(Dialogue, ATapOnTheGaugeDismissesOneCountAndTheNextFollows) {
