@@ -13,6 +13,7 @@
 #include "game/framework/hotspots/scratch_surface.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/panel_base.h"
+#include "game/framework/scenes/reads_upright.h"
 #include "game/windows/bag/window_bag.h"
 #include "tests/support/game_talk.h"
 
@@ -348,6 +349,7 @@ TEST_F(Shed, WhatReadsUprightStaysReadableInAnyTurnOfTheRoom) {
         EXPECT_EQ(game.Find("Room")->Scale().y, turned);
         EXPECT_GT(number->WorldScale().y, 0);
         EXPECT_NEAR(number->CanvasPosition().y, 50 * turned, 0.01f) << "on its plate";
+        EXPECT_EQ(number->Get<ReadsUpright>()->SecondsUntilDue(), Time::kNeverDue) << "and asks for no more frames";
     }
 }
 
