@@ -13,7 +13,7 @@ Engine::Routine WhileLeased(Engine::Lease owner, Engine::Routine routine) {
         bool goesOn = false;
         LogFailureOf([&] { goesOn = routine.Step(); });
         if (!goesOn) break;
-        co_await Engine::Wait::NextFrame();
+        co_await routine.NextStep();
     }
 }
 

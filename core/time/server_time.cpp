@@ -45,7 +45,8 @@ int LoadUtcOffset() {
 }
 
 Engine::Routine IEGetHttpTime() {
-    if (!GetServerTime::HaveNetWork()) co_await Engine::Wait::Until(GetServerTime::HaveNetWork);
+    // The network is looked for once a second, which asks for no frame in between.
+    while (!GetServerTime::HaveNetWork()) co_await Engine::Wait::Seconds(1, Engine::Clock::Real);
     GetServerTime::GetHttpTime();
     GetServerTime::GetNtpTime();
 }

@@ -117,6 +117,10 @@ void Particles::OnUpdate() {
     Redraw();
 }
 
+double Particles::SecondsUntilDue() const {
+    return Time::DueWhile(IsPlaying());
+}
+
 void Particles::Emit(int count) {
     const Rect area = GetNode()->LocalRect();
     for (; count > 0 && Count() < kMaxParticles; --count) {

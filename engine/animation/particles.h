@@ -26,6 +26,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    /// Nothing flying and nothing to emit: still.
+    double SecondsUntilDue() const override;
     void Draw(const DrawContext& context) const override;
 
 private:

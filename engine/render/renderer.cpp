@@ -170,6 +170,10 @@ bool Renderer::IsStale(double seconds) const {
     return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved();
 }
 
+bool Renderer::IsDecoding() const {
+    return m_Passes->textures.IsDecoding();
+}
+
 bool Renderer::Update() {
     m_Passes->textures.Update();
     return m_Passes->textures.HasJustSettled();

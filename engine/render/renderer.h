@@ -50,6 +50,8 @@ public:
     /// Takes in and hands out background work. Call it every frame, drawn or not. True when it took in the last of
     /// the pictures that were being decoded, so that the memory they needed while decoding is free.
     bool Update();
+    /// Whether pictures are still being decoded, of which a sharper copy of one drawn may soon arrive.
+    bool IsDecoding() const;
     /// What was last drawn.
     Bitmap ReadPixels() const;
 

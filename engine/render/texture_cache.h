@@ -38,6 +38,8 @@ public:
     void Update();
     /// Whether the last `Update` took in the last pictures that were decoding, whose buffers are now free.
     bool HasJustSettled() const { return m_HasJustSettled; }
+    /// Whether the last `Update` left pictures decoding.
+    bool IsDecoding() const { return m_WasDecoding; }
     /// Whether a texture of the last frame has been replaced by a better copy.
     bool HasImproved() const { return m_HasImproved; }
     /// Grows whenever the copy of that texture changes, and differs between textures that lived at one address.

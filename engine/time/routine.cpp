@@ -87,6 +87,11 @@ double Routine::SecondsUntilDue() const {
     return until ? Time::RealSecondsFor(until->second - Time::Now(until->first), until->first) : 0;
 }
 
+Wait Routine::NextStep() const {
+    const bool isTimed = m_Handle && !m_Handle.done() && m_Handle.promise().waitsUntil;
+    return {[] { return true; }, isTimed ? m_Handle.promise().waitsUntil : std::nullopt};
+}
+
 Routine::promise_type::Pause Routine::promise_type::await_transform(const Wait& wait) {
     isWaitOver = wait.isOver;
     waitsUntil = wait.until;

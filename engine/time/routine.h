@@ -40,6 +40,8 @@ public:
     bool Step();
     /// Real seconds until what it waits for is over by itself; 0 when it has to be asked each frame.
     double SecondsUntilDue() const;
+    /// For a routine that steps another: a wait that is over in each frame, and due when the other's wait is.
+    Wait NextStep() const;
 
 private:
     explicit Routine(Handle handle) : m_Handle(handle) {}

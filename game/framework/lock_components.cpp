@@ -40,7 +40,8 @@ void LockOffer::OnEnable() {
 }
 
 double LockOffer::SecondsUntilDue() const {
-    return Time::DueWhile(m_IsWaiting);
+    // What it waits for is done in a frame of logic, after which this is asked again.
+    return Time::DueWhile(m_IsWaiting && IsReady());
 }
 
 void LockOffer::OnUpdate() {
@@ -109,6 +110,10 @@ void ComponentLockChat::Describe(Type<ComponentLockChat>& type) {
 
 void ComponentLockChat::OnEnable() {
     if (m_Lock->m_LockOpend || m_Lock->Value()) SetEnabled(false);
+}
+
+double ComponentLockChat::SecondsUntilDue() const {
+    return Time::DueWhile(m_Lock->m_LockOpend);
 }
 
 void ComponentLockChat::OnUpdate() {

@@ -26,7 +26,7 @@ public:
 
     void OnEnable() override;
     void OnUpdate() override;
-    /// Only a waiting offer asks each frame whether it is ready.
+    /// Due only once a waiting offer is ready to be made.
     double SecondsUntilDue() const override;
 
     std::string m_NeedPreOperation;
@@ -87,6 +87,8 @@ public:
 
     void OnEnable() override;
     void OnUpdate() override;
+    /// Only an opened lock has anything to say.
+    double SecondsUntilDue() const override;
 
     std::string m_ParagraphId;
 };

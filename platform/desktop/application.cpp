@@ -33,7 +33,8 @@ constexpr SteadyClock::duration kFrame = std::chrono::nanoseconds(std::chrono::s
 constexpr int kMostFramesAtOnce = 6;
 /// The longest a still screen waits without a frame of logic: what other threads hand over is taken in by then.
 constexpr int kLongestWaitFrames = Time::kFramesPerSecond / 4;
-/// Frames at the full pace after each picture: a sharper copy of a picture may still be on its way.
+/// Frames at the full pace after each picture while pictures are being decoded: a sharper copy of one may be on its
+/// way.
 constexpr int kSettleFrames = Time::kFramesPerSecond / 2;
 constexpr Int2 kSmallestWindow = Int2(kStageSize) / 2;
 constexpr std::string_view kPlaceFile = "window.txt";
@@ -120,7 +121,8 @@ bool Application::Step(int frames) {
 }
 
 int Application::Wait() {
-    const int stillFrames = isScreenshotAsked || Time::Frame() - m_DrawnFrame < kSettleFrames ? 0 : FramesUntilStale();
+    const bool isSettling = Time::Frame() - m_DrawnFrame < kSettleFrames && m_Renderer.IsDecoding();
+    const int stillFrames = isScreenshotAsked || isSettling ? 0 : FramesUntilStale();
     m_WasStill = stillFrames > 1;
     if (m_WasStill) {
         // Only what the window sends can change anything before then.

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/time/delay.h"
+#include "engine/time/routine.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 
@@ -52,6 +53,13 @@ protected:
         application.Step();
     }
 
+    static Routine Flip(Text* text) {
+        for (bool isOpen = false;; isOpen = !isOpen) {
+            text->SetText(isOpen ? "Open" : "Closed");
+            co_await Wait::Seconds(0.5f, Clock::Real);
+        }
+    }
+
     Application application = Open();
     int frames = 0;
 };
@@ -79,6 +87,12 @@ TEST_F(ApplicationTest, APressLandsWhereItAppearsAfterAResize) {
     application.Step();
     EXPECT_TRUE(Input::IsPressed());
     EXPECT_LT(Distance(Input::PointerCanvasPosition(), {-468, 270}), 1);
+}
+
+TEST_F(ApplicationTest, ASignThatChangesTwiceASecondLetsTheLoopWaitBetweenItsPictures) {
+    Text* text = Node::Create("Sign")->Add<Text>();
+    StartRoutine(nullptr, Flip(text));
+    EXPECT_TRUE(Settle()) << "once nothing is being decoded, a picture does not hold the loop at the full pace";
 }
 
 TEST_F(ApplicationTest, AStillScreenWaitsYetADelayedCallFiresOnTime) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "game/framework/hotspots/operation_item.h"
 #include "game/framework/locks/board_search.h"
@@ -355,8 +356,14 @@ void APA2C2BallLine::OnLateUpdate() {
     Follow();
 }
 
-void APA2C2BallLine::Follow() const {
+double APA2C2BallLine::SecondsUntilDue() const {
+    if (!Line || !Point1 || !Point2) return Time::kNeverDue;
+    return Time::DueWhile(m_Followed != std::array{Point1->AnchoredPosition(), Point2->AnchoredPosition()});
+}
+
+void APA2C2BallLine::Follow() {
     if (!Line || !Point1 || !Point2) return;
+    m_Followed = {Point1->AnchoredPosition(), Point2->AnchoredPosition()};
     const Vec2 from = Point1->AnchoredPosition();
     const Vec2 way = Point2->AnchoredPosition() - from;
     Line->SetAnchoredPosition(from);

@@ -126,12 +126,18 @@ public:
 
     void OnCreate() override;
     void OnLateUpdate() override;
-    void Follow() const;
+    /// Only once an end has moved.
+    double SecondsUntilDue() const override;
+    void Follow();
 
     Node* Point1 = nullptr;
     Node* Point2 = nullptr;
     Node* Line = nullptr;
     float lineWidth = 15;
+
+private:
+    /// Where the ends were when the line last followed them; none before it first did.
+    std::optional<std::array<Vec2, 2>> m_Followed;
 };
 
 }  // namespace Hollowmere

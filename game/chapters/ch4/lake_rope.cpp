@@ -5,6 +5,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "game/flow/ui_root.h"
 #include "game/framework/locks/field_check.h"
 
@@ -62,8 +63,14 @@ void C4LakeRopeDrawLine::OnStart() {
     line->SetSize(Vec2(0));
 }
 
+double C4LakeRopeDrawLine::SecondsUntilDue() const {
+    if (!Line || !Point1 || !Point2) return Time::kNeverDue;
+    return Time::DueWhile(m_Drawn != std::array{Point1->AnchoredPosition(), Point2->AnchoredPosition()});
+}
+
 void C4LakeRopeDrawLine::OnLateUpdate() {
     if (!Line || !Point1 || !Point2) return;
+    m_Drawn = {Point1->AnchoredPosition(), Point2->AnchoredPosition()};
     Node* line = Line->GetNode();
     const Vec2 from = Point1->AnchoredPosition(), way = Point2->AnchoredPosition() - from;
     line->SetAnchoredPosition(from);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -37,11 +38,17 @@ public:
 
     void OnStart() override;
     void OnLateUpdate() override;
+    /// Only once a knot has moved.
+    double SecondsUntilDue() const override;
 
     Node* Point1 = nullptr;
     Node* Point2 = nullptr;
     Image* Line = nullptr;
     float lineWidth = 15;
+
+private:
+    /// Where the knots were when the rope was last drawn; none before it first was.
+    std::optional<std::array<Vec2, 2>> m_Drawn;
 };
 
 /// The lake's ropes: eight knots joined by twelve ropes as the edges of a cube. The player drags knots until no rope

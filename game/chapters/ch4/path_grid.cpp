@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "game/framework/locks/field_check.h"
 
 namespace Hollowmere {
@@ -261,6 +262,10 @@ void PathGridLock::KeyEnter(int cell) {
         m_IsSkip = false;
         LockOpen();
     }
+}
+
+double PathGridLock::SecondsUntilDue() const {
+    return Time::DueWhile(m_Paths.isDown);
 }
 
 void PathGridLock::OnUpdate() {

@@ -89,6 +89,8 @@ public:
     static void Describe(Type<PathGridLock>& type);
 
     void OnUpdate() override;
+    /// Only while a stroke is being drawn.
+    double SecondsUntilDue() const override;
     /// Clears every path. The tap count and its sound stay as they were.
     void LockReset() override;
 

@@ -203,6 +203,10 @@ void C4SF3SkiingLock::OnClickBeginGame() {
     });
 }
 
+double C4SF3SkiingLock::SecondsUntilDue() const {
+    return Time::DueWhile(m_IsBeginGame && !HasBadData());
+}
+
 void C4SF3SkiingLock::OnUpdate() {
     if (HasBadData() || !m_IsBeginGame) return;
     const double now = Time::Now();

@@ -19,6 +19,8 @@ public:
 
     void Check(DataCheck& check) const override;
     void OnUpdate() override;
+    /// Only while the run is on.
+    double SecondsUntilDue() const override;
     void OnTriggerEnter(Collider& other) override;
     /// Ready to be run: the start button shown, nothing on the road, the skier in the middle lane.
     void Open() override;

@@ -1,5 +1,7 @@
 #include "game/chapters/ch5/office.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/scene/type.h"
@@ -131,6 +133,11 @@ void M5OfficePanel::BeginStarTime() {
     if (GameDataManager::M5BombTime() == 0) GameDataManager::SetM5BombTime(bombTimes);
     m_BombTimes->SetActive(m_IsBomb);
     if (m_IsBomb) UpDateText();
+}
+
+double M5OfficePanel::SecondsUntilDue() const {
+    if (!m_IsBomb || m_Lock->Value()) return Time::kNeverDue;
+    return Time::RealSecondsFor(std::max(attackTimer, 0.f), Clock::Game);
 }
 
 void M5OfficePanel::OnUpdate() {

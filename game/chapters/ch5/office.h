@@ -23,6 +23,8 @@ public:
     void Check(DataCheck& check) const override;
     void Open() override;
     void OnUpdate() override;
+    /// The countdown's next second, while it runs.
+    double SecondsUntilDue() const override;
 
     /// The countdown shown as minutes and seconds, 1:59, in every text.
     void UpDateText() const;

@@ -8,6 +8,7 @@
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "game/framework/locks/field_check.h"
 
 namespace Hollowmere {
@@ -133,10 +134,16 @@ void C6GDynamoDrawLine::OnUpdate() {
     Draw();
 }
 
-void C6GDynamoDrawLine::Draw() const {
+double C6GDynamoDrawLine::SecondsUntilDue() const {
+    if (!Line || !Point1 || !Point2) return Time::kNeverDue;
+    return Time::DueWhile(m_Drawn != std::array{Point1->AnchoredPosition(), Point2->AnchoredPosition()});
+}
+
+void C6GDynamoDrawLine::Draw() {
     Node* wire = Line->GetNode();
     const Vec2 from = Point1->AnchoredPosition();
     const Vec2 to = Point2->AnchoredPosition();
+    m_Drawn = {from, to};
     wire->SetAnchoredPosition(from);
     wire->SetSize({Distance(from, to), lineWidth});
     wire->SetRotation(AngleOf(to - from));

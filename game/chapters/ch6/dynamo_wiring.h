@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/sprite.h"
@@ -75,6 +77,8 @@ public:
 
     void OnStart() override;
     void OnUpdate() override;
+    /// Only once a plug has moved.
+    double SecondsUntilDue() const override;
 
     Node* Point1 = nullptr;
     Node* Point2 = nullptr;
@@ -82,7 +86,10 @@ public:
     float lineWidth = 15;
 
 private:
-    void Draw() const;
+    void Draw();
+
+    /// Where the ends were when the lead was last drawn; none before it first was.
+    std::optional<std::array<Vec2, 2>> m_Drawn;
 };
 
 /// The stag's head over the fireplace: it pictures, for each plug, the socket that the plug board wants it on, as

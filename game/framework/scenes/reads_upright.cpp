@@ -1,12 +1,17 @@
 #include "game/framework/scenes/reads_upright.h"
 
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 
 namespace Hollowmere {
 
 REGISTER_COMPONENT(ReadsUpright);
 
 void ReadsUpright::Describe(Type<ReadsUpright>&) {}
+
+double ReadsUpright::SecondsUntilDue() const {
+    return Time::DueWhile(GetNode()->WorldScale().y < 0);
+}
 
 void ReadsUpright::Follow() {
     Node* node = GetNode();

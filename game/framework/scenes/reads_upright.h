@@ -14,6 +14,8 @@ public:
 
     void OnEnable() override { Follow(); }
     void OnUpdate() override { Follow(); }
+    /// Only while it reads wrongly mirrored.
+    double SecondsUntilDue() const override;
 
 private:
     void Follow();

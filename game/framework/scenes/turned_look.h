@@ -17,10 +17,13 @@ public:
 
     void OnEnable() override { Follow(); }
     void OnUpdate() override { Follow(); }
+    /// Only while the look is not yet the one that the picture's way up asks for.
+    double SecondsUntilDue() const override;
 
     std::vector<Node*> m_Upright, m_Turned;
 
 private:
+    bool IsTurned() const;
     void Follow();
 };
 

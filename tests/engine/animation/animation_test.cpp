@@ -150,11 +150,13 @@ TEST(Particles, EmitForTheirDurationAndThenStopAskingForFrames) {
         game.LoadJson(R"({"Particles": {"burst": 5, "rate": 10, "duration": 1.05, "life": 2}})")->Get<Particles>();
     game.Wait(1.5s);
     EXPECT_EQ(particles->Count(), 15);
+    EXPECT_EQ(particles->SecondsUntilDue(), 0);
     game.Wait(2s);
     Runtime::Current().TakeRedrawRequest();
     game.Step();
     EXPECT_FALSE(particles->IsPlaying());
     EXPECT_FALSE(Runtime::Current().TakeRedrawRequest());
+    EXPECT_EQ(particles->SecondsUntilDue(), Time::kNeverDue) << "nothing left to move, so no frames of logic";
 }
 
 TEST(Particles, AnEndlessStreamThatNamesNoRateIsDrawnTwentyTimesASecondAndATimedOneInEveryFrame) {

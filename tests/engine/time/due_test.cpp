@@ -31,6 +31,10 @@ protected:
         co_await wait;
         notes += 'r';
     }
+    /// As a host that guards what it runs steps it.
+    static Routine Stepping(Routine inner) {
+        while (inner.Step()) co_await inner.NextStep();
+    }
 
     Harness game;
     Node* node = Node::Create("Thing");
@@ -59,6 +63,19 @@ TEST_F(DueTest, EachKindOfPendingWorkSaysWhenItIsDue) {
     game.Step();
     EXPECT_EQ(Due(), kNever) << "game time stands still";
     Time::SetScale(1);
+}
+
+TEST_F(DueTest, ARoutineSteppedByAnotherIsDueWhenItsOwnWaitIs) {
+    StartRoutine(node, Stepping(WaitThenNote(Wait::Seconds(2))));
+    EXPECT_NEAR(Due(), 2, 1e-6);
+    game.Step(119);
+    EXPECT_EQ(notes, "");
+    game.Step();
+    EXPECT_EQ(notes, "r");
+    EXPECT_EQ(Due(), kNever);
+
+    StartRoutine(node, Stepping(WaitThenNote(Wait::Until([] { return false; }))));
+    EXPECT_EQ(Due(), 0) << "a condition is still asked every frame";
 }
 
 TEST_F(DueTest, MotionIsDueOnlyWhereItCanBeSeen) {

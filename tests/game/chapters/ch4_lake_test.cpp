@@ -92,6 +92,13 @@ TEST_F(LakeRopeLock, UntangledKnotByKnotItOpensOnTheReleaseThatLeavesNoRopeCross
     EXPECT_EQ(openings, 1);
     const float width = game.Find("Lock/Rope0")->Size().x;
     EXPECT_NEAR(width, Distance(kFlat[0], kFlat[1]), 1) << "a rope reaches from knot to knot";
+
+    const C4LakeRopeDrawLine& rope = *game.Get<C4LakeRopeDrawLine>("Lock/Rope0");
+    EXPECT_EQ(rope.SecondsUntilDue(), Time::kNeverDue) << "a rope whose knots stand still asks for no frames";
+    game.Find("Lock/Knot1")->SetAnchoredPosition(kFlat[2]);
+    EXPECT_EQ(rope.SecondsUntilDue(), 0);
+    game.Step();
+    EXPECT_NEAR(game.Find("Lock/Rope0")->Size().x, Distance(kFlat[0], kFlat[2]), 1) << "and follows in the next";
 }
 
 TEST_F(LakeRopeLock, AKnotStopsAtItsBoxAndAResetTakesEveryKnotBack) {

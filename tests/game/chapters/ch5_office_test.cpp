@@ -60,12 +60,16 @@ TEST_F(Office, TheCountdownStandsWhileTheOfficeIsLeftAndGoesOnFromThereWhenItIsS
     game.Wait(1.1s);
     EXPECT_EQ(Left(), 56);
     EXPECT_EQ(game.TextOf("Clock1"), "0:56");
+    const double due = office->SecondsUntilDue();
+    EXPECT_GT(due, 0) << "between its seconds the countdown asks for no frames";
+    EXPECT_LE(due, 1);
 
     // Once defused it stops for good.
     bomb->SetIsSkip(true);
     bomb->LockOpen();
     game.Wait(3s);
     EXPECT_EQ(Left(), 56);
+    EXPECT_EQ(office->SecondsUntilDue(), Time::kNeverDue);
 }
 
 TEST_F(Office, ARunOutCountdownStartsAgainAtTwoMinutes) {

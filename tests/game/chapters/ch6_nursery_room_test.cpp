@@ -12,6 +12,7 @@
 #include "game/data/data_mgr.h"
 #include "game/data/language_manager.h"
 #include "game/framework/panel_base.h"
+#include "game/framework/scenes/turned_look.h"
 #include "tests/game/chapters/ch6_bench.h"
 #include "tests/support/game_talk.h"
 
@@ -123,9 +124,16 @@ TEST_F(Nursery, TumbleWokenComesAlongAndTheFirstRoomTurnedOverIsAnswered) {
     ASSERT_TRUE(game.IsShown("C6Bedroom/TurnOver"));
 
     ASSERT_TRUE(ShowsUprightLook());
+    const TurnedLook& look = *game.Get<TurnedLook>("C6Bedroom/Room");
+    EXPECT_EQ(look.SecondsUntilDue(), Time::kNeverDue) << "a look that is right asks for no frames";
     TurnOver();
     EXPECT_TRUE(Room()->IsHandstand());
     EXPECT_TRUE(ShowsTurnedLook()) << "the quilt's numbers read upright; the rug under the bed comes to light";
+    EXPECT_EQ(look.SecondsUntilDue(), Time::kNeverDue);
+    game.Find("C6Bedroom/Room/RugLit")->SetActive(false);
+    EXPECT_EQ(look.SecondsUntilDue(), 0) << "a look gone wrong is mended in the next frame";
+    game.Step();
+    EXPECT_TRUE(ShowsTurnedLook());
     game.WaitUntil([&] { return IsTalking(game); }, 5s, "the first turn's words");
     ReadOn(game);
     EXPECT_TRUE(game.IsDone("D6_107"));

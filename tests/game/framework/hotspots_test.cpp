@@ -2,6 +2,7 @@
 
 #include "engine/global.h"
 #include "engine/render/screen_filters.h"
+#include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/language_manager.h"
@@ -12,6 +13,7 @@
 #include "game/framework/hotspots/scratch_surface.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/panel_base.h"
+#include "game/framework/scenes/reads_upright.h"
 #include "game/windows/bag/window_bag.h"
 #include "tests/support/game_talk.h"
 
@@ -347,6 +349,7 @@ TEST_F(Shed, WhatReadsUprightStaysReadableInAnyTurnOfTheRoom) {
         EXPECT_EQ(game.Find("Room")->Scale().y, turned);
         EXPECT_GT(number->WorldScale().y, 0);
         EXPECT_NEAR(number->CanvasPosition().y, 50 * turned, 0.01f) << "on its plate";
+        EXPECT_EQ(number->Get<ReadsUpright>()->SecondsUntilDue(), Time::kNeverDue) << "and asks for no more frames";
     }
 }
 
@@ -425,12 +428,20 @@ TEST_F(Shed, ALockExplainsItselfOnceItsGateIsOpenAndIsRemarkedOnWhenSolved) {
              "ComponentLockChat": {"m_ParagraphId": "Shed_Bye"}, "children": [{"name": "Knob", "size": 80, "Image": {}, "Button": {}}],
              "LockSequenceBase": {"m_OpreationName": "Box", "m_Triggers": "Knob", "m_Key": "0", "m_ShowImages": [null],
                "m_completeLastOpreationNameTouch": "Oiled", "m_TouchFailTipsId": "603"}})");
+    // What the lock's parts wait for is done in a frame of logic, so a still lock asks for none of its own.
+    const auto isDueAtOnce = [] {
+        Runtime::Current().TakeRedrawRequest();
+        return Runtime::Current().SecondsUntilDue() == 0;
+    };
     Touch("Box");
     game.TapWhenReady("Knob");
     ExpectTopText("603");
     EXPECT_FALSE(game.IsDone("Box") || game.IsShown("HowToPlay"));
+    game.Wait(4s);
+    EXPECT_FALSE(isDueAtOnce()) << "waiting for its gate and for its answer";
 
     DataMgr::SaveDo("Oiled");
+    EXPECT_TRUE(isDueAtOnce()) << "the rules are ready to be shown";
     game.Wait(0.2s);
     EXPECT_TRUE(game.IsShown("HowToPlay"));
     Touch("Knob");
