@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <webp/encode.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/gl_window.h"
 #include "engine/render/texture_cache.h"
 #include "engine/runtime.h"
@@ -106,6 +109,27 @@ TEST_F(RendererTest, CopiesAreNoLargerThanTheWindowNeedsAndTheOldestAreEvicted) 
     }
     EXPECT_EQ(widthShown(recent, 3), 32);
     EXPECT_EQ(widthShown(oldest, 3), 64);
+}
+
+TEST_F(RendererTest, APictureEnlargedForAMomentGoesBackToTheWindowsSize) {
+    TextureCache cache;
+    const TextureRef texture = TwoTone(64);
+    // Frames drawn at that zoom until the copy is of that width, decoding being done on other threads.
+    const auto framesUntil = [&](float zoom, int width) {
+        for (int frame = 1; frame <= 1000; ++frame) {
+            cache.BeginFrame(1);
+            cache.Request(texture, zoom);
+            const int shown = cache.Get(*texture).Size().x;
+            cache.Update();
+            if (shown == width) return frame;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return 0;
+    };
+    EXPECT_GT(framesUntil(1, 32), 0);
+    EXPECT_GT(framesUntil(2, 64), 0);
+    // A zoom that passes, as a room's when the player moves on, is not kept for good, but a dip does not shrink it.
+    EXPECT_GT(framesUntil(1, 32), 60);
 }
 
 TEST_F(RendererTest, MasksNestWithEachOtherAndWithClips) {
