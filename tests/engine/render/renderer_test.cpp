@@ -81,7 +81,11 @@ TEST_F(RendererTest, DrawsPicturesUprightBlendedAndLetterboxed) {
 
     EXPECT_NEAR(texture->AlphaAt({.5f, .25f}), .5f, .01f);
     EXPECT_EQ(texture->GetPixel(0, 399), kRed);
+    texture->ForgetPixels();
+    EXPECT_EQ(texture->GetPixel(0, 399), kRed) << "decoded again";
     texture->SetPixels({0, 200}, Bitmap({200, 200}, Pixel::From(kWhite)));
+    texture->ForgetPixels();
+    EXPECT_EQ(texture->GetPixel(0, 399), kWhite) << "written pixels are no copy to forget";
     Draw();
     EXPECT_THAT(At(-50, 50), Looks(kWhite));
     EXPECT_THAT(At(50, 50), Looks(kRed));
