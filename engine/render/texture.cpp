@@ -91,6 +91,10 @@ const Bitmap& Texture::Pixels() const {
     return m_Bitmap;
 }
 
+void Texture::ForgetPixels() const {
+    if (m_Encoded) m_Bitmap = {};
+}
+
 Color Texture::GetPixel(int x, int y) const {
     return Pixels().Contains(x, y) ? m_Bitmap.At(x, y).ToColor() : kClear;
 }

@@ -99,6 +99,8 @@ public:
 
     /// Decodes the whole picture on first use, and keeps it.
     const Bitmap& Pixels() const;
+    /// Lets go of what `Pixels` decoded, which is decoded again if asked for. Pixels that have been written stay.
+    void ForgetPixels() const;
     /// Clear outside the picture.
     Color GetPixel(int x, int y) const;
     /// Shows from the next drawn frame on. Ignored outside the picture.

@@ -25,9 +25,12 @@ constexpr float kDueShareOfBudget = 1.5f;
 /// Pictures that finish together are taken in over several frames, once this much has gone in one.
 constexpr std::size_t kMostUploadBytes = 1 << 20;
 
-/// A picture is kept at full resolution once it is enlarged this much. A backdrop costs too much to be so eager.
+/// A picture is kept at full resolution while it is enlarged this much. A backdrop costs too much to be so eager.
 constexpr float kZoomOfSmall = 1.15f, kZoomOfLarge = 1.6f;
 constexpr int kLargePixels = 1 << 20;
+/// Drawn this many frames no longer enlarged, as after a room's zoom as the player moves on, it goes back to the
+/// window's size. A picture that grows and shrinks by turns keeps its full size.
+constexpr std::int64_t kFramesBeforeShrinking = 60;
 
 struct CurrentCache {
     TextureCache* cache = nullptr;
@@ -87,7 +90,12 @@ void TextureCache::Request(const TextureRef& texture, float zoom) {
     const bool isFirstRequest = std::exchange(entry.lastFrame, m_Frame) != m_Frame;
     if (!texture->m_Encoded) return;
 
-    entry.isZoomed |= zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge);
+    if (zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge)) {
+        entry.isZoomed = true;
+        entry.zoomedFrame = m_Frame;
+    } else if (entry.isZoomed && m_Frame - entry.zoomedFrame > kFramesBeforeShrinking) {
+        entry.isZoomed = false;
+    }
     const Int2 size = SizeToKeep(*texture, entry.isZoomed);
     if (!entry.job) {
         if (!entry.copy || entry.copy->Size() != size) StartDecoding(entry, *texture, size);

@@ -51,6 +51,8 @@ private:
         std::unique_ptr<GpuTexture> copy;
         std::shared_ptr<DecodeJob> job;
         std::int64_t lastFrame = 0;
+        /// The last frame that drew it enlarged.
+        std::int64_t zoomedFrame = 0;
         std::uint64_t version = 0;
         bool isZoomed = false;
 

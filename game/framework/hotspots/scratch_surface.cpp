@@ -52,6 +52,8 @@ void UIDETB::InitTex() {
         for (Pixel& pixel : start.pixels) pixel.a = 0;
     }
     m_nowTex = Texture::FromPixels(std::move(start));
+    // What is wiped away keeps its colour in the copy, so the picture's own pixels are needed only to paint in.
+    if (m_DrawType == DrawType::Eraser) m_regionTex->ForgetPixels();
     const MaterialRef material = Material::Create(Shader::Painted);
     material->SetTexture("_RendTex", m_nowTex);
     image->SetMaterial(material);
@@ -64,7 +66,7 @@ float UIDETB::ShownShare() const {
 void UIDETB::Dab(Vec2 position, DrawShape shape) {
     const Rect rect = GetNode()->LocalRect();
     if (rect.IsEmpty()) return;
-    const Bitmap& source = m_regionTex->Pixels();
+    const Bitmap& source = (m_DrawType == DrawType::Draw ? m_regionTex : m_nowTex)->Pixels();
     const Int2 center((position - rect.min) / rect.Size() * Vec2(source.size));
     const int radius = m_BrushScale / 2;
     for (int y = center.y - radius; y <= center.y + radius; ++y) {

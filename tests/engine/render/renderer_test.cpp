@@ -81,7 +81,11 @@ TEST_F(RendererTest, DrawsPicturesUprightBlendedAndLetterboxed) {
 
     EXPECT_NEAR(texture->AlphaAt({.5f, .25f}), .5f, .01f);
     EXPECT_EQ(texture->GetPixel(0, 399), kRed);
+    texture->ForgetPixels();
+    EXPECT_EQ(texture->GetPixel(0, 399), kRed) << "decoded again";
     texture->SetPixels({0, 200}, Bitmap({200, 200}, Pixel::From(kWhite)));
+    texture->ForgetPixels();
+    EXPECT_EQ(texture->GetPixel(0, 399), kWhite) << "written pixels are no copy to forget";
     Draw();
     EXPECT_THAT(At(-50, 50), Looks(kWhite));
     EXPECT_THAT(At(50, 50), Looks(kRed));
@@ -149,6 +153,27 @@ TEST_F(RendererTest, APictureDueSoonIsDecodedFirstInRoomThatWhatIsDrawnKeeps) {
     play();
     EXPECT_NE(cache.VersionOf(*alsoDue), 0u);
     EXPECT_EQ(cache.VersionOf(*left), 0u);
+}
+
+TEST_F(RendererTest, APictureEnlargedForAMomentGoesBackToTheWindowsSize) {
+    TextureCache cache;
+    const TextureRef texture = TwoTone(64);
+    // Frames drawn at that zoom until the copy is of that width, decoding being done on other threads.
+    const auto framesUntil = [&](float zoom, int width) {
+        for (int frame = 1; frame <= 1000; ++frame) {
+            cache.BeginFrame(1);
+            cache.Request(texture, zoom);
+            const int shown = cache.Get(*texture).Size().x;
+            cache.Update();
+            if (shown == width) return frame;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return 0;
+    };
+    EXPECT_GT(framesUntil(1, 32), 0);
+    EXPECT_GT(framesUntil(2, 64), 0);
+    // A zoom that passes, as a room's when the player moves on, is not kept for good, but a dip does not shrink it.
+    EXPECT_GT(framesUntil(1, 32), 60);
 }
 
 TEST_F(RendererTest, MasksNestWithEachOtherAndWithClips) {
