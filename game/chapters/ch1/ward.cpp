@@ -1,9 +1,12 @@
 #include "game/chapters/ch1/ward.h"
 
+#include <algorithm>
+
 #include "core/sdk/channel.h"
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
 #include "engine/time/delay.h"
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "game/framework/animation/anim_base.h"
@@ -19,6 +22,9 @@ constexpr char kFirstWords[] = "D1_002";
 constexpr char kFrameLacksPieces[] = "1_086";
 constexpr char kNextStrike[] = "NextStrike";
 constexpr float kHalfTurnSeconds = 0.5f;
+constexpr float kFanDraws = 15;
+/// Off the stage the fan shows nothing; a picture now and then is all that it asks for.
+constexpr float kUnseenFanDraws = 0.25f;
 /// Lets the chapter open its HUD and start its music, which the cut scene then replaces.
 constexpr float kCutSceneDelay = 0.1f;
 constexpr float kFadeSeconds = 1;
@@ -46,7 +52,31 @@ void M1CWardPanel::Check(DataCheck& check) const {
 
 void M1CWardPanel::Init() {
     MPanelBase::Init();
-    Tweens::RotateBy(m_FanImage, -180, kHalfTurnSeconds).SetEase(Ease::Linear).SetLoops(kEndless).SetDrawRate(15);
+    m_FanTurn = Tweens::RotateBy(m_FanImage, -180, kHalfTurnSeconds)
+                    .SetEase(Ease::Linear)
+                    .SetLoops(kEndless)
+                    .SetDrawRate(kFanDraws);
+}
+
+void M1CWardPanel::OnUpdate() {
+    // It goes on turning unseen, so that it stands as it would have when it comes back.
+    if (m_FanTurn) m_FanTurn.SetDrawRate(IsFanOffStage() ? kUnseenFanDraws : kFanDraws);
+}
+
+double M1CWardPanel::SecondsUntilDue() const {
+    return Time::kNeverDue;
+}
+
+bool M1CWardPanel::IsFanOffStage() const {
+    // Whichever way the blades stand, they lie within the circle round their pivot, squashed as the fan is.
+    const Node* blades = m_FanImage->GetNode();
+    const Rect own = blades->LocalRect();
+    const float reach = std::max(
+        {Length(own.min), Length(own.max), Length(Vec2{own.min.x, own.max.y}), Length(Vec2{own.max.x, own.min.y})});
+    const Node* fan = blades->Parent();
+    const Rect turning =
+        fan->ToCanvas().Bounds(Rect::Around(fan->CanvasToLocal(blades->CanvasPosition()), Vec2(2 * reach)));
+    return !turning.Overlaps(Rect::Around({0, 0}, kStageSize));
 }
 
 void M1CWardPanel::Open() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "game/framework/panel_base.h"
 #include "game/framework/pop_base.h"
 
@@ -16,6 +17,11 @@ public:
     void Check(DataCheck& check) const override;
     void Init() override;
     void Open() override;
+    /// While the room, zoomed towards a close-up, has taken the fan off the stage, its turning asks for hardly any
+    /// pictures, which would show nothing.
+    void OnUpdate() override;
+    /// The hook only answers to the room's zoom, which moves in frames that run anyway.
+    double SecondsUntilDue() const override;
     void CGEnd();
     /// Each starts its loop afresh, so there is never a second one.
     void PlayLightning() { Strike(m_LightningAnim); }
@@ -29,6 +35,9 @@ public:
 private:
     void BeginPlay();
     void Strike(AnimBase* lightning);
+    bool IsFanOffStage() const;
+
+    Tween m_FanTurn;
 };
 
 /// The frame that takes the pieces of the boy's picture.

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kSwayDegrees = 5;
 constexpr float kSwaySeconds = 1;
+/// The coats and clamps swing five degrees a second, half a degree a picture at this rate.
+constexpr float kSwayDraws = 10;
 constexpr char kTapeKey[] = "UseQNW_3DT2A_Tape";
 constexpr char kBatteryKey[] = "UseQNW_3HA_Battery2";
 
@@ -60,7 +62,7 @@ void M3LighthousePanel::Init() {
     MPanelBase::Init();
     for (Image* clamp : m_clampImage) {
         if (!clamp) continue;
-        Tweens::RotateBy(clamp, kSwayDegrees, kSwaySeconds).SetLoops(kEndless, LoopType::Yoyo).SetDrawRate(20);
+        Tweens::RotateBy(clamp, kSwayDegrees, kSwaySeconds).SetLoops(kEndless, LoopType::Yoyo).SetDrawRate(kSwayDraws);
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "core/sdk/channel.h"
+#include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "game/chapters/ch0/pipe_grid.h"
 #include "game/chapters/ch1/dosage_lock.h"
@@ -9,6 +12,7 @@
 #include "game/chapters/ch1/ward.h"
 #include "game/chapters/ch1/work_box_lock.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/pop_mgr.h"
 #include "game/framework/animation/anim_base.h"
 #include "game/windows/bag/window_bag.h"
 #include "tests/game/chapters/chapter_fixture.h"
@@ -87,6 +91,33 @@ TEST_F(Chapter1Part1, LightningHasOneLoopWhichEndsWithTheChapter) {
     GameManager::Instance().BackToStart();
     game.Wait(20s);
     EXPECT_EQ(openings, 2);
+}
+
+// The room zooms towards the locker as its close-up opens. Tapped at its middle, the fan shows above the close-up and
+// is drawn as it turns. Tapped low, the room rises and takes the fan off the stage: it turns on unseen, so that it
+// stands where it would have once the close-up goes, but asks for hardly any pictures.
+TEST_F(Chapter1Part1, TheFanAsksForNoPicturesWhileTheZoomedRoomHasItOffTheStage) {
+    Enter("Ward");
+    const Node* blades = game.Get<M1CWardPanel>("Ward")->m_FanImage->GetNode();
+    std::map<bool, int> pictures;
+    for (const auto& [tapped, isSeen] : {std::pair{Vec2{-196, -150}, true}, std::pair{Vec2{-196, -200}, false}}) {
+        SCOPED_TRACE(isSeen ? "tapped at its middle" : "tapped low");
+        game.OpenCloseUp(tapped);
+        ASSERT_EQ(game.Get<PopBase>("LockerPop"), PopMgr::Instance().GetTopPop());
+        Runtime::Current().TakeRedrawRequest();
+        const float before = blades->Rotation();
+        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
+            game.Step();
+            pictures[isSeen] += Runtime::Current().TakeRedrawRequest();
+        }
+        // Not a whole number of half turns from where it stood, after which it would stand as it stood.
+        game.Wait(0.3s);
+        EXPECT_NE(blades->Rotation(), before);
+        game.CloseCloseUp();
+    }
+    // The fan alone asks for 15 a second; what else moves by itself in the ward asks for fewer.
+    EXPECT_GE(pictures[true], 25);
+    EXPECT_LE(pictures[false] + 15, pictures[true]);
 }
 
 TEST_F(Chapter1Part1, AResetStopsARisingTooth) {
