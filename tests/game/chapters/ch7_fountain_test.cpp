@@ -137,6 +137,7 @@ TEST_F(Fountain, ItOpensOnceTheLastBottleIsHomeAndThenTakesNoMorePours) {
         Pour(first, basin);
         if (basin < 2) {
             Pour(second, basin);
+            EXPECT_TRUE(game.HasItem(kFountainBottles[second])) << "pouring does not use a bottle up";
             continue;
         }
         game.UseItem(kFountainBottles[second], "Lock/Basin2", 0.1s);
@@ -153,7 +154,6 @@ TEST_F(Fountain, ItOpensOnceTheLastBottleIsHomeAndThenTakesNoMorePours) {
         EXPECT_EQ(Water(basin), FountainWater::Add(lock->m_Color[first], lock->m_Color[second])) << basin;
         EXPECT_EQ(Water(basin, "Main/"), Water(basin)) << basin;
     }
-    EXPECT_TRUE(game.HasItem(kFountainBottles[0])) << "the bottles are not used up";
 
     const std::vector<int> solved = lock->m_MyKey;
     lock->Btn_TouchTriggerClick(0);

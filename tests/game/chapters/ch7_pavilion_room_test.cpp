@@ -233,7 +233,7 @@ TEST_F(PavilionRoom, TheBasinsFilledAsTheirRimsShowSetTheFountainPlayingAndThrow
     game.Wait(1.5s);
     EXPECT_TRUE(game.HasItem("QNW_7P_Matchsticks"));
     for (const char* bottle : {"QNW_7P_RedWater", "QNW_7P_BlueWater", "QNW_7P_YellowWater"})
-        EXPECT_TRUE(game.HasItem(bottle)) << bottle << " is not used up";
+        EXPECT_FALSE(game.HasItem(bottle)) << bottle << " is of no more use once the fountain plays";
 
     Reload();
     EXPECT_TRUE(game.IsShown(In("Jets")));
