@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include "engine/render/filter_shapes.h"
 #include "engine/render/gl_window.h"
@@ -14,10 +13,6 @@ constexpr Int2 kBlurSize = Int2(kStageSize) / 8;
 /// Shaders count time in single floats, which would grow coarse in a long game.
 constexpr double kShaderTimeWrap = 3600;
 constexpr double kNever = std::numeric_limits<double>::infinity();
-/// The software rasterizer takes a block of the heap for the state of each draw and gives them all back once the
-/// picture is drawn. Returned to the system at each step, as the heap does beyond 128 KiB of free space at its top,
-/// they were mapped and cleared again for every draw, which cost more than drawing a small part of the stage.
-constexpr int kKeptHeapTop = 8 << 20;
 
 bool HasSnow(const DrawList& list) {
     return std::ranges::any_of(list.Commands(), [](const DrawList::Command& command) {
@@ -138,7 +133,6 @@ private:
 
 Renderer::Renderer(Redraw redraw) : m_Passes(std::make_unique<Passes>()) {
     m_Passes->redraw = redraw;
-    mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
 }
 
 Renderer::~Renderer() = default;
