@@ -66,6 +66,8 @@ Opacity::Opacity(const Bitmap& pixels) : m_Size(pixels.size) {
         }
     }
     if (m_IsWhole) return;
+    m_IsClear.resize(isPainted.size());
+    std::ranges::transform(isPainted, m_IsClear.begin(), [](std::uint8_t painted) -> std::uint8_t { return !painted; });
     const std::vector<Rect> runs = RunsOf(isPainted, m_Blocks);
     float area = 0;
     const Vec2 texel = 1.f / Vec2(m_Size);
@@ -80,7 +82,17 @@ Opacity::Opacity(const Bitmap& pixels) : m_Size(pixels.size) {
 }
 
 Rect Opacity::OpaqueWithin(const Rect& uv) const {
-    for (const auto& [asked, answer] : m_Answers) {
+    return LargestWithin(uv, m_IsOpaque, m_OpaqueAnswers);
+}
+
+Rect Opacity::ClearWithin(const Rect& uv) const {
+    return LargestWithin(uv, m_IsClear, m_ClearAnswers);
+}
+
+Rect Opacity::LargestWithin(const Rect& uv, const std::vector<std::uint8_t>& isMarked,
+                            std::vector<std::pair<Rect, Rect>>& answers) const {
+    if (isMarked.empty()) return {};
+    for (const auto& [asked, answer] : answers) {
         if (asked == uv) return answer;
     }
     // Blocks that lie wholly within the part asked about; the last in a row or column may be short.
@@ -94,7 +106,7 @@ Rect Opacity::OpaqueWithin(const Rect& uv) const {
     const auto [x0, x1] = blockRange(uv.min.x, uv.max.x, 0);
     const auto [y0, y1] = blockRange(uv.min.y, uv.max.y, 1);
 
-    // The largest rectangle under the skyline of opaque blocks, row by row.
+    // The largest rectangle under the skyline of marked blocks, row by row.
     struct Best {
         long area = 0;
         int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
@@ -103,7 +115,7 @@ Rect Opacity::OpaqueWithin(const Rect& uv) const {
     std::vector<int> stack;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x)
-            heights[x - x0] = m_IsOpaque[static_cast<std::size_t>(y) * m_Blocks.x + x] ? heights[x - x0] + 1 : 0;
+            heights[x - x0] = isMarked[static_cast<std::size_t>(y) * m_Blocks.x + x] ? heights[x - x0] + 1 : 0;
         stack.clear();
         for (int i = 0; i <= x1 - x0; ++i) {
             const int height = i < x1 - x0 ? heights[i] : 0;
@@ -125,8 +137,8 @@ Rect Opacity::OpaqueWithin(const Rect& uv) const {
         answer = {{edge(best.x0, 0) + texel.x, edge(best.y0, 1) + texel.y},
                   {edge(best.x1, 0) - texel.x, edge(best.y1, 1) - texel.y}};
     }
-    if (m_Answers.size() == kMostAnswers) m_Answers.erase(m_Answers.begin());
-    m_Answers.emplace_back(uv, answer);
+    if (answers.size() == kMostAnswers) answers.erase(answers.begin());
+    answers.emplace_back(uv, answer);
     return answer;
 }
 
