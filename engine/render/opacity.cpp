@@ -51,23 +51,24 @@ Opacity::Opacity(const Bitmap& pixels) : m_Size(pixels.size) {
     if (m_Size.x <= 0 || m_Size.y <= 0) return;
     m_Block = std::max(1, (std::max(m_Size.x, m_Size.y) + kMostBlocks - 1) / kMostBlocks);
     m_Blocks = (m_Size + (m_Block - 1)) / m_Block;
-    m_IsOpaque.assign(static_cast<std::size_t>(m_Blocks.x) * m_Blocks.y, 1);
+    m_Kinds.assign(static_cast<std::size_t>(m_Blocks.x) * m_Blocks.y, kOpaque);
     m_IsWhole = true;
-    std::vector<std::uint8_t> isPainted(m_IsOpaque.size(), 0);
+    std::vector<std::uint8_t> isPainted(m_Kinds.size(), 0);
     for (int y = 0; y < m_Size.y; ++y) {
-        std::uint8_t* row = &m_IsOpaque[static_cast<std::size_t>(y / m_Block) * m_Blocks.x];
+        std::uint8_t* row = &m_Kinds[static_cast<std::size_t>(y / m_Block) * m_Blocks.x];
         const Pixel* pixel = &pixels.At(0, y);
         std::uint8_t* painted = &isPainted[static_cast<std::size_t>(y / m_Block) * m_Blocks.x];
         for (int x = 0; x < m_Size.x; ++x, ++pixel) {
             if (pixel->a != 0) painted[x / m_Block] = 1;
             if (pixel->a == 255) continue;
-            row[x / m_Block] = 0;
+            row[x / m_Block] = kMixed;
             m_IsWhole = false;
         }
     }
     if (m_IsWhole) return;
-    m_IsClear.resize(isPainted.size());
-    std::ranges::transform(isPainted, m_IsClear.begin(), [](std::uint8_t painted) -> std::uint8_t { return !painted; });
+    for (std::size_t i = 0; i < m_Kinds.size(); ++i) {
+        if (!isPainted[i]) m_Kinds[i] = kClear;
+    }
     const std::vector<Rect> runs = RunsOf(isPainted, m_Blocks);
     float area = 0;
     const Vec2 texel = 1.f / Vec2(m_Size);
@@ -82,16 +83,15 @@ Opacity::Opacity(const Bitmap& pixels) : m_Size(pixels.size) {
 }
 
 Rect Opacity::OpaqueWithin(const Rect& uv) const {
-    return LargestWithin(uv, m_IsOpaque, m_OpaqueAnswers);
+    return LargestWithin(uv, kOpaque, m_OpaqueAnswers);
 }
 
 Rect Opacity::ClearWithin(const Rect& uv) const {
-    return LargestWithin(uv, m_IsClear, m_ClearAnswers);
+    return m_IsWhole ? Rect{} : LargestWithin(uv, kClear, m_ClearAnswers);
 }
 
-Rect Opacity::LargestWithin(const Rect& uv, const std::vector<std::uint8_t>& isMarked,
-                            std::vector<std::pair<Rect, Rect>>& answers) const {
-    if (isMarked.empty()) return {};
+Rect Opacity::LargestWithin(const Rect& uv, std::uint8_t kind, std::vector<std::pair<Rect, Rect>>& answers) const {
+    if (m_Kinds.empty()) return {};
     for (const auto& [asked, answer] : answers) {
         if (asked == uv) return answer;
     }
@@ -115,7 +115,7 @@ Rect Opacity::LargestWithin(const Rect& uv, const std::vector<std::uint8_t>& isM
     std::vector<int> stack;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x)
-            heights[x - x0] = isMarked[static_cast<std::size_t>(y) * m_Blocks.x + x] ? heights[x - x0] + 1 : 0;
+            heights[x - x0] = m_Kinds[static_cast<std::size_t>(y) * m_Blocks.x + x] == kind ? heights[x - x0] + 1 : 0;
         stack.clear();
         for (int i = 0; i <= x1 - x0; ++i) {
             const int height = i < x1 - x0 ? heights[i] : 0;

@@ -26,13 +26,15 @@ public:
     const std::vector<Rect>& Painted() const { return m_Painted; }
 
 private:
-    Rect LargestWithin(const Rect& uv, const std::vector<std::uint8_t>& isMarked,
-                       std::vector<std::pair<Rect, Rect>>& answers) const;
+    /// Of the blocks of that kind.
+    Rect LargestWithin(const Rect& uv, std::uint8_t kind, std::vector<std::pair<Rect, Rect>>& answers) const;
+
+    static constexpr std::uint8_t kMixed = 0, kOpaque = 1, kClear = 2;
 
     Int2 m_Size{0};
     int m_Block = 1;
     Int2 m_Blocks{0};
-    std::vector<std::uint8_t> m_IsOpaque, m_IsClear;  ///< by block, in rows from the bottom
+    std::vector<std::uint8_t> m_Kinds;  ///< by block, in rows from the bottom
     bool m_IsWhole = false;
     std::vector<Rect> m_Painted;
     /// The last answers: a picture is asked about the same few parts, frame after frame.
