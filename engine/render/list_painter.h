@@ -119,7 +119,8 @@ private:
     void Absorb(const Rect& area);
     void FindHiders(const DrawList& list);
     /// A rectangle that holds all that the batch can change within that part of the stage: within its clip, where
-    /// its picture is painted, and outside what opaque commands above it hide. Empty when it changes nothing there.
+    /// its picture is painted and not clear, and outside what opaque commands above it hide. Empty when it changes
+    /// nothing there.
     Rect ShownWithin(std::size_t batch, const Rect& area);
     /// How far a picture moved onto the pixel grid may reach outside its shapes, in canvas units.
     float SnapMargin() const;
@@ -152,8 +153,9 @@ private:
     std::vector<Mask> m_Masks;
     Rect m_Area = kStageRect;
 
-    /// In the order of their batches, and the largest first.
+    /// In the order of their batches, and the same with the largest first.
     std::vector<Hider> m_Hiders, m_HidersBySize;
+    /// Where the batches are painted, and what `ShownWithin` works on.
     std::vector<Rect> m_Painted, m_Pieces;
     /// Parts of the stage in which a batch's picture is clear, by batch.
     std::vector<Hider> m_Clears;

@@ -52,7 +52,7 @@ Opacity::Opacity(const Bitmap& pixels) : m_Size(pixels.size) {
     m_Block = std::max(1, (std::max(m_Size.x, m_Size.y) + kMostBlocks - 1) / kMostBlocks);
     m_Blocks = (m_Size + (m_Block - 1)) / m_Block;
     m_Kinds.assign(static_cast<std::size_t>(m_Blocks.x) * m_Blocks.y, kOpaque);
-    m_IsWhole = true;
+    m_IsWhole = m_HasOpaque = true;
     std::vector<std::uint8_t> isPainted(m_Kinds.size(), 0);
     for (int y = 0; y < m_Size.y; ++y) {
         std::uint8_t* row = &m_Kinds[static_cast<std::size_t>(y / m_Block) * m_Blocks.x];
@@ -66,8 +66,11 @@ Opacity::Opacity(const Bitmap& pixels) : m_Size(pixels.size) {
         }
     }
     if (m_IsWhole) return;
+    m_HasOpaque = false;
     for (std::size_t i = 0; i < m_Kinds.size(); ++i) {
         if (!isPainted[i]) m_Kinds[i] = kClear;
+        m_HasOpaque |= m_Kinds[i] == kOpaque;
+        m_HasClear |= m_Kinds[i] == kClear;
     }
     const std::vector<Rect> runs = RunsOf(isPainted, m_Blocks);
     float area = 0;
@@ -83,11 +86,11 @@ Opacity::Opacity(const Bitmap& pixels) : m_Size(pixels.size) {
 }
 
 Rect Opacity::OpaqueWithin(const Rect& uv) const {
-    return LargestWithin(uv, kOpaque, m_OpaqueAnswers);
+    return m_HasOpaque ? LargestWithin(uv, kOpaque, m_OpaqueAnswers) : Rect{};
 }
 
 Rect Opacity::ClearWithin(const Rect& uv) const {
-    return m_IsWhole ? Rect{} : LargestWithin(uv, kClear, m_ClearAnswers);
+    return m_HasClear ? LargestWithin(uv, kClear, m_ClearAnswers) : Rect{};
 }
 
 Rect Opacity::LargestWithin(const Rect& uv, std::uint8_t kind, std::vector<std::pair<Rect, Rect>>& answers) const {

@@ -36,6 +36,8 @@ private:
     Int2 m_Blocks{0};
     std::vector<std::uint8_t> m_Kinds;  ///< by block, in rows from the bottom
     bool m_IsWhole = false;
+    /// Whether any block is opaque, or clear.
+    bool m_HasOpaque = false, m_HasClear = false;
     std::vector<Rect> m_Painted;
     /// The last answers: a picture is asked about the same few parts, frame after frame.
     mutable std::vector<std::pair<Rect, Rect>> m_OpaqueAnswers, m_ClearAnswers;
