@@ -446,7 +446,7 @@ TEST_F(RendererTest, WhatAnOpaqueBoardHidesIsLeftOutAndTheRestLooksAsIfAllWereDr
     const TextureRef frame = picture({220, 170}, 12, {0, 0, 0, 0}, {120, 60, 20, 255});
     const Rect boardRect = Rect::Around({100, 0}, {400, 240}), boardInside = Rect::Around({100, 0}, {350, 190});
     std::vector<TextureRef> plain;
-    for (int i = 0; i < 10; ++i) plain.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
+    for (int i = 0; i < 6; ++i) plain.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
     struct Room {
         float glow = .5f, under = 0, across = 0, over = 0;
     } room;
@@ -455,13 +455,13 @@ TEST_F(RendererTest, WhatAnOpaqueBoardHidesIsLeftOutAndTheRestLooksAsIfAllWereDr
         Fill(kStageRect, kGrey);
         list.AddQuad({plain[0]}, {}, Rect::Around({-80, 20}, {520, 380}), Color{1, .9f, .6f, room.glow});
         for (int i = 0; i < 4; ++i) Fill(Rect::Around({-250.f + 90 * i, 120}, {60, 60}), kRed);
-        list.AddQuad({plain[5]}, {}, Rect::Around({100 + room.under, -20}, {60, 60}), kGreen.WithAlpha(.7f));
-        list.AddQuad({plain[6]}, {}, Rect::Around({-100 + room.across, -60}, {60, 80}), kBlue.WithAlpha(.8f));
-        list.AddQuad({plain[7]}, {}, kStageRect, kBlack.WithAlpha(.4f));
+        list.AddQuad({plain[1]}, {}, Rect::Around({100 + room.under, -20}, {60, 60}), kGreen.WithAlpha(.7f));
+        list.AddQuad({plain[2]}, {}, Rect::Around({-100 + room.across, -60}, {60, 80}), kBlue.WithAlpha(.8f));
+        list.AddQuad({plain[3]}, {}, kStageRect, kBlack.WithAlpha(.4f));
         list.AddQuad({board}, {}, boardRect);
-        list.AddQuad({plain[8]}, {}, Rect::Around({150 + room.over, 40}, {50, 70}), kRed.WithAlpha(.9f));
+        list.AddQuad({plain[4]}, {}, Rect::Around({150 + room.over, 40}, {50, 70}), kRed.WithAlpha(.9f));
         list.AddQuad({frame}, {}, Rect::Around({100, 0}, {440, 340}));
-        list.AddQuad({plain[9]}, {}, kStageRect, kWhite.WithAlpha(.1f));
+        list.AddQuad({plain[5]}, {}, kStageRect, kWhite.WithAlpha(.1f));
     };
     const auto partsOverBoard = [&] {
         return std::ranges::count_if(renderer.DrawnAgain(),
