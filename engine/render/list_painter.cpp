@@ -65,9 +65,13 @@ constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr float kLeastHidingArea = 48 * 48;
 /// A change is cut around what hides it into at most this many pieces.
 constexpr std::size_t kMostPieces = 8;
+/// A command of up to this many quads, such as a frame of nine, is drawn only where its picture is painted.
+constexpr int kMostPaintedQuads = 9;
 
-/// Where an upright quad whose uv are upright too is opaque, in canvas units.
-Rect OpaqueOf(std::span<const GpuMesh::Vertex> quad, const GpuTexture& copy, bool isWhite) {
+/// Where an upright quad whose uv are upright too shows what `within` finds in the part of its picture that it shows
+/// (uv), in canvas units; empty where that is too small to be worth looking under.
+template <class Within>
+Rect MarkedOf(std::span<const GpuMesh::Vertex> quad, Within within) {
     if (!IsUprightQuad(quad) || quad[0].uv.y != quad[1].uv.y || quad[1].uv.x != quad[2].uv.x ||
         quad[2].uv.y != quad[3].uv.y || quad[3].uv.x != quad[0].uv.x)
         return {};
@@ -75,13 +79,13 @@ Rect OpaqueOf(std::span<const GpuMesh::Vertex> quad, const GpuTexture& copy, boo
     const Vec2 uvFrom = quad[0].uv, uvTo = quad[2].uv;
     if (uvFrom.x == uvTo.x || uvFrom.y == uvTo.y || std::abs((to - from).x * (to - from).y) < kLeastHidingArea)
         return {};
-    const Rect whole = Rect{from, from}.Including(to);
-    if (isWhite || copy.isOpaque) return whole;
-    const Rect opaque = copy.opacity.OpaqueWithin(Rect{uvFrom, uvFrom}.Including(uvTo));
-    if (opaque.IsEmpty()) return {};
-    const auto place = [&](Vec2 uv) { return from + (uv - uvFrom) / (uvTo - uvFrom) * (to - from); };
-    const Vec2 corner = place(opaque.min);
-    return Rect{corner, corner}.Including(place(opaque.max));
+    const Rect uv = Rect{uvFrom, uvFrom}.Including(uvTo);
+    const Rect marked = within(uv);
+    if (marked.IsEmpty()) return {};
+    if (marked == uv) return Rect{from, from}.Including(to);
+    const auto place = [&](Vec2 at) { return from + (at - uvFrom) / (uvTo - uvFrom) * (to - from); };
+    const Vec2 corner = place(marked.min);
+    return Rect{corner, corner}.Including(place(marked.max));
 }
 
 /// Puts the parts of `rect` that lie outside `hole` into `pieces`.
@@ -95,6 +99,29 @@ void CutAround(const Rect& rect, const Rect& hole, std::vector<Rect>& pieces) {
     if (cut.max.y < rect.max.y) pieces.push_back({{rect.min.x, cut.max.y}, rect.max});
     if (rect.min.x < cut.min.x) pieces.push_back({{rect.min.x, cut.min.y}, {cut.min.x, cut.max.y}});
     if (cut.max.x < rect.max.x) pieces.push_back({{cut.max.x, cut.min.y}, {rect.max.x, cut.max.y}});
+}
+
+/// Takes from `pieces` what the hiders that `counts` accepts hide, the largest first, so that a wide board is not
+/// passed over for the small things that it covers: a piece wholly hidden goes, and one partly hidden is cut around
+/// the hider while there are fewer than `kMostPieces`.
+template <class Hiders, class Counts>
+void CutAwayHidden(std::vector<Rect>& pieces, const Hiders& hiders, Counts counts) {
+    std::vector<Rect> cut;
+    for (const auto& hider : hiders) {
+        if (pieces.empty()) return;
+        if (!counts(hider)) continue;
+        cut.clear();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (Covers(hider.area, pieces[i])) continue;
+            // A cut makes at most four pieces of one.
+            if (cut.size() + (pieces.size() - i) + 3 <= kMostPieces) {
+                CutAround(pieces[i], hider.area, cut);
+            } else {
+                cut.push_back(pieces[i]);
+            }
+        }
+        std::swap(pieces, cut);
+    }
 }
 
 /// Pixels may be drawn this far outside a command's bounds, once its picture has been moved onto the grid.
@@ -265,9 +292,11 @@ void ListPainter::DrawParts(std::size_t under) {
     for (const auto& [part, first] : m_FirstInPart) lowest = std::min(lowest, first);
     for (std::size_t i = lowest; i < masked; ++i) {
         for (const auto& [part, first] : m_FirstInPart) {
-            if (i < first || IsHidden(i, m_Changes[part])) continue;
+            if (i < first) continue;
+            const Rect shown = ShownWithin(i, m_Changes[part]);
+            if (shown.IsEmpty()) continue;
             m_Area = m_Changes[part];
-            DrawBatch(m_Batches[i]);
+            DrawBatch(m_Batches[i], shown);
         }
     }
     m_Area = kStageRect;
@@ -299,17 +328,13 @@ std::size_t ListPainter::KeepUnder(std::size_t end) {
 }
 
 bool ListPainter::NoteHiddenChanges() {
-    std::vector<Rect> pieces, cut;
+    std::vector<Rect> pieces;
     for (const auto& [batch, area] : m_HiddenChanges) {
         if (batch >= m_Under.count) continue;
         // Where a command that it holds hides the change, it looks as it should.
         pieces.assign(1, area);
-        for (const Hider& hider : m_StillHiders) {
-            if (hider.batch <= batch || hider.batch >= m_Under.count) continue;
-            cut.clear();
-            for (const Rect& piece : pieces) CutAround(piece, hider.area, cut);
-            std::swap(pieces, cut);
-        }
+        CutAwayHidden(pieces, m_StillHiders,
+                      [&](const Hider& hider) { return hider.batch > batch && hider.batch < m_Under.count; });
         for (const Rect& piece : pieces) m_Under.stale = m_Under.stale.IsEmpty() ? piece : Union(m_Under.stale, piece);
     }
     return std::ranges::none_of(m_Changes, [&](const Rect& area) { return area.Overlaps(m_Under.stale); });
@@ -372,6 +397,7 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
     for (const Hider& hider : m_Hiders) {
         if (hider.batch >= newEnd || isSame[hider.batch]) m_StillHiders.push_back(hider);
     }
+    std::ranges::stable_sort(m_StillHiders, std::greater{}, [](const Hider& hider) { return Area(hider.area); });
     for (std::size_t i = head; i < std::max(oldEnd, newEnd); ++i) {
         if (i < newEnd && isSame[i]) continue;
         const std::size_t above = isOneForOne ? i + 1 : newEnd;
@@ -409,55 +435,56 @@ void ListPainter::JoinNeighbours() {
 
 bool ListPainter::AddChanges(const DrawList& list, const DrawList::Command& command, const Rect& clip,
                              std::size_t above, std::size_t batch, const Batch* painted) {
-    if (!painted || !PaintedShapes(list, command, *painted, m_Shapes)) ShapesOf(list, command, m_Shapes);
+    if (!painted || !PaintedShapes(list, command, *painted, m_Shapes, 1)) ShapesOf(list, command, m_Shapes);
     bool isShown = false;
     for (const Rect& shape : m_Shapes) isShown |= AddChange(shape.Intersection(clip), above, batch);
     return isShown;
 }
 
 bool ListPainter::PaintedShapes(const DrawList& list, const DrawList::Command& command, const Batch& batch,
-                                std::vector<Rect>& shapes) const {
-    if (command.step != Step::Draw || command.vertexCount != 4 || command.indexCount != 6 || !batch.copy) return false;
+                                std::vector<Rect>& shapes, int mostQuads) const {
+    const int quads = command.vertexCount / 4;
+    if (command.step != Step::Draw || quads < 1 || quads > mostQuads || command.vertexCount != quads * 4 ||
+        command.indexCount != quads * 6 || !batch.copy)
+        return false;
     const std::vector<Rect>& painted = batch.copy->opacity.Painted();
     if (painted.empty()) return false;
-    for (int k = 0; k < 6; ++k) {
-        if (static_cast<int>(list.Indices()[command.firstIndex + k]) - command.firstVertex != kQuadIndices[k])
-            return false;
-    }
-    const std::span<const Vertex> quad = std::span(list.Vertices()).subspan(command.firstVertex, 4);
-    const auto isUpright = [&](auto corner) {
-        return corner(0).y == corner(1).y && corner(1).x == corner(2).x && corner(2).y == corner(3).y &&
-               corner(3).x == corner(0).x;
-    };
-    if (!isUpright([&](int i) { return quad[i].position; }) || !isUpright([&](int i) { return quad[i].uv; }))
-        return false;
-    const Vec2 from = quad[0].position, to = quad[2].position, uvFrom = quad[0].uv, uvTo = quad[2].uv;
-    if (uvFrom.x == uvTo.x || uvFrom.y == uvTo.y) return false;
-    const Rect shown = Rect{uvFrom, uvFrom}.Including(uvTo);
-    const auto place = [&](Vec2 uv) { return from + (uv - uvFrom) / (uvTo - uvFrom) * (to - from); };
     shapes.clear();
-    for (const Rect& part : painted) {
-        const Rect within = part.Intersection(shown);
-        if (within.IsEmpty()) continue;
-        const Vec2 corner = place(within.min);
-        shapes.push_back(Rect{corner, corner}.Including(place(within.max)));
+    for (int first = 0; first < command.vertexCount; first += 4) {
+        for (int k = 0; k < 6; ++k) {
+            if (static_cast<int>(list.Indices()[command.firstIndex + first / 4 * 6 + k]) - command.firstVertex !=
+                first + kQuadIndices[k])
+                return false;
+        }
+        const std::span<const Vertex> quad = std::span(list.Vertices()).subspan(command.firstVertex + first, 4);
+        const auto isUpright = [&](auto corner) {
+            return corner(0).y == corner(1).y && corner(1).x == corner(2).x && corner(2).y == corner(3).y &&
+                   corner(3).x == corner(0).x;
+        };
+        if (!isUpright([&](int i) { return quad[i].position; }) || !isUpright([&](int i) { return quad[i].uv; }))
+            return false;
+        const Vec2 from = quad[0].position, to = quad[2].position, uvFrom = quad[0].uv, uvTo = quad[2].uv;
+        if (uvFrom.x == uvTo.x || uvFrom.y == uvTo.y) return false;
+        const Rect shown = Rect{uvFrom, uvFrom}.Including(uvTo);
+        const auto place = [&](Vec2 uv) { return from + (uv - uvFrom) / (uvTo - uvFrom) * (to - from); };
+        for (const Rect& part : painted) {
+            const Rect within = part.Intersection(shown);
+            if (within.IsEmpty()) continue;
+            const Vec2 corner = place(within.min);
+            shapes.push_back(Rect{corner, corner}.Including(place(within.max)));
+        }
     }
     return true;
 }
 
 bool ListPainter::AddChange(const Rect& bounds, std::size_t above, std::size_t batch) {
     if (bounds.IsEmpty()) return false;
-    const float margin = kSnapPixels * kStageSize.y / m_Surface.viewport.size.y;
+    const float margin = SnapMargin();
     Rect grown{bounds.min - margin, bounds.max + margin};
     grown = grown.Intersection(kStageRect);
     if (grown.IsEmpty()) return false;
-    std::vector<Rect> pieces{grown}, cut;
-    for (const Hider& hider : m_StillHiders) {
-        if (hider.batch < above || pieces.size() > kMostPieces) continue;
-        cut.clear();
-        for (const Rect& piece : pieces) CutAround(piece, hider.area, cut);
-        std::swap(pieces, cut);
-    }
+    std::vector<Rect> pieces{grown};
+    CutAwayHidden(pieces, m_StillHiders, [&](const Hider& hider) { return hider.batch >= above; });
     for (const Rect& piece : pieces) AddArea(piece);
     if (pieces.empty()) m_HiddenChanges.emplace_back(batch, grown);
     return !pieces.empty();
@@ -554,7 +581,11 @@ void ListPainter::DrawWithin(const Rect& area, bool isCulled, std::size_t first,
         if (step == Step::Draw) {
             // What shapes a mask is never skipped: the mask reaches beyond it.
             const bool isShaping = !m_Masks.empty() && m_Masks.back().isBeingShaped;
-            if (!isCulled || isShaping || !IsHidden(i, area)) DrawBatch(m_Batches[i]);
+            if (!isCulled || isShaping) {
+                DrawBatch(m_Batches[i]);
+            } else if (const Rect shown = ShownWithin(i, area); !shown.IsEmpty()) {
+                DrawBatch(m_Batches[i], shown);
+            }
         } else if (step == Step::BeginMask) {
             BeginMask(i);
         } else if (!m_Masks.empty()) {
@@ -639,22 +670,54 @@ std::size_t ListPainter::FirstVisibleBatch(const Rect& area, std::size_t end) co
     return 0;
 }
 
-bool ListPainter::IsHidden(std::size_t batch, const Rect& area) const {
-    const DrawList::Command& command = *m_Batches[batch].command;
-    const Rect drawn = command.bounds.Intersection(m_Batches[batch].clip).Intersection(area);
-    return std::ranges::any_of(m_Hiders,
-                               [&](const Hider& hider) { return hider.batch > batch && Covers(hider.area, drawn); });
+Rect ListPainter::ShownWithin(std::size_t batch, const Rect& area) {
+    const Batch& drawn = m_Batches[batch];
+    const Rect within = drawn.clip.Intersection(area);
+    const float margin = SnapMargin();
+    m_Pieces.clear();
+    const auto add = [&](const Rect& shape) {
+        const Rect piece = Rect{shape.min - margin, shape.max + margin}.Intersection(within);
+        if (!piece.IsEmpty()) m_Pieces.push_back(piece);
+    };
+    if (drawn.hasPainted) {
+        for (std::size_t i = drawn.firstPainted; i < drawn.firstPainted + drawn.paintedCount; ++i) add(m_Painted[i]);
+    } else {
+        add(drawn.command->bounds);
+    }
+    CutAwayHidden(m_Pieces, std::span(m_Clears).subspan(drawn.firstClear, drawn.clearCount),
+                  [](const Hider&) { return true; });
+    CutAwayHidden(m_Pieces, m_HidersBySize, [&](const Hider& hider) { return hider.batch > batch; });
+    Rect shown;
+    for (const Rect& piece : m_Pieces) shown = shown.IsEmpty() ? piece : Union(shown, piece);
+    return shown;
+}
+
+float ListPainter::SnapMargin() const {
+    return kSnapPixels * kStageSize.y / static_cast<float>(m_Surface.viewport.size.y);
 }
 
 void ListPainter::FindHiders(const DrawList& list) {
     m_Hiders.clear();
+    m_Painted.clear();
+    m_Clears.clear();
     int maskDepth = 0;
     for (std::size_t i = 0; i < m_Batches.size(); ++i) {
-        const Batch& batch = m_Batches[i];
+        Batch& batch = m_Batches[i];
         const DrawList::Command& command = *batch.command;
+        // Where its picture is clear, a plain command leaves what lies beneath as it was.
+        if (batch.shader == Shader::Plain && PaintedShapes(list, command, batch, m_Shapes, kMostPaintedQuads)) {
+            batch.hasPainted = true;
+            batch.firstPainted = m_Painted.size();
+            batch.paintedCount = m_Shapes.size();
+            m_Painted.insert(m_Painted.end(), m_Shapes.begin(), m_Shapes.end());
+        }
         maskDepth += (command.step == Step::BeginMask) - (command.step == Step::PopMask);
-        if (maskDepth > 0 || command.step != Step::Draw || !batch.isSolid) continue;
-        const bool isQuads = command.vertexCount % 4 == 0 && command.indexCount == command.vertexCount / 4 * 6;
+        const bool isHiding = maskDepth == 0 && batch.isSolid;
+        const bool isQuads =
+            command.step == Step::Draw && command.vertexCount % 4 == 0 &&
+            command.indexCount == command.vertexCount / 4 * 6 &&
+            (isHiding || (batch.shader == Shader::Plain && command.vertexCount <= kMostPaintedQuads * 4));
+        batch.firstClear = m_Clears.size();
         for (int quad = 0; isQuads && quad < command.vertexCount / 4; ++quad) {
             bool isQuad = true;
             for (int k = 0; k < 6; ++k) {
@@ -662,12 +725,24 @@ void ListPainter::FindHiders(const DrawList& list) {
                           quad * 4 + kQuadIndices[k];
             }
             if (!isQuad) continue;
-            const Rect opaque = OpaqueOf(std::span(m_Vertices).subspan(command.firstVertex + quad * 4, 4), *batch.copy,
-                                         batch.texture == m_White)
-                                    .Intersection(batch.clip);
+            const std::span<const GpuMesh::Vertex> corners =
+                std::span(m_Vertices).subspan(command.firstVertex + quad * 4, 4);
+            if (batch.shader == Shader::Plain && batch.texture != m_White) {
+                const Rect clear =
+                    MarkedOf(corners, [&](const Rect& uv) { return batch.copy->opacity.ClearWithin(uv); });
+                if (!clear.IsEmpty()) m_Clears.push_back({i, clear});
+            }
+            if (!isHiding) continue;
+            const Rect opaque =
+                MarkedOf(corners, [&](const Rect& uv) {
+                    return batch.texture == m_White || batch.copy->isOpaque ? uv : batch.copy->opacity.OpaqueWithin(uv);
+                }).Intersection(batch.clip);
             if (!opaque.IsEmpty()) m_Hiders.push_back({i, opaque});
         }
+        batch.clearCount = m_Clears.size() - batch.firstClear;
     }
+    m_HidersBySize = m_Hiders;
+    std::ranges::stable_sort(m_HidersBySize, std::greater{}, [](const Hider& hider) { return Area(hider.area); });
 }
 
 void ListPainter::BeginMask(std::size_t batch) {
@@ -707,8 +782,8 @@ void ListPainter::Scissor(const Rect& rect) const {
     glScissor(min.x, min.y, size.x, size.y);
 }
 
-void ListPainter::DrawBatch(const Batch& batch) {
-    const Rect clip = batch.clip.Intersection(m_Masks.empty() ? m_Area : m_Masks.back().bounds);
+void ListPainter::DrawBatch(const Batch& batch, const Rect& within) {
+    const Rect clip = batch.clip.Intersection(m_Masks.empty() ? m_Area : m_Masks.back().bounds).Intersection(within);
     if (!clip.Overlaps(batch.command->bounds)) return;
     Scissor(clip);
 

@@ -42,10 +42,15 @@ private:
         /// Drawn plainly in opaque colours, so that it is opaque wherever its picture is.
         bool isSolid = false;
         Sampling sampling = Sampling::Smooth;
+        /// Where it is known to be painted: shapes in `m_Painted`, in canvas units.
+        bool hasPainted = false;
+        std::size_t firstPainted = 0, paintedCount = 0;
+        /// Where it is clear throughout, in `m_Clears`.
+        std::size_t firstClear = 0, clearCount = 0;
         /// Of the texture's copy and of the material, for telling what has changed.
         std::uint64_t textureVersion = 0, materialRevision = 0;
     };
-    /// A part of the stage in which a batch hides all beneath it.
+    /// A part of the stage in which a batch hides all beneath it, or in which it shows nothing.
     struct Hider {
         std::size_t batch = 0;
         Rect area;
@@ -104,16 +109,21 @@ private:
     /// where they lie apart, else its bounds.
     bool AddChanges(const DrawList& list, const DrawList::Command& command, const Rect& clip, std::size_t above,
                     std::size_t batch, const Batch* painted);
-    /// Where a command of one upright quad shows the blocks of `batch`'s picture that have anything in them; false
-    /// when that is not known.
+    /// Where a command of up to `mostQuads` upright quads shows the blocks of `batch`'s picture that have anything in
+    /// them; false when that is not known.
     bool PaintedShapes(const DrawList& list, const DrawList::Command& command, const Batch& batch,
-                       std::vector<Rect>& shapes) const;
+                       std::vector<Rect>& shapes, int mostQuads) const;
     /// Adds a part to be drawn again, cut around those already marked.
     void AddArea(const Rect& area);
     /// Adds a part to be drawn again, joined with every one that it overlaps.
     void Absorb(const Rect& area);
     void FindHiders(const DrawList& list);
-    bool IsHidden(std::size_t batch, const Rect& area) const;
+    /// A rectangle that holds all that the batch can change within that part of the stage: within its clip, where
+    /// its picture is painted and not clear, and outside what opaque commands above it hide. Empty when it changes
+    /// nothing there.
+    Rect ShownWithin(std::size_t batch, const Rect& area);
+    /// How far a picture moved onto the pixel grid may reach outside its shapes, in canvas units.
+    float SnapMargin() const;
     void KeepDrawn(const DrawList& list, bool isEmpty);
     void AddVertices(const DrawList& list, Batch& batch);
     /// The lowest command that shows within that part of the stage, counting only what hides it below `end`: a
@@ -123,7 +133,7 @@ private:
     void BeginMask(std::size_t batch);
     void BindTarget();
     void Scissor(const Rect& rect) const;
-    void DrawBatch(const Batch& batch);
+    void DrawBatch(const Batch& batch, const Rect& within = kStageRect);
     void UseProgram(const Batch& batch, bool isMasked);
 
     TextureCache& m_Textures;
@@ -143,9 +153,13 @@ private:
     std::vector<Mask> m_Masks;
     Rect m_Area = kStageRect;
 
-    /// In the order of their batches.
-    std::vector<Hider> m_Hiders;
-    /// Those whose batches stand as they were drawn last, which hide changes beneath them.
+    /// In the order of their batches, and the same with the largest first.
+    std::vector<Hider> m_Hiders, m_HidersBySize;
+    /// Where the batches are painted, and what `ShownWithin` works on.
+    std::vector<Rect> m_Painted, m_Pieces;
+    /// Parts of the stage in which a batch's picture is clear, by batch.
+    std::vector<Hider> m_Clears;
+    /// Those whose batches stand as they were drawn last, which hide changes beneath them; the largest first.
     std::vector<Hider> m_StillHiders;
 
     Drawn m_Drawn;

@@ -51,21 +51,27 @@ Opacity::Opacity(const Bitmap& pixels) : m_Size(pixels.size) {
     if (m_Size.x <= 0 || m_Size.y <= 0) return;
     m_Block = std::max(1, (std::max(m_Size.x, m_Size.y) + kMostBlocks - 1) / kMostBlocks);
     m_Blocks = (m_Size + (m_Block - 1)) / m_Block;
-    m_IsOpaque.assign(static_cast<std::size_t>(m_Blocks.x) * m_Blocks.y, 1);
-    m_IsWhole = true;
-    std::vector<std::uint8_t> isPainted(m_IsOpaque.size(), 0);
+    m_Kinds.assign(static_cast<std::size_t>(m_Blocks.x) * m_Blocks.y, kOpaque);
+    m_IsWhole = m_HasOpaque = true;
+    std::vector<std::uint8_t> isPainted(m_Kinds.size(), 0);
     for (int y = 0; y < m_Size.y; ++y) {
-        std::uint8_t* row = &m_IsOpaque[static_cast<std::size_t>(y / m_Block) * m_Blocks.x];
+        std::uint8_t* row = &m_Kinds[static_cast<std::size_t>(y / m_Block) * m_Blocks.x];
         const Pixel* pixel = &pixels.At(0, y);
         std::uint8_t* painted = &isPainted[static_cast<std::size_t>(y / m_Block) * m_Blocks.x];
         for (int x = 0; x < m_Size.x; ++x, ++pixel) {
             if (pixel->a != 0) painted[x / m_Block] = 1;
             if (pixel->a == 255) continue;
-            row[x / m_Block] = 0;
+            row[x / m_Block] = kMixed;
             m_IsWhole = false;
         }
     }
     if (m_IsWhole) return;
+    m_HasOpaque = false;
+    for (std::size_t i = 0; i < m_Kinds.size(); ++i) {
+        if (!isPainted[i]) m_Kinds[i] = kClear;
+        m_HasOpaque |= m_Kinds[i] == kOpaque;
+        m_HasClear |= m_Kinds[i] == kClear;
+    }
     const std::vector<Rect> runs = RunsOf(isPainted, m_Blocks);
     float area = 0;
     const Vec2 texel = 1.f / Vec2(m_Size);
@@ -80,7 +86,16 @@ Opacity::Opacity(const Bitmap& pixels) : m_Size(pixels.size) {
 }
 
 Rect Opacity::OpaqueWithin(const Rect& uv) const {
-    for (const auto& [asked, answer] : m_Answers) {
+    return m_HasOpaque ? LargestWithin(uv, kOpaque, m_OpaqueAnswers) : Rect{};
+}
+
+Rect Opacity::ClearWithin(const Rect& uv) const {
+    return m_HasClear ? LargestWithin(uv, kClear, m_ClearAnswers) : Rect{};
+}
+
+Rect Opacity::LargestWithin(const Rect& uv, std::uint8_t kind, std::vector<std::pair<Rect, Rect>>& answers) const {
+    if (m_Kinds.empty()) return {};
+    for (const auto& [asked, answer] : answers) {
         if (asked == uv) return answer;
     }
     // Blocks that lie wholly within the part asked about; the last in a row or column may be short.
@@ -94,7 +109,7 @@ Rect Opacity::OpaqueWithin(const Rect& uv) const {
     const auto [x0, x1] = blockRange(uv.min.x, uv.max.x, 0);
     const auto [y0, y1] = blockRange(uv.min.y, uv.max.y, 1);
 
-    // The largest rectangle under the skyline of opaque blocks, row by row.
+    // The largest rectangle under the skyline of marked blocks, row by row.
     struct Best {
         long area = 0;
         int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
@@ -103,7 +118,7 @@ Rect Opacity::OpaqueWithin(const Rect& uv) const {
     std::vector<int> stack;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x)
-            heights[x - x0] = m_IsOpaque[static_cast<std::size_t>(y) * m_Blocks.x + x] ? heights[x - x0] + 1 : 0;
+            heights[x - x0] = m_Kinds[static_cast<std::size_t>(y) * m_Blocks.x + x] == kind ? heights[x - x0] + 1 : 0;
         stack.clear();
         for (int i = 0; i <= x1 - x0; ++i) {
             const int height = i < x1 - x0 ? heights[i] : 0;
@@ -125,8 +140,8 @@ Rect Opacity::OpaqueWithin(const Rect& uv) const {
         answer = {{edge(best.x0, 0) + texel.x, edge(best.y0, 1) + texel.y},
                   {edge(best.x1, 0) - texel.x, edge(best.y1, 1) - texel.y}};
     }
-    if (m_Answers.size() == kMostAnswers) m_Answers.erase(m_Answers.begin());
-    m_Answers.emplace_back(uv, answer);
+    if (answers.size() == kMostAnswers) answers.erase(answers.begin());
+    answers.emplace_back(uv, answer);
     return answer;
 }
 

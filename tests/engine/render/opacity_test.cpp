@@ -24,7 +24,7 @@ bool Within(const Rect& inner, const Rect& outer) {
            inner.max.y <= outer.max.y;
 }
 
-TEST(Opacity, FindsTheLargestOpaquePartOfWhatIsAskedAboutAndNoClearPixel) {
+TEST(Opacity, FindsTheLargestOpaqueAndClearPartsOfWhatIsAskedAbout) {
     const Opacity ring(Ring());
     EXPECT_FALSE(ring.IsWhole());
     constexpr float kTexel = 1.f / 128;
@@ -54,6 +54,16 @@ TEST(Opacity, FindsTheLargestOpaquePartOfWhatIsAskedAboutAndNoClearPixel) {
     EXPECT_TRUE(Within(whole, {{16 * kTexel, 16 * kTexel}, {112 * kTexel, 112 * kTexel}}));
     EXPECT_FALSE(whole.Overlaps({{48 * kTexel, 48 * kTexel}, {80 * kTexel, 80 * kTexel}}));
     EXPECT_GE(whole.Size().x * whole.Size().y, 0.85f * 96 * 32 * kTexel * kTexel);
+
+    // Clear: the hole in the middle, or a strip of the edge around the ring, and never a painted pixel.
+    const Rect hole{{48 * kTexel, 48 * kTexel}, {80 * kTexel, 80 * kTexel}};
+    const Rect middle = ring.ClearWithin({{0.3f, 0.3f}, {0.7f, 0.7f}});
+    EXPECT_TRUE(Within(middle, hole));
+    EXPECT_GE(middle.Size().x * middle.Size().y, 0.7f * hole.Size().x * hole.Size().y);
+    const Rect edge = ring.ClearWithin(kWholeTexture);
+    EXPECT_FALSE(edge.Overlaps({{16 * kTexel, 16 * kTexel}, {112 * kTexel, 112 * kTexel}}));
+    EXPECT_GE(edge.Size().x * edge.Size().y, 0.85f * 128 * 16 * kTexel * kTexel);
+    EXPECT_TRUE(ring.ClearWithin({{0.2f, 0.2f}, {0.3f, 0.8f}}).IsEmpty());
 }
 
 TEST(Opacity, APictureOpaqueThroughoutIsWholeAndOneWithAClearPixelIsNot) {

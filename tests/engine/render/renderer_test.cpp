@@ -431,6 +431,69 @@ TEST_F(RendererTest, TargetsMovingApartUnderAVeilLookAsIfAllWereDrawnAgain) {
     }
 }
 
+TEST_F(RendererTest, WhatAnOpaqueBoardHidesIsLeftOutAndTheRestLooksAsIfAllWereDrawnAgain) {
+    // A close-up over its room: a lamp that glows and targets that drift in the room, small opaque things over the
+    // lamp, a veil, the close-up's board (a picture opaque but for a clear rim), a target that moves over the board, a
+    // frame whose middle is clear, and a tint across the whole stage. One target drifts wholly under the board and
+    // one across its edge.
+    const auto picture = [](Int2 size, int rim, Pixel inside, Pixel outside) {
+        std::vector<Pixel> topDown(size.x * size.y, outside);
+        for (int y = rim; y < size.y - rim; ++y)
+            std::fill_n(topDown.begin() + y * size.x + rim, size.x - 2 * rim, inside);
+        return Encoded(topDown, size);
+    };
+    const TextureRef board = picture({200, 120}, 6, {230, 220, 200, 255}, {0, 0, 0, 0});
+    const TextureRef frame = picture({220, 170}, 12, {0, 0, 0, 0}, {120, 60, 20, 255});
+    const Rect boardRect = Rect::Around({100, 0}, {400, 240}), boardInside = Rect::Around({100, 0}, {350, 190});
+    std::vector<TextureRef> plain;
+    for (int i = 0; i < 6; ++i) plain.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
+    struct Room {
+        float glow = .5f, under = 0, across = 0, over = 0;
+    } room;
+    const auto build = [&] {
+        list.Clear();
+        Fill(kStageRect, kGrey);
+        list.AddQuad({plain[0]}, {}, Rect::Around({-80, 20}, {520, 380}), Color{1, .9f, .6f, room.glow});
+        for (int i = 0; i < 4; ++i) Fill(Rect::Around({-250.f + 90 * i, 120}, {60, 60}), kRed);
+        list.AddQuad({plain[1]}, {}, Rect::Around({100 + room.under, -20}, {60, 60}), kGreen.WithAlpha(.7f));
+        list.AddQuad({plain[2]}, {}, Rect::Around({-100 + room.across, -60}, {60, 80}), kBlue.WithAlpha(.8f));
+        list.AddQuad({plain[3]}, {}, kStageRect, kBlack.WithAlpha(.4f));
+        list.AddQuad({board}, {}, boardRect);
+        list.AddQuad({plain[4]}, {}, Rect::Around({150 + room.over, 40}, {50, 70}), kRed.WithAlpha(.9f));
+        list.AddQuad({frame}, {}, Rect::Around({100, 0}, {440, 340}));
+        list.AddQuad({plain[5]}, {}, kStageRect, kWhite.WithAlpha(.1f));
+    };
+    const auto partsOverBoard = [&] {
+        return std::ranges::count_if(renderer.DrawnAgain(),
+                                     [&](const Rect& part) { return part.Overlaps(boardInside); });
+    };
+    Renderer whole(Renderer::Redraw::Whole);
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "in the window" : "in a stage picture");
+        renderer.SetWindowKept(isKept);
+        room = {};
+        build();
+        ExpectAsIfWhole(whole, "the first picture");
+        for (int i = 0; i < 3; ++i) {
+            room.glow = i % 2 ? .5f : .8f;
+            build();
+            ExpectAsIfWhole(whole, "the lamp glows, partly under the board");
+            EXPECT_EQ(partsOverBoard(), 0);
+            room.under += 8;
+            build();
+            ExpectAsIfWhole(whole, "a target drifts under the board");
+            EXPECT_TRUE(renderer.DrawnAgain().empty());
+            room.across += 30;
+            build();
+            ExpectAsIfWhole(whole, "a target drifts across the board's edge");
+            EXPECT_EQ(partsOverBoard(), 0);
+            room.over += 10;
+            build();
+            ExpectAsIfWhole(whole, "a target moves over the board");
+        }
+    }
+}
+
 TEST_F(RendererTest, EveryEffectChangesThePictureAndOnlyMovingOnesAskForMoreFrames) {
     const TextureRef texture = TwoTone(64);
     const auto check = [&](const char* name, const ScreenFilters& chosen, MaterialRef material, bool moves) {
