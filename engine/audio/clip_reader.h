@@ -25,12 +25,15 @@ public:
     bool Next(StereoFrame& frame);
     /// As many frames as are left, up to the span's size: fewer only at the end.
     std::size_t Read(std::span<StereoFrame> frames);
+    /// The next frames, up to `most`, without copying them: valid until the reader is next used. Empty at the end;
+    /// otherwise fewer only where a decoded block ends.
+    std::span<const StereoFrame> Take(std::size_t most);
     void Rewind();
 
 private:
     struct Stream;
 
-    /// The next block of the decoder's; false at the end.
+    /// Decodes the next block of frames; false at the end.
     bool Decode();
 
     std::unique_ptr<Stream> m_Stream;

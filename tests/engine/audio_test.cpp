@@ -35,6 +35,7 @@ TEST_F(AudioTest, AClipReadFromItsFileSoundsAsOneHeldInMemoryEvenAfterItsArchive
         ClipReader reader(clip);
         std::vector<StereoFrame> all;
         for (StereoFrame frame; reader.Next(frame);) all.push_back(frame);
+        EXPECT_EQ(all.size(), std::lround(reader.Seconds() * reader.FramesPerSecond())) << "frames lost in decoding";
         reader.Rewind();
         StereoFrame first{};
         EXPECT_TRUE(reader.Next(first));
