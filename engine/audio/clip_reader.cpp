@@ -109,17 +109,6 @@ std::span<const StereoFrame> ClipReader::Take(std::size_t most) {
     return taken;
 }
 
-std::size_t ClipReader::Read(std::span<StereoFrame> frames) {
-    std::size_t done = 0;
-    while (done < frames.size()) {
-        const std::span<const StereoFrame> taken = Take(frames.size() - done);
-        if (taken.empty()) break;
-        std::ranges::copy(taken, frames.begin() + static_cast<std::ptrdiff_t>(done));
-        done += taken.size();
-    }
-    return done;
-}
-
 void ClipReader::Rewind() {
     if (IsOpen()) ov_pcm_seek(&m_Stream->file, 0);
     m_Stream->decoded = m_Stream->given = 0;

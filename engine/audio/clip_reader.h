@@ -23,8 +23,6 @@ public:
     double Seconds() const;
     /// False at the end.
     bool Next(StereoFrame& frame);
-    /// As many frames as are left, up to the span's size: fewer only at the end.
-    std::size_t Read(std::span<StereoFrame> frames);
     /// The next frames, up to `most`, without copying them: valid until the reader is next used. Empty at the end;
     /// otherwise fewer only where a decoded block ends.
     std::span<const StereoFrame> Take(std::size_t most);
