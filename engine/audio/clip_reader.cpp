@@ -7,14 +7,6 @@
 #include <vector>
 
 namespace Engine {
-namespace {
-
-/// Decoding many frames at a time, a few times a second, keeps the decoder's tables and code warm: decoded a device
-/// buffer at a time, the same tune cost about twice as much processor time, most of it in refetching them.
-constexpr long kBlockFrames = 8192;
-
-}  // namespace
-
 struct ClipReader::Stream {
     static std::size_t Read(void* to, std::size_t size, std::size_t count, void* self) {
         Stream& stream = *static_cast<Stream*>(self);
@@ -44,6 +36,7 @@ struct ClipReader::Stream {
     /// Its first `decoded` frames come from the decoder, of which `given` are given.
     std::vector<StereoFrame> block;
     std::size_t decoded = 0, given = 0;
+    bool hasDecoded = false;
 };
 
 ClipReader::ClipReader(ClipRef clip) : m_Stream(std::make_unique<Stream>()) {
@@ -76,12 +69,13 @@ bool ClipReader::Decode() {
     if (stream.block.empty()) {
         // A short effect needs no more room than its own length.
         const ogg_int64_t length = ov_pcm_total(&stream.file, -1);
-        stream.block.resize(
-            static_cast<std::size_t>(length > 0 ? std::min<ogg_int64_t>(length, kBlockFrames) : kBlockFrames));
+        stream.block.resize(length > 0 ? std::min(static_cast<std::size_t>(length), kBlockFrames) : kBlockFrames);
     }
-    while (stream.decoded < stream.block.size()) {
+    const std::size_t size = stream.hasDecoded ? stream.block.size() : std::min(stream.block.size(), kFirstBlockFrames);
+    stream.hasDecoded = true;
+    while (stream.decoded < size) {
         float** channels = nullptr;
-        const auto wanted = static_cast<int>(stream.block.size() - stream.decoded);
+        const auto wanted = static_cast<int>(size - stream.decoded);
         const long count = ov_read_float(&stream.file, &channels, wanted, nullptr);
         if (count <= 0) break;
         const float* left = channels[0];

@@ -14,6 +14,13 @@ using StereoFrame = std::array<float, 2>;
 /// Decodes a clip as it is played. Usable on any one thread at a time.
 class ClipReader {
 public:
+    /// Decoding many frames at a time, a few times a second, keeps the decoder's tables and code warm: decoded a device
+    /// buffer at a time, the same tune cost about twice as much processor time, most of it in fetching them again.
+    static constexpr std::size_t kBlockFrames = 8192;
+    /// A clip's first block is no longer than the device asks for at once, so that many sounds starting together do
+    /// not keep it waiting.
+    static constexpr std::size_t kFirstBlockFrames = 1024;
+
     explicit ClipReader(ClipRef clip);
     ~ClipReader();
 

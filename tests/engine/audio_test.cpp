@@ -47,6 +47,15 @@ TEST_F(AudioTest, AClipReadFromItsFileSoundsAsOneHeldInMemoryEvenAfterItsArchive
     EXPECT_EQ(frames(streamed), expected);
 }
 
+TEST_F(AudioTest, AClipIsDecodedInLongBlocksAfterAShortFirstOne) {
+    ClipReader reader(tone);
+    constexpr std::size_t kAll = 100'000;
+    EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kFirstBlockFrames) << "sounds starting together hold up the device";
+    EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kBlockFrames);
+    reader.Rewind();
+    EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kBlockFrames) << "a loop's wrap needs no short block";
+}
+
 TEST_F(AudioTest, OneShotsOverlapAndEndByTheRealClock) {
     Time::SetScale(0);
     source->PlayOneShot(tone);
