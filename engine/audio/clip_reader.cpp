@@ -4,9 +4,9 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Engine {
-
 struct ClipReader::Stream {
     static std::size_t Read(void* to, std::size_t size, std::size_t count, void* self) {
         Stream& stream = *static_cast<Stream*>(self);
@@ -32,15 +32,18 @@ struct ClipReader::Stream {
     std::size_t position = 0;
     OggVorbis_File file{};
     bool isOpen = false;
-    /// The decoder's own buffers.
-    const float *left = nullptr, *right = nullptr;
-    long framesLeft = 0;
+    int framesPerSecond = 0;
+    /// Its first `decoded` frames come from the decoder, of which `given` are given.
+    std::vector<StereoFrame> block;
+    std::size_t decoded = 0, given = 0;
+    bool hasDecoded = false;
 };
 
 ClipReader::ClipReader(ClipRef clip) : m_Stream(std::make_unique<Stream>()) {
     m_Stream->clip = std::move(clip);
     const ov_callbacks callbacks{&Stream::Read, &Stream::Seek, nullptr, &Stream::Tell};
     m_Stream->isOpen = ov_open_callbacks(m_Stream.get(), &m_Stream->file, nullptr, 0, callbacks) == 0;
+    if (IsOpen()) m_Stream->framesPerSecond = static_cast<int>(ov_info(&m_Stream->file, 0)->rate);
 }
 
 ClipReader::~ClipReader() {
@@ -52,7 +55,7 @@ bool ClipReader::IsOpen() const {
 }
 
 int ClipReader::FramesPerSecond() const {
-    return IsOpen() ? static_cast<int>(ov_info(&m_Stream->file, 0)->rate) : 0;
+    return m_Stream->framesPerSecond;
 }
 
 double ClipReader::Seconds() const {
@@ -61,40 +64,48 @@ double ClipReader::Seconds() const {
 
 bool ClipReader::Decode() {
     Stream& stream = *m_Stream;
-    constexpr int kBlockFrames = 1024;
-    float** channels = nullptr;
-    stream.framesLeft = IsOpen() ? ov_read_float(&stream.file, &channels, kBlockFrames, nullptr) : 0;
-    if (stream.framesLeft <= 0) return false;
-    stream.left = channels[0];
-    stream.right = channels[ov_info(&stream.file, -1)->channels > 1 ? 1 : 0];
-    return true;
+    stream.decoded = stream.given = 0;
+    if (!IsOpen()) return false;
+    if (stream.block.empty()) {
+        // A short effect needs no more room than its own length.
+        const ogg_int64_t length = ov_pcm_total(&stream.file, -1);
+        stream.block.resize(length > 0 ? std::min(static_cast<std::size_t>(length), kBlockFrames) : kBlockFrames);
+    }
+    const std::size_t size = stream.hasDecoded ? stream.block.size() : std::min(stream.block.size(), kFirstBlockFrames);
+    stream.hasDecoded = true;
+    while (stream.decoded < size) {
+        float** channels = nullptr;
+        const auto wanted = static_cast<int>(size - stream.decoded);
+        const long count = ov_read_float(&stream.file, &channels, wanted, nullptr);
+        if (count <= 0) break;
+        const float* left = channels[0];
+        const float* right = channels[ov_info(&stream.file, -1)->channels > 1 ? 1 : 0];
+        StereoFrame* to = stream.block.data() + stream.decoded;
+        for (long i = 0; i < count; ++i) to[i] = {left[i], right[i]};
+        stream.decoded += static_cast<std::size_t>(count);
+    }
+    return stream.decoded > 0;
 }
 
 bool ClipReader::Next(StereoFrame& frame) {
     Stream& stream = *m_Stream;
-    if (stream.framesLeft <= 0 && !Decode()) return false;
-    --stream.framesLeft;
-    frame = {*stream.left++, *stream.right++};
+    if (stream.given == stream.decoded && !Decode()) return false;
+    frame = stream.block[stream.given++];
     return true;
 }
 
-std::size_t ClipReader::Read(std::span<StereoFrame> frames) {
+std::span<const StereoFrame> ClipReader::Take(std::size_t most) {
     Stream& stream = *m_Stream;
-    std::size_t done = 0;
-    while (done < frames.size() && (stream.framesLeft > 0 || Decode())) {
-        const std::size_t count = std::min(frames.size() - done, static_cast<std::size_t>(stream.framesLeft));
-        for (std::size_t i = 0; i < count; ++i) frames[done + i] = {stream.left[i], stream.right[i]};
-        stream.left += count;
-        stream.right += count;
-        stream.framesLeft -= static_cast<long>(count);
-        done += count;
-    }
-    return done;
+    if (stream.given == stream.decoded && !Decode()) return {};
+    const std::size_t count = std::min(most, stream.decoded - stream.given);
+    const std::span<const StereoFrame> taken(stream.block.data() + stream.given, count);
+    stream.given += count;
+    return taken;
 }
 
 void ClipReader::Rewind() {
     if (IsOpen()) ov_pcm_seek(&m_Stream->file, 0);
-    m_Stream->framesLeft = 0;
+    m_Stream->decoded = m_Stream->given = 0;
 }
 
 ClipRef AudioClip::FromOgg(std::string name, std::string bytes, ReadAt readAt) {

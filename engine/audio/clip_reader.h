@@ -14,6 +14,13 @@ using StereoFrame = std::array<float, 2>;
 /// Decodes a clip as it is played. Usable on any one thread at a time.
 class ClipReader {
 public:
+    /// Decoding many frames at a time, a few times a second, keeps the decoder's tables and code warm: decoded a device
+    /// buffer at a time, the same tune cost about twice as much processor time, most of it in fetching them again.
+    static constexpr std::size_t kBlockFrames = 8192;
+    /// A clip's first block is no longer than the device asks for at once, so that many sounds starting together do
+    /// not keep it waiting.
+    static constexpr std::size_t kFirstBlockFrames = 1024;
+
     explicit ClipReader(ClipRef clip);
     ~ClipReader();
 
@@ -23,14 +30,15 @@ public:
     double Seconds() const;
     /// False at the end.
     bool Next(StereoFrame& frame);
-    /// As many frames as are left, up to the span's size: fewer only at the end.
-    std::size_t Read(std::span<StereoFrame> frames);
+    /// The next frames, up to `most`, without copying them: valid until the reader is next used. Empty at the end;
+    /// otherwise fewer only where a decoded block ends.
+    std::span<const StereoFrame> Take(std::size_t most);
     void Rewind();
 
 private:
     struct Stream;
 
-    /// The next block of the decoder's; false at the end.
+    /// Decodes the next block of frames; false at the end.
     bool Decode();
 
     std::unique_ptr<Stream> m_Stream;

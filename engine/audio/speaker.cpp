@@ -49,18 +49,17 @@ bool Speaker::Voice::IsSteady(double step) const {
 
 std::size_t Speaker::Voice::AddSteadily(std::span<StereoFrame> frames) {
     // Each frame sounds the one read before it, exactly as the general way gives it at this pace.
-    std::array<StereoFrame, 512> read;
     std::size_t done = 0;
     while (done < frames.size()) {
-        const std::size_t wanted = std::min(read.size(), frames.size() - done);
-        const std::size_t count = reader.Read(std::span(read).first(wanted));
-        for (std::size_t i = 0; i < count; ++i) {
-            const StereoFrame& sounded = i == 0 ? after : read[i - 1];
-            for (const int side : {0, 1}) frames[done + i][side] += gain * sounded[side];
+        const std::span<const StereoFrame> read = reader.Take(frames.size() - done);
+        if (read.empty()) break;  // the clip's end, which the general way handles
+        StereoFrame* to = frames.data() + done;
+        for (const int side : {0, 1}) to[0][side] += gain * after[side];
+        for (std::size_t i = 1; i < read.size(); ++i) {
+            for (const int side : {0, 1}) to[i][side] += gain * read[i - 1][side];
         }
-        if (count > 0) after = read[count - 1];
-        done += count;
-        if (count < wanted) break;  // the clip's end, which the general way handles
+        after = read.back();
+        done += read.size();
     }
     return done;
 }

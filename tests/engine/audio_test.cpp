@@ -35,6 +35,7 @@ TEST_F(AudioTest, AClipReadFromItsFileSoundsAsOneHeldInMemoryEvenAfterItsArchive
         ClipReader reader(clip);
         std::vector<StereoFrame> all;
         for (StereoFrame frame; reader.Next(frame);) all.push_back(frame);
+        EXPECT_EQ(all.size(), std::lround(reader.Seconds() * reader.FramesPerSecond())) << "frames lost in decoding";
         reader.Rewind();
         StereoFrame first{};
         EXPECT_TRUE(reader.Next(first));
@@ -44,6 +45,15 @@ TEST_F(AudioTest, AClipReadFromItsFileSoundsAsOneHeldInMemoryEvenAfterItsArchive
     const std::vector<StereoFrame> expected = frames(held);
     EXPECT_NEAR(static_cast<double>(expected.size()), 22050, 50);
     EXPECT_EQ(frames(streamed), expected);
+}
+
+TEST_F(AudioTest, AClipIsDecodedInLongBlocksAfterAShortFirstOne) {
+    ClipReader reader(tone);
+    constexpr std::size_t kAll = 100'000;
+    EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kFirstBlockFrames) << "sounds starting together hold up the device";
+    EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kBlockFrames);
+    reader.Rewind();
+    EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kBlockFrames) << "a loop's wrap needs no short block";
 }
 
 TEST_F(AudioTest, OneShotsOverlapAndEndByTheRealClock) {
