@@ -9,8 +9,9 @@
 namespace Hollowmere {
 namespace {
 
-/// The sign reads as smoothly at half the screen's rate.
-constexpr float kSignDrawRate = 30;
+/// The sign's letters step along as a shop's lit sign does, about five units a step: each step draws the sign and
+/// what stands over it again.
+constexpr float kSignDrawRate = 15;
 constexpr char kNegotiation[] = "D2_019";
 constexpr char kWon[] = "D2_026";
 constexpr char kPlayerTwo[] = "D2_027";
