@@ -15,9 +15,18 @@ constexpr float kWidthTolerance = 0.05f;
 /// In ems. The Latin face is spaced for print, and its words run together on a screen.
 constexpr float kExtraWordSpace = 0.04f;
 /// A last line of no more than this many characters reads as a stray: the line above gives it some of its own.
-constexpr int kShortestLastLine = 2;
+/// A Chinese or Japanese character is a syllable rather than a letter, so three of them are still a stray.
+constexpr int kShortestLastLine = 2, kShortestWideLastLine = 3;
 /// The library lets these start a line, which careful Japanese setting does not.
 constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+
+bool IsHiragana(char32_t character) {
+    return character >= U'\u3041' && character <= U'\u309f';
+}
+bool IsKanji(char32_t character) {
+    return (character >= U'\u4e00' && character <= U'\u9fff') || (character >= U'\u3400' && character <= U'\u4dbf') ||
+           character == U'\u3005';
+}
 
 bool IsControl(char32_t character) {
     return character < U' ' || character == U'\u200b';
@@ -35,6 +44,10 @@ std::string FindBreaks(std::u32string_view text, TextLanguage language) {
                          language == TextLanguage::English ? "en" : "zh", breaks.data());
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (Has(kSmallKana, text[i])) breaks[i - 1] = LINEBREAK_NOBREAK;
+        // The kana that follow a kanji are its own ending or the particle that goes with it ("教|えて" reads as
+        // a word torn in two), so in Japanese a line breaks before the kanji instead.
+        if (language == TextLanguage::Japanese && IsKanji(text[i - 1]) && IsHiragana(text[i]))
+            breaks[i - 1] = LINEBREAK_NOBREAK;
     }
     return breaks;
 }
@@ -48,6 +61,7 @@ Paragraph::Paragraph(std::string_view text, const TextStyle& style)
     std::ranges::replace(m_Text.characters, U'\t', U' ');
     const TextLanguage language = style.language.value_or(GetTextLanguage());
     m_Breaks = FindBreaks(m_Text.characters, language);
+    m_ShortestLastLine = language == TextLanguage::English ? kShortestLastLine : kShortestWideLastLine;
     Shape(style, language);
 }
 
@@ -107,10 +121,10 @@ float Paragraph::WidthOf(int first, int end, float size) const {
 }
 
 int Paragraph::BalancedBreak(int first, int middle, int end, float size, float width) const {
-    if (VisibleCount(middle, end) > kShortestLastLine) return middle;
+    if (VisibleCount(middle, end) > m_ShortestLastLine) return middle;
     // Each earlier place to break moves more onto the last line, until it is long enough or would not fit.
     for (int i = middle - 1; i > first && WidthOf(i, end, size) <= width + kWidthTolerance; --i) {
-        if (m_Breaks[i - 1] == LINEBREAK_ALLOWBREAK && VisibleCount(i, end) > kShortestLastLine) return i;
+        if (m_Breaks[i - 1] == LINEBREAK_ALLOWBREAK && VisibleCount(i, end) > m_ShortestLastLine) return i;
     }
     return middle;
 }
