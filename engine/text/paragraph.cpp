@@ -20,6 +20,9 @@ constexpr int kShortestLastLine = 2, kShortestWideLastLine = 3;
 /// The library lets these start a line, which careful Japanese setting does not.
 constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
 
+/// A place where a line may end only if no better one fits.
+constexpr char kInsideAWord = 4;
+
 bool IsHiragana(char32_t character) {
     return character >= U'\u3041' && character <= U'\u309f';
 }
@@ -44,10 +47,12 @@ std::string FindBreaks(std::u32string_view text, TextLanguage language) {
                          language == TextLanguage::English ? "en" : "zh", breaks.data());
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (Has(kSmallKana, text[i])) breaks[i - 1] = LINEBREAK_NOBREAK;
-        // The kana that follow a kanji are its own ending or the particle that goes with it ("教|えて" reads as
-        // a word torn in two), so in Japanese a line breaks before the kanji instead.
-        if (language == TextLanguage::Japanese && IsKanji(text[i - 1]) && IsHiragana(text[i]))
-            breaks[i - 1] = LINEBREAK_NOBREAK;
+        // Kanji run together into one word, and the kana that follow are its ending or the particle that goes with
+        // it ("記|録", "教|えて" read as words torn in two), so in Japanese a line breaks before the kanji instead,
+        // unless the word is too long for the line.
+        if (language == TextLanguage::Japanese && breaks[i - 1] == LINEBREAK_ALLOWBREAK && IsKanji(text[i - 1]) &&
+            (IsKanji(text[i]) || IsHiragana(text[i])))
+            breaks[i - 1] = kInsideAWord;
     }
     return breaks;
 }
@@ -91,17 +96,19 @@ void Paragraph::Shape(const TextStyle& style, TextLanguage language) {
 
 int Paragraph::LineEnd(int first, float size, float width, bool& splitsWord) const {
     float x = 0;
-    int lastBreak = first;
+    int lastBreak = first, lastInsideAWord = first;
     for (int i = first; i < Length(); ++i) {
         const char32_t character = m_Text.characters[i];
         if (character == U'\n') return i + 1;
         x += AdvanceOf(i, size);
         if (x > width + kWidthTolerance && i > first && !IsBlank(character)) {
             if (lastBreak > first) return lastBreak;
+            if (lastInsideAWord > first) return lastInsideAWord;
             splitsWord = true;
             return i;
         }
         if (m_Breaks[i] == LINEBREAK_ALLOWBREAK) lastBreak = i + 1;
+        if (m_Breaks[i] == kInsideAWord) lastInsideAWord = i + 1;
     }
     return Length();
 }

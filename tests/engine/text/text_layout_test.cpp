@@ -68,12 +68,19 @@ TEST_F(TextLayoutTest, ALastLineOfAFewCharactersTakesMoreFromTheLineAbove) {
     EXPECT_THAT(LinesOf("the quiet ward by a", narrow), ElementsAre("the quiet ", "ward ", "by a"));
 }
 
-TEST_F(TextLayoutTest, AJapaneseLineKeepsTheKanaThatEndAKanjiWithIt) {
+TEST_F(TextLayoutTest, AJapaneseLineKeepsAWordOfKanjiAndTheKanaThatEndItTogether) {
     const TextStyle japanese{.language = TextLanguage::Japanese};
-    // Room for the kanji but not for its kana: the kanji goes down with them, however long the next line.
+    // Room for a kanji but not for its kana, or for the first kanji of two: the word goes down whole, however long
+    // the next line.
     EXPECT_THAT(LinesOf("記録に書かれていないことを教えてください。",
                         TextLayout::PreferredSize("記録に書かれていないことを教", japanese).x, japanese),
                 ElementsAre("記録に書かれていないことを", "教えてください。"));
+    EXPECT_THAT(LinesOf("書記は嘘をつきません。記録するのです。記録にないことは、起きなかったことです。",
+                        TextLayout::PreferredSize("書記は嘘をつきません。記録するのです。記", japanese).x, japanese),
+                ElementsAre("書記は嘘をつきません。記録するのです。", "記録にないことは、起きなかったことです。"));
+    // A word too long for the line is still split.
+    EXPECT_THAT(LinesOf("記録記録", TextLayout::PreferredSize("記録", japanese).x, japanese),
+                ElementsAre("記録", "記録"));
 }
 
 TEST_F(TextLayoutTest, EachLanguageHasItsOwnGlyphFormsAndMissingOnesAreReported) {
