@@ -14,9 +14,9 @@ namespace {
 constexpr float kWidthTolerance = 0.05f;
 /// In ems. The Latin face is spaced for print, and its words run together on a screen.
 constexpr float kExtraWordSpace = 0.04f;
-/// A last line of no more than this many characters reads as a stray: the line above gives it some of its own.
-/// A Chinese or Japanese character is a syllable rather than a letter, so three of them are still a stray.
-constexpr int kShortestLastLine = 2, kShortestWideLastLine = 3;
+/// A last line of no more than this many characters (a short word, or a syllable or two of Chinese or Japanese) reads
+/// as a stray: the line above gives it some of its own.
+constexpr int kShortestLastLine = 3;
 /// The library lets these start a line, which careful Japanese setting does not.
 constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
 
@@ -66,7 +66,6 @@ Paragraph::Paragraph(std::string_view text, const TextStyle& style)
     std::ranges::replace(m_Text.characters, U'\t', U' ');
     const TextLanguage language = style.language.value_or(GetTextLanguage());
     m_Breaks = FindBreaks(m_Text.characters, language);
-    m_ShortestLastLine = language == TextLanguage::English ? kShortestLastLine : kShortestWideLastLine;
     Shape(style, language);
 }
 
@@ -128,12 +127,16 @@ float Paragraph::WidthOf(int first, int end, float size) const {
 }
 
 int Paragraph::BalancedBreak(int first, int middle, int end, float size, float width) const {
-    if (VisibleCount(middle, end) > m_ShortestLastLine) return middle;
-    // Each earlier place to break moves more onto the last line, until it is long enough or would not fit.
+    if (VisibleCount(middle, end) > kShortestLastLine) return middle;
+    // Each earlier place to break moves more onto the last line, until it is long enough or would not fit; short of
+    // that, the most that fits.
+    int best = middle;
     for (int i = middle - 1; i > first && WidthOf(i, end, size) <= width + kWidthTolerance; --i) {
-        if (m_Breaks[i - 1] == LINEBREAK_ALLOWBREAK && VisibleCount(i, end) > m_ShortestLastLine) return i;
+        if (m_Breaks[i - 1] != LINEBREAK_ALLOWBREAK) continue;
+        best = i;
+        if (VisibleCount(i, end) > kShortestLastLine) break;
     }
-    return middle;
+    return best;
 }
 
 Paragraph::Flow Paragraph::Break(float size, float width) const {

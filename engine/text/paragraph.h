@@ -57,7 +57,6 @@ private:
     std::vector<Glyph> m_Glyphs;
     std::vector<float> m_Advances;  ///< in ems
     std::string m_Breaks;           ///< whether a line may end after each character
-    int m_ShortestLastLine = 0;     ///< a last line of no more visible characters takes more from the line above
     std::u32string m_Missing;
 };
 

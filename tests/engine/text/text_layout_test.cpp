@@ -60,11 +60,16 @@ TEST_F(TextLayoutTest, ALastLineOfAFewCharactersTakesMoreFromTheLineAbove) {
     EXPECT_THAT(LinesOf("ごめんなさい。記録に書かれていないことを教えて。",
                         TextLayout::PreferredSize("ごめんなさい。記録に書かれていないことを教", japanese).x, japanese),
                 ElementsAre("ごめんなさい。記録に書かれていないことを", "教えて。"));
+    // A short word alone on the last line takes the one before it.
+    EXPECT_THAT(LinesOf("Tap a stone to move it. Others move with it.",
+                        TextLayout::PreferredSize("Tap a stone to move it. Others move with", {}).x),
+                ElementsAre("Tap a stone to move it. Others move ", "with it."));
     // With no better place to break, or after a forced break, a short last line stays.
     EXPECT_THAT(LinesOf("abcdefgh yz", TextLayout::PreferredSize("abcdefgh", {}).x), ElementsAre("abcdefgh ", "yz"));
     EXPECT_THAT(LinesOf("the quiet ward\nab", TextLayout::PreferredSize("the quiet", {}).x),
                 ElementsAre("the quiet ", "ward\n", "ab"));
     const float narrow = TextLayout::PreferredSize("the quiet", {}).x;
+    // Short of a long enough last line, the most that fits.
     EXPECT_THAT(LinesOf("the quiet ward by a", narrow), ElementsAre("the quiet ", "ward ", "by a"));
 }
 
