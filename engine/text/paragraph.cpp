@@ -26,9 +26,21 @@ constexpr char kInsideAWord = 4;
 bool IsHiragana(char32_t character) {
     return character >= U'\u3041' && character <= U'\u309f';
 }
+bool IsKatakana(char32_t character) {
+    return character >= U'\u30a1' && character <= U'\u30ff';
+}
 bool IsKanji(char32_t character) {
     return (character >= U'\u4e00' && character <= U'\u9fff') || (character >= U'\u3400' && character <= U'\u4dbf') ||
            character == U'\u3005';
+}
+
+/// Japanese runs its words together. A word of kanji, with the kana that end it and the particles after it, or a word
+/// of katakana, or a run of kana, reads as torn in two across lines, so a line ends after a stop or where a word
+/// of kanji or katakana begins after kana, and inside such a run only when nothing else fits.
+bool IsInsideAJapaneseWord(char32_t before, char32_t after) {
+    if (IsKanji(before)) return IsKanji(after) || IsHiragana(after);
+    if (IsKatakana(before)) return IsKatakana(after) || IsHiragana(after);
+    return IsHiragana(before) && IsHiragana(after);
 }
 
 bool IsControl(char32_t character) {
@@ -47,11 +59,8 @@ std::string FindBreaks(std::u32string_view text, TextLanguage language) {
                          language == TextLanguage::English ? "en" : "zh", breaks.data());
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (Has(kSmallKana, text[i])) breaks[i - 1] = LINEBREAK_NOBREAK;
-        // Kanji run together into one word, and the kana that follow are its ending or the particle that goes with
-        // it ("記|録", "教|えて" read as words torn in two), so in Japanese a line breaks before the kanji instead,
-        // unless the word is too long for the line.
-        if (language == TextLanguage::Japanese && breaks[i - 1] == LINEBREAK_ALLOWBREAK && IsKanji(text[i - 1]) &&
-            (IsKanji(text[i]) || IsHiragana(text[i])))
+        if (language == TextLanguage::Japanese && breaks[i - 1] == LINEBREAK_ALLOWBREAK &&
+            IsInsideAJapaneseWord(text[i - 1], text[i]))
             breaks[i - 1] = kInsideAWord;
     }
     return breaks;

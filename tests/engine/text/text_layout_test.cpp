@@ -75,14 +75,17 @@ TEST_F(TextLayoutTest, ALastLineOfAFewCharactersTakesMoreFromTheLineAbove) {
 
 TEST_F(TextLayoutTest, AJapaneseLineKeepsAWordOfKanjiAndTheKanaThatEndItTogether) {
     const TextStyle japanese{.language = TextLanguage::Japanese};
-    // Room for a kanji but not for its kana, or for the first kanji of two: the word goes down whole, however long
-    // the next line.
+    // Room for a kanji but not for its kana, for the first kanji of two, or for a verb but not its ending: the word
+    // goes down whole, however long the next line.
     EXPECT_THAT(LinesOf("記録に書かれていないことを教えてください。",
                         TextLayout::PreferredSize("記録に書かれていないことを教", japanese).x, japanese),
                 ElementsAre("記録に書かれていないことを", "教えてください。"));
     EXPECT_THAT(LinesOf("書記は嘘をつきません。記録するのです。記録にないことは、起きなかったことです。",
                         TextLayout::PreferredSize("書記は嘘をつきません。記録するのです。記", japanese).x, japanese),
                 ElementsAre("書記は嘘をつきません。記録するのです。", "記録にないことは、起きなかったことです。"));
+    EXPECT_THAT(LinesOf("矢印で歩き、樽をチョークの印へ押そう。樽は引けない。",
+                        TextLayout::PreferredSize("矢印で歩き、樽をチョークの印へ押そ", japanese).x, japanese),
+                ElementsAre("矢印で歩き、樽をチョークの印へ", "押そう。樽は引けない。"));
     // A word too long for the line is still split.
     EXPECT_THAT(LinesOf("記録記録", TextLayout::PreferredSize("記録", japanese).x, japanese),
                 ElementsAre("記録", "記録"));
