@@ -14,10 +14,34 @@ namespace {
 constexpr float kWidthTolerance = 0.05f;
 /// In ems. The Latin face is spaced for print, and its words run together on a screen.
 constexpr float kExtraWordSpace = 0.04f;
-/// A last line of no more than this many characters reads as a stray: the line above gives it some of its own.
-constexpr int kShortestLastLine = 2;
+/// A last line of no more than this many characters (a short word, or a syllable or two of Chinese or Japanese) reads
+/// as a stray: the line above gives it some of its own.
+constexpr int kShortestLastLine = 3;
 /// The library lets these start a line, which careful Japanese setting does not.
 constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
+
+/// A place where a line may end only if no better one fits.
+constexpr char kInsideAWord = 4;
+
+bool IsHiragana(char32_t character) {
+    return character >= U'\u3041' && character <= U'\u309f';
+}
+bool IsKatakana(char32_t character) {
+    return character >= U'\u30a1' && character <= U'\u30ff';
+}
+bool IsKanji(char32_t character) {
+    return (character >= U'\u4e00' && character <= U'\u9fff') || (character >= U'\u3400' && character <= U'\u4dbf') ||
+           character == U'\u3005';
+}
+
+/// Japanese runs its words together. A word of kanji, with the kana that end it and the particles after it, or a word
+/// of katakana, or a run of kana, reads as torn in two across lines, so a line ends after a stop or where a word
+/// of kanji or katakana begins after kana, and inside such a run only when nothing else fits.
+bool IsInsideAJapaneseWord(char32_t before, char32_t after) {
+    if (IsKanji(before)) return IsKanji(after) || IsHiragana(after);
+    if (IsKatakana(before)) return IsKatakana(after) || IsHiragana(after);
+    return IsHiragana(before) && IsHiragana(after);
+}
 
 bool IsControl(char32_t character) {
     return character < U' ' || character == U'\u200b';
@@ -35,6 +59,9 @@ std::string FindBreaks(std::u32string_view text, TextLanguage language) {
                          language == TextLanguage::English ? "en" : "zh", breaks.data());
     for (std::size_t i = 1; i < text.size(); ++i) {
         if (Has(kSmallKana, text[i])) breaks[i - 1] = LINEBREAK_NOBREAK;
+        if (language == TextLanguage::Japanese && breaks[i - 1] == LINEBREAK_ALLOWBREAK &&
+            IsInsideAJapaneseWord(text[i - 1], text[i]))
+            breaks[i - 1] = kInsideAWord;
     }
     return breaks;
 }
@@ -77,17 +104,19 @@ void Paragraph::Shape(const TextStyle& style, TextLanguage language) {
 
 int Paragraph::LineEnd(int first, float size, float width, bool& splitsWord) const {
     float x = 0;
-    int lastBreak = first;
+    int lastBreak = first, lastInsideAWord = first;
     for (int i = first; i < Length(); ++i) {
         const char32_t character = m_Text.characters[i];
         if (character == U'\n') return i + 1;
         x += AdvanceOf(i, size);
         if (x > width + kWidthTolerance && i > first && !IsBlank(character)) {
             if (lastBreak > first) return lastBreak;
+            if (lastInsideAWord > first) return lastInsideAWord;
             splitsWord = true;
             return i;
         }
         if (m_Breaks[i] == LINEBREAK_ALLOWBREAK) lastBreak = i + 1;
+        if (m_Breaks[i] == kInsideAWord) lastInsideAWord = i + 1;
     }
     return Length();
 }
@@ -108,11 +137,15 @@ float Paragraph::WidthOf(int first, int end, float size) const {
 
 int Paragraph::BalancedBreak(int first, int middle, int end, float size, float width) const {
     if (VisibleCount(middle, end) > kShortestLastLine) return middle;
-    // Each earlier place to break moves more onto the last line, until it is long enough or would not fit.
+    // Each earlier place to break moves more onto the last line, until it is long enough or would not fit; short of
+    // that, the most that fits.
+    int best = middle;
     for (int i = middle - 1; i > first && WidthOf(i, end, size) <= width + kWidthTolerance; --i) {
-        if (m_Breaks[i - 1] == LINEBREAK_ALLOWBREAK && VisibleCount(i, end) > kShortestLastLine) return i;
+        if (m_Breaks[i - 1] != LINEBREAK_ALLOWBREAK) continue;
+        best = i;
+        if (VisibleCount(i, end) > kShortestLastLine) break;
     }
-    return middle;
+    return best;
 }
 
 Paragraph::Flow Paragraph::Break(float size, float width) const {

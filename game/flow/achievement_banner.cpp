@@ -5,6 +5,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -82,6 +83,7 @@ void AchievementBanner::Dismiss() {
 
 void AchievementBanner::ShowNext() {
     m_AchievementTweener.Kill();
+    m_IsWaiting = false;
     SetActive(false);
     if (!m_AchievementList.empty()) m_AchievementList.pop_front();
     if (!m_AchievementList.empty()) SlideIn();
@@ -91,11 +93,17 @@ void AchievementBanner::SlideIn() {
     m_IsLeaving = false;
     m_AchievementTitleText->SetText(m_AchievementList.front().title);
     m_AchievementText->SetText(m_AchievementList.front().content);
-    SoundManager::Instance().PlayEffect("WindowOpen");
-
     Node* node = GetNode();
     node->SetActive(true);
     node->SetAnchoredPosition({-node->Size().x, DockY()});
+    m_IsWaiting = MeetsACloseUp();
+    if (!m_IsWaiting) StartSlide();
+}
+
+void AchievementBanner::StartSlide() {
+    m_IsWaiting = false;
+    SoundManager::Instance().PlayEffect("WindowOpen");
+    Node* node = GetNode();
     m_AchievementTweener = Sequence::Create(this)
                                .Append(Tweens::MoveX(node, DockX(), kSlideInSeconds))
                                .AppendInterval(kHoldSeconds)
@@ -145,15 +153,40 @@ bool AchievementBanner::CoversAnExit(float y) const {
     return false;
 }
 
+bool AchievementBanner::MeetsACloseUp() const {
+    const std::optional<Rect> frame = PopMgr::Instance().FrameBounds();
+    if (!frame) return false;
+    const Node* node = GetNode();
+    const Node* parent = node->Parent();
+    const Vec2 corner = parent->LocalRect().min + Vec2(DockX(), DockY());
+    const Rect dock{parent->LocalToCanvas(corner), parent->LocalToCanvas(corner + node->Size() * node->Scale())};
+    return dock.Overlaps({frame->min - Vec2(kPageGap), frame->max + Vec2(kPageGap)});
+}
+
 void AchievementBanner::OnUpdate() {
     // A window that opens or closes under the banner may bring the home's buttons to where it is.
     Node* node = GetNode();
     if (const float y = DockY(); node->AnchoredPosition().y != y)
         node->SetAnchoredPosition({node->AnchoredPosition().x, y});
+    // A close-up that opens where the banner stands sends it back out of sight, to come again whole once there is
+    // room; the news that waits comes as soon as there is.
+    if (m_IsLeaving || m_AchievementList.empty()) return;
+    if (m_IsWaiting && !MeetsACloseUp()) return StartSlide();
+    if (!m_IsWaiting && MeetsACloseUp()) {
+        m_AchievementTweener.Kill();
+        node->SetAnchoredPosition({-node->Size().x, node->AnchoredPosition().y});
+        m_IsWaiting = true;
+    }
+}
+
+double AchievementBanner::SecondsUntilDue() const {
+    // While it waits it moves only when something else changes.
+    return m_IsWaiting ? Time::kNeverDue : 0;
 }
 
 void AchievementBanner::SlideOut(float seconds) {
     m_IsLeaving = true;
+    m_IsWaiting = false;
     SoundManager::Instance().PlayEffect("WindowClose");
     m_AchievementTweener.Kill();
     m_AchievementTweener = Tweens::MoveX(this, -GetNode()->Size().x, seconds).OnComplete([this] { ShowNext(); });

@@ -20,7 +20,7 @@ struct AchievementTitle {
 
 /// The label that slides in from the left edge with news of an achievement, a clue or an activity, one at a time. In a
 /// room, or over the dossier, it docks at the bottom; below the top where an arrow out of the room stands at the
-/// bottom.
+/// bottom. It never lies on a close-up's frame: news that would waits out of sight until there is room for it.
 class AchievementBanner : public Component {
 public:
     static void Describe(Type<AchievementBanner>& type);
@@ -35,13 +35,17 @@ public:
 
 protected:
     void OnUpdate() override;
+    double SecondsUntilDue() const override;
 
 private:
     float DockX() const;
     float DockY() const;
     /// Whether a way out of the room in front would lie under the banner docked at that height.
     bool CoversAnExit(float y) const;
+    /// Whether the banner docked where it belongs would lie on an open close-up's frame.
+    bool MeetsACloseUp() const;
     void SlideIn();
+    void StartSlide();
     void SlideOut(float seconds);
 
     Text* m_AchievementTitleText = nullptr;
@@ -51,6 +55,7 @@ private:
     std::deque<AchievementTitle> m_AchievementList;  ///< the first is on screen
     Tween m_AchievementTweener;
     bool m_IsLeaving = false;
+    bool m_IsWaiting = false;  ///< the first news is ready, out of sight, for room to show
 };
 
 }  // namespace Hollowmere

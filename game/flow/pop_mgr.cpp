@@ -21,8 +21,8 @@ constexpr float kPopInSeconds = 0.5f;
 constexpr Vec2 kFrameMargin{40, 37};
 /// The close button's place from the frame's top right corner.
 constexpr Vec2 kCloseInset{-10, -10};
-/// How far down from the stage's top edge the message bar reaches with two lines of words in it. The bar takes the
-/// taps beneath it; a longer remark moves aside for the close button.
+/// How far down from the stage's top edge the message bar reaches with two lines of words in it, and a gap under
+/// them. The bar takes the taps beneath it; a longer remark moves aside for the close button.
 constexpr float kTwoLineBarReach = 96;
 
 /// A close-up that the first tutorial keeps open until its key is done.
@@ -151,10 +151,11 @@ void PopMgr::SetFrame(bool isShown, Vec2 size) const {
     root.m_PopPanel->SetSize(size);
     root.m_PopFg->GetNode()->SetSize(size + kFrameMargin);
 
-    // A tall close-up comes down, as far as its frame lets it, so that the bar's words leave its top edge in sight.
+    // A tall close-up comes down, as far as the stage lets its frame, so that a two-line remark in the bar keeps clear
+    // of the frame's top edge.
     const float frameHalf = isShown ? kFrameMargin.y / 2 : 0;
     const float lowest = std::max(0.f, kStageSize.y / 2 - frameHalf - size.y / 2);
-    const float drop = std::clamp(size.y / 2 - (kStageSize.y / 2 - kTwoLineBarReach), 0.f, lowest);
+    const float drop = std::clamp(size.y / 2 + frameHalf - (kStageSize.y / 2 - kTwoLineBarReach), 0.f, lowest);
     root.m_PopPanel->SetAnchoredPosition({0, -drop});
     root.m_PopFg->GetNode()->SetAnchoredPosition({0, -drop});
 
@@ -171,6 +172,16 @@ void PopMgr::SetFrame(bool isShown, Vec2 size) const {
     const Vec2 corner{(size.x + kFrameMargin.x) / 2, frameTop};
     const Vec2 low = corner + close->AnchoredPosition() - close->Pivot() * close->Size();
     UIRoot::Instance().KeepTopBarClearOf(Rect{low, low + close->Size()});
+}
+
+std::optional<Rect> PopMgr::FrameBounds() const {
+    const UIRoot& root = UIRoot::Instance();
+    if (!root.m_PopScaleTrans->IsActiveInTree() || !root.m_PopFg->IsEnabled()) return std::nullopt;
+    // The frame grows with the layer that carries it; its place at full size is the layer's place and its own.
+    const Node* frame = root.m_PopFg->GetNode();
+    const Vec2 centre = root.m_PopScaleTrans->LocalPosition() + frame->LocalPosition();
+    const Node* stage = root.m_PopScaleTrans->Parent();
+    return Rect{stage->LocalToCanvas(centre - frame->Size() / 2.f), stage->LocalToCanvas(centre + frame->Size() / 2.f)};
 }
 
 void PopMgr::HidePopMask() {

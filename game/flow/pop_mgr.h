@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 #include "engine/tween/tween.h"
 #include "game/flow/pop_stack.h"
@@ -34,6 +36,9 @@ public:
     /// Dims the scene and pops the layer in; with `MaskEnable`, frames an area of that size.
     void ShowPops(bool MaskEnable, Vec2 Size);
     void HidePopMask();
+    /// Where the frame of the open close-up stands on the canvas once it has grown to its size; none while no close-up
+    /// shows a frame.
+    std::optional<Rect> FrameBounds() const;
     /// Zooms a layer toward the quarter of the stage that the pointer is in.
     void ScaleMoveAction(Node* panelParent);
     /// Snaps the panel layer back at once.

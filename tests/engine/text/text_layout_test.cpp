@@ -50,18 +50,45 @@ TEST_F(TextLayoutTest, NoLineStartsWithClosingPunctuationOrEndsWithOpening) {
     }
 }
 
-TEST_F(TextLayoutTest, ALastLineOfOneOrTwoCharactersTakesMoreFromTheLineAbove) {
+TEST_F(TextLayoutTest, ALastLineOfAFewCharactersTakesMoreFromTheLineAbove) {
+    // Wide enough for all but the last character and its stop; three Chinese characters are still a stray.
     const TextStyle chinese{.language = TextLanguage::SimplifiedChinese};
-    const std::string text = "是她自己停下的，因为她想看看他。";
-    // Wide enough for all but the last two characters.
-    const float width = TextLayout::PreferredSize("是她自己停下的，因为她想看看", chinese).x;
-    EXPECT_THAT(LinesOf(text, width, chinese), ElementsAre("是她自己停下的，因为她想看", "看他。"));
+    EXPECT_THAT(LinesOf("是她自己停下的，因为她想看看他。",
+                        TextLayout::PreferredSize("是她自己停下的，因为她想看看", chinese).x, chinese),
+                ElementsAre("是她自己停下的，因为她想", "看看他。"));
+    const TextStyle japanese{.language = TextLanguage::Japanese};
+    EXPECT_THAT(LinesOf("ごめんなさい。記録に書かれていないことを教えて。",
+                        TextLayout::PreferredSize("ごめんなさい。記録に書かれていないことを教", japanese).x, japanese),
+                ElementsAre("ごめんなさい。記録に書かれていないことを", "教えて。"));
+    // A short word alone on the last line takes the one before it.
+    EXPECT_THAT(LinesOf("Tap a stone to move it. Others move with it.",
+                        TextLayout::PreferredSize("Tap a stone to move it. Others move with", {}).x),
+                ElementsAre("Tap a stone to move it. Others move ", "with it."));
     // With no better place to break, or after a forced break, a short last line stays.
     EXPECT_THAT(LinesOf("abcdefgh yz", TextLayout::PreferredSize("abcdefgh", {}).x), ElementsAre("abcdefgh ", "yz"));
     EXPECT_THAT(LinesOf("the quiet ward\nab", TextLayout::PreferredSize("the quiet", {}).x),
                 ElementsAre("the quiet ", "ward\n", "ab"));
     const float narrow = TextLayout::PreferredSize("the quiet", {}).x;
+    // Short of a long enough last line, the most that fits.
     EXPECT_THAT(LinesOf("the quiet ward by a", narrow), ElementsAre("the quiet ", "ward ", "by a"));
+}
+
+TEST_F(TextLayoutTest, AJapaneseLineKeepsAWordOfKanjiAndTheKanaThatEndItTogether) {
+    const TextStyle japanese{.language = TextLanguage::Japanese};
+    // Room for a kanji but not for its kana, for the first kanji of two, or for a verb but not its ending: the word
+    // goes down whole, however long the next line.
+    EXPECT_THAT(LinesOf("記録に書かれていないことを教えてください。",
+                        TextLayout::PreferredSize("記録に書かれていないことを教", japanese).x, japanese),
+                ElementsAre("記録に書かれていないことを", "教えてください。"));
+    EXPECT_THAT(LinesOf("書記は嘘をつきません。記録するのです。記録にないことは、起きなかったことです。",
+                        TextLayout::PreferredSize("書記は嘘をつきません。記録するのです。記", japanese).x, japanese),
+                ElementsAre("書記は嘘をつきません。記録するのです。", "記録にないことは、起きなかったことです。"));
+    EXPECT_THAT(LinesOf("矢印で歩き、樽をチョークの印へ押そう。樽は引けない。",
+                        TextLayout::PreferredSize("矢印で歩き、樽をチョークの印へ押そ", japanese).x, japanese),
+                ElementsAre("矢印で歩き、樽をチョークの印へ", "押そう。樽は引けない。"));
+    // A word too long for the line is still split.
+    EXPECT_THAT(LinesOf("記録記録", TextLayout::PreferredSize("記録", japanese).x, japanese),
+                ElementsAre("記録", "記録"));
 }
 
 TEST_F(TextLayoutTest, EachLanguageHasItsOwnGlyphFormsAndMissingOnesAreReported) {

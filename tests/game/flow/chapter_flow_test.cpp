@@ -108,16 +108,28 @@ TEST(Pops, StackOverASceneZoomedTowardTheTouch) {
     EXPECT_TRUE(game.CanTap("ToHall"));
 }
 
+/// A room under close-ups of those sizes, which leave the scene where it is.
+std::string CloseUpsOverARoom(std::initializer_list<std::pair<std::string_view, Vec2>> closeUps) {
+    std::string fixture = R"({"name": "House", "MissionBase": {}, "children": [
+        {"name": "Room", "stretch": true, "MPanelBase": {"m_OperationName": "Room"}})";
+    for (const auto& [name, size] : closeUps) {
+        fixture += fmt::format(R"(, {{"name": "{}", "size": [{}, {}], "PopBase": {{"m_IsMoveScene": false}}}})", name,
+                               size.x, size.y);
+    }
+    return fixture + "]}";
+}
+
+constexpr const char* kTwoLineRemark =
+    "The dummy is out of the door. From the top shelf a hatbox comes down, and in it a pocket diary and a doll in a "
+    "yellow coat.";
+
 // The close button rides on the frame's corner, and a tall close-up would take that corner under the message bar. A
-// long remark in the bar leaves every close-up's top in sight, and the frame stays on the stage.
+// long remark in the bar leaves every close-up's frame in sight below it, as far as the stage lets the frame come
+// down, and the frame stays on the stage.
 TEST(Pops, KeepTheirTopAndCloseButtonOutOfTheMessageBar) {
     GameHarness game;
-    game.OpenFixture(R"({"name": "House", "MissionBase": {}, "children": [
-        {"name": "Room", "stretch": true, "MPanelBase": {"m_OperationName": "Room"}},
-        {"name": "Low", "size": [600, 400], "PopBase": {"m_IsMoveScene": false}},
-        {"name": "Tall", "size": [720, 480], "PopBase": {"m_IsMoveScene": false}},
-        {"name": "Taller", "size": [700, 520], "PopBase": {"m_IsMoveScene": false}},
-        {"name": "Tallest", "size": [760, 520], "PopBase": {"m_IsMoveScene": false}}]})");
+    game.OpenFixture(CloseUpsOverARoom(
+        {{"Low", {600, 400}}, {"Tall", {720, 480}}, {"Taller", {700, 520}}, {"Tallest", {760, 520}}}));
     constexpr float kBarBottom = 320 - 96;
     for (const char* pop : {"Low", "Tall", "Taller", "Tallest", "Low"}) {
         SCOPED_TRACE(pop);
@@ -125,10 +137,12 @@ TEST(Pops, KeepTheirTopAndCloseButtonOutOfTheMessageBar) {
         game.Wait(1s);
         const Rect frame = game.Find("PopFrame")->CanvasBounds();
         const Rect button = game.Find("PopClose")->CanvasBounds();
-        UIRoot::Instance().ShowTopText(
-            "The dummy is out of the door. From the top shelf a hatbox comes down, and in it a pocket diary and a doll "
-            "in a yellow coat.");
-        EXPECT_GE(game.Find("TopBar")->CanvasBounds().min.y, game.Find(pop)->CanvasBounds().max.y - 0.5f);
+        UIRoot::Instance().ShowTopText(kTwoLineRemark);
+        const Rect bar = game.Find("TopBar")->CanvasBounds();
+        EXPECT_GE(bar.min.y, game.Find(pop)->CanvasBounds().max.y - 0.5f);
+        if (frame.min.y > -319.5f) {
+            EXPECT_GE(bar.min.y, frame.max.y + 4) << "a gap between the bar and a frame that could come lower";
+        }
         EXPECT_GE(frame.min.y, -320.5f);
         EXPECT_LE(button.max.y, kBarBottom + 0.5f);
         EXPECT_GE(button.max.x, frame.max.x - button.Size().x) << "it stays in the frame's right corner";
@@ -146,22 +160,14 @@ TEST(Pops, KeepTheirTopAndCloseButtonOutOfTheMessageBar) {
 // the middle.
 TEST(Pops, TheMessageBarLeavesTheCloseButtonFree) {
     GameHarness game;
-    game.OpenFixture(R"({"name": "House", "MissionBase": {}, "children": [
-        {"name": "Room", "stretch": true, "MPanelBase": {"m_OperationName": "Room"}},
-        {"name": "Low", "size": [600, 400], "PopBase": {"m_IsMoveScene": false}},
-        {"name": "Wide", "size": [760, 520], "PopBase": {"m_IsMoveScene": false}},
-        {"name": "Wider", "size": [900, 480], "PopBase": {"m_IsMoveScene": false}}]})");
+    game.OpenFixture(CloseUpsOverARoom({{"Low", {600, 400}}, {"Wide", {760, 520}}, {"Wider", {900, 480}}}));
     constexpr float kHudColumnRight = -568 + 100;
-    constexpr const char* kTwoLines =
-        "The dummy is out of the door. From the top shelf a hatbox comes down, and in it a pocket diary and a doll in "
-        "a "
-        "yellow coat.";
-    const std::string longer = std::string(kTwoLines) +
+    const std::string longer = std::string(kTwoLineRemark) +
                                " The coat is buttoned wrong, as a child buttons it, and a "
                                "label inside the collar has a name in ink that has run.";
     for (const char* pop : {"Low", "Wide", "Wider"}) {
         for (const bool remarkFirst : {false, true}) {
-            for (const std::string& remark : {std::string(kTwoLines), longer}) {
+            for (const std::string& remark : {std::string(kTwoLineRemark), longer}) {
                 SCOPED_TRACE(fmt::format("{}, {} first, {} characters", pop, remarkFirst ? "remark" : "close-up",
                                          remark.size()));
                 if (remarkFirst) UIRoot::Instance().ShowTopText(remark);
@@ -172,7 +178,7 @@ TEST(Pops, TheMessageBarLeavesTheCloseButtonFree) {
                 const Rect bar = game.Find("TopBar")->CanvasBounds();
                 EXPECT_FALSE(bar.Overlaps(game.Find("PopClose")->CanvasBounds()));
                 EXPECT_GE(bar.min.x, kHudColumnRight - 0.5f);
-                if (remark.size() == std::string_view(kTwoLines).size()) {
+                if (remark.size() == std::string_view(kTwoLineRemark).size()) {
                     EXPECT_NEAR(bar.Center().x, 0, 0.5f) << "two lines stay in the middle";
                 }
                 game.Tap("PopClose");
@@ -185,6 +191,53 @@ TEST(Pops, TheMessageBarLeavesTheCloseButtonFree) {
             }
         }
     }
+}
+
+// News never lies on a close-up's frame: over a small close-up it docks in its corner at once; over a tall one it
+// waits out of sight until the close-up closes, and a tall close-up that opens under it sends it away to come again
+// whole.
+TEST(Pops, NewsWaitsForRoomBesideACloseUpsFrame) {
+    GameHarness game;
+    game.OpenFixture(CloseUpsOverARoom({{"Small", {400, 260}}, {"Tall", {700, 480}}}));
+    const auto bannerOnStage = [&] {
+        const Rect banner = game.Find("Banner")->CanvasBounds();
+        return game.IsShown("Banner") && banner.max.x > -568;
+    };
+    const auto clearOfFrame = [&] {
+        return !game.IsShown("PopFrame") ||
+               !game.Find("Banner")->CanvasBounds().Overlaps(game.Find("PopFrame")->CanvasBounds());
+    };
+
+    game.Get<PopBase>("Small")->Btn_Open();
+    game.Wait(1s);
+    UIRoot::Instance().ShowAchievement("New clue", "The photograph");
+    game.Wait(1.2s);
+    EXPECT_TRUE(bannerOnStage() && clearOfFrame()) << "a small close-up leaves the corner free";
+    game.Tap("PopClose");
+    game.Wait(3s);
+    ASSERT_FALSE(game.IsShown("Banner"));
+
+    game.Get<PopBase>("Tall")->Btn_Open();
+    game.Wait(1s);
+    UIRoot::Instance().ShowAchievement("New clue", "The pocket diary");
+    for (int second = 0; second < 5; ++second) {
+        game.Wait(1s);
+        EXPECT_FALSE(bannerOnStage()) << "it waits while the tall close-up is open";
+    }
+    game.Tap("PopClose");
+    game.Wait(1.2s);
+    EXPECT_TRUE(bannerOnStage()) << "and comes once it has closed";
+    EXPECT_EQ(game.TextOf("BannerContent"), "The pocket diary");
+
+    game.Get<PopBase>("Tall")->Btn_Open();
+    game.Wait(0.6s);
+    EXPECT_FALSE(bannerOnStage()) << "a tall close-up opened under it sends it away";
+    game.Tap("PopClose");
+    game.Wait(1.2s);
+    EXPECT_TRUE(bannerOnStage() && clearOfFrame());
+    EXPECT_EQ(game.TextOf("BannerContent"), "The pocket diary");
+    game.Wait(3s);
+    EXPECT_FALSE(game.IsShown("Banner"));
 }
 
 TEST(Pops, BagPopOpensAndClosesBehindAFade) {
