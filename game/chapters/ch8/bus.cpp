@@ -472,7 +472,7 @@ void C8BBusLock::CarMove() {
     node->SetScale({to.x < from.x ? -1.f : 1.f, 1.f});
     PlayEffect(kBusPassSound);
     m_CarLoop = Sequence::Create(this);
-    m_CarLoop.Append(Tweens::Move(node, to, seconds).SetEase(Ease::Linear))
+    m_CarLoop.Append(Tweens::Move(node, to, seconds).SetEase(Ease::Linear).SetDrawRate(kTrafficDrawRate))
         .AppendInterval(Random::Range(1.f, 3.f))
         .AppendCallback([this] { CarMove(); });
 }

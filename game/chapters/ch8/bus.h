@@ -89,6 +89,9 @@ public:
     static constexpr std::array kPassengers{5, 7, 10};
     static constexpr std::array kSeconds{5.f, 4.f, 3.f};
     static constexpr char kTooSlowText[] = "8_517";
+    /// The traffic behind the stop goes by on its own and nobody plays with it: pictures a second that a car needs to
+    /// cross smoothly, rather than one a frame.
+    static constexpr float kTrafficDrawRate = 30;
 
     static void Describe(Type<C8BBusLock>& type);
 

@@ -2,11 +2,14 @@
 // their queues, the answers that count only while the ring runs, the ambulance and its panel, and the game that stops
 // with the close-up and comes back for the same passenger.
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include <fmt/core.h>
 
 #include "engine/base/lists.h"
+#include "engine/runtime.h"
 #include "game/chapters/ch8/bus.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/set_text_id.h"
@@ -326,6 +329,24 @@ TEST_F(Bus, OneStreamOfTrafficHoweverOftenTheBusComesIn) {
         EXPECT_FALSE(onTheRoad("C8Bus/Car0") && onTheRoad("C8Bus/Car1")) << i;
     }
     EXPECT_TRUE(lock->IsCarLoopRunning());
+}
+
+// The traffic goes on behind the panel, and a car that crosses by itself needs no picture in every frame: while only
+// it moves, pictures come at least two frames apart.
+TEST_F(Bus, TheTrafficBehindThePanelIsDrawnThirtyTimesASecondAtMost) {
+    Lose();
+    game.WaitUntil([this] { return lock->IsCarLoopRunning(); }, 5s, "the traffic");
+    game.Wait(2s);
+    Engine::Runtime::Current().TakeRedrawRequest();
+    std::vector<int> drawn;
+    for (int frame = 0; frame < 600; ++frame) {
+        game.Step();
+        if (Engine::Runtime::Current().TakeRedrawRequest()) drawn.push_back(frame);
+    }
+    ASSERT_GE(drawn.size(), 100U) << "the cars go by";
+    std::vector<int> gaps(drawn.size());
+    std::adjacent_difference(drawn.begin(), drawn.end(), gaps.begin());
+    EXPECT_GE(*std::min_element(gaps.begin() + 1, gaps.end()), 2) << "frames between pictures";
 }
 
 class SolvedBus : public Bus {
