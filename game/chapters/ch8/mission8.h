@@ -70,8 +70,8 @@ public:
     static constexpr float kRiseTo = 72;
     static constexpr float kSinkTo = 65;
     static constexpr float kPassSeconds = 1;
-    /// She drifts a few units a second, so a few pictures a second show it.
-    static constexpr float kBobDraws = 15;
+    /// She drifts a few units a second, so eight pictures a second show it, each step under a unit.
+    static constexpr float kBobDraws = 8;
 
     static void Describe(Type<M8NurseryPanel>& type);
 
