@@ -76,7 +76,9 @@ bool Animator::Advance(Playhead& head, float seconds) {
     const bool isAtEnd = time + Time::kTolerance >= clip.length;
     head.time = isAtEnd ? clip.length : time;
     head.isOver = isAtEnd && !head.loops;
-    {
+    // A slow clip keeps its last pose between its steps, so that pictures drawn for something else show it still;
+    // its end is shown at once.
+    if (head.pace.IsDue(clip.drawRate) || head.isOver) {
         const SlowChanges slow(clip.drawRate);
         ShowPose();
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/clip.h"
+#include "engine/runtime.h"
 
 namespace Engine {
 
@@ -34,6 +35,8 @@ protected:
         std::size_t nextCue = 0;
         /// Differs for each play, so that a step notices when an event has started something else.
         int serial = 0;
+        /// When a slow clip's pose is next shown.
+        SlowPace pace;
 
         bool IsPlaying() const { return clip && !isOver; }
         void Start(const Clip* next, bool looping) { *this = {next, looping, false, 0, 0, serial + 1}; }
