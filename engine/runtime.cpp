@@ -154,12 +154,36 @@ void Invalidate() {
     }
 }
 
+namespace {
+
+/// Frames between two pictures at that rate; 0 for one a frame.
+int FramesBetweenDraws(float drawsPerSecond) {
+    if (drawsPerSecond <= 0) return 0;
+    return std::max(1, static_cast<int>(std::lround(Time::kFramesPerSecond / drawsPerSecond)));
+}
+
+}  // namespace
+
 SlowChanges::SlowChanges(float drawsPerSecond) {
     if (!g_State) return;
     m_Outer = g_State->slowScopeFrames;
-    if (drawsPerSecond <= 0) return;
-    const int frames = std::max(1, static_cast<int>(std::lround(Time::kFramesPerSecond / drawsPerSecond)));
-    g_State->slowScopeFrames = std::max(frames, m_Outer);
+    const int frames = FramesBetweenDraws(drawsPerSecond);
+    if (frames > 0) g_State->slowScopeFrames = std::max(frames, m_Outer);
+}
+
+bool SlowPace::IsDue(float drawsPerSecond) {
+    const int frames = FramesBetweenDraws(drawsPerSecond);
+    if (frames <= 1) {
+        m_ShownStep = -1;
+        return true;
+    }
+    // Steps are counted from the clock's start, so that changes of one rate, or of rates that divide each other,
+    // fall in the same pictures.
+    const std::int64_t step = Time::Frame() / frames;
+    if (frames == m_Frames && step == m_ShownStep) return false;
+    m_Frames = frames;
+    m_ShownStep = step;
+    return true;
 }
 
 SlowChanges::~SlowChanges() {

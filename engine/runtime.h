@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -77,6 +78,22 @@ public:
 
 private:
     int m_Outer = 0;
+};
+
+/// Paces a slow change so that its picture changes only at its own rate, even while frames are drawn for something
+/// else: a change is shown in the first frame that asks, and then once in each stretch of `1/rate` seconds, on steps
+/// that all slow changes of one rate share. Between its steps the change keeps its last picture, and the time that
+/// passed is shown at its next step.
+class SlowPace {
+public:
+    /// Whether a change at that rate is to be shown in this frame; always, for a rate of 0 or less.
+    bool IsDue(float drawsPerSecond);
+    /// Makes the next question due, as when the change starts anew.
+    void Reset() { m_ShownStep = -1; }
+
+private:
+    std::int64_t m_ShownStep = -1;
+    int m_Frames = 0;
 };
 
 /// The stage as the window shows it. Screen points are pixels from its bottom left corner.

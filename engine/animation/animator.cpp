@@ -76,8 +76,11 @@ bool Animator::Advance(Playhead& head, float seconds) {
     const bool isAtEnd = time + Time::kTolerance >= clip.length;
     head.time = isAtEnd ? clip.length : time;
     head.isOver = isAtEnd && !head.loops;
-    {
-        const SlowChanges slow(clip.drawRate);
+    // A slow clip keeps its last pose between its steps, so that pictures drawn for something else show it still;
+    // its end is shown at once.
+    const float drawRate = clip.drawRate > 0 && m_SlowRate > 0 ? std::min(clip.drawRate, m_SlowRate) : clip.drawRate;
+    if (head.pace.IsDue(drawRate) || head.isOver) {
+        const SlowChanges slow(drawRate);
         ShowPose();
     }
     // A clip that hides its own node still fires the events of that moment.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/clip.h"
+#include "engine/runtime.h"
 
 namespace Engine {
 
@@ -19,6 +20,9 @@ public:
     float Speed() const { return m_Speed; }
     /// 0 holds the pose. Clips do not play backwards.
     void SetSpeed(float speed) { m_Speed = std::max(speed, 0.f); }
+    /// Draws its slow clips (those that name a `drawRate`) at most that many times a second, such as while a close-up
+    /// covers most of them; their time runs on as before. 0 gives them back their own rates.
+    void SetSlowRate(float drawsPerSecond) { m_SlowRate = std::max(drawsPerSecond, 0.f); }
 
     void Check(DataCheck& check) const override;
     void OnLoaded() override;
@@ -34,6 +38,8 @@ protected:
         std::size_t nextCue = 0;
         /// Differs for each play, so that a step notices when an event has started something else.
         int serial = 0;
+        /// When a slow clip's pose is next shown.
+        SlowPace pace;
 
         bool IsPlaying() const { return clip && !isOver; }
         void Start(const Clip* next, bool looping) { *this = {next, looping, false, 0, 0, serial + 1}; }
@@ -57,6 +63,7 @@ private:
     friend class AnimationSystem;
 
     float m_Speed = 1;
+    float m_SlowRate = 0;
 };
 
 }  // namespace Engine

@@ -94,26 +94,33 @@ void Particles::OnDisable() {
 }
 
 void Particles::Play() {
+    m_Pace.Reset();
     m_IsEmitting = m_Rate > 0;
     m_EmittedFor = 0;
     if (m_Prewarms) {
         for (float time = 0; time < m_Life.y; time += kPrewarmStep) Step(kPrewarmStep);
     }
     Emit(m_Burst);
+    m_Shown = m_Particles;
     Redraw();
 }
 
 void Particles::Clear() {
     m_Particles.clear();
+    m_Shown.clear();
     Redraw();
 }
 
 void Particles::OnUpdate() {
     if (!IsPlaying() || Time::Delta() <= 0) return;
-    Step(Time::Delta());
     // What streams on for ever, such as rain or snow, is a loop of its own; a burst or a spell is the player's.
     const bool isEndless = m_Rate > 0 && m_Duration <= 0;
-    const SlowChanges slow(m_DrawRate > 0 ? m_DrawRate : isEndless ? kEndlessDrawRate : 0);
+    const float drawRate = m_DrawRate > 0 ? m_DrawRate : isEndless ? kEndlessDrawRate : 0;
+    Step(Time::Delta());
+    // Its last flake's end is shown at once.
+    if (IsPlaying() && !m_Pace.IsDue(drawRate)) return;
+    m_Shown = m_Particles;
+    const SlowChanges slow(drawRate);
     Redraw();
 }
 
@@ -156,7 +163,7 @@ void Particles::Step(float seconds) {
 
 void Particles::Draw(const DrawContext& context) const {
     Paint paint{nullptr, GetMaterial(), m_IsAdditive ? Blend::Additive : Blend::Normal, GetNode()->LocalRect()};
-    for (const Particle& particle : m_Particles) {
+    for (const Particle& particle : m_Shown) {
         const float fraction = particle.age / particle.life;
         const Color color = context.color * ColorAt(m_Colors, fraction);
         const Vec2 axis = Rotated({particle.size * Lerp(1.f, m_Growth, fraction), 0}, particle.angle);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime.h"
 #include "engine/ui/graphic.h"
 
 namespace Engine {
@@ -62,6 +63,9 @@ private:
     bool m_IsEmitting = false;
     float m_EmittedFor = 0;
     float m_Owed = 0;
+    /// What is drawn: a slow stream keeps its last picture between its own steps, while it moves on in every frame.
+    std::vector<Particle> m_Shown;
+    SlowPace m_Pace;
 };
 
 }  // namespace Engine

@@ -42,12 +42,17 @@ double Timeline::Duration() const {
 void Timeline::Tick() {
     if (m_Lease.IsOwnerDestroyed() && (IsEndless() || !IsPlaying())) Kill();
     if (!IsAlive() || !IsPlaying()) return;
-    const float seconds = Time::Delta(clock);
-    if (seconds <= 0) return;
+    if (Time::Delta(clock) <= 0) return;
+    m_Unshown += Time::Delta(clock);
+    // Its end, at either side, is shown at once.
+    const double to = m_Time + (m_IsBackward ? -m_Unshown : m_Unshown);
+    const bool isAtAnEnd = m_IsBackward ? to <= Time::kTolerance : to + Time::kTolerance >= Duration();
+    if (!isAtAnEnd && !m_Pace.IsDue(drawRate)) return;
+    m_Unshown = 0;
     const Seek seek = NewSeek(Seek::Mode::Play, m_IsBackward);
     {
         const SlowChanges slow(drawRate);
-        MoveTo(m_Time + (m_IsBackward ? -seconds : seconds), seek);
+        MoveTo(to, seek);
     }
     if (seek.isBackward && m_Time <= 0 && !seek.IsInterrupted()) {
         m_IsPlaying = false;
@@ -61,13 +66,17 @@ void Timeline::Pause() {
 }
 
 void Timeline::Play(bool backward) {
-    if (backward != m_IsBackward) ++m_Order;
+    if (backward != m_IsBackward) {
+        ++m_Order;
+        m_Unshown = 0;
+    }
     m_IsBackward = backward;
     m_IsPlaying = backward ? m_Time > 0 : !m_IsComplete;
     if (backward && m_IsPlaying) m_IsComplete = false;
 }
 
 void Timeline::Rewind(bool thenPlay) {
+    m_Unshown = 0;
     const bool hasMoved = m_Time > 0 || m_IsComplete;
     MoveTo(0, NewSeek(Seek::Mode::Silent, true));
     m_IsBackward = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
@@ -79,6 +80,9 @@ private:
 
     Lease m_Lease;
     double m_Time = 0;
+    /// Seconds played but not yet shown: a slow timeline keeps its last picture between its own steps.
+    double m_Unshown = 0;
+    SlowPace m_Pace;
     int m_Pass = 0;
     int m_Order = 0;
     bool m_IsPlaying = true;

@@ -1,7 +1,9 @@
 #include "game/chapters/ch0/operating_room.h"
 
+#include "engine/animation/animation_player.h"
 #include "engine/base/log.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "game/data/game_data_manager.h"
 #include "game/framework/stage.h"
@@ -16,6 +18,10 @@ constexpr char kHalfHandle2[] = "QNW_0SSS_HalfHandle2";
 // Where the guide points when the scene names no target.
 constexpr Vec2 kRecorderPoint{-95, 44};
 constexpr Vec2 kKeyPoint{131, 133};
+
+/// The lamp's pulse, the monitor and the drip, dimmed under a close-up, need few pictures; the close-ups' own motion
+/// moves at 10 a second, whose pictures these share.
+constexpr float kCoveredDraws = 5;
 
 constexpr float kCabinetOpensSeconds = 2;
 constexpr float kItemArrivesSeconds = 1;
@@ -45,6 +51,15 @@ void QNWC0OperatingRoom::Describe(Type<QNWC0OperatingRoom>& type) {
 void QNWC0OperatingRoom::Open() {
     MPanelBase::Open();
     SayOnce("D0_001", [this] { PickupHint(); });
+}
+
+void QNWC0OperatingRoom::OnUpdate() {
+    if (auto* idle = GetNode()->Get<AnimationPlayer>())
+        idle->SetSlowRate(PopMgr::Instance().GetTopPop() ? kCoveredDraws : 0);
+}
+
+double QNWC0OperatingRoom::SecondsUntilDue() const {
+    return Time::kNeverDue;
 }
 
 void QNWC0OperatingRoom::PickupHint() {

@@ -13,6 +13,8 @@ public:
     static void Describe(Type<QNWC0OperatingRoom>& type);
 
     void Open() override;
+    void OnUpdate() override;
+    double SecondsUntilDue() const override;
     void TouchText() {}
 
     // The steps, in order. Their names are saved as game flags, hence both "Pickup" and "PickUp".

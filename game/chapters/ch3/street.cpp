@@ -1,10 +1,12 @@
 #include "game/chapters/ch3/street.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/scroll_view.h"
 #include "game/framework/hotspots/operation_item.h"
@@ -24,13 +26,26 @@ constexpr char kNegotiation[] = "D3_019";
 constexpr char kWon[] = "D3_026";
 
 constexpr float kSpinDraws = 15;
+/// A fan slid out of sight shows nothing; a picture now and then is all that it asks for.
+constexpr float kUnseenSpinDraws = 0.25f;
 
 /// Ambient: drawn at a steady rate of its own, as the HUD's bag light is.
-void SpinForever(const Node* node, float seconds) {
-    Tweens::RotateBy(node, 360, seconds)
+Tween SpinForever(const Node* node, float seconds) {
+    return Tweens::RotateBy(node, 360, seconds)
         .SetEase(Ease::Linear)
         .SetLoops(kEndless, LoopType::Incremental)
         .SetDrawRate(kSpinDraws);
+}
+
+/// Whether a turning picture lies wholly outside the stage, whichever way it stands.
+bool IsOffStage(const Node* turning) {
+    const Rect own = turning->LocalRect();
+    const float reach = std::max(
+        {Length(own.min), Length(own.max), Length(Vec2{own.min.x, own.max.y}), Length(Vec2{own.max.x, own.min.y})});
+    const Node* parent = turning->Parent();
+    const Rect swept =
+        parent->ToCanvas().Bounds(Rect::Around(parent->CanvasToLocal(turning->CanvasPosition()), Vec2(2 * reach)));
+    return !swept.Overlaps(Rect::Around({0, 0}, kStageSize));
 }
 
 }  // namespace
@@ -56,7 +71,19 @@ void QNWC3Street::Describe(Type<QNWC3Street>& type) {
 
 void QNWC3Street::Init() {
     MSlidePanelBase::Init();
-    for (const Node* fan : m_FanImage) SpinForever(fan, kFanTurnSeconds);
+    for (const Node* fan : m_FanImage) m_FanTurns.push_back(SpinForever(fan, kFanTurnSeconds));
+}
+
+void QNWC3Street::OnUpdate() {
+    // Slid out of sight, the fans go on turning unseen, so that they stand as they would have when they come back.
+    for (std::size_t i = 0; i < m_FanTurns.size() && i < m_FanImage.size(); ++i) {
+        if (m_FanTurns[i] && m_FanImage[i])
+            m_FanTurns[i].SetDrawRate(IsOffStage(m_FanImage[i]) ? kUnseenSpinDraws : kSpinDraws);
+    }
+}
+
+double QNWC3Street::SecondsUntilDue() const {
+    return Time::kNeverDue;
 }
 
 void QNWC3Street::MoveCar() {

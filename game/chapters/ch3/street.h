@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/framework/scenes/slide_panel.h"
 
@@ -16,6 +17,8 @@ public:
     static void Describe(Type<QNWC3Street>& type);
 
     void Init() override;
+    void OnUpdate() override;
+    double SecondsUntilDue() const override;
     void MoveCar();
     void OnClickPauper();
     /// Bram's negotiation. Won, the hotspot `m_Negotiate1Item` is done; lost, he can be asked again.
@@ -29,6 +32,8 @@ private:
     void Pose(int pose) const;
 
     std::vector<Node*> m_FanImage;
+    /// Each fan's turning, as `m_FanImage` lists them.
+    std::vector<Tween> m_FanTurns;
     Image* m_PauperImage = nullptr;
     std::vector<SpriteRef> m_PauperSprite;
     Node* m_TipBarbecueImage = nullptr;

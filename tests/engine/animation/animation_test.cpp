@@ -222,15 +222,62 @@ TEST(SlowChanges, AreDrawnAtTheirRateWhileWhatThePlayerCausesIsDrawnAtOnce) {
     game.Find("Dust")->SetActive(false);
     drawnFrames(7);
     EXPECT_EQ(drawnFrames(12), (std::vector<int>{6, 12}));
-    const float swayed = game.Find("Lamp")->Rotation();
-    game.Step();
-    EXPECT_NE(game.Find("Lamp")->Rotation(), swayed);
 
-    // A door that the player moves is drawn in every frame, and the lamp with it.
+    // A door that the player moves is drawn in every frame.
     Node* door = game.Find("Door");
     EXPECT_EQ(drawnFrames(4,
                           [&](int frame) {
                               door->SetAnchoredPosition({float(frame), 0});
                           }),
               (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(SlowChanges, KeepTheirLastPictureInFramesDrawnForSomethingElse) {
+    Harness game;
+    game.LoadJson(R"j({"children": [
+        {"name": "Lamp", "Image": {}, "AnimationPlayer": {"auto": true, "clips": {
+            "Fade": {"length": 3, "loop": true, "drawRate": 10, "ease": "Linear", "alpha": [1, 0.4, 1]}}}},
+        {"name": "Twin", "Image": {}, "AnimationPlayer": {"auto": true, "clips": {
+            "Fade": {"length": 3, "loop": true, "ease": "Linear", "alpha": [1, 0.4, 1]}}}},
+        {"name": "Magnifier", "Image": {}},
+        {"name": "Dust", "Particles": {"rate": 60, "life": 9, "speed": 20, "drawRate": 20}}]})j");
+    const Image* lamp = game.Find("Lamp")->Get<Image>();
+    const Image* twin = game.Find("Twin")->Get<Image>();
+    const Particles* dust = game.Find("Dust")->Get<Particles>();
+    Node* magnifier = game.Find("Magnifier");
+    // The dust is the one command drawn with a picture, its dot.
+    DrawList list;
+    const auto drawnDust = [&list] {
+        DrawScene(list);
+        for (const DrawList::Command& command : list.Commands())
+            if (command.paint.texture) return std::pair(command.bounds, command.vertexCount);
+        return std::pair(Rect{}, 0);
+    };
+    game.Step(7);
+    // The magnifier wiggles in every frame, and every frame is drawn; the lamp and the dust change only at their
+    // own rates, every 6 and every 3 frames, and then show where they stand by then: none of their time is lost.
+    std::vector<int> faded, blown;
+    int drawn = 0;
+    auto dustBefore = drawnDust();
+    for (int frame = 1; frame <= 24; ++frame) {
+        const float alpha = lamp->Alpha();
+        magnifier->SetRotation(frame % 2 ? 3.f : -3.f);
+        game.Step();
+        drawn += Runtime::Current().TakeRedrawRequest();
+        if (lamp->Alpha() != alpha) {
+            faded.push_back(frame);
+            EXPECT_EQ(lamp->Alpha(), twin->Alpha()) << frame;
+        }
+        const auto dustNow = drawnDust();
+        if (dustNow != dustBefore) {
+            blown.push_back(frame);
+            EXPECT_EQ(dustNow.second, 4 * dust->Count()) << frame;
+        }
+        dustBefore = dustNow;
+    }
+    EXPECT_EQ(drawn, 24);
+    ASSERT_EQ(faded.size(), 4u);
+    for (std::size_t i = 1; i < faded.size(); ++i) EXPECT_EQ(faded[i] - faded[i - 1], 6);
+    ASSERT_EQ(blown.size(), 8u);
+    for (std::size_t i = 1; i < blown.size(); ++i) EXPECT_EQ(blown[i] - blown[i - 1], 3);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/runtime.h"
 #include "engine/scene/instantiate.h"
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "tests/support/harness.h"
@@ -90,18 +91,26 @@ TEST_F(TweenTest, AnAmbientLoopIsDrawnAtItsRateAndWhatThePlayerStartsAtOnce) {
     Node* glow = Node::Create("Glow");
     Sequence::Create(nullptr).Append(Tweens::MoveX(glow, 50, 1)).SetLoops(kEndless).SetDrawRate(15);
     Tweens::RotateBy(node, 360, 5).SetEase(Ease::Linear).SetLoops(kEndless).SetDrawRate(15);
+    const double started = Time::Now();
     drawnFrames(10);
     const std::vector<int> drawn = drawnFrames(12);
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[1] - drawn[0], 4);
     EXPECT_EQ(drawn[2] - drawn[1], 4);
-    // Its values still change in every frame.
-    const float turned = node->Rotation();
-    game.Step();
-    EXPECT_NE(node->Rotation(), turned);
 
-    SlideTo(100, .1f);
-    EXPECT_EQ(drawnFrames(6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    // A slide that the player starts is drawn in every frame; the turn goes on at its own rate, and stands where a
+    // turn in every frame would whenever it changes.
+    SlideTo(100, .2f);
+    std::vector<int> turned;
+    for (int frame = 1; frame <= 12; ++frame) {
+        const float before = node->Rotation();
+        game.Step();
+        EXPECT_TRUE(Runtime::Current().TakeRedrawRequest()) << frame;
+        if (node->Rotation() == before) continue;
+        turned.push_back(frame);
+        EXPECT_NEAR(node->Rotation(), 72 * (Time::Now() - started), .01) << frame;
+    }
+    EXPECT_EQ(turned.size(), 3u);
 }
 
 TEST(TweenRates, ATweenWithinASequenceIsDrawnAtItsOwnRateUnlessTheSequencesIsLower) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/pop_mgr.h"
@@ -189,6 +190,35 @@ TEST_F(Chapter0, WithTheTutorialSkippedTheRoomIsSolvedInAnyOrder) {
     for (const char* target : {"OperatingRoom/Door", "Doorway"}) Tap(target);
     EXPECT_EQ(game.CurrentPanel(), "DiagnoseRoom");
     EXPECT_EQ(Guide::Instance().StepName(), "PickupPatient");
+}
+
+// Under a close-up the room is dimmed, and its lamp, monitor and drip go on at half their pictures, sharing those of
+// the close-up's own motion; once it closes, they are back at their own rate.
+TEST_F(Chapter0, TheOperatingRoomsIdleNeedsFewerPicturesUnderACloseUp) {
+    game.OpenChapter(0);
+    Settle();
+    Tap("BreakButton");
+    Tap("Window_CW/Yes");
+    const Image* light = game.Find("OperatingRoom/light")->Get<Image>();
+    const auto changes = [&] {
+        int changed = 0;
+        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
+            const float alpha = light->Alpha();
+            game.Step();
+            changed += light->Alpha() != alpha;
+        }
+        return changed;
+    };
+    // Ten steps a second over two seconds, less any step at which the pulse stands as it stood.
+    EXPECT_GE(changes(), 18);
+    Tap("Recorder");
+    ASSERT_TRUE(PopMgr::Instance().GetTopPop());
+    const int covered = changes();
+    EXPECT_LE(covered, 10);
+    EXPECT_GE(covered, 6);
+    Tap("PopClose");
+    ASSERT_FALSE(PopMgr::Instance().GetTopPop());
+    EXPECT_GE(changes(), 18);
 }
 
 TEST_F(Chapter0, TheSecondTutorialResumesAtItsFirstUnfinishedStep) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/runtime.h"
+#include "engine/time/time.h"
 #include "game/chapters/ch3/street.h"
 #include "game/data/data_mgr.h"
 #include "game/data/language_manager.h"
@@ -70,6 +72,34 @@ TEST_F(Corner, BramTakesTheItemInHandAndIsDoneWithIt) {
     TapBram();
     EXPECT_EQ(game.TopText(), LanguageManager::GetText("603"));
     EXPECT_FALSE(street->IsReacting());
+}
+
+// Slid out of sight, a fan turns on unseen: it asks for hardly any pictures, and stands where it would have once it
+// comes back.
+TEST_F(Corner, AFanSlidOffTheStageAsksForHardlyAnyPictures) {
+    Node* fan = game.Find("Room/Fan");
+    const auto pictures = [&] {
+        Runtime::Current().TakeRedrawRequest();
+        int drawn = 0;
+        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
+            game.Step();
+            drawn += Runtime::Current().TakeRedrawRequest();
+        }
+        return drawn;
+    };
+    const Vec2 seen = fan->AnchoredPosition();
+    game.Wait(1s);
+    const int whileSeen = pictures();
+    fan->SetAnchoredPosition({-1000, seen.y});
+    game.Step();
+    const float before = fan->Rotation();
+    const int whileUnseen = pictures();
+    EXPECT_GE(whileSeen, 25);
+    EXPECT_LE(whileUnseen + 20, whileSeen);
+    fan->SetAnchoredPosition(seen);
+    // A third of a turn, at one turn in 0.3 s: it has gone on turning meanwhile.
+    game.Wait(0.1s);
+    EXPECT_NE(fan->Rotation(), before);
 }
 
 }  // namespace

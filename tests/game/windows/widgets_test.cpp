@@ -85,17 +85,18 @@ TEST(AutoMotion, HidingPausesMoversButNotSpinners) {
         {"name": "Finger", "ComponentCursorMove": {"m_Direction": "Left"}},
         {"name": "Glow", "Image": {"alpha": 0}, "FadeAuto": {"m_times": 2, "m_LoopType": "Yoyo"}}]})");
     const Node *bird = game.Find("Bird"), *finger = game.Find("Finger");
+    // Drawn 15 times a second, each stands where its last picture showed it: within a fifteenth of a second's move.
     game.Step(209);
-    EXPECT_NEAR(game.Get<Image>("Glow")->Alpha(), .25, .01);
+    EXPECT_NEAR(game.Get<Image>("Glow")->Alpha(), .25, .5f / 15);
     root->SetActive(false);
     game.Wait(1.5s);
     EXPECT_EQ(bird->LocalPosition(), Vec2(0, 50));
     EXPECT_EQ(bird->Scale().x, -1);
-    EXPECT_NEAR(finger->AnchoredPosition().x, -10, .01);
+    EXPECT_NEAR(finger->AnchoredPosition().x, -10, .1);
     EXPECT_NEAR(game.Find("Wheel")->Rotation(), -90, .01);
     root->SetActive(true);
     game.Wait(2.5s);
-    EXPECT_NEAR(bird->LocalPosition().x, 100, .01);
+    EXPECT_NEAR(bird->LocalPosition().x, 100, .2);
 }
 
 TEST(Buttons, ShowThatTheyAreHeld) {
