@@ -76,7 +76,10 @@ void PanelMgr::OpenPanel(PanelBase* panel, Action action) {
             if (!panel->IsOpen || isMain) PanelOpen(panel);
             Run(action);
         }
-        UIRoot::Instance().HideBlack(kFadeSeconds);
+        // The room being left has gone from the pictures kept by now, which leaves room for the close-ups'.
+        UIRoot::Instance().HideBlack(kFadeSeconds, [panel = Ref(panel)] {
+            if (panel && panel->IsOpen) panel->PrefetchCloseUps();
+        });
     });
 }
 
@@ -86,7 +89,10 @@ void PanelMgr::OpenPanelByName(std::string_view name) {
 
 void PanelMgr::OpenPanelNoAnim(PanelBase* panel, Action action) {
     // A chapter opens on its room in the frame that builds it: the pictures are decoded while the frame goes on.
-    if (!panel->IsOpen) panel->PrefetchPictures(true);
+    if (!panel->IsOpen) {
+        panel->PrefetchPictures(true);
+        panel->PrefetchCloseUps();
+    }
     m_PanelCloseStacks.emplace_back(panel);
     PanelOpen(panel);
     Run(action);

@@ -25,6 +25,17 @@ void PrefetchShown(const Node& node) {
     }
 }
 
+/// What the room's own close-ups show when they open, each as it stands now; those within a close-up are left to it.
+void PrefetchPopsWithin(const Node& node) {
+    for (const Node* child : node.Children()) {
+        if (child->Get<PopBase>()) {
+            PrefetchShown(*child);
+        } else if (child->IsActive()) {
+            PrefetchPopsWithin(*child);
+        }
+    }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(PanelBase);
@@ -78,6 +89,10 @@ void PanelBase::Open() {
 void PanelBase::PrefetchPictures(bool isShownNow) const {
     PrefetchShown(*GetNode());
     if (isShownNow) TextureCache::DecodeDueNow();
+}
+
+void PanelBase::PrefetchCloseUps() const {
+    PrefetchPopsWithin(*GetNode());
 }
 
 void PanelBase::Close() {

@@ -36,6 +36,10 @@ public:
     /// Has the pictures that opening it shows decoded now, as a fade brings it in; its close-ups are left out.
     /// `isShownNow`: it shows in this frame, and the decoding starts at once, beside the rest of the frame's work.
     void PrefetchPictures(bool isShownNow = false) const;
+    /// Has the pictures that its own close-ups show as they open decoded, as far as they find room beside what is
+    /// shown, so that a close-up's first frame waits on no decoding. Once the room is in, since it needs the room
+    /// first.
+    void PrefetchCloseUps() const;
 
     void ShowTopTip(std::string_view textId) const { ShowTop(textId); }
 
