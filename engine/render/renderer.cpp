@@ -169,8 +169,7 @@ bool Renderer::IsDecoding() const {
 }
 
 bool Renderer::Update() {
-    m_Passes->textures.Update();
-    return m_Passes->textures.HasJustSettled();
+    return m_Passes->textures.Update();
 }
 
 Bitmap Renderer::ReadPixels() const {

@@ -133,9 +133,8 @@ GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
     return *entry.copy;
 }
 
-void TextureCache::Update() {
-    m_HasJustSettled = false;
-    if (m_SettledFrame == m_Frame) return;
+bool TextureCache::Update() {
+    if (m_SettledFrame == m_Frame) return false;
     std::erase_if(m_Entries, [](const auto& item) { return item.second.texture.expired(); });
     std::size_t bytes = 0;
     std::size_t uploaded = 0;
@@ -154,9 +153,8 @@ void TextureCache::Update() {
     DecodeAhead(bytes, running);
     // With nothing decoding, what is still wished for waits for room in the budget, which only a frame can make.
     const bool isDecoding = std::ranges::any_of(m_Entries, [](const auto& item) { return item.second.job != nullptr; });
-    m_HasJustSettled = m_WasDecoding && !isDecoding;
-    m_WasDecoding = isDecoding;
     if (!isDecoding) m_SettledFrame = m_Frame;
+    return std::exchange(m_WasDecoding, isDecoding) && !isDecoding;
 }
 
 TextureCache::Entry& TextureCache::EntryOf(const TextureRef& texture) {

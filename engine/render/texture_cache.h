@@ -34,10 +34,9 @@ public:
     GpuTexture& Target(const TextureRef& texture, Int2 size);
 
     /// Takes in finished pictures, drops what is dead or over the budget, and decodes ahead while there is room.
-    /// Once nothing is decoding, it does nothing until a frame is drawn or a texture is wished for.
-    void Update();
-    /// Whether the last `Update` took in the last pictures that were decoding, whose buffers are now free.
-    bool HasJustSettled() const { return m_HasJustSettled; }
+    /// Once nothing is decoding, it does nothing until a frame is drawn or a texture is wished for. Returns whether it
+    /// took in the last pictures that were decoding, whose buffers are now free.
+    bool Update();
     /// Whether the last `Update` left pictures decoding.
     bool IsDecoding() const { return m_WasDecoding; }
     /// Whether a texture of the last frame has been replaced by a better copy.
@@ -76,7 +75,7 @@ private:
     std::int64_t m_Frame = 1;
     std::uint64_t m_Versions = 0;
     bool m_HasImproved = false;
-    bool m_WasDecoding = false, m_HasJustSettled = false;
+    bool m_WasDecoding = false;
     /// The frame of the last `Update` that left nothing decoding.
     std::int64_t m_SettledFrame = 0;
 };

@@ -55,8 +55,16 @@ bool MissionManager::IsStillToCome(int chapter) {
 
 void MissionManager::LoadArchives(int chapter) {
     if (IsStillToCome(chapter)) return;
-    AssetBundleManager::Instance().LoadAssetBundleName(LoadNowChapterAsset(chapter));
-    AssetBundleManager::Instance().LoadAssetBundleName(LoadNowTexturesAsset(chapter));
+    AssetBundleManager& archives = AssetBundleManager::Instance();
+    // An archive keeps every asset read from it, and each picture of those keeps its copy in the renderer's cache. What
+    // an earlier chapter read is let go, so that a chapter holds what a fresh start into it would; one entered again
+    // keeps its own.
+    LoadedAssetBundle ignored;
+    if (!archives.GetLoadedAssetBundle(LoadNowChapterAsset(chapter), ignored) ||
+        !archives.GetLoadedAssetBundle(LoadNowTexturesAsset(chapter), ignored))
+        archives.UnloadMission();
+    archives.LoadAssetBundleName(LoadNowChapterAsset(chapter));
+    archives.LoadAssetBundleName(LoadNowTexturesAsset(chapter));
 }
 
 void MissionManager::Init() {

@@ -301,7 +301,8 @@ private:
         MeasureProcessorUse(name);
         const double frame = Percentile99(Play(3 * kSecond, Invalidate));
         m_Frame.Note(frame, name);
-        m_Resident.Note(ResidentMiB(), name);
+        const double resident = ResidentMiB();
+        m_Resident.Note(resident, name);
         DrawList list;
         std::vector<double> times(10 * kSecond);
         for (double& time : times) {
@@ -312,8 +313,8 @@ private:
         }
         m_Logic.Note(Percentile99(times), name);
         if (m_IsTellingEach)
-            fmt::print(stderr, "{:<28} frame {:.2f} ms, logic {:.2f} ms (99th percentiles)\n", name, frame,
-                       Percentile99(times));
+            fmt::print(stderr, "{:<28} frame {:.2f} ms, logic {:.2f} ms (99th percentiles), {:.1f} MiB resident\n",
+                       name, frame, Percentile99(times), resident);
     }
 
     void OpenWindows() {

@@ -126,8 +126,7 @@ TEST_F(RendererTest, APictureDueSoonIsDecodedFirstInRoomThatWhatIsDrawnKeeps) {
             cache.BeginFrame(1);
             for (const TextureRef& texture : drawn) cache.Request(texture, 1);
             for (const TextureRef& texture : drawn) cache.Get(*texture);
-            cache.Update();
-            if (cache.HasJustSettled()) return;
+            if (cache.Update()) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     };

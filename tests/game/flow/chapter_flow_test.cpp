@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "core/assets/asset_bundle_manager.h"
 #include "core/sdk/event_center.h"
+#include "engine/assets/sprite.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/mission_manager.h"
@@ -338,6 +340,32 @@ TEST(Chapters, OneWithoutATemplateLeadsBackToTheStart) {
     EXPECT_EQ(game.TryFind("Window_Common"), nullptr);
     EXPECT_FALSE(game.IsInputBlocked());
     EXPECT_TRUE(game.HasLogged("Chapter 9 cannot be opened"));
+}
+
+TEST(Chapters, LetGoOfWhatAnEarlierChapterReadAndKeepTheirOwnWhenEnteredAgain) {
+    GameHarness game;
+    const auto loaded = [](const std::string& archive) {
+        LoadedAssetBundle entry;
+        AssetBundleManager::Instance().GetLoadedAssetBundle(archive, entry);
+        return entry.m_AssetBundle;
+    };
+    game.OpenChapter(1);
+    const std::string archive = MissionManager::LoadNowTexturesAsset(1);
+    const std::vector<std::string> names = loaded(archive)->Names(AssetKind::Sprite);
+    const std::weak_ptr<const Sprite> picture =
+        AssetBundleManager::Instance().LoadAsset<Sprite>(archive, names.at(names.size() / 2));
+    ASSERT_FALSE(picture.expired());
+
+    game.OpenChapter(2);
+    EXPECT_TRUE(picture.expired());
+    EXPECT_EQ(loaded(archive), nullptr);
+    EXPECT_EQ(loaded(MissionManager::LoadNowChapterAsset(1)), nullptr);
+
+    const ArchiveRef own = loaded(MissionManager::LoadNowTexturesAsset(2));
+    ASSERT_NE(own, nullptr);
+    // As a chapter started over is.
+    game.OpenChapter(2);
+    EXPECT_EQ(loaded(MissionManager::LoadNowTexturesAsset(2)), own);
 }
 
 }  // namespace
