@@ -32,6 +32,7 @@ public:
     void OnClickPointer();
 
     bool IsSwinging() const { return m_SwingDir != SwingDir::NONE; }
+    double SecondsUntilDue() const override { return Time::DueWhile(IsSwinging()); }
     /// The skewers are on the grill, for this round of three stages.
     bool IsLaid() const { return m_RoastState != RoastState::RoastNoNe; }
     int Stage() const { return m_CurrIndex; }

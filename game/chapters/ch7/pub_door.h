@@ -29,6 +29,9 @@ public:
     void Check(DataCheck& check) const override;
     void Open() override;
     void OnUpdate() override;
+    /// The wait between knocks is read only at the next knock, and time passed while nothing is drawn counts all the
+    /// same.
+    double SecondsUntilDue() const override { return Time::kNeverDue; }
 
     void OnClickDoor();
     /// The end of the knock.

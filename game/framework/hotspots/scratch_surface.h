@@ -23,6 +23,8 @@ public:
     void OnCreate() override { InitTex(); }
     void OnDisable() override { EndStroke(); }
     void OnUpdate() override;
+    /// Only a stroke follows the pointer.
+    double SecondsUntilDue() const override { return Time::DueWhile(m_isEnter); }
     void OnPointerDown(const PointerEvent& data) override;
     void OnDrag(const PointerEvent& eventData) override;
     void OnPointerUp(const PointerEvent& data) override;

@@ -36,6 +36,11 @@ void RepeatButton::RemoveAddListener() {
     for (EventTrigger* event : {&onClickDown, &onPress, &onRelease}) event->RemoveListeners();
 }
 
+double RepeatButton::SecondsUntilDue() const {
+    if (!isPointerDown || !interactable || (invokeOnce && hadInvoke)) return Time::kNeverDue;
+    return std::max(0., recordTime + interval + Time::kTolerance - Time::Now());
+}
+
 void RepeatButton::OnUpdate() {
     if (!isPointerDown || !interactable || (invokeOnce && hadInvoke)) return;
     if (Time::Now() - recordTime <= interval + Time::kTolerance) return;

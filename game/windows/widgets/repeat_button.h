@@ -17,6 +17,8 @@ public:
 
     void Check(DataCheck& check) const override;
     void OnUpdate() override;
+    /// Only a hold waits for anything: its interval, then every frame.
+    double SecondsUntilDue() const override;
     void OnDisable() override { EndPress(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

@@ -91,6 +91,7 @@ TEST_F(Barbecue, ThreeStopsOnTheMarkGrillTheSkewersAndTheDoneGrillIgnoresItsButt
     lock->OnClickRoast();
     game.Wait(0.5s);
     EXPECT_FALSE(lock->IsSwinging());
+    EXPECT_EQ(lock->SecondsUntilDue(), Time::kNeverDue) << "a still gauge asks for no frames";
     EXPECT_FALSE(game.IsShown("Lock/Gauge"));
 }
 

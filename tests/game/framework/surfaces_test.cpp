@@ -50,7 +50,9 @@ TEST(ScratchSurface, NeedsItsToolAndCompletesAtTheReleaseThatFinishesIt) {
         EXPECT_THAT(worked(), testing::AllOf(testing::Ge(kRoundDab), testing::Le(kSquareDab + 1)));
         EXPECT_FALSE(slate.IsCompleting() || game.IsDone("Wiped"));
 
+        EXPECT_EQ(slate.SecondsUntilDue(), Time::kNeverDue) << "between strokes it asks for no frames";
         game.Press("Slate");
+        EXPECT_EQ(slate.SecondsUntilDue(), 0) << "a stroke follows the pointer in every frame";
         for (const float y : {-16, 0, 16}) {
             game.MoveTo(Vec2(-70, y));
             game.MoveTo(Vec2(70, y), 10);

@@ -128,14 +128,18 @@ TEST(RepeatButton, RepeatsAfterItsIntervalUntilThePointerLeaves) {
     game.MoveTo("Hold");
     game.MoveBy({300, 0});
     EXPECT_EQ(releases, 0);
+    EXPECT_EQ(button->SecondsUntilDue(), Time::kNeverDue) << "a button left alone asks for no frames";
 
     game.Press("Hold");
+    EXPECT_GT(button->SecondsUntilDue(), 0.9) << "a hold waits out its interval";
     game.Wait(1.5s);
     EXPECT_EQ(presses, 30);
+    EXPECT_EQ(button->SecondsUntilDue(), 0) << "and then repeats in every frame";
     game.MoveBy({300, 0});
     game.Wait(1s);
     EXPECT_EQ(presses, 30);
     EXPECT_EQ(releases, 1);
+    EXPECT_EQ(button->SecondsUntilDue(), Time::kNeverDue);
     game.Release();
 
     button->invokeOnce = true;
