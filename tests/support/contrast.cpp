@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/global.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_filters.h"
 #include "engine/scene/node.h"
+#include "engine/text/text_layout.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -89,8 +91,13 @@ bool IsShade(const Image& image) {
            (CoversStage(image.GetNode()) || !image.GetSprite());
 }
 
-/// Where the glyphs may lie: a text with no size of its own spreads from its pivot.
+/// Where the glyphs lie: the lines as they are laid out, which may stand out of the text's own rectangle, or fill only
+/// a part of it.
 Rect GlyphBounds(const Text& text) {
+    std::optional<Rect> lines;
+    for (const TextLayout::Line& line : text.Layout().Lines())
+        lines = lines ? lines->Including(line.bounds.min).Including(line.bounds.max) : line.bounds;
+    if (lines && !lines->IsEmpty()) return text.GetNode()->ToCanvas().Bounds(*lines);
     const Rect bounds = text.GetNode()->CanvasBounds();
     const Vec2 scale = text.GetNode()->WorldScale();
     // A text that wraps within a width of its own keeps to it; one with no width spreads as its glyphs do.

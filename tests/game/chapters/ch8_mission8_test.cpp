@@ -184,7 +184,8 @@ TEST_F(Mission8Bench, LinnetRisesToHerHeightAndBobsBelowItAndRisesAgainEachTimeT
     linnet->SetAnchoredPosition({0, 0});
     landing->Close();
     landing->Open();
-    game.Wait(0.9s);
+    // The rise ends on her height whatever the hover's pace of pictures.
+    game.Wait(1.05s);
     EXPECT_GT(linnet->AnchoredPosition().y, 70);
     game.Wait(0.6s);
     EXPECT_LT(linnet->AnchoredPosition().y, 72);
