@@ -91,19 +91,19 @@ bool IsShade(const Image& image) {
            (CoversStage(image.GetNode()) || !image.GetSprite());
 }
 
-/// Where the glyphs lie: the lines as they are laid out, which may stand out of the text's own rectangle, or fill only
-/// a part of it.
+/// Where the glyphs may lie: a text with no size of its own spreads from its pivot, and one whose lines stand out of
+/// its rectangle reaches as far as they do (as laid out: a best fit's lines may be smaller than it would ask for).
 Rect GlyphBounds(const Text& text) {
+    const Rect bounds = text.GetNode()->CanvasBounds();
+    const Vec2 scale = text.GetNode()->WorldScale();
     std::optional<Rect> lines;
     for (const TextLayout::Line& line : text.Layout().Lines())
         lines = lines ? lines->Including(line.bounds.min).Including(line.bounds.max) : line.bounds;
-    if (lines && !lines->IsEmpty()) return text.GetNode()->ToCanvas().Bounds(*lines);
-    const Rect bounds = text.GetNode()->CanvasBounds();
-    const Vec2 scale = text.GetNode()->WorldScale();
+    const float height = lines ? lines->Size().y * std::abs(scale.y) : text.PreferredHeight() * std::abs(scale.y);
     // A text that wraps within a width of its own keeps to it; one with no width spreads as its glyphs do.
     const bool keepsWidth = text.Style().wrap && bounds.Size().x > 0;
     const Vec2 size{keepsWidth ? bounds.Size().x : std::max(bounds.Size().x, text.PreferredWidth() * std::abs(scale.x)),
-                    std::max(bounds.Size().y, text.PreferredHeight() * std::abs(scale.y))};
+                    std::max(bounds.Size().y, height)};
     return Rect::Around(bounds.Center(), size);
 }
 
