@@ -1,5 +1,7 @@
 #include "game/framework/panel_base.h"
 
+#include <algorithm>
+
 #include "engine/assets/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
@@ -122,6 +124,17 @@ void MPanelBase::Describe(Type<MPanelBase>& type) {
 
 MPanelBase* MPanelBase::Current() {
     return dynamic_cast<MPanelBase*>(PanelMgr::Instance().GetCurrentPanel());
+}
+
+bool MPanelBase::IsTurningOffStage(const Node* turning) {
+    // Whichever way it stands, it lies within the circle round its pivot, squashed as its parent is.
+    const Rect own = turning->LocalRect();
+    const float reach = std::max(
+        {Length(own.min), Length(own.max), Length(Vec2{own.min.x, own.max.y}), Length(Vec2{own.max.x, own.min.y})});
+    const Node* parent = turning->Parent();
+    const Rect swept =
+        parent->ToCanvas().Bounds(Rect::Around(parent->CanvasToLocal(turning->CanvasPosition()), Vec2(2 * reach)));
+    return !swept.Overlaps(Rect::Around({0, 0}, kStageSize));
 }
 
 bool MPanelBase::CanClick() {

@@ -83,6 +83,9 @@ public:
     void SetIsHandstand(bool value) const { SaveBool(m_OperationName + "_Handstand", value); }
     /// While true, the screen's cover takes the touches and the panel gets none.
     static bool CanClick();
+    /// Whether a picture that turns about its pivot lies wholly outside the stage, whichever way it stands, as a fan
+    /// or a wheel does that the room has slid or zoomed away: it may then turn on unseen.
+    static bool IsTurningOffStage(const Node* turning);
     static void SetCanClick(bool value);
 
     /// At once, and not saved.

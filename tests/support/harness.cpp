@@ -1,5 +1,7 @@
 #include "tests/support/harness.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/instantiate.h"
@@ -88,6 +90,23 @@ void Harness::Step(int frames) {
         Runtime::Current().Tick();
         OnFrame();
     }
+}
+
+std::vector<int> Harness::FramesDrawn(int frames) {
+    Runtime::Current().TakeRedrawRequest();
+    std::vector<int> drawn;
+    for (int frame = 0; frame < frames; ++frame) {
+        Step();
+        if (Runtime::Current().TakeRedrawRequest()) drawn.push_back(frame);
+    }
+    return drawn;
+}
+
+std::optional<int> Harness::FewestFramesBetween(const std::vector<int>& drawn) {
+    std::optional<int> fewest;
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+        fewest = std::min(fewest.value_or(drawn[i]), drawn[i] - drawn[i - 1]);
+    return fewest;
 }
 
 void Harness::Wait(Seconds time) {

@@ -86,6 +86,10 @@ public:
     // Time.
 
     void Step(int frames = 1);
+    /// Runs `frames` frames and gives those, counted from 0, in which a picture was asked for.
+    std::vector<int> FramesDrawn(int frames);
+    /// The fewest frames between two of those pictures; none for fewer than two.
+    static std::optional<int> FewestFramesBetween(const std::vector<int>& drawn);
     void Wait(Seconds time);
     /// Fails, naming `what`, when the condition does not come true in time.
     void WaitUntil(const std::function<bool()>& condition, Seconds limit = 10s, std::string_view what = "a condition");

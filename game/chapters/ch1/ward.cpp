@@ -60,23 +60,11 @@ void M1CWardPanel::Init() {
 
 void M1CWardPanel::OnUpdate() {
     // It goes on turning unseen, so that it stands as it would have when it comes back.
-    if (m_FanTurn) m_FanTurn.SetDrawRate(IsFanOffStage() ? kUnseenFanDraws : kFanDraws);
+    if (m_FanTurn) m_FanTurn.SetDrawRate(IsTurningOffStage(m_FanImage->GetNode()) ? kUnseenFanDraws : kFanDraws);
 }
 
 double M1CWardPanel::SecondsUntilDue() const {
     return Time::kNeverDue;
-}
-
-bool M1CWardPanel::IsFanOffStage() const {
-    // Whichever way the blades stand, they lie within the circle round their pivot, squashed as the fan is.
-    const Node* blades = m_FanImage->GetNode();
-    const Rect own = blades->LocalRect();
-    const float reach = std::max(
-        {Length(own.min), Length(own.max), Length(Vec2{own.min.x, own.max.y}), Length(Vec2{own.max.x, own.min.y})});
-    const Node* fan = blades->Parent();
-    const Rect turning =
-        fan->ToCanvas().Bounds(Rect::Around(fan->CanvasToLocal(blades->CanvasPosition()), Vec2(2 * reach)));
-    return !turning.Overlaps(Rect::Around({0, 0}, kStageSize));
 }
 
 void M1CWardPanel::Open() {

@@ -35,7 +35,6 @@ public:
 private:
     void BeginPlay();
     void Strike(AnimBase* lightning);
-    bool IsFanOffStage() const;
 
     Tween m_FanTurn;
 };

@@ -37,17 +37,6 @@ Tween SpinForever(const Node* node, float seconds) {
         .SetDrawRate(kSpinDraws);
 }
 
-/// Whether a turning picture lies wholly outside the stage, whichever way it stands.
-bool IsOffStage(const Node* turning) {
-    const Rect own = turning->LocalRect();
-    const float reach = std::max(
-        {Length(own.min), Length(own.max), Length(Vec2{own.min.x, own.max.y}), Length(Vec2{own.max.x, own.min.y})});
-    const Node* parent = turning->Parent();
-    const Rect swept =
-        parent->ToCanvas().Bounds(Rect::Around(parent->CanvasToLocal(turning->CanvasPosition()), Vec2(2 * reach)));
-    return !swept.Overlaps(Rect::Around({0, 0}, kStageSize));
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(QNWC3Street);
@@ -78,7 +67,7 @@ void QNWC3Street::OnUpdate() {
     // Slid out of sight, the fans go on turning unseen, so that they stand as they would have when they come back.
     for (std::size_t i = 0; i < m_FanTurns.size() && i < m_FanImage.size(); ++i) {
         if (m_FanTurns[i] && m_FanImage[i])
-            m_FanTurns[i].SetDrawRate(IsOffStage(m_FanImage[i]) ? kUnseenSpinDraws : kSpinDraws);
+            m_FanTurns[i].SetDrawRate(IsTurningOffStage(m_FanImage[i]) ? kUnseenSpinDraws : kSpinDraws);
     }
 }
 

@@ -1,7 +1,6 @@
 // The back room's close-ups as they ship, each on the chapter's room bench.
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include <fmt/core.h>
@@ -71,16 +70,9 @@ TEST_F(CablesBench, TheSearchsWayDraggedEndByEndUntiesThemOnceAndForAll) {
     EXPECT_NE(game.Find("Lock/PlugTeal")->Rotation(), 0) << "a cable in place spins its plug";
     // It spins on by itself, and the solved board asks for a picture at most fifteen times a second.
     game.Wait(3s);  // the words on the solve are gone
-    Engine::Runtime::Current().TakeRedrawRequest();
-    std::vector<int> drawn;
-    for (int frame = 0; frame < 120; ++frame) {
-        game.Step();
-        if (Engine::Runtime::Current().TakeRedrawRequest()) drawn.push_back(frame);
-    }
+    const std::vector<int> drawn = game.FramesDrawn(120);
     ASSERT_GE(drawn.size(), 20U) << "the plugs spin";
-    std::vector<int> gaps(drawn.size());
-    std::adjacent_difference(drawn.begin(), drawn.end(), gaps.begin());
-    EXPECT_GE(*std::min_element(gaps.begin() + 1, gaps.end()), 4) << "frames between pictures";
+    EXPECT_GE(game.FewestFramesBetween(drawn), 4) << "frames between pictures";
 
     // Solved, the cables lie still.
     const ChainMaze solved = cables->Puzzle();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include <fmt/core.h>
 
@@ -337,16 +336,9 @@ TEST_F(Bus, TheTrafficBehindThePanelIsDrawnThirtyTimesASecondAtMost) {
     Lose();
     game.WaitUntil([this] { return lock->IsCarLoopRunning(); }, 5s, "the traffic");
     game.Wait(2s);
-    Engine::Runtime::Current().TakeRedrawRequest();
-    std::vector<int> drawn;
-    for (int frame = 0; frame < 600; ++frame) {
-        game.Step();
-        if (Engine::Runtime::Current().TakeRedrawRequest()) drawn.push_back(frame);
-    }
+    const std::vector<int> drawn = game.FramesDrawn(600);
     ASSERT_GE(drawn.size(), 100U) << "the cars go by";
-    std::vector<int> gaps(drawn.size());
-    std::adjacent_difference(drawn.begin(), drawn.end(), gaps.begin());
-    EXPECT_GE(*std::min_element(gaps.begin() + 1, gaps.end()), 2) << "frames between pictures";
+    EXPECT_GE(game.FewestFramesBetween(drawn), 2) << "frames between pictures";
 }
 
 class SolvedBus : public Bus {

@@ -4,7 +4,6 @@
 // door that waits for its key.
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 #include <fmt/core.h>
@@ -178,16 +177,9 @@ TEST_F(FrontRoom, TheMiceAreDrawnTwentyTimesASecondAtMostInTheRoomAndAroundTheRa
     for (const bool isRackOpen : {false, true}) {
         SCOPED_TRACE(isRackOpen ? "around the rack" : "in the room");
         if (isRackOpen) game.OpenCloseUp(In("Room/RackOpener"));
-        Engine::Runtime::Current().TakeRedrawRequest();
-        std::vector<int> drawn;
-        for (int frame = 0; frame < 400; ++frame) {
-            game.Step();
-            if (Engine::Runtime::Current().TakeRedrawRequest()) drawn.push_back(frame);
-        }
+        const std::vector<int> drawn = game.FramesDrawn(400);
         ASSERT_GE(drawn.size(), 20U) << "the mice run";
-        std::vector<int> gaps(drawn.size());
-        std::adjacent_difference(drawn.begin(), drawn.end(), gaps.begin());
-        EXPECT_GE(*std::min_element(gaps.begin() + 1, gaps.end()), 3) << "frames between pictures";
+        EXPECT_GE(game.FewestFramesBetween(drawn), 3) << "frames between pictures";
     }
 }
 
