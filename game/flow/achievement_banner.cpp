@@ -136,14 +136,18 @@ float AchievementBanner::DockY() const {
     return CoversAnExit(kLowDock) && !CoversAnExit(high) ? high : kLowDock;
 }
 
+Rect AchievementBanner::DockAt(float y) const {
+    const Node* node = GetNode();
+    const Node* parent = node->Parent();
+    const Vec2 corner = parent->LocalRect().min + Vec2(DockX(), y);
+    return {parent->LocalToCanvas(corner), parent->LocalToCanvas(corner + node->Size() * node->Scale())};
+}
+
 bool AchievementBanner::CoversAnExit(float y) const {
     // A close-up covers the room's ways out.
     const PanelBase* room = PanelMgr::Instance().GetCurrentPanel();
     if (!room || PopMgr::Instance().GetTopPop()) return false;
-    const Node* node = GetNode();
-    const Node* parent = node->Parent();
-    const Vec2 corner = parent->LocalRect().min + Vec2(DockX(), y);
-    const Rect dock{parent->LocalToCanvas(corner), parent->LocalToCanvas(corner + node->Size() * node->Scale())};
+    const Rect dock = DockAt(y);
     for (const Button* button : room->GetNode()->GetAllInChildren<Button>()) {
         const Image* arrow = button->GetNode()->Get<Image>();
         if (button->GetNode()->IsActiveInTree() && arrow && arrow->GetSprite() &&
@@ -156,11 +160,7 @@ bool AchievementBanner::CoversAnExit(float y) const {
 bool AchievementBanner::MeetsACloseUp() const {
     const std::optional<Rect> frame = PopMgr::Instance().FrameBounds();
     if (!frame) return false;
-    const Node* node = GetNode();
-    const Node* parent = node->Parent();
-    const Vec2 corner = parent->LocalRect().min + Vec2(DockX(), DockY());
-    const Rect dock{parent->LocalToCanvas(corner), parent->LocalToCanvas(corner + node->Size() * node->Scale())};
-    return dock.Overlaps({frame->min - Vec2(kPageGap), frame->max + Vec2(kPageGap)});
+    return DockAt(DockY()).Overlaps({frame->min - Vec2(kPageGap), frame->max + Vec2(kPageGap)});
 }
 
 void AchievementBanner::OnUpdate() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 #include "game/data/namespace.h"
@@ -40,6 +41,8 @@ protected:
 private:
     float DockX() const;
     float DockY() const;
+    /// Where on the canvas the banner stands, docked at that height.
+    Rect DockAt(float y) const;
     /// Whether a way out of the room in front would lie under the banner docked at that height.
     bool CoversAnExit(float y) const;
     /// Whether the banner docked where it belongs would lie on an open close-up's frame.
