@@ -271,6 +271,9 @@ void ListPainter::DrawParts(std::size_t under) {
             Scissor(m_Changes[part]);
             if (isCopied) {
                 CopyUnder();
+                const Vec2 covered = m_Changes[part].Size() * Vec2(m_Viewport.size) / kStageSize;
+                ++m_Tally.draws;
+                m_Tally.pixels += static_cast<std::uint64_t>(covered.x * covered.y);
             } else {
                 glClearColor(0, 0, 0, 1);
                 glClear(GL_COLOR_BUFFER_BIT);
@@ -786,6 +789,9 @@ void ListPainter::DrawBatch(const Batch& batch, const Rect& within) {
     const Rect clip = batch.clip.Intersection(m_Masks.empty() ? m_Area : m_Masks.back().bounds).Intersection(within);
     if (!clip.Overlaps(batch.command->bounds)) return;
     Scissor(clip);
+    const Vec2 covered = clip.Intersection(batch.command->bounds).Size() * Vec2(m_Viewport.size) / kStageSize;
+    ++m_Tally.draws;
+    m_Tally.pixels += static_cast<std::uint64_t>(std::max(0.f, covered.x) * std::max(0.f, covered.y));
 
     // A mask's own shape is cut by the mask around it.
     const std::size_t cuttingMasks = m_Masks.size() - (!m_Masks.empty() && m_Masks.back().isBeingShaped);

@@ -29,6 +29,8 @@ public:
     /// Has the next `DrawChanges` draw everything.
     void ForgetDrawn() { m_Drawn.viewport = {}; }
     void Clear(const Surface& surface);
+    /// What the painter has asked of the device since it was made.
+    const PaintTally& Tallied() const { return m_Tally; }
 
 private:
     /// A command, with its material boiled down to what the device has to do.
@@ -171,6 +173,7 @@ private:
     std::size_t m_FirstChanged = 0;
     std::vector<std::pair<std::size_t, Rect>> m_HiddenChanges;
     Under m_Under;
+    PaintTally m_Tally;
 };
 
 }  // namespace Engine

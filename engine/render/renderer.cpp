@@ -103,6 +103,7 @@ public:
         m_Painter.ForgetDrawn();
         m_KeptWindow.reset();
     }
+    const PaintTally& Tallied() const { return m_Painter.Tallied(); }
 
     Redraw redraw = Redraw::Changes;
     bool isWindowKept = false;
@@ -162,6 +163,10 @@ void Renderer::ForgetDrawn() {
 
 bool Renderer::IsStale(double seconds) const {
     return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved();
+}
+
+const PaintTally& Renderer::Tallied() const {
+    return m_Passes->Tallied();
 }
 
 bool Renderer::IsDecoding() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +17,13 @@ struct Viewport {
     /// The largest stage that fits in the middle of the window.
     static Viewport Letterboxed(Int2 window);
     bool operator==(const Viewport&) const = default;
+};
+
+/// What a painter has asked of the device: for telling where a picture's cost goes.
+struct PaintTally {
+    std::uint64_t draws = 0;
+    /// Pixels that its draws and copies covered, each as often as it was covered.
+    std::uint64_t pixels = 0;
 };
 
 /// Draws lists with the current OpenGL ES 3 context. It lives within a `Runtime`, one at a time.
@@ -54,6 +62,8 @@ public:
     bool IsDecoding() const;
     /// What was last drawn.
     Bitmap ReadPixels() const;
+    /// What the stage's painter has asked of the device so far.
+    const PaintTally& Tallied() const;
 
 private:
     class Passes;

@@ -34,6 +34,8 @@ public:
     bool StepAfterWait(int frames);
     /// Whether the last `Wait` found the screen still, rather than a machine running late.
     bool WasStill() const { return m_WasStill; }
+    const Engine::PaintTally& Tallied() const { return m_Renderer.Tallied(); }
+    Engine::Int2 PixelSize() const { return m_PixelSize; }
 
 private:
     void PollEvents();

@@ -331,10 +331,21 @@ private:
     void MeasureProcessorUse(std::string_view name) {
         Play(kSecond / 2);
         const int drawn = m_DrawnFrames;
+        const PaintTally tallied = m_App.Tallied();
         const double share = ProcessorShare(2 * kSecond);
         (m_DrawnFrames == drawn ? m_Idle : m_Moving).Note(share, name);
-        if (m_IsTellingEach)
-            fmt::print(stderr, "{:<28} {:7.2f} % {:4} pictures a second\n", name, share, (m_DrawnFrames - drawn) / 2);
+        if (m_IsTellingEach) {
+            const int pictures = m_DrawnFrames - drawn;
+            const auto each = [&](std::uint64_t after, std::uint64_t before) {
+                return pictures == 0 ? 0. : static_cast<double>(after - before) / pictures;
+            };
+            const Int2 window = m_App.PixelSize();
+            fmt::print(
+                stderr,
+                "{:<28} {:7.2f} % {:4} pictures a second, {:4.0f} draws and {:5.1f} stages of pixels a picture\n", name,
+                share, pictures / 2, each(m_App.Tallied().draws, tallied.draws),
+                each(m_App.Tallied().pixels, tallied.pixels) / std::max(1, window.x * window.y));
+        }
         Linger(name);
     }
 
