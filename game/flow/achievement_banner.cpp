@@ -1,6 +1,7 @@
 #include "game/flow/achievement_banner.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/assets/sprite.h"
 #include "engine/base/log.h"
@@ -64,7 +65,8 @@ REGISTER_COMPONENT(AchievementBanner);
 void AchievementBanner::Describe(Type<AchievementBanner>& type) {
     type.Field<&AchievementBanner::m_AchievementTitleText>()
         .Field<&AchievementBanner::m_AchievementText>()
-        .Field<&AchievementBanner::m_TopBar>();
+        .Field<&AchievementBanner::m_TopBar>()
+        .Field<&AchievementBanner::m_SkipButton>();
 }
 
 void AchievementBanner::Check(DataCheck& check) const {
@@ -91,6 +93,7 @@ void AchievementBanner::ShowNext() {
 
 void AchievementBanner::SlideIn() {
     m_IsLeaving = false;
+    m_IsDocked = false;
     m_AchievementTitleText->SetText(m_AchievementList.front().title);
     m_AchievementText->SetText(m_AchievementList.front().content);
     Node* node = GetNode();
@@ -106,34 +109,65 @@ void AchievementBanner::StartSlide() {
     Node* node = GetNode();
     m_AchievementTweener = Sequence::Create(this)
                                .Append(Tweens::MoveX(node, DockX(), kSlideInSeconds))
+                               .AppendCallback([this] { m_IsDocked = true; })
                                .AppendInterval(kHoldSeconds)
                                .OnComplete([this] { SlideOut(kSlideOutSeconds); });
 }
 
 float AchievementBanner::DockX() const {
+    if (const std::optional<Vec2> dock = DockOverADialogue()) return dock->x;
     if (IsHomeInFront()) return 0;
     // The HUD keeps its place from the stage's middle, so on a wider screen its column stands further in.
     return GetNode()->Parent()->Size().x / 2 - (kStageSize.x / 2 - kHudColumnWidth);
 }
 
 float AchievementBanner::DockY() const {
+    if (const std::optional<Vec2> dock = DockOverADialogue()) return dock->y;
+    if (IsHomeInFront()) return IsDossierOpen() ? kLowDock : HighDock();
+    const float high = HighDock();
+    return CoversAnExit(kLowDock) && !CoversAnExit(high) ? high : kLowDock;
+}
+
+float AchievementBanner::HighDock() const {
     const Node* node = GetNode();
-    // The dialogue's page and the speaker's portrait take the bottom while a dialogue runs.
-    if (const Window_Chat* chat = Window_Chat::FindWindow(); chat && chat->GetNode()->IsActiveInTree()) {
-        const Node* parent = node->Parent();
-        const float page = parent->CanvasToLocal(chat->PageBounds().max).y - parent->LocalRect().min.y;
-        return std::max(kLowDock, page + kPageGap);
-    }
     const Node* parent = node->Parent();
     const float height = node->Size().y * node->Scale().y;
-    float high = parent->Size().y - kHighDock - height;
-    if (IsHomeInFront()) return IsDossierOpen() ? kLowDock : high;
-    // Below the message along the top, however many lines it has.
-    if (m_TopBar && m_TopBar->IsActiveInTree()) {
-        const float barFoot = parent->CanvasToLocal(m_TopBar->CanvasBounds().min).y - parent->LocalRect().min.y;
-        high = std::min(high, barFoot - kPageGap - height);
+    const float high = parent->Size().y - kHighDock - height;
+    if (!m_TopBar || !m_TopBar->IsActiveInTree() || IsHomeInFront()) return high;
+    const float barFoot = parent->CanvasToLocal(m_TopBar->CanvasBounds().min).y - parent->LocalRect().min.y;
+    return std::min(high, barFoot - kPageGap - height);
+}
+
+// The page and the speakers' name plates take the bottom while a dialogue runs, and the figures stand on either side
+// above it. The banner docks above the page on the left, in the middle or on the right, whichever hides nothing, or
+// else at the top; if every place hides something it keeps the first.
+std::optional<Vec2> AchievementBanner::DockOverADialogue() const {
+    const Window_Chat* chat = Window_Chat::FindWindow();
+    if (!chat || !chat->GetNode()->IsActiveInTree()) return std::nullopt;
+    const Node* node = GetNode();
+    const Node* parent = node->Parent();
+    const Vec2 origin = parent->LocalRect().min;
+    const Vec2 size = node->Size() * node->Scale();
+    const Rect page = chat->PageBounds();
+    const float low = std::max(kLowDock, parent->CanvasToLocal(page.max).y - origin.y + kPageGap);
+    const float left = parent->Size().x / 2 - (kStageSize.x / 2 - kHudColumnWidth);
+    const float middle = (parent->Size().x - size.x) / 2;
+    const float right = parent->CanvasToLocal(page.max).x - origin.x - size.x;
+    float top = parent->Size().y - kLowDock - size.y;
+    if (m_TopBar && m_TopBar->IsActiveInTree())
+        top = std::min(top, parent->CanvasToLocal(m_TopBar->CanvasBounds().min).y - origin.y - kPageGap - size.y);
+
+    std::vector<Rect> taken = chat->TakenBounds();
+    for (const Node* button : {m_SkipButton, m_TopBar}) {
+        if (button && button->IsActiveInTree()) taken.push_back(button->CanvasBounds());
     }
-    return CoversAnExit(kLowDock) && !CoversAnExit(high) ? high : kLowDock;
+    const Vec2 places[] = {{left, low}, {middle, low}, {right, low}, {left, top}, {middle, top}, {right, top}};
+    for (const Vec2 place : places) {
+        const Vec2 corner = origin + place;
+        const Rect at{parent->LocalToCanvas(corner), parent->LocalToCanvas(corner + size)};
+        if (std::ranges::none_of(taken, [&](const Rect& rect) { return at.Overlaps(rect); })) return place;
+    }
+    return places[0];
 }
 
 Rect AchievementBanner::DockAt(float y) const {
@@ -168,6 +202,8 @@ void AchievementBanner::OnUpdate() {
     Node* node = GetNode();
     if (const float y = DockY(); node->AnchoredPosition().y != y)
         node->SetAnchoredPosition({node->AnchoredPosition().x, y});
+    if (const float x = DockX(); m_IsDocked && !m_IsLeaving && node->AnchoredPosition().x != x)
+        node->SetAnchoredPosition({x, node->AnchoredPosition().y});
     // A close-up that opens where the banner stands sends it back out of sight, to come again whole once there is
     // room; the news that waits comes as soon as there is.
     if (m_IsLeaving || m_AchievementList.empty()) return;
@@ -176,6 +212,7 @@ void AchievementBanner::OnUpdate() {
         m_AchievementTweener.Kill();
         node->SetAnchoredPosition({-node->Size().x, node->AnchoredPosition().y});
         m_IsWaiting = true;
+        m_IsDocked = false;
     }
 }
 
@@ -186,6 +223,7 @@ double AchievementBanner::SecondsUntilDue() const {
 
 void AchievementBanner::SlideOut(float seconds) {
     m_IsLeaving = true;
+    m_IsDocked = false;
     m_IsWaiting = false;
     SoundManager::Instance().PlayEffect("WindowClose");
     m_AchievementTweener.Kill();

@@ -278,11 +278,13 @@ void UIRoot::ShowBreak(std::string_view textId, Action breakAction) {
     m_breakText->SetText(LanguageManager::GetText(textId));
     m_breakButton->SetActive(true);
     m_breakAction = std::move(breakAction);
+    if (m_TopMaskBg->GetNode()->IsActive()) PlaceTopBar();
 }
 
 void UIRoot::CloseBreakButton() {
     m_breakAction = nullptr;
     m_breakButton->SetActive(false);
+    if (m_TopMaskBg->GetNode()->IsActive()) PlaceTopBar();
 }
 
 void UIRoot::OnClickBreakButton() {

@@ -165,6 +165,8 @@ private:
     void InitToast();
     void ShowTopBar(std::string_view text, float seconds);
     void PlaceTopBar();
+    /// How far below the stage's top edge the bar hangs, which a tall close-up's frame may raise and tighten.
+    float RiseOverATallFrame();
     void ResetFades();
     void ResetEffects();
     void FadeCoverIn(float t, Action whenBlack);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/data/language_manager.h"
 #include "game/flow/achievement_banner.h"
+#include "game/flow/pop_mgr.h"
 #include "game/flow/set_text_id.h"
 #include "game/flow/ui_root.h"
 
@@ -28,9 +31,12 @@ constexpr Vec2 kTopBarMargin{64, 20};
 /// bag's, and holds a long remark in two lines, which a tall close-up leaves room for above it.
 constexpr float kWidestMessage = 620;
 constexpr float kWidestTopBar = 800;
-/// The bar hangs this far below the stage's top edge.
-constexpr float kTopBarDrop = 12;
-/// Over a close-up the bar keeps this far from its close button, and never reaches into the HUD's column.
+/// The bar hangs this far below the stage's top edge. Over a close-up too tall to come down clear of a two-line
+/// remark, it rises toward the edge and holds its lines tighter, as far as these allow, to leave the frame's top
+/// edge as clear as any.
+constexpr float kTopBarDrop = 12, kHighestTopBarDrop = 4, kTightestTopBarMargin = 10;
+/// Over a close-up the bar keeps this far from its close button (and over a dialogue from its skip button), and never
+/// reaches into the HUD's column.
 constexpr float kCloseButtonGap = 8;
 constexpr float kHudColumnRight = -kStageSize.x / 2 + 100;
 
@@ -88,26 +94,55 @@ void UIRoot::KeepTopBarClearOf(std::optional<Rect> closeButton) {
     if (m_TopMaskBg->GetNode()->IsActive()) PlaceTopBar();
 }
 
-// The bar stands in the middle. Over a close-up whose close button it would cover, it moves left, toward the HUD's
-// column, and if it cannot pass the button there it wraps narrower, into more lines.
+// The bar stands in the middle. Over a close-up whose close button it would cover, or over a dialogue whose skip
+// button it would, it moves left, toward the HUD's column, and if it cannot pass the button there it wraps narrower,
+// into more lines.
 void UIRoot::PlaceTopBar() {
     Node* bar = m_TopMaskBg->GetNode();
     const std::string text = m_TopText->GetText();
     ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin, kWidestTopBar);
-    const float top = bar->Parent()->Size().y / 2 - kTopBarDrop;
-    const auto covers = [&](float centre) {
-        return Rect{{centre - bar->Size().x / 2, top - bar->Size().y}, {centre + bar->Size().x / 2, top}}.Overlaps(
-            *m_TopBarClearOf);
+    float drop = RiseOverATallFrame();
+    std::vector<Rect> buttons;
+    if (m_TopBarClearOf) buttons.push_back(*m_TopBarClearOf);
+    if (m_breakButton->IsActiveInTree()) buttons.push_back(m_breakButton->CanvasBounds());
+    const float top = bar->Parent()->Size().y / 2 - drop;
+    const auto covered = [&](float centre) {
+        const Rect at{{centre - bar->Size().x / 2, top - bar->Size().y}, {centre + bar->Size().x / 2, top}};
+        std::optional<float> leftmost;
+        for (const Rect& button : buttons) {
+            if (at.Overlaps({button.min - Vec2(kCloseButtonGap / 2), button.max + Vec2(kCloseButtonGap / 2)}))
+                leftmost = std::min(leftmost.value_or(button.min.x), button.min.x);
+        }
+        return leftmost;
     };
     float centre = 0;
-    if (m_TopBarClearOf && covers(centre)) {
-        const float right = m_TopBarClearOf->min.x - kCloseButtonGap;
+    if (const std::optional<float> leftmost = covered(centre)) {
+        const float right = *leftmost - kCloseButtonGap;
         const float room = right - kHudColumnRight;
-        if (bar->Size().x > room) ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin, room - kTopBarMargin.x);
+        if (bar->Size().x > room) {
+            ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin, room - kTopBarMargin.x);
+            drop = RiseOverATallFrame();
+        }
         centre = std::max(right - bar->Size().x / 2, kHudColumnRight + bar->Size().x / 2);
-        if (covers(centre)) centre = 0;  // a button further left than the HUD's column leaves the bar where it was
+        if (covered(centre)) centre = 0;  // a button further left than the HUD's column leaves the bar where it was
     }
-    bar->SetAnchoredPosition({centre, -kTopBarDrop});
+    bar->SetAnchoredPosition({centre, -drop});
+}
+
+float UIRoot::RiseOverATallFrame() {
+    const std::optional<Rect> frame = m_TopBarClearOf ? PopMgr::Instance().FrameBounds() : std::nullopt;
+    if (!frame) return kTopBarDrop;
+    Node* bar = m_TopMaskBg->GetNode();
+    float shortBy = frame->max.y + kCloseButtonGap - (bar->Parent()->Size().y / 2 - kTopBarDrop - bar->Size().y);
+    if (shortBy <= 0) return kTopBarDrop;
+    const float rise = std::min(shortBy, kTopBarDrop - kHighestTopBarDrop);
+    shortBy -= rise;
+    if (shortBy > 0) {
+        const float margin = std::max(kTightestTopBarMargin, kTopBarMargin.y - shortBy);
+        const Vec2 words = m_TopText->GetNode()->Size();
+        bar->SetSize({bar->Size().x, words.y + margin});
+    }
+    return kTopBarDrop - rise;
 }
 
 void UIRoot::HideTopText() {

@@ -380,4 +380,25 @@ Rect Window_Chat::PageBounds() const {
     return bounds;
 }
 
+std::vector<Rect> Window_Chat::TakenBounds() const {
+    std::vector<Rect> taken;
+    const auto add = [&](const Node* node) {
+        if (node && node->IsActiveInTree()) taken.push_back(node->CanvasBounds());
+    };
+    if (m_ManObject->IsActiveInTree()) {
+        // A figure's holder has no size of its own: its drawing is the pieces of the puppet.
+        for (const Node* holder : {m_LeftImage, m_RightImage}) {
+            for (const Image* piece : holder->GetAllInChildren<Image>()) {
+                if (piece->IsEnabled()) add(piece->GetNode());
+            }
+        }
+    }
+    if (AreAnswersShown()) {
+        for (const Node* answer : m_AnswerBtns) add(answer);
+    }
+    add(m_SettingsButton);
+    add(m_LeftTopText->GetNode());
+    return taken;
+}
+
 }  // namespace Hollowmere

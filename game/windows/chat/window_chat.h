@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "game/windows/chat/dialogue_window.h"
 
@@ -33,6 +34,9 @@ public:
     void Close() override;
     /// Where the page and the speakers' name plates lie on the canvas.
     Rect PageBounds() const;
+    /// Where, besides the page, the dialogue shows something that nothing should cover: the figures standing on the
+    /// stage, the answers on offer, the gear and the line at the top.
+    std::vector<Rect> TakenBounds() const;
     void BuyUnlockBtn(int index);
     /// The settings gear of a chapter or of the clinic lies under the dialogue, so the dialogue has one in the same
     /// place, which opens the settings as that one would.

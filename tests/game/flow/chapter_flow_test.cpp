@@ -126,8 +126,8 @@ constexpr const char* kTwoLineRemark =
     "yellow coat.";
 
 // The close button rides on the frame's corner, and a tall close-up would take that corner under the message bar. A
-// long remark in the bar leaves every close-up's frame in sight below it, as far as the stage lets the frame come
-// down, and the frame stays on the stage.
+// long remark in the bar leaves every close-up's frame in sight below it, with the same gap: the frame comes down as
+// far as the stage lets it, and the bar rises and tightens over the tallest.
 TEST(Pops, KeepTheirTopAndCloseButtonOutOfTheMessageBar) {
     GameHarness game;
     game.OpenFixture(CloseUpsOverARoom(
@@ -141,10 +141,11 @@ TEST(Pops, KeepTheirTopAndCloseButtonOutOfTheMessageBar) {
         const Rect button = game.Find("PopClose")->CanvasBounds();
         UIRoot::Instance().ShowTopText(kTwoLineRemark);
         const Rect bar = game.Find("TopBar")->CanvasBounds();
+        const Rect words = game.Find("TopText")->CanvasBounds();
         EXPECT_GE(bar.min.y, game.Find(pop)->CanvasBounds().max.y - 0.5f);
-        if (frame.min.y > -319.5f) {
-            EXPECT_GE(bar.min.y, frame.max.y + 4) << "a gap between the bar and a frame that could come lower";
-        }
+        EXPECT_GE(bar.min.y, frame.max.y + 7.5f) << "the same gap above every frame";
+        EXPECT_LE(bar.max.y, 320) << "on the stage";
+        EXPECT_TRUE(bar.Contains(words.min) && bar.Contains(words.max)) << "the lines stay on the bar";
         EXPECT_GE(frame.min.y, -320.5f);
         EXPECT_LE(button.max.y, kBarBottom + 0.5f);
         EXPECT_GE(button.max.x, frame.max.x - button.Size().x) << "it stays in the frame's right corner";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/assets/asset_bundle_manager.h"
 #include "engine/assets/sprite.h"
@@ -294,6 +295,69 @@ TEST_F(Dialogue, ATapOnTheGaugeDismissesOneCountAndTheNextFollows) {
     EXPECT_EQ(game.TextOf("Gauge/Score"), "60");
     game.Wait(2s);
     EXPECT_EQ(game.TextOf("Gauge/Score"), "45");
+}
+
+// Over a dialogue the news stands where it hides nothing: not the figures standing either side, not the answers on
+// offer, not the skip button, not the page.
+TEST_F(Dialogue, NewsHidesNoFigureAnswerOrButton) {
+    Open();
+    Window_Chat::StartChat("Shed_Offer");
+    const auto clear = [&](const char* when) {
+        const Rect banner = game.Find("Banner")->CanvasBounds();
+        std::vector<const Node*> shown{game.Find("BreakButton")};
+        for (const char* side : {"Figures/Left", "Figures/Right"}) {
+            for (const Image* piece : game.Find(side)->GetAllInChildren<Image>())
+                if (piece->IsEnabled()) shown.push_back(piece->GetNode());
+        }
+        for (const char* answer : {"Answer0", "Answer1", "Answer2"}) shown.push_back(game.Find(answer));
+        int figures = 0;
+        for (const Node* node : shown) {
+            if (!node->IsActiveInTree()) continue;
+            figures += node->Parent()->Name() != "Window_Chat";
+            EXPECT_FALSE(banner.Overlaps(node->CanvasBounds())) << node->Name() << " " << when;
+        }
+        EXPECT_GT(figures, 0) << when;
+        EXPECT_FALSE(banner.Overlaps(Window_Chat::FindWindow()->PageBounds())) << when;
+        EXPECT_GT(banner.max.x, -568) << "it is on the stage " << when;
+    };
+    game.Wait(1s);
+    UIRoot::Instance().ShowAchievement("New clue", "The photograph");
+    game.Wait(1.2s);
+    clear("while a figure speaks");
+    ReadOn(game);
+    ASSERT_TRUE(game.IsShown("Answer0"));
+    UIRoot::Instance().ShowAchievement("New item", "The rake");
+    game.Wait(0.3s);
+    UIRoot::Instance().ShowAchievementComplete();
+    game.Wait(1.2s);
+    clear("over the answers");
+}
+
+// A long remark at the top keeps clear of the dialogue's skip button, in every script, and goes back to the middle
+// once the button has gone.
+TEST_F(Dialogue, ARemarkAtTheTopLeavesTheSkipButtonClear) {
+    Open();
+    Window_Chat::StartChat("Shed_Hello");
+    game.Wait(0.5s);
+    ASSERT_TRUE(game.IsShown("BreakButton"));
+    const std::vector<std::string> remarks{
+        "The dummy is out of the door. From the top shelf a hatbox comes down, and in it a pocket diary and a doll in "
+        "a yellow coat.",
+        "假人已经出了门。顶层架子上落下一个帽盒，里面有一本袖珍日记和一个穿黄色外套的布娃娃，外套的扣子扣错了。",
+        "マネキンはドアの外に出た。棚の上から帽子箱が落ちてきて、中には手帳と黄色いコートを着た人形が入っている。",
+        "假人已經出了門。頂層架子上落下一個帽盒，裡面有一本袖珍日記和一個穿黃色外套的布娃娃，外套的扣子扣錯了。"};
+    for (const std::string& remark : remarks) {
+        SCOPED_TRACE(remark);
+        UIRoot::Instance().ShowTopText(remark);
+        game.Step();
+        const Rect bar = game.Find("TopBar")->CanvasBounds();
+        const Rect skip = game.Find("BreakButton")->CanvasBounds();
+        EXPECT_FALSE(bar.Overlaps({skip.min - Vec2(4), skip.max + Vec2(4)}));
+        EXPECT_GE(bar.min.x, -568 + 100 - 0.5f) << "and of the HUD's column";
+    }
+    UIRoot::Instance().CloseBreakButton();
+    game.Step();
+    EXPECT_NEAR(game.Find("TopBar")->CanvasBounds().Center().x, 0, 0.5f);
 }
 
 }  // namespace
