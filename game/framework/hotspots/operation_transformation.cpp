@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "game/data/content/achievement_manager.h"
 #include "game/data/content/transformation_manager.h"
+#include "game/flow/pop_mgr.h"
+#include "game/framework/pop_base.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -14,6 +16,7 @@ namespace {
 constexpr char kCycle[] = "Cycle";
 /// The forms change into each other by themselves, slowly: a fade of a second, drawn in ten steps.
 constexpr float kCycleDrawRate = 10;
+constexpr float kFadeSeconds = 1;
 
 }  // namespace
 
@@ -52,8 +55,15 @@ void OperationTransformation::OnEnable() {
     if (m_HasCycle && Value() == 0 && !IsCompleting()) Cycle(false);
 }
 
+bool OperationTransformation::IsUnderCloseUp() const {
+    const PopBase* top = PopMgr::Instance().GetTopPop();
+    return top && !GetNode()->IsWithin(top->GetNode());
+}
+
 void OperationTransformation::Cycle(bool transformed) {
-    ShowForm(transformed, kCycleDrawRate);
+    // Beneath an open close-up the fade would be drawn ten times over for the sliver of it that shows around the
+    // board, dimmed by the veil, where nobody can catch it: there the forms change at once.
+    ShowForm(transformed, kCycleDrawRate, IsUnderCloseUp() ? 0 : kFadeSeconds);
     CallLater(this, kCycle, transformed ? m_TransformationComeTime : m_TransformationTime,
               [this, transformed] { Cycle(!transformed); });
 }
@@ -62,10 +72,10 @@ void OperationTransformation::StopCycle() {
     CancelCalls(this, kCycle);
 }
 
-void OperationTransformation::ShowForm(bool transformed, float drawRate) {
+void OperationTransformation::ShowForm(bool transformed, float drawRate, float seconds) {
     m_IsTouch = transformed;
-    Extension::Hide(transformed ? m_TransformationImage : m_LaterTransformationImage).SetDrawRate(drawRate);
-    Extension::Show(transformed ? m_LaterTransformationImage : m_TransformationImage).SetDrawRate(drawRate);
+    Extension::Hide(transformed ? m_TransformationImage : m_LaterTransformationImage, seconds).SetDrawRate(drawRate);
+    Extension::Show(transformed ? m_LaterTransformationImage : m_TransformationImage, seconds).SetDrawRate(drawRate);
 }
 
 void OperationTransformation::OnPointerClick() {

@@ -10,6 +10,7 @@
 #include "game/flow/pop_mgr.h"
 #include "game/framework/animation/anim_base.h"
 #include "game/framework/animation/animation_component.h"
+#include "game/framework/hotspots/operation_transformation.h"
 #include "game/framework/hotspots/scratch_surface.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/panel_base.h"
@@ -308,6 +309,34 @@ TEST_F(Shed, ATransformationIsCaughtOnlyInItsChangedForm) {
     game.Wait(10s);
     EXPECT_TRUE(game.IsDone("Shed_Rake"));
     EXPECT_EQ(game.Get<Image>("Claw")->Alpha(), 1);
+}
+
+// Beneath an open close-up the forms change at once, in one picture rather than a fade of ten, and come back to their
+// fade once it closes.
+TEST_F(Shed, ATransformationBeneathACloseUpChangesAtOnce) {
+    Open(R"({"use": "common/opener", "name": "Box", "size": 80, "pos": [-200, 0], "with": {"opens": "BoxPop"}},
+            {"name": "BoxPop", "size": 300, "PopBase": {}},
+            {"name": "Rake", "size": 80, "pos": [300, 0], "OperationTransformation": {"m_OperationName": "Shed_Rake",
+              "m_TransformationImage": "Plain", "m_LaterTransformationImage": "Claw"},
+             "children": [{"name": "Plain", "Image": {}}, {"name": "Claw", "Image": {}}]})");
+    const auto* rake = game.Get<OperationTransformation>("Rake");
+    const auto* claw = game.Get<Image>("Claw");
+    Touch("Box");
+    ASSERT_TRUE(game.IsShown("BoxPop"));
+    game.WaitUntil([rake] { return rake->IsTransformed(); }, 10s, "the changed form");
+    game.Step(2);
+    EXPECT_EQ(claw->Alpha(), 1) << "at once";
+    game.WaitUntil([rake] { return !rake->IsTransformed(); }, 10s, "the plain form");
+    const std::vector<int> drawn = game.FramesDrawn(60);
+    EXPECT_LE(drawn.size(), 2u) << "one picture for the change";
+    EXPECT_EQ(claw->Alpha(), 0);
+
+    PopMgr::Instance().CloseAllPop();
+    game.Wait(1s);
+    ASSERT_FALSE(game.IsShown("BoxPop"));
+    game.WaitUntil([rake] { return rake->IsTransformed(); }, 10s, "the changed form");
+    game.Step(2);
+    EXPECT_LT(claw->Alpha(), 0.5f) << "fading in the open room";
 }
 
 TEST_F(Shed, TurningTheRoomOverChangesWhatOpensAndIsSaved) {
