@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/data/content/achievement_manager.h"
 #include "game/data/content/transformation_manager.h"
+#include "game/flow/bag_pop_mgr.h"
 #include "game/flow/pop_mgr.h"
 #include "game/framework/pop_base.h"
 #include "game/windows/extension.h"
@@ -56,8 +57,11 @@ void OperationTransformation::OnEnable() {
 }
 
 bool OperationTransformation::IsUnderCloseUp() const {
-    const PopBase* top = PopMgr::Instance().GetTopPop();
-    return top && !GetNode()->IsWithin(top->GetNode());
+    // A close-up of the room or a clue, or one that the bag opens over either.
+    for (const PopBase* top : {PopMgr::Instance().GetTopPop(), BagPopMgr::Instance().GetTopPop()}) {
+        if (top && !GetNode()->IsWithin(top->GetNode())) return true;
+    }
+    return false;
 }
 
 void OperationTransformation::Cycle(bool transformed) {
