@@ -17,7 +17,8 @@ namespace {
 constexpr char kCycle[] = "Cycle";
 /// The forms change into each other by themselves, slowly: a fade of a second, drawn in ten steps.
 constexpr float kCycleDrawRate = 10;
-constexpr float kFadeSeconds = 1;
+/// How often a change that waits beneath a close-up looks again.
+constexpr float kCoveredSeconds = 0.5f;
 
 }  // namespace
 
@@ -65,9 +66,13 @@ bool OperationTransformation::IsUnderCloseUp() const {
 }
 
 void OperationTransformation::Cycle(bool transformed) {
-    // Beneath an open close-up the fade would be drawn ten times over for the sliver of it that shows around the
-    // board, dimmed by the veil, where nobody can catch it: there the forms change at once.
-    ShowForm(transformed, kCycleDrawRate, IsUnderCloseUp() ? 0 : kFadeSeconds);
+    // Beneath an open close-up, where nobody can catch it, each fade would be drawn ten times over for the sliver of it
+    // that shows around the board: the change waits until the room is in sight again.
+    if (IsUnderCloseUp()) {
+        CallLater(this, kCycle, kCoveredSeconds, [this, transformed] { Cycle(transformed); });
+        return;
+    }
+    ShowForm(transformed, kCycleDrawRate);
     CallLater(this, kCycle, transformed ? m_TransformationComeTime : m_TransformationTime,
               [this, transformed] { Cycle(!transformed); });
 }
@@ -76,10 +81,10 @@ void OperationTransformation::StopCycle() {
     CancelCalls(this, kCycle);
 }
 
-void OperationTransformation::ShowForm(bool transformed, float drawRate, float seconds) {
+void OperationTransformation::ShowForm(bool transformed, float drawRate) {
     m_IsTouch = transformed;
-    Extension::Hide(transformed ? m_TransformationImage : m_LaterTransformationImage, seconds).SetDrawRate(drawRate);
-    Extension::Show(transformed ? m_LaterTransformationImage : m_TransformationImage, seconds).SetDrawRate(drawRate);
+    Extension::Hide(transformed ? m_TransformationImage : m_LaterTransformationImage).SetDrawRate(drawRate);
+    Extension::Show(transformed ? m_LaterTransformationImage : m_TransformationImage).SetDrawRate(drawRate);
 }
 
 void OperationTransformation::OnPointerClick() {

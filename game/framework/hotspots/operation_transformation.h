@@ -28,8 +28,8 @@ public:
 private:
     void Cycle(bool transformed);
     void StopCycle();
-    /// `drawRate` as for a tween: 0 draws the change in every frame. A fade of `seconds`; 0 changes at once.
-    void ShowForm(bool transformed, float drawRate = 0, float seconds = 1);
+    /// `drawRate` as for a tween: 0 draws the change in every frame.
+    void ShowForm(bool transformed, float drawRate = 0);
     /// Whether it stands in a room beneath the close-up open on top.
     bool IsUnderCloseUp() const;
 

@@ -311,9 +311,8 @@ TEST_F(Shed, ATransformationIsCaughtOnlyInItsChangedForm) {
     EXPECT_EQ(game.Get<Image>("Claw")->Alpha(), 1);
 }
 
-// Beneath an open close-up the forms change at once, in one picture rather than a fade of ten, and come back to their
-// fade once it closes.
-TEST_F(Shed, ATransformationBeneathACloseUpChangesAtOnce) {
+// Beneath an open close-up the forms wait, asking for no pictures, and go on with their fade once it closes.
+TEST_F(Shed, ATransformationBeneathACloseUpWaitsForTheRoomToShow) {
     Open(R"({"use": "common/opener", "name": "Box", "size": 80, "pos": [-200, 0], "with": {"opens": "BoxPop"}},
             {"name": "BoxPop", "size": 300, "PopBase": {}},
             {"name": "Rake", "size": 80, "pos": [300, 0], "OperationTransformation": {"m_OperationName": "Shed_Rake",
@@ -323,20 +322,17 @@ TEST_F(Shed, ATransformationBeneathACloseUpChangesAtOnce) {
     const auto* claw = game.Get<Image>("Claw");
     Touch("Box");
     ASSERT_TRUE(game.IsShown("BoxPop"));
-    game.WaitUntil([rake] { return rake->IsTransformed(); }, 10s, "the changed form");
-    game.Step(2);
-    EXPECT_EQ(claw->Alpha(), 1) << "at once";
-    game.WaitUntil([rake] { return !rake->IsTransformed(); }, 10s, "the plain form");
-    const std::vector<int> drawn = game.FramesDrawn(60);
-    EXPECT_LE(drawn.size(), 2u) << "one picture for the change";
+    game.Wait(6s);
+    EXPECT_TRUE(game.FramesDrawn(60).empty());
+    EXPECT_FALSE(rake->IsTransformed()) << "past its time in the plain form";
     EXPECT_EQ(claw->Alpha(), 0);
 
     PopMgr::Instance().CloseAllPop();
-    game.Wait(1s);
-    ASSERT_FALSE(game.IsShown("BoxPop"));
-    game.WaitUntil([rake] { return rake->IsTransformed(); }, 10s, "the changed form");
+    game.WaitUntil([rake] { return rake->IsTransformed(); }, 1s, "the changed form, once the room shows");
     game.Step(2);
-    EXPECT_LT(claw->Alpha(), 0.5f) << "fading in the open room";
+    EXPECT_LT(claw->Alpha(), 0.5f) << "fading";
+    game.Wait(1s);
+    EXPECT_EQ(claw->Alpha(), 1);
 }
 
 TEST_F(Shed, TurningTheRoomOverChangesWhatOpensAndIsSaved) {
