@@ -6,6 +6,9 @@
 #include "engine/ui/image.h"
 #include "game/data/content/achievement_manager.h"
 #include "game/data/content/transformation_manager.h"
+#include "game/flow/bag_pop_mgr.h"
+#include "game/flow/pop_mgr.h"
+#include "game/framework/pop_base.h"
 #include "game/windows/extension.h"
 
 namespace Hollowmere {
@@ -14,6 +17,8 @@ namespace {
 constexpr char kCycle[] = "Cycle";
 /// The forms change into each other by themselves, slowly: a fade of a second, drawn in ten steps.
 constexpr float kCycleDrawRate = 10;
+/// How often a change that waits beneath a close-up looks again.
+constexpr float kCoveredSeconds = 0.5f;
 
 }  // namespace
 
@@ -52,7 +57,21 @@ void OperationTransformation::OnEnable() {
     if (m_HasCycle && Value() == 0 && !IsCompleting()) Cycle(false);
 }
 
+bool OperationTransformation::IsUnderCloseUp() const {
+    // A close-up of the room or a clue, or one that the bag opens over either.
+    for (const PopBase* top : {PopMgr::Instance().GetTopPop(), BagPopMgr::Instance().GetTopPop()}) {
+        if (top && !GetNode()->IsWithin(top->GetNode())) return true;
+    }
+    return false;
+}
+
 void OperationTransformation::Cycle(bool transformed) {
+    // Beneath an open close-up, where nobody can catch it, each fade would be drawn ten times over for the sliver of it
+    // that shows around the board: the change waits until the room is in sight again.
+    if (IsUnderCloseUp()) {
+        CallLater(this, kCycle, kCoveredSeconds, [this, transformed] { Cycle(transformed); });
+        return;
+    }
     ShowForm(transformed, kCycleDrawRate);
     CallLater(this, kCycle, transformed ? m_TransformationComeTime : m_TransformationTime,
               [this, transformed] { Cycle(!transformed); });

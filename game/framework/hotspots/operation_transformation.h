@@ -30,6 +30,8 @@ private:
     void StopCycle();
     /// `drawRate` as for a tween: 0 draws the change in every frame.
     void ShowForm(bool transformed, float drawRate = 0);
+    /// Whether it stands in a room beneath the close-up open on top.
+    bool IsUnderCloseUp() const;
 
     float m_TransformationTime = 0;      ///< seconds in the plain form
     float m_TransformationComeTime = 0;  ///< and in the changed one

@@ -10,6 +10,7 @@
 #include "game/flow/pop_mgr.h"
 #include "game/framework/animation/anim_base.h"
 #include "game/framework/animation/animation_component.h"
+#include "game/framework/hotspots/operation_transformation.h"
 #include "game/framework/hotspots/scratch_surface.h"
 #include "game/framework/lock_base.h"
 #include "game/framework/panel_base.h"
@@ -308,6 +309,30 @@ TEST_F(Shed, ATransformationIsCaughtOnlyInItsChangedForm) {
     game.Wait(10s);
     EXPECT_TRUE(game.IsDone("Shed_Rake"));
     EXPECT_EQ(game.Get<Image>("Claw")->Alpha(), 1);
+}
+
+// Beneath an open close-up the forms wait, asking for no pictures, and go on with their fade once it closes.
+TEST_F(Shed, ATransformationBeneathACloseUpWaitsForTheRoomToShow) {
+    Open(R"({"use": "common/opener", "name": "Box", "size": 80, "pos": [-200, 0], "with": {"opens": "BoxPop"}},
+            {"name": "BoxPop", "size": 300, "PopBase": {}},
+            {"name": "Rake", "size": 80, "pos": [300, 0], "OperationTransformation": {"m_OperationName": "Shed_Rake",
+              "m_TransformationImage": "Plain", "m_LaterTransformationImage": "Claw"},
+             "children": [{"name": "Plain", "Image": {}}, {"name": "Claw", "Image": {}}]})");
+    const auto* rake = game.Get<OperationTransformation>("Rake");
+    const auto* claw = game.Get<Image>("Claw");
+    Touch("Box");
+    ASSERT_TRUE(game.IsShown("BoxPop"));
+    game.Wait(6s);
+    EXPECT_TRUE(game.FramesDrawn(60).empty());
+    EXPECT_FALSE(rake->IsTransformed()) << "past its time in the plain form";
+    EXPECT_EQ(claw->Alpha(), 0);
+
+    PopMgr::Instance().CloseAllPop();
+    game.WaitUntil([rake] { return rake->IsTransformed(); }, 1s, "the changed form, once the room shows");
+    game.Step(2);
+    EXPECT_LT(claw->Alpha(), 0.5f) << "fading";
+    game.Wait(1s);
+    EXPECT_EQ(claw->Alpha(), 1);
 }
 
 TEST_F(Shed, TurningTheRoomOverChangesWhatOpensAndIsSaved) {
