@@ -1,7 +1,9 @@
 #include "game/chapters/ch0/diagnose_room.h"
 
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "game/data/game_data_manager.h"
+#include "game/flow/pop_mgr.h"
 #include "game/framework/hotspots/operation_transformation.h"
 #include "game/framework/mission_base.h"
 #include "game/framework/stage.h"
@@ -17,6 +19,9 @@ constexpr char kBeforePhoto[] = "D0_014";
 constexpr char kOnPhoto[] = "D0_046";
 constexpr char kOnNewspaper[] = "D0_045";
 constexpr char kTalkAgain[] = "D0_027";
+
+/// The rain's own rate, in the scene, which the patient's breath takes up.
+constexpr float kRainDraws = 7.5f;
 
 constexpr char kNegotiation[] = "D0_016";
 constexpr char kWon[] = "D0_023";
@@ -37,6 +42,8 @@ void QNWC0DiagnoseRoom::Describe(Type<QNWC0DiagnoseRoom>& type) {
         .Field<&Room::m_TouchPhoto>()
         .Field<&Room::m_TouchNewspaper>()
         .Field<&Room::m_CardTransformation>()
+        .Field<&Room::m_Rain>()
+        .Field<&Room::m_Patient>()
         .Operation("OnClickMan", &Room::OnClickMan);
 }
 
@@ -50,6 +57,21 @@ void QNWC0DiagnoseRoom::Open() {
     if (IsDo(kGoBackForClues)) return ResumeClueRound();
     if (IsDo(kArrival)) return PickUpPatient();
     SayOnce(kArrival, [this] { PickUpPatient(); });
+}
+
+void QNWC0DiagnoseRoom::OnUpdate() {
+    // Quill's breath moves him by a tenth of a unit a step and draws all of him again: here it steps with the rain,
+    // still often enough that no blink falls between two pictures.
+    if (m_Patient) m_Patient->SetSlowRate(kRainDraws);
+    // Under a close-up the window is a dark strip at the stage's edge, beneath the veil, and each step of the rain
+    // would draw all of that strip again: the rain waits there until the close-up goes.
+    if (!m_Rain) return;
+    const bool isCovered = PopMgr::Instance().GetTopPop() != nullptr;
+    if (isCovered == m_Rain->IsPlaying()) isCovered ? m_Rain->Stop() : m_Rain->Play();
+}
+
+double QNWC0DiagnoseRoom::SecondsUntilDue() const {
+    return Time::kNeverDue;
 }
 
 void QNWC0DiagnoseRoom::ResumeClueRound() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/animation/animation_player.h"
+#include "engine/animation/figure.h"
 #include "game/chapters/ch0/tutorial_room.h"
 
 namespace Hollowmere {
@@ -16,6 +18,8 @@ public:
 
     void Check(DataCheck& check) const override;
     void Open() override;
+    void OnUpdate() override;
+    double SecondsUntilDue() const override;
     /// Starts the negotiation.
     void OnClickMan();
 
@@ -35,6 +39,9 @@ private:
     Node* m_TouchPhoto = nullptr;
     Node* m_TouchNewspaper = nullptr;
     OperationTransformation* m_CardTransformation = nullptr;
+    /// The rain beyond the window, and the patient, whose breath shares its pictures.
+    AnimationPlayer* m_Rain = nullptr;
+    Figure* m_Patient = nullptr;
 };
 
 }  // namespace Hollowmere

@@ -19,9 +19,12 @@ constexpr char kHalfHandle2[] = "QNW_0SSS_HalfHandle2";
 constexpr Vec2 kRecorderPoint{-95, 44};
 constexpr Vec2 kKeyPoint{131, 133};
 
-/// The lamp's pulse, the monitor and the drip, dimmed under a close-up, need few pictures; the close-ups' own motion
-/// moves at 10 a second, whose pictures these share.
+/// The monitor, dimmed under a close-up, needs few pictures; the close-ups' own motion moves at 10 a second, whose
+/// pictures it shares.
 constexpr float kCoveredDraws = 5;
+/// Under the close-up's veil the lamp's breath changes what shows of the room by a few levels of colour at most, and
+/// each of its pictures draws all of that again: about one a second is enough.
+constexpr float kCoveredGlowDraws = 1.25f;
 
 constexpr float kCabinetOpensSeconds = 2;
 constexpr float kItemArrivesSeconds = 1;
@@ -43,6 +46,8 @@ void QNWC0OperatingRoom::Describe(Type<QNWC0OperatingRoom>& type) {
         .Field<&Room::m_DisplayTrans>()
         .Field<&Room::m_BoxTrans>()
         .Field<&Room::m_HalfHandle2Trans>()
+        .Field<&Room::m_Glow>()
+        .Field<&Room::m_Drip>()
         .Operation("TouchText", &Room::TouchText)
         .Operation("PickUpHalfHandle", &Room::PickUpHalfHandle)
         .Operation("PickUpGetHalfHandle2", &Room::PickUpGetHalfHandle2);
@@ -54,8 +59,10 @@ void QNWC0OperatingRoom::Open() {
 }
 
 void QNWC0OperatingRoom::OnUpdate() {
-    if (auto* idle = GetNode()->Get<AnimationPlayer>())
-        idle->SetSlowRate(PopMgr::Instance().GetTopPop() ? kCoveredDraws : 0);
+    const bool isCovered = PopMgr::Instance().GetTopPop() != nullptr;
+    if (auto* idle = GetNode()->Get<AnimationPlayer>()) idle->SetSlowRate(isCovered ? kCoveredDraws : 0);
+    if (m_Glow) m_Glow->SetSlowRate(isCovered ? kCoveredGlowDraws : 0);
+    if (m_Drip && isCovered == m_Drip->IsPlaying()) isCovered ? m_Drip->Stop() : m_Drip->Play();
 }
 
 double QNWC0OperatingRoom::SecondsUntilDue() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animation_player.h"
 #include "game/chapters/ch0/tutorial_room.h"
 #include "game/windows/bag/window_bag.h"
 
@@ -61,6 +62,9 @@ private:
     Node* m_DisplayTrans = nullptr;
     Node* m_BoxTrans = nullptr;
     Node* m_HalfHandle2Trans = nullptr;
+    /// The lamp's light and the drip, each on a clip of its own.
+    AnimationPlayer* m_Glow = nullptr;
+    AnimationPlayer* m_Drip = nullptr;
 };
 
 }  // namespace Hollowmere

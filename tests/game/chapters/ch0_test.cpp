@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/time/time.h"
@@ -192,33 +194,72 @@ TEST_F(Chapter0, WithTheTutorialSkippedTheRoomIsSolvedInAnyOrder) {
     EXPECT_EQ(Guide::Instance().StepName(), "PickupPatient");
 }
 
-// Under a close-up the room is dimmed, and its lamp, monitor and drip go on at half their pictures, sharing those of
-// the close-up's own motion; once it closes, they are back at their own rate.
+/// How many frames in two seconds change each of those values.
+std::vector<int> ChangesOver2s(GameHarness& game, const std::vector<std::function<float()>>& values) {
+    std::vector<int> changed(values.size(), 0);
+    for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
+        std::vector<float> before;
+        for (const auto& value : values) before.push_back(value());
+        game.Step();
+        for (std::size_t i = 0; i < values.size(); ++i) changed[i] += values[i]() != before[i];
+    }
+    return changed;
+}
+
+// The lamp's light breathes at a third of the pulse's pictures. Under a close-up the room is dimmed: the pulse goes on
+// at half its pictures, the light at about one a second, and the drip, which would fall below the enlarged room's
+// edge, waits; once the close-up closes, each is back at its own rate.
 TEST_F(Chapter0, TheOperatingRoomsIdleNeedsFewerPicturesUnderACloseUp) {
     game.OpenChapter(0);
     Settle();
     Tap("BreakButton");
     Tap("Window_CW/Yes");
     const Image* light = game.Find("OperatingRoom/light")->Get<Image>();
-    const auto changes = [&] {
-        int changed = 0;
-        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
-            const float alpha = light->Alpha();
-            game.Step();
-            changed += light->Alpha() != alpha;
-        }
-        return changed;
+    const Image* pulse = game.Find("OperatingRoom/Monitor/pulse")->Get<Image>();
+    const Node* drop = game.Find("OperatingRoom/drop");
+    const std::vector<std::function<float()>> values = {
+        [&] { return light->Alpha(); }, [&] { return pulse->Alpha(); },
+        [&] { return drop->LocalPosition().y + drop->Get<Image>()->Alpha(); }};
+    const auto expectOwnRates = [&] {
+        const std::vector<int> changed = ChangesOver2s(game, values);
+        EXPECT_GE(changed[0], 5);
+        EXPECT_LE(changed[0], 7);
+        EXPECT_GE(changed[1], 18);  // ten steps a second, less any at which the pulse stands as it stood
+        EXPECT_GE(changed[2], 10);
     };
-    // Ten steps a second over two seconds, less any step at which the pulse stands as it stood.
-    EXPECT_GE(changes(), 18);
+    expectOwnRates();
     Tap("Recorder");
     ASSERT_TRUE(PopMgr::Instance().GetTopPop());
-    const int covered = changes();
-    EXPECT_LE(covered, 10);
-    EXPECT_GE(covered, 6);
+    const std::vector<int> covered = ChangesOver2s(game, values);
+    EXPECT_GE(covered[0], 1);
+    EXPECT_LE(covered[0], 3);
+    EXPECT_GE(covered[1], 6);
+    EXPECT_LE(covered[1], 10);
+    EXPECT_EQ(covered[2], 0);
     Tap("PopClose");
     ASSERT_FALSE(PopMgr::Instance().GetTopPop());
-    EXPECT_GE(changes(), 18);
+    expectOwnRates();
+}
+
+// The rain steps at 7.5 pictures a second and the patient's breath with it; under a close-up the rain waits.
+TEST_F(Chapter0, TheDiagnosisRoomsRainAndBreathShareTheirPicturesAndTheRainWaitsUnderACloseUp) {
+    StartInDiagnoseRoom({{"NoviceGuide2", "1"}}, {});
+    game.WaitForInput();
+    const Node* rain = game.Find("DiagnoseRoom/night/rain");
+    const Node* head = game.Find("DiagnoseRoom/Quill/Role/head");
+    const std::vector<std::function<float()>> values = {[&] { return rain->LocalPosition().y; },
+                                                        [&] { return head->Rotation(); }};
+    std::vector<int> changed = ChangesOver2s(game, values);
+    EXPECT_GE(changed[0], 14);
+    EXPECT_LE(changed[0], 15);
+    EXPECT_GE(changed[1], 12);
+    EXPECT_LE(changed[1], 15);
+    Tap("Photo");
+    ASSERT_TRUE(PopMgr::Instance().GetTopPop());
+    EXPECT_EQ(ChangesOver2s(game, values)[0], 0);
+    Tap("PopClose");
+    ASSERT_FALSE(PopMgr::Instance().GetTopPop());
+    EXPECT_GE(ChangesOver2s(game, values)[0], 14);
 }
 
 TEST_F(Chapter0, TheSecondTutorialResumesAtItsFirstUnfinishedStep) {
