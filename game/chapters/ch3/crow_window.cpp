@@ -13,8 +13,9 @@ constexpr float kStartX = 360;
 constexpr int kHighestY = 150;
 constexpr float kWaitSeconds = 3;
 constexpr float kFlightSeconds = 6;
-/// The crow crosses the window by itself, a few units a frame: half the frames show its flight as smoothly.
-constexpr float kFlightDrawRate = 30;
+/// The crow crosses the window by itself, two units a frame: a picture in three frames, six units a step, shows its
+/// flight as a bird's.
+constexpr float kFlightDrawRate = 20;
 constexpr char kCrowSound[] = "Crow";
 constexpr char kBookKey[] = "TouchC3L3Book";
 constexpr char kAfterBook[] = "3_111";

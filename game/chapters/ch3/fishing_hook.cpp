@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/runtime.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/type.h"
 #include "engine/time/time.h"
@@ -23,11 +25,16 @@ constexpr float kIngotScale = 0.6f;
 constexpr float kIngotSeconds[] = {12, 16};
 constexpr float kLineWidth = 2;
 constexpr char kGameOverSound[] = "Falling";
+/// Pictures a second for what moves by itself while the player looks on: the hook's swing, the clutter drifting and
+/// the ingot rolling, a few units a step. A throw and its haul, which the player starts and follows, go at one picture
+/// a frame.
+constexpr float kIdleDrawRate = 20;
 
 /// Sends something across the water, from the left or from the right.
 Tween Cross(Node* node, bool isLeft, float y, const float (&seconds)[2]) {
     node->SetAnchoredPosition({isLeft ? -kLaneX : kLaneX, y});
-    return Tweens::MoveX(node, isLeft ? kLaneX : -kLaneX, Random::Range(seconds[0], seconds[1]));
+    return Tweens::MoveX(node, isLeft ? kLaneX : -kLaneX, Random::Range(seconds[0], seconds[1]))
+        .SetDrawRate(kIdleDrawRate);
 }
 
 }  // namespace
@@ -157,6 +164,14 @@ void FishhookPlayer::ShowLine() const {
 void FishhookPlayer::OnUpdate() {
     if (HasBadData() || !m_lock->GetNode()->IsActiveInTree()) return;
     m_Swing.moveSpeed = moveSpeed;
+    if (!m_Swing.IsOut()) {
+        // The swing keeps the pose last shown between its steps, so that a throw leaves from where the player saw it.
+        m_UnshownSwing += Time::Delta();
+        if (!m_SwingPace.IsDue(kIdleDrawRate)) return;
+        const SlowChanges slow(kIdleDrawRate);
+        m_Swing.Advance(std::exchange(m_UnshownSwing, 0.f));
+        return Pose();
+    }
     const HookSwing::Step step = m_Swing.Advance(Time::Delta());
     Pose();
     if (step != HookSwing::Step::kArrived) return;
@@ -169,6 +184,8 @@ void FishhookPlayer::OnUpdate() {
 
 void FishhookPlayer::StartGame() {
     if (HasBadData() || !m_Swing.Throw()) return;
+    m_UnshownSwing = 0;
+    m_SwingPace.Reset();
     SetCanUITouch(false);
 }
 
@@ -182,6 +199,7 @@ void FishhookPlayer::PlayStateRest() {
     if (HasBadData()) return;
     const bool wasOut = m_Swing.IsOut();
     m_Swing.Rest();
+    m_UnshownSwing = 0;
     DropCarried();
     RestMoveSpeed();
     Pose();
@@ -222,7 +240,10 @@ void PropScript::OnCreate() {
 
 void PropScript::OnUpdate() {
     if (nowType != PropType::PropTypeIronIngot || !m_Image) return;
-    const float by = m_RotateSpeed * Time::Delta();
+    m_UnshownSpin += Time::Delta();
+    if (!m_SpinPace.IsDue(kIdleDrawRate)) return;
+    const SlowChanges slow(kIdleDrawRate);
+    const float by = m_RotateSpeed * std::exchange(m_UnshownSpin, 0.f);
     GetNode()->SetRotation(GetNode()->Rotation() + (m_IsLeft ? -by : by));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
+#include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/framework/lock_base.h"
@@ -70,6 +71,10 @@ public:
     bool m_IsLeft = false;  ///< it came in at the left
     Image* m_Image = nullptr;
     float m_RotateSpeed = 100;
+
+private:
+    SlowPace m_SpinPace;
+    float m_UnshownSpin = 0;  ///< seconds of turning not yet shown
 };
 
 /// The fishing side game: a hook swings from a pier, a tap throws it, and whatever it touches on the way out it hauls
@@ -157,6 +162,8 @@ private:
     void Pose() const;
 
     HookSwing m_Swing;
+    SlowPace m_SwingPace;
+    float m_UnshownSwing = 0;  ///< seconds of swinging not yet shown
 };
 
 }  // namespace Hollowmere

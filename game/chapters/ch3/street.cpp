@@ -25,16 +25,20 @@ constexpr char kBarbecueKey[] = "M3SBBQLock";
 constexpr char kNegotiation[] = "D3_019";
 constexpr char kWon[] = "D3_026";
 
-constexpr float kSpinDraws = 15;
+/// A fan's four blades turn a third of a turn a step, so that each step reads as a twelfth of a turn forward, in the
+/// pictures of Bram's breath.
+constexpr float kFanDraws = 10;
+/// The tyres' spin as the car pulls out: a turn takes six frames, so that a step at the fans' rate would stand still.
+constexpr float kTyreDraws = 15;
 /// A fan slid out of sight shows nothing; a picture now and then is all that it asks for.
 constexpr float kUnseenSpinDraws = 0.25f;
 
 /// Ambient: drawn at a steady rate of its own, as the HUD's bag light is.
-Tween SpinForever(const Node* node, float seconds) {
+Tween SpinForever(const Node* node, float seconds, float drawRate) {
     return Tweens::RotateBy(node, 360, seconds)
         .SetEase(Ease::Linear)
         .SetLoops(kEndless, LoopType::Incremental)
-        .SetDrawRate(kSpinDraws);
+        .SetDrawRate(drawRate);
 }
 
 }  // namespace
@@ -60,14 +64,14 @@ void QNWC3Street::Describe(Type<QNWC3Street>& type) {
 
 void QNWC3Street::Init() {
     MSlidePanelBase::Init();
-    for (const Node* fan : m_FanImage) m_FanTurns.push_back(SpinForever(fan, kFanTurnSeconds));
+    for (const Node* fan : m_FanImage) m_FanTurns.push_back(SpinForever(fan, kFanTurnSeconds, kFanDraws));
 }
 
 void QNWC3Street::OnUpdate() {
     // Slid out of sight, the fans go on turning unseen, so that they stand as they would have when they come back.
     for (std::size_t i = 0; i < m_FanTurns.size() && i < m_FanImage.size(); ++i) {
         if (m_FanTurns[i] && m_FanImage[i])
-            m_FanTurns[i].SetDrawRate(IsTurningOffStage(m_FanImage[i]) ? kUnseenSpinDraws : kSpinDraws);
+            m_FanTurns[i].SetDrawRate(IsTurningOffStage(m_FanImage[i]) ? kUnseenSpinDraws : kFanDraws);
     }
 }
 
@@ -77,7 +81,7 @@ double QNWC3Street::SecondsUntilDue() const {
 
 void QNWC3Street::MoveCar() {
     Delay(kCarDelay, [this] {
-        for (const Node* tyre : m_TyresImage) SpinForever(tyre, kTyreTurnSeconds);
+        for (const Node* tyre : m_TyresImage) SpinForever(tyre, kTyreTurnSeconds, kTyreDraws);
     });
     if (!m_CarAwayCall.IsEmpty()) {
         SetCanTouch(false);

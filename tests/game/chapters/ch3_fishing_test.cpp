@@ -188,5 +188,46 @@ TEST_F(Fishing, ASkipWhileTheHookIsOutBringsItHomeAndGivesTheScreenBack) {
     EXPECT_EQ(openings, 1);
 }
 
+// Left alone, what moves by itself (the swing, the ingot rolling across) asks for a picture in three frames at most;
+// a throw goes out at one a frame, from the pose that the player last saw, and its haul comes home as quickly.
+class FishingSwing : public Fishing {
+protected:
+    void SetUp() override {
+        std::string swinging = kFishing;
+        swinging.replace(swinging.find("-0.001"), 6, "-45");
+        OpenLock(swinging);
+        lock = game.Get<APGoFishingLock>("Lock");
+        ingot = game.Find("Lock/Water/Ingot");
+    }
+};
+
+TEST_F(FishingSwing, WaitingItSwingsAtItsOwnPaceAndAThrowLeavesFromThePoseShownAtOnePictureAFrame) {
+    Engine::Node* hook = game.Find("Lock/Hook");
+    game.Wait(0.5s);
+    const Vec2 ingotWas = ingot->LocalPosition();
+    const float swungFrom = hook->Rotation();
+    const std::vector<int> waiting = game.FramesDrawn(60);
+    EXPECT_GE(game.FewestFramesBetween(waiting), 3) << "frames between pictures";
+    EXPECT_GE(waiting.size(), 18u);
+    EXPECT_NE(hook->Rotation(), swungFrom) << "it swings";
+    EXPECT_NE(ingot->LocalPosition(), ingotWas) << "the ingot rolls on";
+
+    // Thrown in the frames after a step, in which its time runs on unshown.
+    for (int frame = 0; frame < 3 && game.FramesDrawn(1).empty(); ++frame) {
+    }
+    const Vec2 shown = hook->LocalPosition();
+    const float aim = hook->Rotation();
+    PutIngot(false);
+    game.Tap("Lock/Sea");
+    ASSERT_TRUE(lock->Hook()->IsOut());
+    EXPECT_EQ(lock->Hook()->Swing().start, shown) << "thrown from where it was last drawn";
+    const std::vector<int> out = game.FramesDrawn(10);
+    EXPECT_EQ(out.size(), 10u) << "the throw is drawn in every frame";
+    EXPECT_EQ(hook->Rotation(), aim);
+    const Vec2 gone = hook->LocalPosition() - shown;
+    EXPECT_NEAR(Dot(gone, Rotated({1, 0}, aim)), 0, 0.01f) << "straight along the aim shown";
+    EXPECT_GT(Dot(gone, Rotated({0, -1}, aim)), 100) << "and away from the pivot, 15 units a frame";
+}
+
 }  // namespace
 }  // namespace Hollowmere

@@ -219,7 +219,8 @@ TEST_F(Pier, AThrowAtTheIngotWhereItIsSeenLandsItAsItRolls) {
                 const HookSwing& swing = lock->Hook()->Swing();
                 const Vec2 down = Rotated({0, -1}, swing.rotation);
                 const float atX = swing.hook.x + down.x * (swing.hook.y + 264) / -down.y;
-                return std::abs(atX - ingot->AnchoredPosition().x) < 5;
+                // The swing moves on in steps, some 17 units a step at the ingot's lane.
+                return std::abs(atX - ingot->AnchoredPosition().x) < 15;
             },
             10s, "the hook to point at the ingot");
         // Weed in the way would catch the hook first.

@@ -94,8 +94,8 @@ TEST_F(Corner, AFanSlidOffTheStageAsksForHardlyAnyPictures) {
     game.Step();
     const float before = fan->Rotation();
     const int whileUnseen = pictures();
-    EXPECT_GE(whileSeen, 25);
-    EXPECT_LE(whileUnseen + 20, whileSeen);
+    EXPECT_GE(whileSeen, 18) << "ten pictures a second, with Bram's breath";
+    EXPECT_LE(whileUnseen, 2);
     fan->SetAnchoredPosition(seen);
     // A third of a turn, at one turn in 0.3 s: it has gone on turning meanwhile.
     game.Wait(0.1s);

@@ -42,12 +42,18 @@ LOCK_SOLVER(APGoFishingLock) {
             bot.WaitUntil([&] { return !bot.IsShown(name + "/GameOver"); }, 5s, "the game to start again");
             bot.Wait(1.2s);
         }
-        float lastX = ingot->AnchoredPosition().x;
+        // The ingot is seen to move a few times a second, not in every frame: its pace is taken between two moves.
+        float lastX = ingot->AnchoredPosition().x, speed = 0;
+        int framesSinceMove = 0;
         bot.WaitUntil(
             [&] {
                 const float x = ingot->AnchoredPosition().x;
-                const float speed = (x - lastX) * 60;
-                lastX = x;
+                ++framesSinceMove;
+                if (x != lastX) {
+                    speed = (x - lastX) * 60 / static_cast<float>(framesSinceMove);
+                    lastX = x;
+                    framesSinceMove = 0;
+                }
                 return ingot->IsActiveInTree() && std::abs(speed) > 1 &&
                        WillMeet(hook.Swing(), ingot->AnchoredPosition(), speed);
             },
