@@ -5,6 +5,7 @@
 
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
+#include "engine/runtime.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/type.h"
 #include "engine/time/time.h"
@@ -82,7 +83,11 @@ void M7GFBalloon::OnUpdate() {
     Node* node = GetNode();
     const Vec2 at = node->AnchoredPosition();
     const float y = at.y - moveSpeed * kCanvasUnitsPerWorldUnit * Time::Delta();
-    node->SetAnchoredPosition({at.x, y});
+    {
+        // It moves, and meets the blade, in every frame; only its picture may wait for the next of its steps.
+        const SlowChanges slow(m_Lock ? m_Lock->DriftDraws() : 0);
+        node->SetAnchoredPosition({at.x, y});
+    }
     if (y < kExit) return BombOver(false);
     if (!m_IsChangeBomb && y < m_ChangeValue) ChangeBomb();
 }
@@ -170,6 +175,7 @@ void M7GFKnife::BegResurgence() {
 
 void M7GFKnife::InitPoint() {
     m_IsArmed = false;
+    m_IsHeld = false;
     m_SlideLeft = 0;
     Node* node = GetNode();
     node->SetAnchoredPosition({0, node->AnchoredPosition().y});
@@ -230,6 +236,10 @@ void M7GFBalloonHitLock::HideUI() const {
 
 void M7GFBalloonHitLock::ShowUI() const {
     Screen().ShowUI(true);
+}
+
+float M7GFBalloonHitLock::DriftDraws() const {
+    return m_M7GFKnife && m_M7GFKnife->IsInHand() ? 0 : M7GFBalloon::kDriftDraws;
 }
 
 float M7GFBalloonHitLock::GetSchedule() const {

@@ -26,6 +26,9 @@ public:
     /// Below this anchored y it has left the stall.
     static constexpr float kExit = -550;
     static constexpr float kBombFade = 0.2f;
+    /// Pictures a second of a balloon's drift while nobody holds the blade: a step of 2 to 7 units, which reads as a
+    /// steady drift. While the blade is held, the balloons it may cut are shown in every frame.
+    static constexpr float kDriftDraws = 30;
 
     static void Describe(Type<M7GFBalloon>& type);
 
@@ -69,6 +72,8 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
+    void OnBeginDrag(const PointerEvent&) override { m_IsHeld = true; }
+    void OnEndDrag(const PointerEvent&) override { m_IsHeld = false; }
 
     void Init(M7GFBalloonHitLock* lock, float speed);
     void BegResurgence();
@@ -79,6 +84,8 @@ public:
     bool IsResurgence() const { return m_IsResurgence; }
     /// Slid by the player since it was last put back in the middle: from then on a bomb that meets it goes off.
     bool IsArmed() const { return m_IsArmed; }
+    /// The player has hold of it, or let go of it within the last moment, during which it still cuts.
+    bool IsInHand() const { return m_IsHeld || m_SlideLeft > 0; }
 
     M7GFBalloonHitLock* m_Lock = nullptr;
     ImageBlink* m_KnifeBlink = nullptr;
@@ -90,6 +97,7 @@ private:
 
     bool m_IsResurgence = false;
     bool m_IsArmed = false;
+    bool m_IsHeld = false;
     float m_SlideLeft = 0;  ///< how much longer it counts as moving
 };
 
@@ -139,6 +147,8 @@ public:
 
     bool IsBalloonAnim() const { return m_IsBalloonAnim; }
     bool IsKnifeInUse() const;
+    /// Pictures a second that the balloons' drift needs now: every frame while the blade is in the player's hand.
+    float DriftDraws() const;
     const std::vector<Ref<M7GFBalloon>>& Balloons() const { return m_BalloonList; }
     const std::array<int, kKinds>& Kinds() const { return m_Type; }
 

@@ -6,6 +6,7 @@
 #include "engine/base/lists.h"
 #include "engine/base/random.h"
 #include "engine/physics/body.h"
+#include "engine/runtime.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/type.h"
 #include "engine/time/time.h"
@@ -103,7 +104,11 @@ void Fish::OnUpdate() {
     Node* node = GetNode();
     const Vec2 at = node->AnchoredPosition();
     const float x = at.x + Heading() * moveSpeed * kCanvasUnitsPerWorldUnit * Time::Delta();
-    node->SetAnchoredPosition({x, at.y});
+    {
+        // It swims, and meets the player's fish, in every frame; only its picture may wait for the next of its steps.
+        const SlowChanges slow(m_Lock->SwimDraws());
+        node->SetAnchoredPosition({x, at.y});
+    }
     if (m_Level == M7FishEatFishLock::kKeyFishLevel) {
         // Turned only while still heading out: after one long frame it might be beyond the edge for several more,
         // and turning at each would hold it there, out of reach.
@@ -141,7 +146,10 @@ void RubbishMove::OnUpdate() {
     if (m_IsDie || !m_Lock || m_Lock->IsGameOver()) return;
     Node* node = GetNode();
     const Vec2 at = node->AnchoredPosition();
-    node->SetAnchoredPosition({at.x, at.y - moveSpeed * kCanvasUnitsPerWorldUnit * Time::Delta()});
+    {
+        const SlowChanges slow(m_Lock->SwimDraws());
+        node->SetAnchoredPosition({at.x, at.y - moveSpeed * kCanvasUnitsPerWorldUnit * Time::Delta()});
+    }
     if (node->AnchoredPosition().y < kBottom) Spend(true);
 }
 
@@ -531,6 +539,10 @@ void M7FishEatFishLock::OnUpdate() {
     SpawnNewFish();
     const Vec2 range = spawnRateRange[m_Fish->m_Level];
     spawnTimer = Random::Range(range.x, range.y);
+}
+
+float M7FishEatFishLock::SwimDraws() const {
+    return m_Fish && m_Fish->m_Move != Vec2(0) ? 0 : Fish::kSwimDraws;
 }
 
 int M7FishEatFishLock::NextFishLevel() {

@@ -29,6 +29,9 @@ class Fish : public GameBase {
 public:
     /// Past this anchored x a fish has left the tank, and the big fish turns back.
     static constexpr float kEdge = 850;
+    /// Pictures a second of the other fish's swim while the player does not steer: steps of 1 to 4 units. While the
+    /// player steers, the fish that the player's fish may meet are shown in every frame.
+    static constexpr float kSwimDraws = 30;
 
     static void Describe(Type<Fish>& type);
 
@@ -231,6 +234,8 @@ public:
     void ContinueGame();
     void SkipGame();
     void HideUI() const;
+    /// Pictures a second that the other fish and the rubbish need now: every frame while the player steers.
+    float SwimDraws() const;
 
     /// Picks the next fish's level and lets it in at one side.
     void SpawnNewFish();

@@ -397,6 +397,25 @@ TEST_F(FishTank, TheJoystickSteersTheFishWhichStaysOnTheScreen) {
     EXPECT_EQ(player->m_Move, Vec2(0));
 }
 
+// The other fish and the rubbish, left to themselves, need a picture only in every other frame; while the player
+// steers, everything the goldfish may meet is drawn in every frame.
+TEST_F(FishTank, LeftAloneTheTankIsDrawnAtHalfTheRateAndWhileSteeredInEveryFrame) {
+    lock->SpawnNewFish();
+    ASSERT_FALSE(lock->FishList().empty());
+    Fish* fish = lock->FishList().back();
+    fish->moveSpeed = 1;
+    fish->GetNode()->SetAnchoredPosition({-300, 150});
+    game.Step();
+    const std::vector<int> alone = game.FramesDrawn(60);
+    ASSERT_GE(alone.size(), 25U) << "the fish swims";
+    EXPECT_GE(game.FewestFramesBetween(alone), 2);
+
+    game.Press("Lock/Pad");
+    game.MoveBy({0, 200}, 4);
+    EXPECT_EQ(game.FramesDrawn(30).size(), 30U);
+    game.Release();
+}
+
 TEST_F(FishTank, ClosedTheTankIsEmptiedAndReopenedItStartsAfreshButWithTheFishLevel) {
     player->m_Level = 5;
     game.Find("Lock/Tank/Player")->SetAnchoredPosition({200, 100});
