@@ -21,8 +21,9 @@ constexpr char kCutSceneSeen[] = "M1CWardCG";
 constexpr char kFirstWords[] = "D1_002";
 constexpr char kFrameLacksPieces[] = "1_086";
 constexpr char kNextStrike[] = "NextStrike";
-constexpr float kHalfTurnSeconds = 0.5f;
-constexpr float kFanDraws = 15;
+/// A lazy turn of four blades: 24 degrees a picture reads as turning, and the lightning shares its pictures.
+constexpr float kHalfTurnSeconds = 0.75f;
+constexpr float kFanDraws = 10;
 /// Off the stage the fan shows nothing; a picture now and then is all that it asks for.
 constexpr float kUnseenFanDraws = 0.25f;
 /// Lets the chapter open its HUD and start its music, which the cut scene then replaces.

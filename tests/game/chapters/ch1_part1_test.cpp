@@ -115,9 +115,9 @@ TEST_F(Chapter1Part1, TheFanAsksForNoPicturesWhileTheZoomedRoomHasItOffTheStage)
         EXPECT_NE(blades->Rotation(), before);
         game.CloseCloseUp();
     }
-    // The fan alone asks for 15 a second; what else moves by itself in the ward asks for fewer.
-    EXPECT_GE(pictures[true], 25);
-    EXPECT_LE(pictures[false] + 15, pictures[true]);
+    // The fan alone asks for 10 a second; what else moves by itself in the ward shares its pictures or asks for fewer.
+    EXPECT_GE(pictures[true], 17);
+    EXPECT_LE(pictures[false] + 10, pictures[true]);
 }
 
 TEST_F(Chapter1Part1, AResetStopsARisingTooth) {
