@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/sdk/channel.h"
+#include "engine/animation/animation_player.h"
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
 #include "engine/time/delay.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "game/flow/pop_mgr.h"
 #include "game/framework/animation/anim_base.h"
 #include "game/framework/hotspots/item_slots.h"
 #include "game/framework/hotspots/operation_item.h"
@@ -26,6 +28,8 @@ constexpr float kHalfTurnSeconds = 0.75f;
 constexpr float kFanDraws = 10;
 /// Off the stage the fan shows nothing; a picture now and then is all that it asks for.
 constexpr float kUnseenFanDraws = 0.25f;
+/// A flash beyond the windows, dimmed under a close-up, needs few pictures there; the fan's pictures share them.
+constexpr float kCoveredLightningDraws = 5;
 /// Lets the chapter open its HUD and start its music, which the cut scene then replaces.
 constexpr float kCutSceneDelay = 0.1f;
 constexpr float kFadeSeconds = 1;
@@ -62,6 +66,11 @@ void M1CWardPanel::Init() {
 void M1CWardPanel::OnUpdate() {
     // It goes on turning unseen, so that it stands as it would have when it comes back.
     if (m_FanTurn) m_FanTurn.SetDrawRate(IsTurningOffStage(m_FanImage->GetNode()) ? kUnseenFanDraws : kFanDraws);
+    const float lightningDraws = PopMgr::Instance().GetTopPop() ? kCoveredLightningDraws : 0;
+    for (const AnimBase* lightning : {m_LightningAnim, m_LightningAnim2}) {
+        if (auto* flash = lightning ? lightning->GetNode()->Get<AnimationPlayer>() : nullptr)
+            flash->SetSlowRate(lightningDraws);
+    }
 }
 
 double M1CWardPanel::SecondsUntilDue() const {
