@@ -142,6 +142,12 @@ constexpr std::size_t kMostScatteredShapes = 512;
 constexpr int kMissesBeforeUnder = 2;
 /// Fewer commands beneath the changes are drawn as they are: a copy costs as much as a backdrop.
 constexpr std::size_t kLeastUnder = 2;
+/// Once the changes have stayed this many commands above all that the under picture holds for that many pictures in a
+/// row, as a fan's do once a flash far beneath it has ended, it is drawn again to hold those commands too.
+constexpr std::size_t kLeastGrowth = 4;
+constexpr int kShortBeforeGrowing = 4;
+/// Growing it draws the stage again, which the commands left out of each part must repay within so many pictures.
+constexpr float kPicturesToRepayGrowing = 8;
 
 /// The bounds of each of a command's shapes, where it is made of shapes that lie apart; else its bounds alone. Each
 /// shape was added with vertices of its own, after those of the shape before.
@@ -308,14 +314,23 @@ void ListPainter::DrawParts(std::size_t under) {
 }
 
 std::size_t ListPainter::KeepUnder(std::size_t end) {
-    if (m_Under.count > 0 && m_FirstChanged >= m_Under.count && NoteHiddenChanges()) {
-        if (!m_Changes.empty()) m_Under.misses = 0;
-        return m_Under.count;
+    const bool isKept = m_Under.count > 0 && m_FirstChanged >= m_Under.count && NoteHiddenChanges();
+    if (isKept) {
+        if (m_Changes.empty()) return m_Under.count;
+        m_Under.misses = 0;
+        if (m_FirstChanged >= end || m_FirstChanged < m_Under.count + kLeastGrowth) {
+            m_Under.shortRun = 0;
+            return m_Under.count;
+        }
+        m_Under.lowest = m_Under.shortRun++ == 0 ? m_FirstChanged : std::min(m_Under.lowest, m_FirstChanged);
+        if (m_Under.shortRun < kShortBeforeGrowing) return m_Under.count;
+    } else {
+        // What it holds has changed where it shows, or it holds nothing yet.
+        if (m_Changes.empty()) return 0;
+        m_Under.lowest = m_Under.misses++ == 0 ? m_FirstChanged : std::min(m_Under.lowest, m_FirstChanged);
+        if (m_Under.misses < kMissesBeforeUnder) return 0;
     }
-    // What it holds has changed where it shows, or it holds nothing yet.
-    if (m_Changes.empty()) return 0;
-    m_Under.lowest = m_Under.misses++ == 0 ? m_FirstChanged : std::min(m_Under.lowest, m_FirstChanged);
-    if (m_Under.misses < kMissesBeforeUnder) return 0;
+    m_Under.shortRun = 0;
     // It ends where no mask is open.
     std::size_t count = 0;
     int maskDepth = 0;
@@ -325,9 +340,20 @@ std::size_t ListPainter::KeepUnder(std::size_t end) {
         if (maskDepth == 0) count = i + 1;
     }
     m_Under.misses = 0;
+    // Grown, it keeps what it holds unless it can hold more, and more than a stage drawn again would cost.
+    if (isKept && (count <= m_Under.count || !IsWorthGrowing(count))) return m_Under.count;
     if (count < kLeastUnder) return 0;
     DrawUnder(count);
     return count;
+}
+
+bool ListPainter::IsWorthGrowing(std::size_t count) const {
+    float saved = 0;
+    for (std::size_t i = m_Under.count; i < count; ++i) {
+        const Rect shown = m_Batches[i].command->bounds.Intersection(m_Batches[i].clip);
+        for (const Rect& part : m_Changes) saved += Area(shown.Intersection(part));
+    }
+    return saved * kPicturesToRepayGrowing >= Area(kStageRect);
 }
 
 bool ListPainter::NoteHiddenChanges() {

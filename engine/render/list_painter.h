@@ -79,6 +79,8 @@ private:
         /// Pictures in a row drawn in parts without it, and the first command that changed in any of them.
         int misses = 0;
         std::size_t lowest = 0;
+        /// Pictures in a row that used it while the changes lay well above all it holds.
+        int shortRun = 0;
         /// Where changes that something hides have left it out of date.
         Rect stale;
     };
@@ -98,6 +100,8 @@ private:
     /// gives how many it holds.
     std::size_t KeepUnder(std::size_t end);
     /// Draws the first `count` commands over the whole stage into the under picture.
+    /// Whether holding the commands up to `count` saves, in the parts of this picture, a share of the stage.
+    bool IsWorthGrowing(std::size_t count) const;
     void DrawUnder(std::size_t count);
     /// Notes where the changes that nothing shows leave the under picture out of date, which is only where none of
     /// the commands that it holds hides them; false when a part to be drawn again touches such a place.

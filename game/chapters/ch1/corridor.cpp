@@ -1,9 +1,13 @@
 #include "game/chapters/ch1/corridor.h"
 
+#include "engine/animation/animation_player.h"
 #include "engine/base/lists.h"
 #include "engine/scene/type.h"
+#include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "game/flow/pop_mgr.h"
+#include "game/framework/hotspots/operation_item.h"
 #include "game/framework/stage.h"
 #include "game/windows/extension.h"
 
@@ -15,6 +19,9 @@ constexpr int kLights = 3;
 constexpr float kFlickerSeconds = 0.1f;
 constexpr float kFlickerDrawRate = 15;
 constexpr float kFadeSeconds = 1;
+/// The prompt to slide the corridor, dimmed under a close-up where it cannot be followed, needs few pictures; the
+/// close-ups' own motion and the lights' flicker, at 15 a second, share them.
+constexpr float kCoveredPromptDraws = 5;
 
 }  // namespace
 
@@ -51,6 +58,16 @@ void M1CCorridorPanel::Init() {
         .AppendInterval(1)
         .SetLoops(kEndless)
         .SetDrawRate(kFlickerDrawRate);
+}
+
+void M1CCorridorPanel::OnUpdate() {
+    if (!m_handeItem) return;
+    if (auto* prompt = m_handeItem->GetNode()->Get<AnimationPlayer>())
+        prompt->SetSlowRate(PopMgr::Instance().GetTopPop() ? kCoveredPromptDraws : 0);
+}
+
+double M1CCorridorPanel::SecondsUntilDue() const {
+    return Time::kNeverDue;
 }
 
 void M1CCorridorPanel::Flicker(bool isMiddleLit) const {

@@ -11,6 +11,10 @@ public:
 
     void Check(DataCheck& check) const override;
     void Init() override;
+    /// Under a close-up, the prompt to slide waves at a lower rate.
+    void OnUpdate() override;
+    /// The hook only answers to a close-up opening or closing, which runs frames anyway.
+    double SecondsUntilDue() const override;
     /// The first time, by way of the cut scene.
     void InP2();
     void CGEnd();

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/sdk/channel.h"
+#include "engine/animation/animation_player.h"
 #include "engine/base/random.h"
 #include "engine/scene/type.h"
 #include "engine/time/delay.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "game/flow/pop_mgr.h"
 #include "game/framework/animation/anim_base.h"
 #include "game/framework/hotspots/item_slots.h"
 #include "game/framework/hotspots/operation_item.h"
@@ -21,10 +23,13 @@ constexpr char kCutSceneSeen[] = "M1CWardCG";
 constexpr char kFirstWords[] = "D1_002";
 constexpr char kFrameLacksPieces[] = "1_086";
 constexpr char kNextStrike[] = "NextStrike";
-constexpr float kHalfTurnSeconds = 0.5f;
-constexpr float kFanDraws = 15;
+/// A lazy turn of four blades: 24 degrees a picture reads as turning, and the lightning shares its pictures.
+constexpr float kHalfTurnSeconds = 0.75f;
+constexpr float kFanDraws = 10;
 /// Off the stage the fan shows nothing; a picture now and then is all that it asks for.
 constexpr float kUnseenFanDraws = 0.25f;
+/// A flash beyond the windows, dimmed under a close-up, needs few pictures there; the fan's pictures share them.
+constexpr float kCoveredLightningDraws = 5;
 /// Lets the chapter open its HUD and start its music, which the cut scene then replaces.
 constexpr float kCutSceneDelay = 0.1f;
 constexpr float kFadeSeconds = 1;
@@ -61,6 +66,11 @@ void M1CWardPanel::Init() {
 void M1CWardPanel::OnUpdate() {
     // It goes on turning unseen, so that it stands as it would have when it comes back.
     if (m_FanTurn) m_FanTurn.SetDrawRate(IsTurningOffStage(m_FanImage->GetNode()) ? kUnseenFanDraws : kFanDraws);
+    const float lightningDraws = PopMgr::Instance().GetTopPop() ? kCoveredLightningDraws : 0;
+    for (const AnimBase* lightning : {m_LightningAnim, m_LightningAnim2}) {
+        if (auto* flash = lightning ? lightning->GetNode()->Get<AnimationPlayer>() : nullptr)
+            flash->SetSlowRate(lightningDraws);
+    }
 }
 
 double M1CWardPanel::SecondsUntilDue() const {

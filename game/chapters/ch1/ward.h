@@ -18,9 +18,9 @@ public:
     void Init() override;
     void Open() override;
     /// While the room, zoomed towards a close-up, has taken the fan off the stage, its turning asks for hardly any
-    /// pictures, which would show nothing.
+    /// pictures, which would show nothing; under a close-up, the lightning flashes in fewer pictures.
     void OnUpdate() override;
-    /// The hook only answers to the room's zoom, which moves in frames that run anyway.
+    /// The hook only answers to the room's zoom and to a close-up opening or closing, which run frames anyway.
     double SecondsUntilDue() const override;
     void CGEnd();
     /// Each starts its loop afresh, so there is never a second one.

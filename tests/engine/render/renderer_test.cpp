@@ -390,6 +390,39 @@ TEST_F(RendererTest, ARoomUnderAnOpaqueCoverShowsWhenTheCoverGoes) {
     }
 }
 
+TEST_F(RendererTest, WhatStandsBeneathAFanIsKeptAgainOnceAFlashFarBelowItHasEnded) {
+    // A room: a wall, a window that flashes now and then, five things over it, and a fan turning above them all. While
+    // the flash lasts, the picture of what stands beneath the changes holds the wall alone; once it has ended, it holds
+    // everything beneath the fan again, and the fan's pictures cost what they did before the flash.
+    std::vector<TextureRef> pictures;
+    for (int i = 0; i < 8; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
+    const auto build = [&](int step, float flash) {
+        list.Clear();
+        Fill(kStageRect, kGrey);
+        list.AddQuad({pictures[7]}, {}, Rect::Around({-300, 0}, {220, 320}), kBlue);
+        list.AddQuad({pictures[0]}, {}, Rect::Around({-300, 0}, {200, 300}), kWhite.WithAlpha(flash));
+        for (int i = 0; i < 5; ++i)
+            list.AddQuad({pictures[1 + i]}, {}, Rect::Around({-60.f + 30 * i, 150}, {520, 160}),
+                         Color{.2f * i, .5f, 1 - .2f * i, .6f});
+        list.AddQuad({pictures[6]}, {}, Rect::Around({step % 2 ? 20.f : -20.f, 160}, {400, 100}), kRed);
+    };
+    Renderer whole(Renderer::Redraw::Whole);
+    const auto drawsOf = [&](int step, float flash) {
+        const std::uint64_t before = renderer.Tallied().draws;
+        build(step, flash);
+        ExpectAsIfWhole(whole, flash > 0 ? "the window flashes" : "the fan turns");
+        return renderer.Tallied().draws - before;
+    };
+    int step = 0;
+    for (; step < 6; ++step) drawsOf(step, 0);
+    const std::uint64_t steady = drawsOf(step++, 0);
+    for (int flash = 1; flash <= 4; ++flash) drawsOf(step++, .2f * flash);
+    std::vector<std::uint64_t> after;
+    for (int i = 0; i < 8; ++i) after.push_back(drawsOf(step++, 0));
+    EXPECT_GT(after.front(), steady) << "at first, what lies over the window is drawn again with the fan";
+    EXPECT_EQ(after.back(), steady);
+}
+
 TEST_F(RendererTest, TargetsMovingApartUnderAVeilLookAsIfAllWereDrawnAgain) {
     // A stall: a wall, targets that drift each on its own across it, one of them under an opaque board, a veil across
     // the whole stage above them all, a button, and last a masked counter. The targets change in several parts, which

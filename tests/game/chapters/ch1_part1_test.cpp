@@ -115,9 +115,38 @@ TEST_F(Chapter1Part1, TheFanAsksForNoPicturesWhileTheZoomedRoomHasItOffTheStage)
         EXPECT_NE(blades->Rotation(), before);
         game.CloseCloseUp();
     }
-    // The fan alone asks for 15 a second; what else moves by itself in the ward asks for fewer.
-    EXPECT_GE(pictures[true], 25);
-    EXPECT_LE(pictures[false] + 15, pictures[true]);
+    // The fan alone asks for 10 a second; what else moves by itself in the ward shares its pictures or asks for fewer.
+    EXPECT_GE(pictures[true], 17);
+    EXPECT_LE(pictures[false] + 10, pictures[true]);
+}
+
+// Until the corridor has been slid, a finger waves along it. Under a close-up, which dims the corridor and takes the
+// touches, it waves at a lower rate.
+TEST_F(Chapter1Part1, ThePromptToSlideAsksForFewerPicturesUnderACloseUp) {
+    GameHarness::Values save{{"ExitPanelName1", "Corridor"}};
+    for (const char* key : {"M1CWardCG", "D1_002", "D1_103"}) save.emplace_back(key, "1");
+    game.PrepareSave("Hollowmere_Mission1", save);
+    game.OpenChapter(1);
+    ASSERT_TRUE(game.IsShown("SlideTip/Finger"));
+    const auto picturesIn2s = [&] {
+        Runtime::Current().TakeRedrawRequest();
+        int pictures = 0;
+        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
+            game.Step();
+            pictures += Runtime::Current().TakeRedrawRequest();
+        }
+        return pictures;
+    };
+    const int shown = picturesIn2s();
+    game.Get<PopBase>("LiftLock")->Btn_Open();
+    game.Wait(1.5s);
+    ASSERT_EQ(game.Get<PopBase>("LiftLock"), PopMgr::Instance().GetTopPop());
+    const int covered = picturesIn2s();
+    game.CloseCloseUp();
+    // 15 a second in the corridor, 5 under the close-up; the lights' flicker adds a few to either.
+    EXPECT_GE(shown, 28);
+    EXPECT_LE(covered + 10, shown);
+    EXPECT_GE(picturesIn2s(), 28) << "back at its own rate once the close-up has gone";
 }
 
 TEST_F(Chapter1Part1, AResetStopsARisingTooth) {
