@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <tuple>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/filter_shapes.h"
@@ -20,6 +22,33 @@ bool HasSnow(const DrawList& list) {
     });
 }
 
+/// Each part shown costs a round trip to the display server, which costs as much as copying some ten thousand pixels:
+/// parts that one rectangle holds with little to spare are shown as one, those that waste least first.
+void JoinAreas(std::vector<Viewport>& areas) {
+    constexpr long kMostWaste = 16384;
+    const auto pixels = [](Int2 size) { return static_cast<long>(size.x) * size.y; };
+    const auto joined = [](const Viewport& a, const Viewport& b) {
+        const Int2 min{std::min(a.origin.x, b.origin.x), std::min(a.origin.y, b.origin.y)};
+        const Int2 end{std::max(a.origin.x + a.size.x, b.origin.x + b.size.x),
+                       std::max(a.origin.y + a.size.y, b.origin.y + b.size.y)};
+        return Viewport{min, end - min};
+    };
+    for (;;) {
+        std::size_t first = 0, second = 0;
+        long least = kMostWaste + 1;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const long waste =
+                    pixels(joined(areas[i], areas[j]).size) - pixels(areas[i].size) - pixels(areas[j].size);
+                if (waste < least) std::tie(least, first, second) = std::tuple(waste, i, j);
+            }
+        }
+        if (least > kMostWaste) return;
+        areas[first] = joined(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+}
+
 /// Parts of the stage as pixels of the window, a pixel larger all round than the scissor that drew them.
 std::vector<Viewport> AreasInWindow(const std::vector<Rect>& changes, const Viewport& stage) {
     std::vector<Viewport> areas;
@@ -32,6 +61,7 @@ std::vector<Viewport> AreasInWindow(const std::vector<Rect>& changes, const View
             max{std::min(high.x, end.x), std::min(high.y, end.y)};
         if (min.x < max.x && min.y < max.y) areas.push_back({min, max - min});
     }
+    JoinAreas(areas);
     return areas;
 }
 

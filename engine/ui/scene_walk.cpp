@@ -1,5 +1,8 @@
 #include "engine/ui/scene_walk.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/input/pointer.h"
 #include "engine/render/draw_list.h"
 #include "engine/runtime.h"
@@ -39,10 +42,19 @@ struct Parts {
     bool isBare = true;  ///< has no graphic, not even a disabled one
 };
 
+/// The component as a visual, or nothing. The walk asks it of every component in every picture, and a class's answer
+/// never changes, so it is found out once for each class.
+const Visual* AsVisual(const Component* component) {
+    thread_local std::unordered_map<const std::type_info*, bool> isVisual;
+    const auto [known, isNew] = isVisual.try_emplace(&typeid(*component), false);
+    if (isNew) known->second = dynamic_cast<const Visual*>(component) != nullptr;
+    return known->second ? static_cast<const Visual*>(component) : nullptr;
+}
+
 Parts Inspect(const Node& node, Inherited& state) {
     Parts parts;
     for (const Component* component : node.Components()) {
-        const auto* visual = dynamic_cast<const Visual*>(component);
+        const Visual* visual = AsVisual(component);
         if (!visual) continue;
         if (visual->GetRole() == Visual::Role::Graphic) parts.isBare = false;
         if (!visual->IsEnabled()) continue;

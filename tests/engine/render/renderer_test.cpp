@@ -463,6 +463,43 @@ TEST_F(RendererTest, TargetsMovingApartUnderAVeilLookAsIfAllWereDrawnAgain) {
     }
 }
 
+TEST_F(RendererTest, PartsDrawnAgainCloseTogetherAreShownAsOneAndThoseFarApartEachOnItsOwn) {
+    // Two small things move in step over a still wall: a window that keeps its picture is shown only what changed,
+    // in as few copies as waste little. Each has a picture of its own, so that the list keeps them apart.
+    const TextureRef pictures[] = {Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kRed))),
+                                   Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kBlue)))};
+    const auto build = [&](float drift, float apart) {
+        list.Clear();
+        Fill(kStageRect, kGrey);
+        list.AddQuad({pictures[0]}, {}, Rect::Around(Vec2{-apart / 2 + drift, -apart / 4}, {40, 40}), kWhite);
+        list.AddQuad({pictures[1]}, {}, Rect::Around(Vec2{apart / 2 + drift, apart / 4}, {40, 40}), kWhite);
+    };
+    Renderer whole(Renderer::Redraw::Whole);
+    renderer.SetWindowKept(true);
+    for (const auto& [apart, shown] : {std::pair{140.f, 1u}, std::pair{1000.f, 2u}}) {
+        SCOPED_TRACE(apart);
+        renderer.ForgetDrawn();
+        for (int step = 0; step < 3; ++step) {
+            build(10.f * step, apart);
+            ExpectAsIfWhole(whole, "two things move");
+        }
+        EXPECT_EQ(renderer.DrawnAgain().size(), 2u);
+        ASSERT_TRUE(renderer.ChangedWindowAreas());
+        const std::vector<Viewport>& areas = *renderer.ChangedWindowAreas();
+        EXPECT_EQ(areas.size(), shown);
+        // Each part drawn again is shown.
+        for (const Rect& part : renderer.DrawnAgain()) {
+            const Vec2 middle = (part.min + part.max) / 2.f / kStageSize + .5f;
+            const Viewport stage = Viewport::Letterboxed(kWindow);
+            const Vec2 pixel = middle * Vec2(stage.size) + Vec2(stage.origin);
+            EXPECT_TRUE(std::ranges::any_of(areas, [&](const Viewport& area) {
+                return pixel.x > area.origin.x && pixel.y > area.origin.y && pixel.x < area.origin.x + area.size.x &&
+                       pixel.y < area.origin.y + area.size.y;
+            }));
+        }
+    }
+}
+
 TEST_F(RendererTest, WhatAnOpaqueBoardHidesIsLeftOutAndTheRestLooksAsIfAllWereDrawnAgain) {
     // A close-up over its room: a lamp that glows and targets that drift in the room, small opaque things over the
     // lamp, a veil, the close-up's board (a picture opaque but for a clear rim), a target that moves over the board, a
