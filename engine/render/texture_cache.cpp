@@ -8,6 +8,7 @@
 
 #include "engine/global.h"
 #include "engine/host.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
@@ -28,8 +29,9 @@ constexpr std::size_t kMostUploadBytes = 1 << 20;
 /// A picture is kept at full resolution while it is enlarged this much. A backdrop costs too much to be so eager.
 constexpr float kZoomOfSmall = 1.15f, kZoomOfLarge = 1.6f;
 constexpr int kLargePixels = 1 << 20;
-/// Drawn this many frames no longer enlarged, as after a room's zoom as the player moves on, it goes back to the
-/// window's size. A picture that grows and shrinks by turns keeps its full size.
+/// Drawn this many pictures, or for this many frames of the game, no longer enlarged (as after a room's zoom as the
+/// player moves on), it goes back to the window's size. A picture that grows and shrinks by turns keeps its full size.
+/// A room drawn a few times a second would otherwise keep its enlarged copies for many seconds.
 constexpr std::int64_t kFramesBeforeShrinking = 60;
 
 struct CurrentCache {
@@ -93,7 +95,9 @@ void TextureCache::Request(const TextureRef& texture, float zoom) {
     if (zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge)) {
         entry.isZoomed = true;
         entry.zoomedFrame = m_Frame;
-    } else if (entry.isZoomed && m_Frame - entry.zoomedFrame > kFramesBeforeShrinking) {
+        entry.zoomedTick = Time::Frame();
+    } else if (entry.isZoomed && (m_Frame - entry.zoomedFrame > kFramesBeforeShrinking ||
+                                  Time::Frame() - entry.zoomedTick > kFramesBeforeShrinking)) {
         entry.isZoomed = false;
     }
     const Int2 size = SizeToKeep(*texture, entry.isZoomed);

@@ -52,6 +52,8 @@ private:
         std::int64_t lastFrame = 0;
         /// The last frame that drew it enlarged.
         std::int64_t zoomedFrame = 0;
+        /// And the game's frame then.
+        std::int64_t zoomedTick = 0;
         std::uint64_t version = 0;
         bool isZoomed = false;
 

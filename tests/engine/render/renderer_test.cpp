@@ -9,6 +9,7 @@
 #include "engine/render/gl_window.h"
 #include "engine/render/texture_cache.h"
 #include "engine/runtime.h"
+#include "engine/time/time.h"
 #include "tests/support/test_host.h"
 
 namespace Engine {
@@ -158,8 +159,9 @@ TEST_F(RendererTest, APictureEnlargedForAMomentGoesBackToTheWindowsSize) {
     TextureCache cache;
     const TextureRef texture = TwoTone(64);
     // Frames drawn at that zoom until the copy is of that width, decoding being done on other threads.
-    const auto framesUntil = [&](float zoom, int width) {
+    const auto framesUntil = [&](float zoom, int width, int ticksAPicture = 0) {
         for (int frame = 1; frame <= 1000; ++frame) {
+            if (ticksAPicture > 0) Time::Advance(ticksAPicture);
             cache.BeginFrame(1);
             cache.Request(texture, zoom);
             const int shown = cache.Get(*texture).Size().x;
@@ -173,6 +175,9 @@ TEST_F(RendererTest, APictureEnlargedForAMomentGoesBackToTheWindowsSize) {
     EXPECT_GT(framesUntil(2, 64), 0);
     // A zoom that passes, as a room's when the player moves on, is not kept for good, but a dip does not shrink it.
     EXPECT_GT(framesUntil(1, 32), 60);
+    // Nor, in a room drawn five times a second, for the many seconds that sixty of its pictures take.
+    EXPECT_GT(framesUntil(2, 64), 0);
+    EXPECT_LT(framesUntil(1, 32, Time::kFramesPerSecond / 5), 20);
 }
 
 TEST_F(RendererTest, MasksNestWithEachOtherAndWithClips) {
