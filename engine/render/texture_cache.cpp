@@ -8,6 +8,7 @@
 
 #include "engine/global.h"
 #include "engine/host.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
@@ -28,9 +29,13 @@ constexpr std::size_t kMostUploadBytes = 1 << 20;
 /// A picture is kept at full resolution while it is enlarged this much. A backdrop costs too much to be so eager.
 constexpr float kZoomOfSmall = 1.15f, kZoomOfLarge = 1.6f;
 constexpr int kLargePixels = 1 << 20;
-/// Drawn this many frames no longer enlarged, as after a room's zoom as the player moves on, it goes back to the
-/// window's size. A picture that grows and shrinks by turns keeps its full size.
+/// Drawn this many pictures, or for this many frames of the game, no longer enlarged (as after a room's zoom as the
+/// player moves on), it goes back to the window's size. A picture that grows and shrinks by turns keeps its full size.
+/// A room drawn a few times a second would otherwise keep its enlarged copies for many seconds.
 constexpr std::int64_t kFramesBeforeShrinking = 60;
+/// Frames of the game that a picture shown at the window's size stays enlarged before it is decoded at full size:
+/// longer than a close-up's zoom (0.7 s) or a fade out of a room (0.5 s).
+constexpr std::int64_t kTicksBeforeEnlarging = 48;
 
 struct CurrentCache {
     TextureCache* cache = nullptr;
@@ -91,10 +96,21 @@ void TextureCache::Request(const TextureRef& texture, float zoom) {
     if (!texture->m_Encoded) return;
 
     if (zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge)) {
-        entry.isZoomed = true;
-        entry.zoomedFrame = m_Frame;
-    } else if (entry.isZoomed && m_Frame - entry.zoomedFrame > kFramesBeforeShrinking) {
-        entry.isZoomed = false;
+        if (entry.enlargedTick < 0) entry.enlargedTick = Time::Frame();
+        // What a window already shows at its own size is decoded again at full size only once it has stayed enlarged
+        // beyond a zoom's or a fade's length (`Update` sees to a still one): a room zooming away as the player leaves
+        // it, or behind a close-up as it opens, is not decoded and taken in again in its motion's dear frames.
+        const bool isShownSmall = (entry.copy || entry.job) && !entry.isZoomed;
+        if (!isShownSmall || !GetHost().IsRealTime() || Time::Frame() - entry.enlargedTick >= kTicksBeforeEnlarging) {
+            Enlarge(entry);
+        } else {
+            m_IsEnlargementWaiting = true;
+        }
+    } else {
+        entry.enlargedTick = -1;
+        if (entry.isZoomed && (m_Frame - entry.zoomedFrame > kFramesBeforeShrinking ||
+                               Time::Frame() - entry.zoomedTick > kFramesBeforeShrinking))
+            entry.isZoomed = false;
     }
     const Int2 size = SizeToKeep(*texture, entry.isZoomed);
     if (!entry.job) {
@@ -133,8 +149,33 @@ GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
     return *entry.copy;
 }
 
+void TextureCache::Enlarge(Entry& entry) const {
+    entry.isZoomed = true;
+    entry.zoomedFrame = m_Frame;
+    entry.zoomedTick = Time::Frame();
+}
+
+void TextureCache::EnlargeWhatWaited() {
+    m_IsEnlargementWaiting = false;
+    for (auto& [address, entry] : m_Entries) {
+        if (entry.isZoomed || entry.enlargedTick < 0) continue;
+        const TextureRef texture = entry.texture.lock();
+        // A room that has gone, as behind a fade, is not enlarged for nothing.
+        if (!texture || entry.lastFrame != m_Frame) {
+            entry.enlargedTick = -1;
+        } else if (entry.job || Time::Frame() - entry.enlargedTick < kTicksBeforeEnlarging) {
+            m_IsEnlargementWaiting = true;
+        } else {
+            Enlarge(entry);
+            StartDecoding(entry, *texture, SizeToKeep(*texture, true));
+            m_SettledFrame = 0;
+        }
+    }
+}
+
 bool TextureCache::Update() {
-    if (m_SettledFrame == m_Frame) return false;
+    if (m_IsEnlargementWaiting) EnlargeWhatWaited();
+    if (m_SettledFrame == m_Frame && !m_IsEnlargementWaiting) return false;
     std::erase_if(m_Entries, [](const auto& item) { return item.second.texture.expired(); });
     std::size_t bytes = 0;
     std::size_t uploaded = 0;

@@ -52,6 +52,10 @@ private:
         std::int64_t lastFrame = 0;
         /// The last frame that drew it enlarged.
         std::int64_t zoomedFrame = 0;
+        /// And the game's frame then.
+        std::int64_t zoomedTick = 0;
+        /// The game's frame since which it has been drawn enlarged, or -1.
+        std::int64_t enlargedTick = -1;
         std::uint64_t version = 0;
         bool isZoomed = false;
 
@@ -60,6 +64,8 @@ private:
 
     Entry& EntryOf(const TextureRef& texture);
     Int2 SizeToKeep(const Texture& texture, bool isZoomed) const;
+    void Enlarge(Entry& entry) const;
+    void EnlargeWhatWaited();
     void StartDecoding(Entry& entry, const Texture& texture, Int2 size);
     void TakeResult(Entry& entry);
     void CopyPixels(Entry& entry, Texture& texture);
@@ -76,6 +82,8 @@ private:
     std::uint64_t m_Versions = 0;
     bool m_HasImproved = false;
     bool m_WasDecoding = false;
+    /// Whether a picture drawn enlarged in the last frame waits to be decoded at full size.
+    bool m_IsEnlargementWaiting = false;
     /// The frame of the last `Update` that left nothing decoding.
     std::int64_t m_SettledFrame = 0;
 };

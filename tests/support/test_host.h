@@ -21,7 +21,7 @@ public:
     std::string SystemLanguage() const override { return language; }
     std::uint64_t RandomSeed() const override { return seed; }
     bool IsNetworkReachable() const override { return isOnline; }
-    bool IsRealTime() const override { return false; }
+    bool IsRealTime() const override { return isRealTime; }
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(std::string_view text) override { clipboard = text; }
     void SetTextEntry(bool on) override { isTextEntryOn = on; }
@@ -45,6 +45,8 @@ public:
     std::vector<std::string> alerts;
     int vibrations = 0;
     bool hasQuit = false;
+    /// As a real window, which shows drafts and waits for nothing.
+    bool isRealTime = false;
 
 private:
     std::string m_TemporaryFolder;

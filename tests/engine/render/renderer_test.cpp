@@ -4,11 +4,13 @@
 #include <webp/encode.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/render/gl_window.h"
 #include "engine/render/texture_cache.h"
 #include "engine/runtime.h"
+#include "engine/time/time.h"
 #include "tests/support/test_host.h"
 
 namespace Engine {
@@ -158,8 +160,9 @@ TEST_F(RendererTest, APictureEnlargedForAMomentGoesBackToTheWindowsSize) {
     TextureCache cache;
     const TextureRef texture = TwoTone(64);
     // Frames drawn at that zoom until the copy is of that width, decoding being done on other threads.
-    const auto framesUntil = [&](float zoom, int width) {
+    const auto framesUntil = [&](float zoom, int width, int ticksAPicture = 0) {
         for (int frame = 1; frame <= 1000; ++frame) {
+            if (ticksAPicture > 0) Time::Advance(ticksAPicture);
             cache.BeginFrame(1);
             cache.Request(texture, zoom);
             const int shown = cache.Get(*texture).Size().x;
@@ -173,6 +176,49 @@ TEST_F(RendererTest, APictureEnlargedForAMomentGoesBackToTheWindowsSize) {
     EXPECT_GT(framesUntil(2, 64), 0);
     // A zoom that passes, as a room's when the player moves on, is not kept for good, but a dip does not shrink it.
     EXPECT_GT(framesUntil(1, 32), 60);
+    // Nor, in a room drawn five times a second, for the many seconds that sixty of its pictures take.
+    EXPECT_GT(framesUntil(2, 64), 0);
+    EXPECT_LT(framesUntil(1, 32, Time::kFramesPerSecond / 5), 20);
+}
+
+TEST_F(RendererTest, APictureShownAtTheWindowsSizeIsEnlargedOnlyOnceItStaysEnlarged) {
+    host.isRealTime = true;
+    TextureCache cache;
+    const TextureRef texture = TwoTone(64);
+    // A frame of the game, drawn or not; gives the width drawn.
+    const auto frame = [&](std::optional<float> zoom) {
+        Time::Advance(1);
+        int shown = 0;
+        if (zoom) {
+            cache.BeginFrame(1);
+            cache.Request(texture, *zoom);
+            shown = cache.Get(*texture).Size().x;
+        }
+        cache.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return shown;
+    };
+    for (int i = 0; i < 100 && frame(1) != 32; ++i) {
+    }
+    ASSERT_EQ(frame(1), 32);
+
+    // A room that zooms away as the player leaves it, and is gone once the fade is black.
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(frame(1.5f), 32);
+    cache.BeginFrame(1);
+    for (int i = 0; i < 100; ++i) frame({});
+    EXPECT_FALSE(cache.IsDecoding());
+    EXPECT_EQ(frame(1), 32);
+
+    // A room behind a close-up, which zooms and then stands still: nothing more is drawn, but the copy comes at full
+    // size once the zoom has held, and asks for a picture.
+    for (int i = 0; i < 42; ++i) EXPECT_EQ(frame(1.5f), 32);
+    bool hasImproved = false;
+    for (int i = 0; i < 1000 && !hasImproved; ++i) {
+        frame({});
+        hasImproved = cache.HasImproved();
+    }
+    EXPECT_TRUE(hasImproved);
+    EXPECT_EQ(frame(1.5f), 64);
 }
 
 TEST_F(RendererTest, MasksNestWithEachOtherAndWithClips) {
