@@ -128,6 +128,8 @@ void CutAwayHidden(std::vector<Rect>& pieces, const Hiders& hiders, Counts count
 constexpr float kSnapPixels = 2;
 /// Changed rectangles are kept apart up to this many; more are joined, those that join best first.
 constexpr std::size_t kMostChanges = 32;
+/// How far down or up the list a command may have moved for a change to be found as that command coming or going.
+constexpr std::size_t kMostShifted = 16;
 /// Two changes, overlapping or side by side, are joined into one rectangle when that draws no more than this many
 /// canvas units squared beyond them both; else the newer is cut around the older.
 constexpr float kLeastCutWaste = 48 * 48;
@@ -404,8 +406,7 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
         return IsSameCommand(was, before[i], list, now[j]) &&
                m_Drawn.versions[i] == std::pair{m_Batches[j].textureVersion, m_Batches[j].materialRevision};
     };
-    // What is the same at both ends stands; in between, commands are compared one for one where their counts
-    // agree, and are all new otherwise.
+    // What is the same at both ends stands.
     std::size_t head = 0;
     while (head < before.size() && head < now.size() && same(head, head)) ++head;
     std::size_t tail = 0;
@@ -413,37 +414,91 @@ void ListPainter::FindChanges(const DrawList& list, bool isEmpty) {
            same(before.size() - 1 - tail, now.size() - 1 - tail))
         ++tail;
     const std::size_t oldEnd = before.size() - tail, newEnd = now.size() - tail;
-    // A mask that comes or goes changes what its shapes show, wherever they are.
-    bool isOneForOne = oldEnd == newEnd;
-    for (std::size_t i = head; i < oldEnd && isOneForOne; ++i) isOneForOne = before[i].step == now[i].step;
-    // Commands that moved up or down the list are another's below the first change.
-    m_FirstChanged = isOneForOne ? SIZE_MAX : head;
     m_HiddenChanges.clear();
     std::vector<bool> isSame(newEnd, false);
-    for (std::size_t i = head; i < newEnd && isOneForOne; ++i) isSame[i] = same(i, i);
+    const std::vector<Edit> edits = Align(head, oldEnd, newEnd, same, isSame);
+    // A mask that comes or goes changes what its shapes show, wherever they are; so does one whose commands moved
+    // to another's place. Then all in between is new.
+    const bool isAligned = std::ranges::all_of(edits, [&](const Edit& edit) {
+        return (edit.before == kNone || before[edit.before].step == Step::Draw) &&
+               (edit.now == kNone || now[edit.now].step == Step::Draw);
+    });
+    if (!isAligned) {
+        std::fill(isSame.begin(), isSame.end(), false);
+        m_Edits.clear();
+        for (std::size_t i = head; i < std::max(oldEnd, newEnd); ++i)
+            m_Edits.push_back({i < oldEnd ? i : kNone, i < newEnd ? i : kNone, std::min(i, newEnd)});
+    } else {
+        m_Edits = edits;
+    }
+    // Below a command that came or went, or moved, what a picture of the commands beneath holds is another's.
+    m_FirstChanged = SIZE_MAX;
+    for (const Edit& edit : m_Edits) {
+        if (edit.before == kNone || edit.now == kNone || edit.before != edit.now)
+            m_FirstChanged = std::min(m_FirstChanged, edit.at);
+    }
     // Where a command above stands as it was and is opaque, all beneath it looks as it did, whatever changed there.
     m_StillHiders.clear();
     for (const Hider& hider : m_Hiders) {
         if (hider.batch >= newEnd || isSame[hider.batch]) m_StillHiders.push_back(hider);
     }
     std::ranges::stable_sort(m_StillHiders, std::greater{}, [](const Hider& hider) { return Area(hider.area); });
-    for (std::size_t i = head; i < std::max(oldEnd, newEnd); ++i) {
-        if (i < newEnd && isSame[i]) continue;
-        const std::size_t above = isOneForOne ? i + 1 : newEnd;
+    for (const Edit& edit : m_Edits) {
+        const std::size_t i = edit.before, j = edit.now;
+        // Unaligned, what changed can be hidden only by what stands above all that changed.
+        const std::size_t above = !isAligned ? newEnd : j == kNone ? edit.at : j + 1;
         // A picture that only moved or changed its colour looks different only where it is painted, in both places.
         const Batch* painted =
-            i < oldEnd && i < newEnd && before[i].paint.texture && before[i].paint.texture == now[i].paint.texture &&
-                    m_Batches[i].texture == now[i].paint.texture && before[i].paint.material == now[i].paint.material &&
-                    m_Batches[i].shader == Shader::Plain &&
-                    m_Drawn.versions[i] == std::pair{m_Batches[i].textureVersion, m_Batches[i].materialRevision}
-                ? &m_Batches[i]
+            i != kNone && j != kNone && before[i].paint.texture && before[i].paint.texture == now[j].paint.texture &&
+                    m_Batches[j].texture == now[j].paint.texture && before[i].paint.material == now[j].paint.material &&
+                    m_Batches[j].shader == Shader::Plain &&
+                    m_Drawn.versions[i] == std::pair{m_Batches[j].textureVersion, m_Batches[j].materialRevision}
+                ? &m_Batches[j]
                 : nullptr;
         bool isShown = false;
-        if (i < oldEnd) isShown |= AddChanges(was, before[i], before[i].clip, above, i, painted);
-        if (i < newEnd) isShown |= AddChanges(list, now[i], m_Batches[i].clip, above, i, painted);
-        if (isShown) m_FirstChanged = std::min(m_FirstChanged, i);
+        if (i != kNone) isShown |= AddChanges(was, before[i], before[i].clip, above, edit.at, painted);
+        if (j != kNone) isShown |= AddChanges(list, now[j], m_Batches[j].clip, above, edit.at, painted);
+        if (isShown) m_FirstChanged = std::min(m_FirstChanged, edit.at);
     }
     JoinNeighbours();
+}
+
+template <typename Same>
+std::vector<ListPainter::Edit> ListPainter::Align(std::size_t head, std::size_t oldEnd, std::size_t newEnd,
+                                                  const Same& same, std::vector<bool>& isSame) {
+    // The commands in between are matched in order, each with the nearest one like it: a thing that comes or goes,
+    // such as one form fading into another, leaves those above it as they were. What matches nothing near is a
+    // command changed in its place, or one that came or went.
+    std::vector<Edit> edits;
+    std::size_t i = head, j = head;
+    while (i < oldEnd || j < newEnd) {
+        if (i < oldEnd && j < newEnd && same(i, j)) {
+            isSame[j] = true;
+            ++i, ++j;
+            continue;
+        }
+        std::size_t came = 0, went = 0;
+        for (std::size_t k = 1; k <= kMostShifted && came == 0 && went == 0; ++k) {
+            if (i < oldEnd && j + k < newEnd && same(i, j + k))
+                came = k;
+            else if (j < newEnd && i + k < oldEnd && same(i + k, j))
+                went = k;
+        }
+        if (came > 0) {
+            for (; came > 0; --came, ++j) edits.push_back({kNone, j, j});
+        } else if (went > 0) {
+            for (; went > 0; --went, ++i) edits.push_back({i, kNone, j});
+        } else if (i < oldEnd && j < newEnd) {
+            edits.push_back({i++, j, j});
+            ++j;
+        } else if (i < oldEnd) {
+            edits.push_back({i++, kNone, j});
+        } else {
+            edits.push_back({kNone, j, j});
+            ++j;
+        }
+    }
+    return edits;
 }
 
 void ListPainter::JoinNeighbours() {

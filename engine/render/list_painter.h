@@ -85,12 +85,24 @@ private:
         Rect stale;
     };
 
+    /// A command of the list drawn before (`before`) and of this one (`now`) that differ, or one that went or came
+    /// (the other `kNone`); `at` is where it stands, or would, in this list.
+    struct Edit {
+        std::size_t before = 0, now = 0, at = 0;
+    };
+    static constexpr std::size_t kNone = SIZE_MAX;
+
     Batch Resolve(const DrawList::Command& command) const;
     void Prepare(const DrawList& list);
     /// Draws the prepared list within that part of the stage, its commands from `first` up to `end`; when `isCulled`,
     /// what is hidden there is skipped.
     void DrawWithin(const Rect& area, bool isCulled, std::size_t first = 0, std::size_t end = SIZE_MAX);
     void FindChanges(const DrawList& list, bool isEmpty);
+    /// Matches the commands between the ends that stand, `head` up to `oldEnd` drawn before and `newEnd` now; marks
+    /// in `isSame` those of this list that stand as they were, and gives the rest.
+    template <typename Same>
+    static std::vector<Edit> Align(std::size_t head, std::size_t oldEnd, std::size_t newEnd, const Same& same,
+                                   std::vector<bool>& isSame);
     /// Joins the parts that lie so close that one rectangle holds them with little to spare: a part drawn again costs
     /// a draw of each command in it, whatever its size.
     void JoinNeighbours();
@@ -176,6 +188,7 @@ private:
     /// The first command that differs from the list drawn before where it shows, and those that changed unseen.
     std::size_t m_FirstChanged = 0;
     std::vector<std::pair<std::size_t, Rect>> m_HiddenChanges;
+    std::vector<Edit> m_Edits;
     Under m_Under;
     PaintTally m_Tally;
 };

@@ -393,6 +393,43 @@ TEST_F(RendererTest, APictureThatIsMostlyClearIsDrawnAgainOnlyWhereItIsPainted) 
     }
 }
 
+TEST_F(RendererTest, AFormThatComesOrGoesIsDrawnAgainOnlyWhereItStands) {
+    // One form fading into another beneath a stage-wide veil and a board, while a mark above them all moves: the new
+    // form's command comes into the list and the old one's leaves it, which moves every command above them up or down
+    // the list.
+    const Rect oldForm = Rect::Around({-300, 0}, {80, 80}), newForm = Rect::Around({-300, 20}, {60, 100});
+    Renderer whole(Renderer::Redraw::Whole);
+    for (const bool isKept : {false, true}) {
+        SCOPED_TRACE(isKept ? "in the window" : "in a stage picture");
+        renderer.SetWindowKept(isKept);
+        renderer.ForgetDrawn();
+        // Each of its own picture, so that the list keeps them apart.
+        std::vector<TextureRef> pictures;
+        for (int i = 0; i < 7; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
+        const auto build = [&](float oldAlpha, float newAlpha, float markX) {
+            list.Clear();
+            list.AddQuad({pictures[0]}, {}, kStageRect, kGrey);
+            if (oldAlpha > 0) list.AddQuad({pictures[1]}, {}, oldForm, kRed.WithAlpha(oldAlpha));
+            if (newAlpha > 0) list.AddQuad({pictures[2]}, {}, newForm, kGreen.WithAlpha(newAlpha));
+            list.AddQuad({pictures[3]}, {}, Rect::Around({200, 0}, {40, 40}), kBlue);
+            list.AddQuad({pictures[4]}, {}, kStageRect, kBlack.WithAlpha(.4f));
+            list.AddQuad({pictures[5]}, {}, Rect::Around({300, 100}, {200, 200}), kWhite);
+            list.AddQuad({pictures[6]}, {}, Rect::Around({markX, -200}, {20, 20}), kRed);
+        };
+        const std::pair<float, float> steps[] = {{1, 0}, {1, .3f}, {.5f, .6f}, {0, 1}, {.4f, 1}};
+        for (std::size_t step = 0; step < std::size(steps); ++step) {
+            build(steps[step].first, steps[step].second, 10.f * step);
+            ExpectAsIfWhole(whole, "the forms fade into each other");
+            if (step == 0) continue;
+            float area = 0;
+            for (const Rect& part : renderer.DrawnAgain()) area += part.Size().x * part.Size().y;
+            // Both forms and the mark's two places, with a margin; never the veil across the stage.
+            const Rect both = oldForm.Including(newForm.min).Including(newForm.max);
+            EXPECT_LT(area, 2 * (both.Size().x * both.Size().y + 30 * 20)) << "step " << step;
+        }
+    }
+}
+
 TEST_F(RendererTest, ARoomUnderAnOpaqueCoverShowsWhenTheCoverGoes) {
     // A cut scene over a room: an opaque picture across the stage, its own colour changing once and then its rain
     // falling, so that what stands beneath the changes, the room, is kept in a picture of its own. When it fades and
