@@ -128,20 +128,12 @@ TEST_F(Chapter1Part1, ThePromptToSlideAsksForFewerPicturesUnderACloseUp) {
     game.PrepareSave("Hollowmere_Mission1", save);
     game.OpenChapter(1);
     ASSERT_TRUE(game.IsShown("SlideTip/Finger"));
-    const auto picturesIn2s = [&] {
-        Runtime::Current().TakeRedrawRequest();
-        int pictures = 0;
-        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
-            game.Step();
-            pictures += Runtime::Current().TakeRedrawRequest();
-        }
-        return pictures;
-    };
-    const int shown = picturesIn2s();
+    const auto picturesIn2s = [&] { return std::ssize(game.FramesDrawn(2 * Time::kFramesPerSecond)); };
+    const auto shown = picturesIn2s();
     game.Get<PopBase>("LiftLock")->Btn_Open();
     game.Wait(1.5s);
     ASSERT_EQ(game.Get<PopBase>("LiftLock"), PopMgr::Instance().GetTopPop());
-    const int covered = picturesIn2s();
+    const auto covered = picturesIn2s();
     game.CloseCloseUp();
     // 15 a second in the corridor, 5 under the close-up; the lights' flicker adds a few to either.
     EXPECT_GE(shown, 28);

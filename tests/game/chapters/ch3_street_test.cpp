@@ -78,22 +78,14 @@ TEST_F(Corner, BramTakesTheItemInHandAndIsDoneWithIt) {
 // comes back.
 TEST_F(Corner, AFanSlidOffTheStageAsksForHardlyAnyPictures) {
     Node* fan = game.Find("Room/Fan");
-    const auto pictures = [&] {
-        Runtime::Current().TakeRedrawRequest();
-        int drawn = 0;
-        for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
-            game.Step();
-            drawn += Runtime::Current().TakeRedrawRequest();
-        }
-        return drawn;
-    };
+    const auto pictures = [&] { return std::ssize(game.FramesDrawn(2 * Time::kFramesPerSecond)); };
     const Vec2 seen = fan->AnchoredPosition();
     game.Wait(1s);
-    const int whileSeen = pictures();
+    const auto whileSeen = pictures();
     fan->SetAnchoredPosition({-1000, seen.y});
     game.Step();
     const float before = fan->Rotation();
-    const int whileUnseen = pictures();
+    const auto whileUnseen = pictures();
     EXPECT_GE(whileSeen, 18) << "ten pictures a second, with Bram's breath";
     EXPECT_LE(whileUnseen, 2);
     fan->SetAnchoredPosition(seen);
