@@ -279,9 +279,7 @@ void ListPainter::DrawParts(std::size_t under) {
             Scissor(m_Changes[part]);
             if (isCopied) {
                 CopyUnder();
-                const Vec2 covered = m_Changes[part].Size() * Vec2(m_Viewport.size) / kStageSize;
-                ++m_Tally.draws;
-                m_Tally.pixels += static_cast<std::uint64_t>(covered.x * covered.y);
+                Tally(m_Changes[part]);
             } else {
                 glClearColor(0, 0, 0, 1);
                 glClear(GL_COLOR_BUFFER_BIT);
@@ -858,6 +856,12 @@ void ListPainter::BindTarget() {
     glViewport(m_Viewport.origin.x, m_Viewport.origin.y, m_Viewport.size.x, m_Viewport.size.y);
 }
 
+void ListPainter::Tally(const Rect& covered) {
+    const Vec2 pixels = covered.Size() * Vec2(m_Viewport.size) / kStageSize;
+    ++m_Tally.draws;
+    m_Tally.pixels += static_cast<std::uint64_t>(std::max(0.f, pixels.x) * std::max(0.f, pixels.y));
+}
+
 void ListPainter::Scissor(const Rect& rect) const {
     const auto toPixel = [&](Vec2 point) {
         return Int2((point / kStageSize + .5f) * Vec2(m_Viewport.size) + .5f) + m_Viewport.origin;
@@ -870,9 +874,7 @@ void ListPainter::DrawBatch(const Batch& batch, const Rect& within) {
     const Rect clip = batch.clip.Intersection(m_Masks.empty() ? m_Area : m_Masks.back().bounds).Intersection(within);
     if (!clip.Overlaps(batch.command->bounds)) return;
     Scissor(clip);
-    const Vec2 covered = clip.Intersection(batch.command->bounds).Size() * Vec2(m_Viewport.size) / kStageSize;
-    ++m_Tally.draws;
-    m_Tally.pixels += static_cast<std::uint64_t>(std::max(0.f, covered.x) * std::max(0.f, covered.y));
+    Tally(clip.Intersection(batch.command->bounds));
 
     // A mask's own shape is cut by the mask around it.
     const std::size_t cuttingMasks = m_Masks.size() - (!m_Masks.empty() && m_Masks.back().isBeingShaped);

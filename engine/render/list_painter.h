@@ -151,6 +151,8 @@ private:
     void BeginMask(std::size_t batch);
     void BindTarget();
     void Scissor(const Rect& rect) const;
+    /// Counts a draw or copy over that part of the stage.
+    void Tally(const Rect& covered);
     void DrawBatch(const Batch& batch, const Rect& within = kStageRect);
     void UseProgram(const Batch& batch, bool isMasked);
 
