@@ -66,6 +66,8 @@ void AskForScreenshot(int /*signal*/) {
     isScreenshotAsked = 1;
 }
 
+}  // namespace
+
 void RequireArchives() {
     const ArchiveRef index = Assets::LoadArchive(Assets::PathOf(ArchiveFormat::kPlatform));
     const std::optional<ArchiveManifest> manifest = index ? ArchiveManifest::From(*index) : std::nullopt;
@@ -74,8 +76,6 @@ void RequireArchives() {
     for (const std::string& name : manifest->Archives()) RequireArchive(name);
     RequireArchive(ArchiveFormat::kResources);
 }
-
-}  // namespace
 
 Application::Application(const std::string& title)
     : m_Window(title, Int2(kStageSize), GlWindow::Kind::Resizable),

@@ -61,6 +61,9 @@ private:
     bool m_WasStill = false;
 };
 
+/// Throws `std::runtime_error`, with a message for the player, when an archive of the game is missing or damaged.
+void RequireArchives();
+
 /// Runs a program's whole life: opens the window, makes sure that the archives are there, calls `start` and runs to
 /// the end. Gives the exit status, after printing what went wrong.
 int RunApplication(const std::string& title, const Engine::Action& start);

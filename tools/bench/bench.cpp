@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -109,12 +110,29 @@ void Print(std::string_view figure, const Worst& worst, double limit, std::strin
 
 class Bench {
 public:
+    /// Starts the game as its own program does.
     Bench() {
+        Desktop::RequireArchives();
         Desktop::InstallPhone();
         Launch();
     }
 
     void DrawFirstFrame() { m_App.Step(); }
+
+    /// The title as the game starts, tapped in the first picture that shows it, past the logo; gives how long it took
+    /// the game to begin.
+    double TapTitleAtLaunch() {
+        const SteadyClock::time_point started = SteadyClock::now();
+        for (bool hasDrawn = false; !(hasDrawn && Window_Start::FindWindow());) {
+            if (SteadyClock::now() - started > std::chrono::seconds(30)) return 1e9;
+            const int before = m_DrawnFrames;
+            Play(1);
+            hasDrawn = m_DrawnFrames > before;
+        }
+        return TapTitle();
+    }
+
+    void NoteFirstTap(double milliseconds, std::string_view where) { m_FirstTap.Note(milliseconds, where); }
 
     void Run() {
         while (GameManager::Instance().GetStage() != GameManager::Stage::Running) Play(1);
@@ -177,6 +195,11 @@ private:
         GameManager::Instance().BackToStart();
         while (!m_App.Step()) {
         }
+        m_FirstTap.Note(TapTitle(), "title after a chapter");
+    }
+
+    /// Taps the title just drawn; gives how long until the game began, its entrance finished.
+    double TapTitle() {
         const SteadyClock::time_point shown = SteadyClock::now();
         Click({0, -150});
         const Node* title = Window_Start::FindWindow()->GetNode()->Find("Title");
@@ -184,7 +207,7 @@ private:
             return !title->Find("EntranceTap")->IsActive() && !title->Find("Prompt")->IsActive();
         };
         for (int frame = 0; frame < 10 * kSecond && !hasBegun(); ++frame) Play(1);
-        m_FirstTap.Note(hasBegun() ? Milliseconds(SteadyClock::now() - shown).count() : 1e9, "title");
+        return hasBegun() ? Milliseconds(SteadyClock::now() - shown).count() : 1e9;
     }
 
     /// Presses and lets go at a point of the stage, through the window's own events.
@@ -257,6 +280,7 @@ private:
             MeasureOpening(name, [&pop = pop] { pop->Btn_Open(); });
             Hurry();
             MeasureProcessorUse(name);
+            MeasureResident(name);
             PopMgr::Instance().CloseAllPop();
             BagPopMgr::Instance().CloseAllPop();
             Hurry();
@@ -278,6 +302,7 @@ private:
             MeasureOpening(name, [&name] { PopMgr::Instance().OpenBagPop(name); });
             Hurry();
             MeasureProcessorUse(name);
+            MeasureResident(name);
             PopMgr::Instance().CloseAllPop();
             Hurry();
         }
@@ -315,6 +340,13 @@ private:
         if (m_IsTellingEach)
             fmt::print(stderr, "{:<28} frame {:.2f} ms, logic {:.2f} ms (99th percentiles), {:.1f} MiB resident\n",
                        name, frame, Percentile99(times), resident);
+    }
+
+    /// A close-up holds its own pictures beside its room's.
+    void MeasureResident(std::string_view name) {
+        const double resident = ResidentMiB();
+        m_Resident.Note(resident, name);
+        if (m_IsTellingEach) fmt::print(stderr, "{:<28} {:.1f} MiB resident\n", name, resident);
     }
 
     void OpenWindows() {
@@ -409,19 +441,47 @@ double MeasureStart() {
     return times[2];
 }
 
+/// The first tap on the title of a fresh process, past its logo; the middle one of three tries.
+double MeasureFirstTapAtLaunch() {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<double> times;
+    for (int run = 0; run < 3; ++run) {
+        // Saves of its own, as a new player's: the tap begins a game, which the tour must not go on from.
+        std::string saves = std::filesystem::temp_directory_path() / "hollowmere-tap-XXXXXX";
+        double time = 1e9;
+        if (mkdtemp(saves.data())) {
+            FILE* child = popen(fmt::format("XDG_DATA_HOME='{}' '{}' --first-tap", saves, program).c_str(), "r");
+            if (child && std::fscanf(child, "%lf", &time) != 1) time = 1e9;
+            if (child) pclose(child);
+            std::filesystem::remove_all(saves);
+        }
+        times.push_back(time);
+    }
+    std::ranges::sort(times);
+    return times[1];
+}
+
 }  // namespace
 
-int main(int argc, char**) {
+int main(int argc, char** argv) {
     SetConsoleLogLevel(LogLevel::Error);
     if (argc > 1) {
         Bench bench;
-        bench.DrawFirstFrame();
+        if (std::string_view(argv[1]) == "--first-tap") {
+            fmt::print("{}\n", bench.TapTitleAtLaunch());
+            std::fflush(stdout);
+        } else {
+            bench.DrawFirstFrame();
+        }
         _exit(0);
     }
     std::string saves = std::filesystem::temp_directory_path() / "hollowmere-bench-XXXXXX";
     if (!mkdtemp(saves.data())) return 1;
     setenv("XDG_DATA_HOME", saves.c_str(), 1);
     Print("start to the first drawn frame", {MeasureStart()}, 300, "ms");
-    Bench().Run();
+    const double tapAtLaunch = MeasureFirstTapAtLaunch();
+    Bench bench;
+    bench.NoteFirstTap(tapAtLaunch, "title at launch");
+    bench.Run();
     std::filesystem::remove_all(saves);
 }
