@@ -28,6 +28,8 @@ constexpr float kSlideInSeconds = 1;
 constexpr float kHoldSeconds = 2;
 constexpr float kSlideOutSeconds = 0.3f;
 constexpr float kDismissSeconds = 0.2f;
+/// How long the banner takes to glide to a new dock, once it has slid in or while it slides.
+constexpr float kGlideSeconds = 0.25f;
 /// From the bottom, and from the top where the home's buttons take the bottom (below its gold, unless the dossier lies
 /// over them) or where a room's way out stands under the bottom dock (below the message along the top). Over a
 /// dialogue's page, so far above it.
@@ -85,6 +87,8 @@ void AchievementBanner::Dismiss() {
 
 void AchievementBanner::ShowNext() {
     m_AchievementTweener.Kill();
+    m_GlideX.Kill();
+    m_GlideY.Kill();
     m_IsWaiting = false;
     SetActive(false);
     if (!m_AchievementList.empty()) m_AchievementList.pop_front();
@@ -98,7 +102,9 @@ void AchievementBanner::SlideIn() {
     m_AchievementText->SetText(m_AchievementList.front().content);
     Node* node = GetNode();
     node->SetActive(true);
-    node->SetAnchoredPosition({-node->Size().x, DockY()});
+    m_GlideY.Kill();
+    m_DockedY = DockY();
+    node->SetAnchoredPosition({-node->Size().x, m_DockedY});
     m_IsWaiting = MeetsACloseUp();
     if (!m_IsWaiting) StartSlide();
 }
@@ -107,8 +113,9 @@ void AchievementBanner::StartSlide() {
     m_IsWaiting = false;
     SoundManager::Instance().PlayEffect("WindowOpen");
     Node* node = GetNode();
+    m_DockedX = DockX();
     m_AchievementTweener = Sequence::Create(this)
-                               .Append(Tweens::MoveX(node, DockX(), kSlideInSeconds))
+                               .Append(Tweens::MoveX(node, m_DockedX, kSlideInSeconds))
                                .AppendCallback([this] { m_IsDocked = true; })
                                .AppendInterval(kHoldSeconds)
                                .OnComplete([this] { SlideOut(kSlideOutSeconds); });
@@ -198,18 +205,33 @@ bool AchievementBanner::MeetsACloseUp() const {
 }
 
 void AchievementBanner::OnUpdate() {
-    // A window that opens or closes under the banner may bring the home's buttons to where it is.
+    // A window that opens or closes under the banner may bring the home's buttons to where it is, and over a dialogue a
+    // speaker's change moves the place that hides nothing: in sight the banner glides there, out of sight it goes at
+    // once, and so it does out of the way of a message that comes along the top where it stands. Across, it follows
+    // only once it has slid in.
     Node* node = GetNode();
-    if (const float y = DockY(); node->AnchoredPosition().y != y)
-        node->SetAnchoredPosition({node->AnchoredPosition().x, y});
-    if (const float x = DockX(); m_IsDocked && !m_IsLeaving && node->AnchoredPosition().x != x)
-        node->SetAnchoredPosition({x, node->AnchoredPosition().y});
+    if (const float y = DockY(); y != m_DockedY) {
+        m_DockedY = y;
+        m_GlideY.Kill();
+        const bool coversTheMessage =
+            m_TopBar && m_TopBar->IsActiveInTree() && node->CanvasBounds().Overlaps(m_TopBar->CanvasBounds());
+        if (m_IsWaiting || coversTheMessage)
+            node->SetAnchoredPosition({node->AnchoredPosition().x, y});
+        else
+            m_GlideY = Tweens::MoveY(node, y, kGlideSeconds).SetEase(Ease::InOutSine);
+    }
+    if (const float x = DockX(); m_IsDocked && !m_IsLeaving && x != m_DockedX) {
+        m_DockedX = x;
+        m_GlideX.Kill();
+        m_GlideX = Tweens::MoveX(node, x, kGlideSeconds).SetEase(Ease::InOutSine);
+    }
     // A close-up that opens where the banner stands sends it back out of sight, to come again whole once there is
     // room; the news that waits comes as soon as there is.
     if (m_IsLeaving || m_AchievementList.empty()) return;
     if (m_IsWaiting && !MeetsACloseUp()) return StartSlide();
     if (!m_IsWaiting && MeetsACloseUp()) {
         m_AchievementTweener.Kill();
+        m_GlideX.Kill();
         node->SetAnchoredPosition({-node->Size().x, node->AnchoredPosition().y});
         m_IsWaiting = true;
         m_IsDocked = false;
@@ -227,6 +249,7 @@ void AchievementBanner::SlideOut(float seconds) {
     m_IsWaiting = false;
     SoundManager::Instance().PlayEffect("WindowClose");
     m_AchievementTweener.Kill();
+    m_GlideX.Kill();
     m_AchievementTweener = Tweens::MoveX(this, -GetNode()->Size().x, seconds).OnComplete([this] { ShowNext(); });
 }
 

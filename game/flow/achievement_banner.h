@@ -23,7 +23,8 @@ struct AchievementTitle {
 /// The label that slides in from the left edge with news of an achievement, a clue or an activity, one at a time. In a
 /// room, or over the dossier, it docks at the bottom; below the top where an arrow out of the room stands at the
 /// bottom. It never lies on a close-up's frame: news that would waits out of sight until there is room for it. Over a
-/// dialogue it stands where it hides no figure, answer or button: above the page, or else at the top.
+/// dialogue it stands where it hides no figure, answer or button: above the page, or else at the top. When what it must
+/// keep clear of moves, it glides to its new place.
 class AchievementBanner : public Component {
 public:
     static void Describe(Type<AchievementBanner>& type);
@@ -64,6 +65,9 @@ private:
 
     std::deque<AchievementTitle> m_AchievementList;  ///< the first is on screen
     Tween m_AchievementTweener;
+    /// Its glides to a dock that moved, and the dock each heads for: the last one it was sent to.
+    Tween m_GlideX, m_GlideY;
+    float m_DockedX = 0, m_DockedY = 0;
     bool m_IsLeaving = false;
     bool m_IsWaiting = false;  ///< the first news is ready, out of sight, for room to show
     bool m_IsDocked = false;   ///< it has slid in and holds its place, which follows what opens under it

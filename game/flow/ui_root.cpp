@@ -145,6 +145,7 @@ void UIRoot::Init() {
     FitScreen();
     InitFades();
     InitToast();
+    m_TopTextSize = m_TopText->FontSize();
     m_Guide->Init();
 }
 

@@ -165,8 +165,9 @@ private:
     void InitToast();
     void ShowTopBar(std::string_view text, float seconds);
     void PlaceTopBar();
-    /// How far below the stage's top edge the bar hangs, which a tall close-up's frame may raise and tighten.
-    float RiseOverATallFrame();
+    /// How far below the stage's top edge the bar hangs, which a tall close-up's frame may raise and tighten; over the
+    /// tallest, words that would still reach the frame spread as wide as `widest` and come smaller.
+    float RiseOverATallFrame(float widest);
     void ResetFades();
     void ResetEffects();
     void FadeCoverIn(float t, Action whenBlack);
@@ -181,6 +182,7 @@ private:
     Image* m_LoadingSign = nullptr;
     Image* m_TopMaskBg = nullptr;
     Text* m_TopText = nullptr;
+    float m_TopTextSize = 0;  ///< the bar's words as the data sets them, which a tall close-up may make smaller
     std::optional<Rect> m_TopBarClearOf;
     Image* m_FloatingBg = nullptr;
     Text* m_FloatingText = nullptr;

@@ -38,7 +38,12 @@ constexpr float kTopBarDrop = 12, kHighestTopBarDrop = 4, kTightestTopBarMargin 
 /// Over a close-up the bar keeps this far from its close button (and over a dialogue from its skip button), and never
 /// reaches into the HUD's column.
 constexpr float kCloseButtonGap = 8;
-constexpr float kHudColumnRight = -kStageSize.x / 2 + 100;
+constexpr float kHudColumnWidth = 100;
+constexpr float kHudColumnRight = -kStageSize.x / 2 + kHudColumnWidth;
+/// A remark of three lines or more leaves too little of the tallest frame in sight: over it the words spread across
+/// the whole top, from the HUD's column to the bag's, and come smaller, as far as this, until they keep clear of it.
+constexpr float kWidestOverAFrame = kStageSize.x - 2 * kHudColumnWidth - kTopBarMargin.x;
+constexpr float kSmallestTopBarText = 16;
 
 /// Narrows a wrapped message as far as it keeps its number of lines, so that the lines come out even and none holds
 /// a lone word.
@@ -100,8 +105,9 @@ void UIRoot::KeepTopBarClearOf(std::optional<Rect> closeButton) {
 void UIRoot::PlaceTopBar() {
     Node* bar = m_TopMaskBg->GetNode();
     const std::string text = m_TopText->GetText();
+    if (m_TopTextSize > 0) m_TopText->SetFontSize(m_TopTextSize);
     ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin, kWidestTopBar);
-    float drop = RiseOverATallFrame();
+    float drop = RiseOverATallFrame(kWidestOverAFrame);
     std::vector<Rect> buttons;
     if (m_TopBarClearOf) buttons.push_back(*m_TopBarClearOf);
     if (m_breakButton->IsActiveInTree()) buttons.push_back(m_breakButton->CanvasBounds());
@@ -120,8 +126,9 @@ void UIRoot::PlaceTopBar() {
         const float right = *leftmost - kCloseButtonGap;
         const float room = right - kHudColumnRight;
         if (bar->Size().x > room) {
+            if (m_TopTextSize > 0) m_TopText->SetFontSize(m_TopTextSize);
             ShowOnPlate(m_TopText, text, m_TopMaskBg, kTopBarMargin, room - kTopBarMargin.x);
-            drop = RiseOverATallFrame();
+            drop = RiseOverATallFrame(room - kTopBarMargin.x);
         }
         centre = std::max(right - bar->Size().x / 2, kHudColumnRight + bar->Size().x / 2);
         if (covered(centre)) centre = 0;  // a button further left than the HUD's column leaves the bar where it was
@@ -129,20 +136,35 @@ void UIRoot::PlaceTopBar() {
     bar->SetAnchoredPosition({centre, -drop});
 }
 
-float UIRoot::RiseOverATallFrame() {
+float UIRoot::RiseOverATallFrame(float widest) {
     const std::optional<Rect> frame = m_TopBarClearOf ? PopMgr::Instance().FrameBounds() : std::nullopt;
     if (!frame) return kTopBarDrop;
     Node* bar = m_TopMaskBg->GetNode();
-    float shortBy = frame->max.y + kCloseButtonGap - (bar->Parent()->Size().y / 2 - kTopBarDrop - bar->Size().y);
+    // From the stage's top edge down to the gap that the frame keeps clear.
+    const float room = bar->Parent()->Size().y / 2 - frame->max.y - kCloseButtonGap;
+    float shortBy = kTopBarDrop + bar->Size().y - room;
     if (shortBy <= 0) return kTopBarDrop;
     const float rise = std::min(shortBy, kTopBarDrop - kHighestTopBarDrop);
+    const float drop = kTopBarDrop - rise;
     shortBy -= rise;
-    if (shortBy > 0) {
-        const float margin = std::max(kTightestTopBarMargin, kTopBarMargin.y - shortBy);
-        const Vec2 words = m_TopText->GetNode()->Size();
-        bar->SetSize({bar->Size().x, words.y + margin});
+    if (shortBy <= 0) return drop;
+
+    // What the bar may take for its words and its padding, tightened, below the highest it hangs.
+    const float height = room - drop;
+    if (m_TopText->GetNode()->Size().y + kTightestTopBarMargin > height) {
+        const std::string text = m_TopText->GetText();
+        for (float size = m_TopText->FontSize(); size > kSmallestTopBarText; --size) {
+            ShowOnPlate(m_TopText, text, m_TopMaskBg, {kTopBarMargin.x, kTightestTopBarMargin}, widest);
+            if (bar->Size().y <= height) break;
+            m_TopText->SetFontSize(size - 1);
+        }
+        if (bar->Size().y > height)
+            ShowOnPlate(m_TopText, text, m_TopMaskBg, {kTopBarMargin.x, kTightestTopBarMargin}, widest);
     }
-    return kTopBarDrop - rise;
+    const Vec2 words = m_TopText->GetNode()->Size();
+    const float margin = std::clamp(height - words.y, kTightestTopBarMargin, kTopBarMargin.y);
+    bar->SetSize({bar->Size().x, words.y + margin});
+    return drop;
 }
 
 void UIRoot::HideTopText() {

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 
 #include "core/assets/asset_bundle_manager.h"
 #include "core/sdk/event_center.h"
 #include "engine/assets/sprite.h"
+#include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/mission_manager.h"
@@ -127,25 +130,44 @@ constexpr const char* kTwoLineRemark =
 
 // The close button rides on the frame's corner, and a tall close-up would take that corner under the message bar. A
 // long remark in the bar leaves every close-up's frame in sight below it, with the same gap: the frame comes down as
-// far as the stage lets it, and the bar rises and tightens over the tallest.
+// far as the stage lets it, and the bar rises and tightens over the tallest. Three lines and more spread across the
+// top and come smaller until they keep the same gap, and the next remark over a low close-up is its usual size.
 TEST(Pops, KeepTheirTopAndCloseButtonOutOfTheMessageBar) {
     GameHarness game;
     game.OpenFixture(CloseUpsOverARoom(
         {{"Low", {600, 400}}, {"Tall", {720, 480}}, {"Taller", {700, 520}}, {"Tallest", {760, 520}}}));
     constexpr float kBarBottom = 320 - 96;
+    constexpr float kHudColumnRight = -568 + 100;
+    // The longest remarks of the game, in two scripts.
+    const std::vector<std::string> remarks{
+        kTwoLineRemark,
+        "A midwife’s cassette from the wreck, labelled “Stops”. Her voice counts nine stops, a minute each, the coat "
+        "first; the last thing on it is her shout through the cab: “Go on, you’re expected.”",
+        "残骸から出た助産師のカセット。ラベルは「停留所」。あの子の声が九つの停留所を一分ずつ数える。最初はコート。最後"
+        "は運転席越しの叫び。「行って。待ってる人がいるでしょ」。"};
+    const float usualSize = game.Find("TopText")->Get<Text>()->FontSize();
     for (const char* pop : {"Low", "Tall", "Taller", "Tallest", "Low"}) {
         SCOPED_TRACE(pop);
         game.Get<PopBase>(pop)->Btn_Open();
         game.Wait(1s);
         const Rect frame = game.Find("PopFrame")->CanvasBounds();
         const Rect button = game.Find("PopClose")->CanvasBounds();
-        UIRoot::Instance().ShowTopText(kTwoLineRemark);
-        const Rect bar = game.Find("TopBar")->CanvasBounds();
-        const Rect words = game.Find("TopText")->CanvasBounds();
-        EXPECT_GE(bar.min.y, game.Find(pop)->CanvasBounds().max.y - 0.5f);
-        EXPECT_GE(bar.min.y, frame.max.y + 7.5f) << "the same gap above every frame";
-        EXPECT_LE(bar.max.y, 320) << "on the stage";
-        EXPECT_TRUE(bar.Contains(words.min) && bar.Contains(words.max)) << "the lines stay on the bar";
+        for (const std::string& remark : remarks) {
+            SCOPED_TRACE(remark);
+            UIRoot::Instance().ShowTopText(remark);
+            const Rect bar = game.Find("TopBar")->CanvasBounds();
+            const Rect words = game.Find("TopText")->CanvasBounds();
+            EXPECT_GE(bar.min.y, game.Find(pop)->CanvasBounds().max.y - 0.5f);
+            EXPECT_GE(bar.min.y, frame.max.y + 7.5f) << "the same gap above every frame";
+            EXPECT_LE(bar.max.y, 320) << "on the stage";
+            EXPECT_GE(bar.min.x, kHudColumnRight - 0.5f) << "clear of the HUD's column";
+            EXPECT_LE(bar.max.x, -kHudColumnRight + 0.5f) << "and of the bag's";
+            EXPECT_TRUE(bar.Contains(words.min) && bar.Contains(words.max)) << "the lines stay on the bar";
+            EXPECT_FALSE(bar.Overlaps(button));
+            if (std::string_view(pop) == "Low" && remark == kTwoLineRemark) {
+                EXPECT_EQ(game.Find("TopText")->Get<Text>()->FontSize(), usualSize) << "two lines keep their size";
+            }
+        }
         EXPECT_GE(frame.min.y, -320.5f);
         EXPECT_LE(button.max.y, kBarBottom + 0.5f);
         EXPECT_GE(button.max.x, frame.max.x - button.Size().x) << "it stays in the frame's right corner";

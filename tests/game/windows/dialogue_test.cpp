@@ -333,6 +333,33 @@ TEST_F(Dialogue, NewsHidesNoFigureAnswerOrButton) {
     clear("over the answers");
 }
 
+// When the other speaker's figure takes the place where the news stands, the news glides to its new place, drawn at
+// every frame on the way, rather than jumping there.
+TEST_F(Dialogue, NewsGlidesToTheNewPlaceASpeakersChangeGivesIt) {
+    Open();
+    Window_Chat::StartChat("Shed_Hello");
+    game.Wait(1s);
+    UIRoot::Instance().ShowAchievement("New clue", "The photograph");
+    game.Wait(1.1s);
+    const Node* banner = game.Find("Banner");
+    const Vec2 from = banner->AnchoredPosition();
+    for (int frame = 0; frame < 120 && banner->AnchoredPosition() == from; ++frame) {
+        if (game.CanTap("Window_Chat/Tap"))
+            game.Tap("Window_Chat/Tap");
+        else
+            game.Step();
+    }
+    ASSERT_NE(banner->AnchoredPosition(), from) << "the second speaker sends the news elsewhere";
+    const std::vector<int> drawn = game.FramesDrawn(6);
+    const Vec2 between = banner->AnchoredPosition();
+    game.Wait(0.5s);
+    const Vec2 to = banner->AnchoredPosition();
+    EXPECT_GT(Distance(from, between), 2.f) << "on its way";
+    EXPECT_GT(Distance(between, to), 2.f) << "not there yet";
+    EXPECT_NEAR(Distance(from, between) + Distance(between, to), Distance(from, to), 1.f) << "on the way there";
+    EXPECT_EQ(drawn.size(), 6u) << "drawn at every frame";
+}
+
 // A long remark at the top keeps clear of the dialogue's skip button, in every script, and goes back to the middle
 // once the button has gone.
 TEST_F(Dialogue, ARemarkAtTheTopLeavesTheSkipButtonClear) {
