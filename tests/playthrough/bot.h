@@ -175,9 +175,13 @@ void SlideBlocks(Bot& bot, const Lock& lock) {
     }
 }
 
-/// Taps the lock's triggers by their numbers, in turn.
+/// Taps the lock's triggers by their numbers, in turn, until it opens: a board with more than one way out may open
+/// before the last tap, and an open lock may put its triggers away.
 inline void TapTriggers(Bot& bot, const Hollowmere::LockBase& lock, const std::vector<int>& triggers) {
-    for (const int trigger : triggers) bot.Touch(lock.m_Triggers[trigger]);
+    for (const int trigger : triggers) {
+        if (!lock.IsPlayable()) return;
+        bot.Touch(lock.m_Triggers[trigger]);
+    }
 }
 
 }  // namespace Playthrough
