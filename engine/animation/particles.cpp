@@ -1,5 +1,7 @@
 #include "engine/animation/particles.h"
 
+#include <map>
+
 #include "engine/assets/sprite.h"
 #include "engine/base/random.h"
 #include "engine/render/draw_list.h"
@@ -35,7 +37,15 @@ struct DotPicture {
     /// Of the quad whose disc has a diameter of 1.
     static constexpr float kQuadSide = kSide / (2 * kRadius);
 
-    TextureRef texture = [] {
+    /// One copy for each pace of drawing. Streams that share a copy are drawn as one command, which changes wherever
+    /// any of them does: a far drift stepped in every other picture of a near one would be drawn again with it in each.
+    const TextureRef& For(float drawRate) {
+        TextureRef& copy = copies[drawRate];
+        if (!copy) copy = Texture::FromPixels(Dot());
+        return copy;
+    }
+
+    static Bitmap Dot() {
         Bitmap dot({kSide, kSide});
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
@@ -44,8 +54,10 @@ struct DotPicture {
                 dot.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(alpha * 255 + .5f)};
             }
         }
-        return Texture::FromPixels(std::move(dot));
-    }();
+        return dot;
+    }
+
+    std::map<float, TextureRef> copies;
 };
 
 }  // namespace
@@ -111,11 +123,15 @@ void Particles::Clear() {
     Redraw();
 }
 
-void Particles::OnUpdate() {
-    if (!IsPlaying() || Time::Delta() <= 0) return;
+float Particles::DrawRate() const {
     // What streams on for ever, such as rain or snow, is a loop of its own; a burst or a spell is the player's.
     const bool isEndless = m_Rate > 0 && m_Duration <= 0;
-    const float drawRate = m_DrawRate > 0 ? m_DrawRate : isEndless ? kEndlessDrawRate : 0;
+    return m_DrawRate > 0 ? m_DrawRate : isEndless ? kEndlessDrawRate : 0;
+}
+
+void Particles::OnUpdate() {
+    if (!IsPlaying() || Time::Delta() <= 0) return;
+    const float drawRate = DrawRate();
     Step(Time::Delta());
     // Its last flake's end is shown at once.
     if (IsPlaying() && !m_Pace.IsDue(drawRate)) return;
@@ -163,6 +179,7 @@ void Particles::Step(float seconds) {
 
 void Particles::Draw(const DrawContext& context) const {
     Paint paint{nullptr, GetMaterial(), m_IsAdditive ? Blend::Additive : Blend::Normal, GetNode()->LocalRect()};
+    const TextureRef& dot = Global<DotPicture>().For(DrawRate());
     for (const Particle& particle : m_Shown) {
         const float fraction = particle.age / particle.life;
         const Color color = context.color * ColorAt(m_Colors, fraction);
@@ -170,7 +187,7 @@ void Particles::Draw(const DrawContext& context) const {
         const float sway = m_Sway * std::sin(Radians(particle.swayPhase + particle.age * kSwayDegreesPerSecond));
         const Affine toCanvas = context.toCanvas * Affine{axis, {-axis.y, axis.x}, particle.position + Vec2(sway, 0)};
         const Sprite* sprite = m_Sprites.empty() ? nullptr : m_Sprites[particle.picture].get();
-        paint.texture = sprite ? sprite->texture : Global<DotPicture>().texture;
+        paint.texture = sprite ? sprite->texture : dot;
         context.list.AddQuad(
             paint, toCanvas,
             Rect::Around(Vec2(0), sprite ? sprite->size / sprite->size.x : Vec2(DotPicture::kQuadSide)), color);

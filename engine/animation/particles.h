@@ -38,6 +38,8 @@ private:
         int picture;
     };
 
+    /// Pictures a second that its drift is drawn at; 0 for every frame.
+    float DrawRate() const;
     void Emit(int count);
     void Step(float seconds);
 

@@ -72,9 +72,17 @@ double M1CCorridorPanel::SecondsUntilDue() const {
 
 void M1CCorridorPanel::Flicker(bool isMiddleLit) const {
     if (Count(m_LightImage) < kLights || Has(m_LightImage, nullptr)) return;
-    for (int i = 0; i < kLights; ++i)
-        Extension::ShowAlpha(m_LightImage[i], kFlickerSeconds, (i == 1) == isMiddleLit ? 1 : 0)
-            .SetDrawRate(kFlickerDrawRate);
+    // The lights glow across the whole stage, so each picture of a fade draws the stage again, and beneath a close-up
+    // the veil and the board with it. There, dimmed, a switch in one picture looks as a tenth of a second's fade does.
+    const bool isCovered = PopMgr::Instance().GetTopPop() != nullptr;
+    for (int i = 0; i < kLights; ++i) {
+        const float alpha = (i == 1) == isMiddleLit ? 1 : 0;
+        if (isCovered) {
+            Extension::SetAlpha(m_LightImage[i], alpha);
+        } else {
+            Extension::ShowAlpha(m_LightImage[i], kFlickerSeconds, alpha).SetDrawRate(kFlickerDrawRate);
+        }
+    }
 }
 
 void M1CCorridorPanel::InP2() {

@@ -26,9 +26,10 @@ public:
     /// Below this anchored y it has left the stall.
     static constexpr float kExit = -550;
     static constexpr float kBombFade = 0.2f;
-    /// Pictures a second of a balloon's drift while nobody holds the blade: a step of 2 to 7 units, which reads as a
-    /// steady drift. While the blade is held, the balloons it may cut are shown in every frame.
-    static constexpr float kDriftDraws = 30;
+    /// Pictures a second of a balloon's drift while nobody holds the blade: on the stage, a step of 2 to 3 units while
+    /// the first balloons come, and of up to 7 as the last ones fall fastest, which reads as a steady drift. While the
+    /// blade is held, the balloons it may cut are shown in every frame.
+    static constexpr float kDriftDraws = 20;
 
     static void Describe(Type<M7GFBalloon>& type);
 

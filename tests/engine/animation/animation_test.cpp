@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation_player.h"
@@ -180,6 +182,39 @@ TEST(Particles, AnEndlessStreamThatNamesNoRateIsDrawnTwentyTimesASecondAndATimed
         }
         EXPECT_EQ(seen, drawn) << json;
     }
+}
+
+// A far drift stepped in every other picture of a near one: were their dots one command, the painter would draw the far
+// one's again in each of the near one's pictures.
+TEST(Particles, StreamsDrawnAtTwoRatesAreCommandsOfTheirOwn) {
+    Harness game;
+    game.LoadJson(R"j({"children": [
+        {"Particles": {"rate": 20, "life": 5, "speed": 20, "drawRate": 5, "prewarm": true}},
+        {"Particles": {"rate": 20, "life": 5, "speed": 40, "drawRate": 10, "prewarm": true}}]})j");
+    game.Step(13);
+    const auto dots = [] {
+        DrawList list;
+        DrawScene(list);
+        std::vector<std::vector<Vec2>> streams;
+        for (const DrawList::Command& command : list.Commands()) {
+            if (!command.paint.texture) continue;
+            std::vector<Vec2>& corners = streams.emplace_back();
+            for (int i = 0; i < command.vertexCount; ++i)
+                corners.push_back(list.Vertices()[command.firstVertex + i].position);
+        }
+        return streams;
+    };
+    std::vector<std::vector<Vec2>> before = dots();
+    ASSERT_EQ(before.size(), 2U);
+    std::array<int, 2> changes{};
+    for (int frame = 0; frame < 24; ++frame) {
+        game.Step();
+        const std::vector<std::vector<Vec2>> now = dots();
+        ASSERT_EQ(now.size(), 2U);
+        for (std::size_t stream = 0; stream < now.size(); ++stream) changes[stream] += now[stream] != before[stream];
+        before = now;
+    }
+    EXPECT_EQ(changes, (std::array{2, 4}));
 }
 
 TEST(Particles, ADotIsSolidInItsInnerHalfAndFadesToItsRim) {

@@ -6,6 +6,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
 #include "game/chapters/ch0/pipe_grid.h"
+#include "game/chapters/ch1/corridor.h"
 #include "game/chapters/ch1/dosage_lock.h"
 #include "game/chapters/ch1/lift_lock.h"
 #include "game/chapters/ch1/tooth_board.h"
@@ -139,6 +140,34 @@ TEST_F(Chapter1Part1, ThePromptToSlideAsksForFewerPicturesUnderACloseUp) {
     EXPECT_GE(shown, 28);
     EXPECT_LE(covered + 10, shown);
     EXPECT_GE(picturesIn2s(), 28) << "back at its own rate once the close-up has gone";
+}
+
+// The corridor's lights fade as they flicker; beneath a close-up, where each picture of a fade draws the stage, the
+// veil and the board again, they switch at once.
+TEST_F(Chapter1Part1, TheLightsSwitchWithoutAFadeBeneathACloseUp) {
+    Enter("Corridor");
+    const std::vector<Image*>& lights = game.Get<M1CCorridorPanel>("Corridor")->m_LightImage;
+    ASSERT_EQ(lights.size(), 3U);
+    // Over one round of the flicker, 7.5 s.
+    const auto fadingAndLit = [&] {
+        int fading = 0, middleLit = 0;
+        for (int frame = 0; frame < 8 * Time::kFramesPerSecond; ++frame) {
+            game.Step();
+            fading += std::ranges::any_of(lights,
+                                          [](const Image* light) { return light->Alpha() > 0 && light->Alpha() < 1; });
+            middleLit += lights[1]->Alpha() == 1 && lights[0]->Alpha() == 0;
+        }
+        return std::pair{fading, middleLit};
+    };
+    const auto [fadingInTheCorridor, litInTheCorridor] = fadingAndLit();
+    EXPECT_GT(fadingInTheCorridor, 0);
+    EXPECT_GT(litInTheCorridor, 0);
+
+    Go("LiftPanel");
+    ASSERT_EQ(game.Get<PopBase>("LiftLock"), PopMgr::Instance().GetTopPop());
+    const auto [fadingCovered, litCovered] = fadingAndLit();
+    EXPECT_EQ(fadingCovered, 0);
+    EXPECT_GT(litCovered, 0) << "they flicker all the same";
 }
 
 TEST_F(Chapter1Part1, AResetStopsARisingTooth) {

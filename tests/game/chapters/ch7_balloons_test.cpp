@@ -332,21 +332,21 @@ TEST_F(Balloons, BombsPassABladeNotYetSlidAndMeetOneThatWas) {
     EXPECT_FALSE(game.IsShown("Lock/GameOver")) << "the restart put the blade back, not yet slid";
 }
 
-// Balloons that drift by themselves need a picture only in every other frame, though they move and meet the blade in
+// Balloons that drift by themselves need a picture only in every third frame, though they move and meet the blade in
 // every one; once the player has hold of the blade, they are drawn in every frame until it is let go.
-TEST_F(Balloons, DriftingBalloonsAreDrawnAtHalfTheRateUntilTheBladeIsHeld) {
+TEST_F(Balloons, DriftingBalloonsAreDrawnAtAThirdOfTheRateUntilTheBladeIsHeld) {
     for (int kind = 0; kind < Lock::kKinds; ++kind) Make(kind)->moveSpeed = 1;
     game.Step();
     const std::vector<int> alone = game.FramesDrawn(60);
-    ASSERT_GE(alone.size(), 25U) << "they drift";
-    EXPECT_GE(game.FewestFramesBetween(alone), 2);
+    ASSERT_GE(alone.size(), 18U) << "they drift";
+    EXPECT_GE(game.FewestFramesBetween(alone), 3);
 
     game.Press("Lock/Knife");
     game.MoveBy({30, 0}, 3);
     EXPECT_EQ(game.FramesDrawn(30).size(), 30U) << "held still, the blade may be slid at any moment";
     game.Release();
     game.Wait(0.2s);
-    EXPECT_GE(game.FewestFramesBetween(game.FramesDrawn(30)), 2) << "let go";
+    EXPECT_GE(game.FewestFramesBetween(game.FramesDrawn(30)), 3) << "let go";
 }
 
 TEST_F(Balloons, TheBladeSlidesSidewaysWithinTheScreen) {
