@@ -186,6 +186,17 @@ bool SlowPace::IsDue(float drawsPerSecond) {
     return true;
 }
 
+bool UnshownTime::IsDue(float drawsPerSecond) {
+    if (!m_Pace.IsDue(drawsPerSecond)) return false;
+    Drop();
+    return true;
+}
+
+void UnshownTime::Reset() {
+    Drop();
+    m_Pace.Reset();
+}
+
 SlowChanges::~SlowChanges() {
     if (g_State) g_State->slowScopeFrames = m_Outer;
 }

@@ -96,6 +96,24 @@ private:
     int m_Frames = 0;
 };
 
+/// The time that a slow change has lived through since it was last shown: it gathers each frame's time, and all of
+/// it is shown at once at the next step of the change's pace.
+class UnshownTime {
+public:
+    /// Gathers a frame's time, and gives all that is not yet shown.
+    double Add(double seconds) { return m_Seconds += seconds; }
+    /// Whether the change is to be shown in this frame at that rate; if so, what was gathered counts as shown.
+    bool IsDue(float drawsPerSecond);
+    /// Counts what was gathered as shown, as when the change is shown at once or moves otherwise.
+    void Drop() { m_Seconds = 0; }
+    /// Drops what was gathered and makes the next question due, as when the change starts anew.
+    void Reset();
+
+private:
+    SlowPace m_Pace;
+    double m_Seconds = 0;
+};
+
 /// The stage as the window shows it. Screen points are pixels from its bottom left corner.
 namespace Screen {
 

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <tuple>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -84,10 +85,13 @@ Viewport Viewport::Letterboxed(Int2 window) {
 
 class Renderer::Passes {
 public:
+    Passes(Redraw redraw, std::shared_ptr<TextureCache> textures, bool isFrameShared)
+        : redraw(redraw), sharedTextures(std::move(textures)), isFrameShared(isFrameShared) {}
+
     void Draw(const DrawList& list, const ScreenFilters& filters, double seconds) {
         const ListPainter::Surface screen{nullptr, Viewport::Letterboxed(window)};
         m_Seconds = static_cast<float>(std::fmod(seconds, kShaderTimeWrap));
-        textures.BeginFrame(screen.viewport.size.y / kStageSize.y);
+        if (!isFrameShared) textures.BeginFrame(screen.viewport.size.y / kStageSize.y);
 
         changes.assign(1, kStageRect);
         windowAreas.reset();
@@ -138,7 +142,11 @@ public:
     Redraw redraw = Redraw::Changes;
     bool isWindowKept = false;
     std::optional<std::vector<Viewport>> windowAreas;
-    TextureCache textures;
+    /// With any renderer made to draw with the same copies.
+    const std::shared_ptr<TextureCache> sharedTextures;
+    TextureCache& textures = *sharedTextures;
+    /// Drawn within the frames of the renderer whose textures it shares.
+    const bool isFrameShared;
     Int2 window{0};
     double nextChange = kNever;
     std::vector<Rect> changes;
@@ -162,9 +170,11 @@ private:
     float m_Seconds = 0;
 };
 
-Renderer::Renderer(Redraw redraw) : m_Passes(std::make_unique<Passes>()) {
-    m_Passes->redraw = redraw;
-}
+Renderer::Renderer(Redraw redraw)
+    : m_Passes(std::make_unique<Passes>(redraw, std::make_shared<TextureCache>(), false)) {}
+
+Renderer::Renderer(Redraw redraw, const Renderer& other)
+    : m_Passes(std::make_unique<Passes>(redraw, other.m_Passes->sharedTextures, true)) {}
 
 Renderer::~Renderer() = default;
 

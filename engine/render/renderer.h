@@ -37,6 +37,10 @@ public:
     };
 
     explicit Renderer(Redraw redraw = Redraw::Changes);
+    /// Draws with the device's copies of the textures that `other` draws with, decoded once for both, and within
+    /// `other`'s frames: each `Draw` follows one of `other`'s, and only `other` is updated. What one draws from
+    /// scratch then shows the very pictures that the other draws in parts.
+    Renderer(Redraw redraw, const Renderer& other);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

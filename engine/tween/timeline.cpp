@@ -43,12 +43,15 @@ void Timeline::Tick() {
     if (m_Lease.IsOwnerDestroyed() && (IsEndless() || !IsPlaying())) Kill();
     if (!IsAlive() || !IsPlaying()) return;
     if (Time::Delta(clock) <= 0) return;
-    m_Unshown += Time::Delta(clock);
+    const double unshown = m_Unshown.Add(Time::Delta(clock));
     // Its end, at either side, is shown at once.
-    const double to = m_Time + (m_IsBackward ? -m_Unshown : m_Unshown);
+    const double to = m_Time + (m_IsBackward ? -unshown : unshown);
     const bool isAtAnEnd = m_IsBackward ? to <= Time::kTolerance : to + Time::kTolerance >= Duration();
-    if (!isAtAnEnd && !m_Pace.IsDue(drawRate)) return;
-    m_Unshown = 0;
+    if (isAtAnEnd) {
+        m_Unshown.Drop();
+    } else if (!m_Unshown.IsDue(drawRate)) {
+        return;
+    }
     const Seek seek = NewSeek(Seek::Mode::Play, m_IsBackward);
     {
         const SlowChanges slow(drawRate);
@@ -68,7 +71,7 @@ void Timeline::Pause() {
 void Timeline::Play(bool backward) {
     if (backward != m_IsBackward) {
         ++m_Order;
-        m_Unshown = 0;
+        m_Unshown.Drop();
     }
     m_IsBackward = backward;
     m_IsPlaying = backward ? m_Time > 0 : !m_IsComplete;
@@ -76,7 +79,7 @@ void Timeline::Play(bool backward) {
 }
 
 void Timeline::Rewind(bool thenPlay) {
-    m_Unshown = 0;
+    m_Unshown.Drop();
     const bool hasMoved = m_Time > 0 || m_IsComplete;
     MoveTo(0, NewSeek(Seek::Mode::Silent, true));
     m_IsBackward = false;

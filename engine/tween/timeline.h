@@ -80,9 +80,8 @@ private:
 
     Lease m_Lease;
     double m_Time = 0;
-    /// Seconds played but not yet shown: a slow timeline keeps its last picture between its own steps.
-    double m_Unshown = 0;
-    SlowPace m_Pace;
+    /// Played but not yet shown: a slow timeline keeps its last picture between its own steps.
+    UnshownTime m_Unshown;
     int m_Pass = 0;
     int m_Order = 0;
     bool m_IsPlaying = true;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -166,10 +165,10 @@ void FishhookPlayer::OnUpdate() {
     m_Swing.moveSpeed = moveSpeed;
     if (!m_Swing.IsOut()) {
         // The swing keeps the pose last shown between its steps, so that a throw leaves from where the player saw it.
-        m_UnshownSwing += Time::Delta();
-        if (!m_SwingPace.IsDue(kIdleDrawRate)) return;
+        const double seconds = m_UnshownSwing.Add(Time::Delta());
+        if (!m_UnshownSwing.IsDue(kIdleDrawRate)) return;
         const SlowChanges slow(kIdleDrawRate);
-        m_Swing.Advance(std::exchange(m_UnshownSwing, 0.f));
+        m_Swing.Advance(static_cast<float>(seconds));
         return Pose();
     }
     const HookSwing::Step step = m_Swing.Advance(Time::Delta());
@@ -184,8 +183,7 @@ void FishhookPlayer::OnUpdate() {
 
 void FishhookPlayer::StartGame() {
     if (HasBadData() || !m_Swing.Throw()) return;
-    m_UnshownSwing = 0;
-    m_SwingPace.Reset();
+    m_UnshownSwing.Reset();
     SetCanUITouch(false);
 }
 
@@ -199,7 +197,7 @@ void FishhookPlayer::PlayStateRest() {
     if (HasBadData()) return;
     const bool wasOut = m_Swing.IsOut();
     m_Swing.Rest();
-    m_UnshownSwing = 0;
+    m_UnshownSwing.Drop();
     DropCarried();
     RestMoveSpeed();
     Pose();
@@ -240,10 +238,10 @@ void PropScript::OnCreate() {
 
 void PropScript::OnUpdate() {
     if (nowType != PropType::PropTypeIronIngot || !m_Image) return;
-    m_UnshownSpin += Time::Delta();
-    if (!m_SpinPace.IsDue(kIdleDrawRate)) return;
+    const double seconds = m_UnshownSpin.Add(Time::Delta());
+    if (!m_UnshownSpin.IsDue(kIdleDrawRate)) return;
     const SlowChanges slow(kIdleDrawRate);
-    const float by = m_RotateSpeed * std::exchange(m_UnshownSpin, 0.f);
+    const float by = m_RotateSpeed * static_cast<float>(seconds);
     GetNode()->SetRotation(GetNode()->Rotation() + (m_IsLeft ? -by : by));
 }
 

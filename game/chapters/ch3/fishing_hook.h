@@ -73,8 +73,7 @@ public:
     float m_RotateSpeed = 100;
 
 private:
-    SlowPace m_SpinPace;
-    float m_UnshownSpin = 0;  ///< seconds of turning not yet shown
+    UnshownTime m_UnshownSpin;  ///< of turning
 };
 
 /// The fishing side game: a hook swings from a pier, a tap throws it, and whatever it touches on the way out it hauls
@@ -162,8 +161,7 @@ private:
     void Pose() const;
 
     HookSwing m_Swing;
-    SlowPace m_SwingPace;
-    float m_UnshownSwing = 0;  ///< seconds of swinging not yet shown
+    UnshownTime m_UnshownSwing;  ///< of swinging
 };
 
 }  // namespace Hollowmere

@@ -20,28 +20,43 @@ namespace {
 
 using namespace Testing;
 
-/// Draws frames as the window does, where only what changed is drawn again, and each once more from nothing: the
-/// two pictures must not differ by a single pixel. The stage is kept in a picture of its own, or, where the window
-/// keeps what it shows, drawn straight into the window.
+/// Draws each picture that the game asks for as the window does, where only what changed is drawn again over what
+/// the renderer kept from the pictures before, and once more by a renderer that keeps nothing from one picture to the
+/// next but shows the same copies of the textures: the two must not differ by a single pixel. The stage is kept in a
+/// picture of its own, or, where the window keeps what it shows, drawn straight into the window.
 class RedrawTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         game.Boot();
         renderer.emplace();
         renderer->SetWindowKept(GetParam());
+        fromScratch.emplace(Renderer::Redraw::Changes, *renderer);
+        fromScratch->SetWindowKept(GetParam());
     }
 
-    /// Every `every` frames, for that many.
-    void Compare(std::string_view what, int frames, int every) {
-        for (int frame = 0; frame < frames; frame += every) {
-            game.Step(every);
-            DrawScene(list);
-            const Bitmap partly = Draw();
+    /// For that many frames, one at a time, drawing when the game asks for a picture or the last one is out of date.
+    void Compare(std::string_view what, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.Step();
+            const double seconds = Time::Now();
+            const ScreenFilters& filters = Global<ScreenFilters>();
+            if (Runtime::Current().TakeRedrawRequest()) {
+                DrawScene(list);
+                Runtime::Current().TakeRedrawRequest();
+            } else if (filters == drawnFilters && !renderer->IsStale(seconds)) {
+                renderer->Update();
+                continue;
+            }
+            drawnFilters = filters;
+            renderer->Draw(list, filters, Int2(kStageSize), seconds);
+            const Bitmap partly = renderer->ReadPixels();
             for (const Rect& area : renderer->DrawnAgain()) drawnAgain += area.Size().x * area.Size().y;
             if (renderer->ChangedWindowAreas()) ExpectShown(renderer->DrawnAgain(), *renderer->ChangedWindowAreas());
             stageDrawn += kStageSize.x * kStageSize.y;
-            renderer->ForgetDrawn();
-            const Bitmap whole = Draw();
+            ++pictures;
+            fromScratch->ForgetDrawn();
+            fromScratch->Draw(list, filters, Int2(kStageSize), seconds);
+            const Bitmap whole = fromScratch->ReadPixels();
             renderer->Update();
             int differing = 0;
             for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += partly.pixels[i] != whole.pixels[i];
@@ -66,53 +81,63 @@ protected:
         }
     }
 
-    Bitmap Draw() {
-        renderer->Draw(list, Global<ScreenFilters>(), Int2(kStageSize), Time::Now());
-        return renderer->ReadPixels();
+    void EndTalk() {
+        for (int talk = 0; talk < 20 && Window_Chat::FindWindow(); ++talk) {
+            Window_Chat::FindWindow()->ChatClose();
+            game.Wait(1s);
+        }
     }
+
+    void StartCounting() { drawnAgain = stageDrawn = pictures = 0; }
 
     GameHarness game{{.withFixtures = false}};
     GlWindow window{"", Int2(kStageSize), GlWindow::Kind::Offscreen};
-    std::optional<Renderer> renderer;
+    std::optional<Renderer> renderer, fromScratch;
     DrawList list;
+    ScreenFilters drawnFilters;
     double drawnAgain = 0, stageDrawn = 0;
-    int framesShownInParts = 0;
+    int pictures = 0, framesShownInParts = 0;
 };
 
 TEST_P(RedrawTest, OnlyWhatChangedIsDrawnAgainAndThePictureIsTheSame) {
     // The title arrives through its filters, and then drifts.
-    Compare("the title", 6 * Time::kFramesPerSecond, 3);
+    Compare("the title", 6 * Time::kFramesPerSecond);
 
     game.OpenChapter(1);
     PanelBase* washroom = MissionManagerEx::Instance().m_PanelDic.Find("Washroom");
     ASSERT_NE(washroom, nullptr);
     PanelMgr::Instance().OpenPanel(washroom);
-    game.Wait(2s);
-    drawnAgain = stageDrawn = 0;
-    Compare("a room with steam", 2 * Time::kFramesPerSecond, 2);
+    Compare("a room that opens", 2 * Time::kFramesPerSecond);
+    StartCounting();
+    Compare("a room with steam", 2 * Time::kFramesPerSecond);
     EXPECT_LT(drawnAgain, stageDrawn / 2);
     // A room has no screen filter: where the window keeps its picture, only the parts that changed are shown.
     EXPECT_EQ(framesShownInParts > 0, GetParam());
 
-    // The ward's fan turns beneath the locker's close-up, which hides it: nothing of it is drawn again.
+    // The ward's cut scene, and then its fan and lightning at their own rates.
     PanelMgr::Instance().OpenPanel(MissionManagerEx::Instance().m_PanelDic.Find("Ward"));
-    game.Wait(2s);
+    Compare("a room that opens", 2 * Time::kFramesPerSecond);
+    EndTalk();
+    StartCounting();
+    Compare("a room with a fan and lightning", 3 * Time::kFramesPerSecond);
+    EXPECT_GE(pictures, 10) << "the fan turns in the pictures compared";
+
+    // The locker's close-up zooms out of the ward, and then hides the fan: nothing of it is drawn again, and in two
+    // seconds less than half the stage in all.
     PopBase* locker = MissionManagerEx::Instance().m_PopsDic.Find("LockerPop");
     ASSERT_NE(locker, nullptr);
     locker->Btn_Open();
-    game.Wait(1s);
-    for (int talk = 0; talk < 20 && Window_Chat::FindWindow(); ++talk) {
-        Window_Chat::FindWindow()->ChatClose();
-        game.Wait(1s);
-    }
-    Compare("a close-up over a room that moves", 1, 1);
-    drawnAgain = stageDrawn = 0;
-    Compare("a close-up over a room that moves", 2 * Time::kFramesPerSecond, 2);
-    EXPECT_LT(drawnAgain, stageDrawn / 50);
+    Compare("a close-up that opens over a room that moves", Time::kFramesPerSecond);
+    EndTalk();
+    // The picture in which the talk is gone.
+    Compare("a close-up over a room that moves", 1);
+    StartCounting();
+    Compare("a close-up over a room that moves", 2 * Time::kFramesPerSecond);
+    EXPECT_LT(drawnAgain, kStageSize.x * kStageSize.y / 2);
     PopMgr::Instance().CloseAllPop();
 
     WindowManager::Instance().OpenWindow(WindowName::Window_Setting);
-    Compare("a window that opens", Time::kFramesPerSecond, 1);
+    Compare("a window that opens", Time::kFramesPerSecond);
 }
 
 TEST(TitleRedraw, LeftAloneItIsDrawnOnlyAsOftenAsItsDrift) {
