@@ -139,6 +139,14 @@ void M5MRPipelinePop::OnUpdate() {
     }
 }
 
+double M5MRPipelinePop::SecondsUntilDue() const {
+    if (HasBadData() || !IsShown() || m_gameType == GameTypeOver) return Time::kNeverDue;
+    if (m_IsMove) return 0;
+    if (m_gameType == GameTypeShowLookUp) return Time::RealSecondsFor(m_ComeupTimer, Clock::Game);
+    if (m_gameType == GameTypeMove) return Time::RealSecondsFor(timer, Clock::Game);
+    return Time::kNeverDue;
+}
+
 void M5MRPipelinePop::Complete() {
     // The goal counts from any state while the button is held, even as a fall fades in.
     if (m_PlayerTrans->AnchoredPosition().x >= m_MovePoint[1]->AnchoredPosition().x) return;

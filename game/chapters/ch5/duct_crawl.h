@@ -36,6 +36,9 @@ public:
     void Open() override;
     void Close() override;
     void OnUpdate() override;
+    /// While the figure crawls, at once; otherwise when the teachers next warn or look down again, and never while
+    /// the game waits for the first press, a fall's card or is over.
+    double SecondsUntilDue() const override;
     /// The game ends there, whatever state it was in; skipped, the figure stands at the goal.
     void LockOpen() override;
 

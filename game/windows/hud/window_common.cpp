@@ -22,6 +22,9 @@ namespace {
 
 constexpr double kWiggleInterval = 60;
 constexpr float kHintRestScale = 0.85f;
+/// The wiggle goes on by itself, over a still room as often as not: three pictures a swing of a tenth of a second keep
+/// its swing (within a degree of its full 20) and its swell.
+constexpr float kWiggleDrawRate = 30;
 constexpr int kFirstChapterNameId = 150;
 constexpr char kTapSound[] = "TouchButton";
 
@@ -116,7 +119,7 @@ void Window_Common::ShowTipAnimation() {
             wiggle.Append(Tweens::RotateBy(m_magnifierImage, degrees, 0.1f));
         wiggle.Append(Tweens::Scale(m_magnifierImage, kHintRestScale, 0.2f)).AppendInterval(0.5f);
     }
-    wiggle.OnComplete([this] { PlayTipsAnimation(); });
+    wiggle.SetDrawRate(kWiggleDrawRate).OnComplete([this] { PlayTipsAnimation(); });
 }
 
 void Window_Common::StopTipsAnimation() {

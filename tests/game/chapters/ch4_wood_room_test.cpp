@@ -180,5 +180,20 @@ TEST_F(WoodRoom, TheDenDoorWaitsForTheInlaysAndDarkenedOpensOnTheDen) {
     EXPECT_EQ(game.CurrentPanel(), "C4SecretHouse");
 }
 
+TEST_F(WoodRoom, ThePhoneBuzzesInTheSnowButNotUnderACloseUp) {
+    const int loop = 4 * Engine::Time::kFramesPerSecond;
+    EXPECT_FALSE(game.FramesDrawn(loop).empty()) << "it buzzes now and then";
+    OpenAndReadOn(game, "C4_树林/DenDoor");
+    game.Wait(1s);
+    EXPECT_EQ(game.FramesDrawn(loop), std::vector<int>{}) << "under the board a buzz shows nothing";
+    double soonest = Engine::Time::kNeverDue;
+    for (int frame = 0; frame < loop; ++frame, game.Step())
+        soonest = std::min(soonest, Engine::Runtime::Current().SecondsUntilDue());
+    EXPECT_GT(soonest, 0) << "nor keeps the game awake from frame to frame";
+    game.Get<C4SHSecretDoorLock>("C4SecretDoor")->Btn_Close();
+    game.Wait(1s);
+    EXPECT_FALSE(game.FramesDrawn(loop).empty()) << "it buzzes again once the wood is in sight";
+}
+
 }  // namespace
 }  // namespace Hollowmere

@@ -88,6 +88,24 @@ TEST_F(DuctCrawl, HeldThroughEveryWarningTheFigureReachesTheGoalWhichOpensItOnce
     EXPECT_FALSE(game.IsShown("Lock/GameOver"));
 }
 
+TEST_F(DuctCrawl, LeftAloneItAsksForNoFramesAndBetweenPressesOnlyForTheTeachersNextTurn) {
+    game.Wait(1s);
+    EXPECT_EQ(lock->SecondsUntilDue(), Time::kNeverDue) << "waiting for the first press";
+    game.Press("Lock/Hold");
+    game.Step();
+    EXPECT_EQ(lock->SecondsUntilDue(), 0) << "crawling";
+    game.Release();
+    game.Step();
+    ASSERT_EQ(lock->State(), Pop::GameTypeMove);
+    EXPECT_GT(lock->SecondsUntilDue(), 0) << "let go while they talk, it wakes for the warning";
+    EXPECT_NEAR(lock->SecondsUntilDue(), lock->timer, 1e-6);
+    lock->timer = 0;
+    WaitFor(Pop::GameTypeShowLookUp);
+    EXPECT_NEAR(lock->SecondsUntilDue(), lock->m_ComeupTimer, 1e-6) << "and while they look up, for their look down";
+    WaitFor(Pop::GameTypeMove);
+    EXPECT_NEAR(lock->SecondsUntilDue(), lock->timer, 1e-6);
+}
+
 TEST_F(DuctCrawl, TheWaitBeforeAWarningShortensAsTheGoalNears) {
     struct Case {
         float x, least, most;

@@ -90,5 +90,28 @@ TEST_F(Hud, TheBreakButtonLeavesTheSettingsGearFree) {
     EXPECT_TRUE(game.IsShown("Window_Setting"));
 }
 
+TEST_F(Hud, AMinuteWithoutAHintWigglesTheMagnifierInFewerPicturesThanFramesAndLeavesItAtRest) {
+    const Node* magnifier = Window_Common::GetWindow()->m_magnifierImage->GetNode();
+    const float rest = magnifier->Scale().x;
+    game.WaitUntil([&] { return magnifier->Scale().x != rest; }, 65s, "the wiggle");
+    // What each picture shows of it, over the wiggle's 4.5 s and a little more.
+    std::vector<int> drawn;
+    float widest = 0, largest = 0;
+    Runtime::Current().TakeRedrawRequest();
+    for (int frame = 0; frame < 5 * Time::kFramesPerSecond; ++frame) {
+        game.Step();
+        if (!Runtime::Current().TakeRedrawRequest()) continue;
+        drawn.push_back(frame);
+        widest = std::max(widest, magnifier->Rotation());
+        largest = std::max(largest, magnifier->Scale().x);
+    }
+    EXPECT_GE(game.FewestFramesBetween(drawn), 2) << "it goes on by itself, at its own rate";
+    EXPECT_GT(drawn.size(), 60U) << "and each swing of a tenth of a second still shows";
+    EXPECT_GT(widest, 19.f);
+    EXPECT_FLOAT_EQ(largest, 1.1f);
+    EXPECT_EQ(magnifier->Rotation(), 0);
+    EXPECT_EQ(magnifier->Scale().x, rest);
+}
+
 }  // namespace
 }  // namespace Hollowmere
