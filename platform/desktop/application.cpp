@@ -40,9 +40,9 @@ constexpr Int2 kSmallestWindow = Int2(kStageSize) / 2;
 constexpr std::string_view kPlaceFile = "window.txt";
 /// Blocks of this size go straight back to the system when freed, or decoded pictures would pile up in the heap.
 constexpr int kLargeBlockBytes = 256 << 10;
-/// The game's thread keeps the first heap to itself as long as it can; the decoders, the rasterizer's threads, the
-/// sound and the disk share the other. Left to itself, the C library gives each thread a heap of its own (up to eight
-/// a core), and each of those keeps the blocks its thread freed, which no other thread can use.
+/// Heaps that all the threads share: the game's, the decoders, the rasterizer's, the sound and the disk. Left to
+/// itself, the C library gives each thread a heap of its own (up to eight a core), and each of those keeps the blocks
+/// that its thread freed, where no other thread can use them.
 constexpr int kMostHeaps = 2;
 /// The heap gives back what the frames drawn since freed at most this often, in a still moment between pictures.
 constexpr std::int64_t kFramesBetweenTrims = Time::kFramesPerSecond;

@@ -48,7 +48,7 @@ int HeapCount() {
     return count;
 }
 
-TEST(HeapTest, ThreadsThatDecodeAndRasterizeShareASecondHeap) {
+TEST(HeapTest, EightThreadsAliveAtOnceShareTwoHeaps) {
     // In a fresh process, as the game's own start is: heaps once made stay for good.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto allocateInEightThreads = [] {
