@@ -194,6 +194,9 @@ AnyAsset Archive::LoadOwn(AssetKind kind, std::string_view name) {
     }
     const AnyAsset asset = bytes ? Decode(kind, ownName, std::move(*bytes), reread, readAt) : AnyAsset();
     if (IsNone(asset)) LogError("{} is damaged in the archive {}", entry, m_Name);
+    // A text is parsed once by whoever asks for it, into tables that hold what they need: kept here, the tables'
+    // texts alone would stay in memory for good, a megabyte of them.
+    if (kind == AssetKind::Text) return asset;
     return m_Loaded[entry] = asset;
 }
 

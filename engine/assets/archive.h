@@ -46,8 +46,8 @@ class Archive;
 using ArchiveRef = std::shared_ptr<Archive>;
 
 /// An open archive; `Assets` loads them. An asset is read when it is first asked for, and is independent of the
-/// archive from then on. A picture of an archive read from a file keeps only its draft in memory, and reads the rest
-/// from the file whenever it is decoded.
+/// archive from then on; a text is read anew each time, and lives only as long as its holder. A picture of an archive
+/// read from a file keeps only its draft in memory, and reads the rest from the file whenever it is decoded.
 class Archive {
 public:
     ~Archive();

@@ -40,6 +40,12 @@ constexpr Int2 kSmallestWindow = Int2(kStageSize) / 2;
 constexpr std::string_view kPlaceFile = "window.txt";
 /// Blocks of this size go straight back to the system when freed, or decoded pictures would pile up in the heap.
 constexpr int kLargeBlockBytes = 256 << 10;
+/// Heaps that all the threads share: the game's, the decoders, the rasterizer's, the sound and the disk. Left to
+/// itself, the C library gives each thread a heap of its own (up to eight a core), and each of those keeps the blocks
+/// that its thread freed, where no other thread can use them.
+constexpr int kMostHeaps = 2;
+/// The heap gives back what the frames drawn since freed at most this often, in a still moment between pictures.
+constexpr std::int64_t kFramesBetweenTrims = Time::kFramesPerSecond;
 
 /// Unlike the steady clock, this goes on while the machine sleeps.
 double SecondsSinceBoot() {
@@ -77,12 +83,16 @@ void RequireArchives() {
     RequireArchive(ArchiveFormat::kResources);
 }
 
+void SetUpHeap() {
+    mallopt(M_ARENA_MAX, kMostHeaps);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 Application::Application(const std::string& title)
     : m_Window(title, Int2(kStageSize), GlWindow::Kind::Resizable),
       m_Host(m_Window.Handle()),
       m_Runtime(m_Host),
       m_Input(m_Window) {
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     SDL_SetWindowMinimumSize(m_Window.Handle(), kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
     m_Renderer.SetWindowKept(m_Window.KeepsPicture());
@@ -124,6 +134,11 @@ int Application::Wait() {
     const bool isSettling = Time::Frame() - m_DrawnFrame < kSettleFrames && m_Renderer.IsDecoding();
     const int stillFrames = isScreenshotAsked || isSettling ? 0 : FramesUntilStale();
     m_WasStill = stillFrames > 1;
+    if (m_WasStill && m_DrawnFrame > m_TrimmedFrame && Time::Frame() - m_TrimmedFrame >= kFramesBetweenTrims) {
+        // What a picture's lists, a closed close-up or a finished sound freed stays resident in the heap's holes
+        // until the heap gives it back, and counts as the game's memory; a still screen has the time to.
+        TrimHeap();
+    }
     if (m_WasStill) {
         // Only what the window sends can change anything before then.
         const SteadyClock::time_point wake = m_Due + (std::min(stillFrames, kLongestWaitFrames) - 1) * kFrame;
@@ -170,8 +185,13 @@ bool Application::EndStep() {
     const bool hasDrawn = Draw();
     if (hasDrawn) m_DrawnFrame = Time::Frame();
     // Decoding leaves the heap full of holes, which would count as the game's memory until they were used again.
-    if (m_Renderer.Update()) malloc_trim(0);
+    if (m_Renderer.Update()) TrimHeap();
     return hasDrawn;
+}
+
+void Application::TrimHeap() {
+    malloc_trim(0);
+    m_TrimmedFrame = Time::Frame();
 }
 
 void Application::PollEvents() {

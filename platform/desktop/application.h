@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/base/action.h"
@@ -12,6 +13,10 @@
 #include "platform/desktop/window_input.h"
 
 namespace Desktop {
+
+/// Sets up the heap for a game whose threads decode pictures and rasterize beside the game's own: to be called before
+/// any of them starts, as `Application` does.
+void SetUpHeap();
 
 /// The engine running in a window.
 class Application {
@@ -44,8 +49,14 @@ private:
     /// Frames until the picture on screen would change with nothing else happening.
     int FramesUntilStale() const;
     bool Draw();
+    /// Gives the heap's free pages back to the system.
+    void TrimHeap();
     void TakeScreenshot(const std::string& path);
 
+    /// First, so that the heap is set up before the window starts the rasterizer's threads.
+    struct HeapSetUp {
+        HeapSetUp() { SetUpHeap(); }
+    } m_HeapSetUp;
     Engine::GlWindow m_Window;
     DesktopHost m_Host;
     Engine::Runtime m_Runtime;
@@ -58,6 +69,8 @@ private:
     /// When the next frame of logic is due at the full pace.
     std::chrono::steady_clock::time_point m_Due = std::chrono::steady_clock::now();
     std::int64_t m_DrawnFrame = 0;
+    /// The frame at which the heap last gave back its free pages.
+    std::int64_t m_TrimmedFrame = std::numeric_limits<std::int64_t>::min() / 2;
     bool m_WasStill = false;
 };
 

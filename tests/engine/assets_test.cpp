@@ -47,6 +47,15 @@ TEST_F(AssetsTest, ATextReadInManyBlocksIsHeldAtItsOwnSize) {
     EXPECT_EQ(text->text.capacity(), text->text.size());
 }
 
+TEST_F(AssetsTest, ATextLivesOnlyAsLongAsItsReaderHoldsIt) {
+    const ArchiveRef archive = Assets::LoadArchive(fixtures);
+    std::weak_ptr<const TextAsset> read = archive->Load<TextAsset>("LanguageText");
+    EXPECT_TRUE(read.expired()) << "a table's text, once parsed, is kept no longer";
+    const TextRef held = archive->Load<TextAsset>("LanguageText");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(archive->Load<TextAsset>("LanguageText")->text, held->text) << "and read again when asked for";
+}
+
 TEST_F(AssetsTest, AForgottenSceneIsFreedAndParsedAgainWhenAskedFor) {
     Assets::LoadArchive(fixtures);
     const SceneRef kept = Assets::FindScene("SampleTemplate");

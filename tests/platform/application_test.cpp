@@ -1,8 +1,18 @@
 #include "platform/desktop/application.h"
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <barrier>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -18,6 +28,44 @@ namespace Desktop {
 namespace {
 
 using namespace Engine;
+
+double ResidentMiB() {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The heaps that the C library has made so far, as it reports them.
+int HeapCount() {
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* report = open_memstream(&text, &length);
+    malloc_info(0, report);
+    std::fclose(report);
+    int count = 0;
+    for (const char* at = text; (at = std::strstr(at, "<heap nr=")); ++at) ++count;
+    std::free(text);
+    return count;
+}
+
+TEST(HeapTest, EightThreadsAliveAtOnceShareTwoHeaps) {
+    // In a fresh process, as the game's own start is: heaps once made stay for good.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto allocateInEightThreads = [] {
+        SetUpHeap();
+        std::barrier together(8);
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < 8; ++i) {
+            threads.emplace_back([&together] {
+                std::free(std::malloc(1000));
+                together.arrive_and_wait();  // all alive at once, so that none takes over another's heap
+            });
+        }
+        threads.clear();
+        std::exit(HeapCount());
+    };
+    EXPECT_EXIT(allocateInEightThreads(), testing::ExitedWithCode(2), "");
+}
 
 class ApplicationTest : public testing::Test {
 protected:
@@ -78,6 +126,29 @@ TEST_F(ApplicationTest, AFrameInWhichNothingChangedIsNotDrawn) {
     Global<ScreenFilters>().vignette.enabled = true;
     EXPECT_TRUE(application.Step());
     EXPECT_FALSE(application.Step());
+}
+
+TEST_F(ApplicationTest, WhatTheHeapFreedGoesBackOnceTheScreenIsStillAfterAPicture) {
+    Text* text = Node::Create("Sign")->Add<Text>();
+    text->SetText("Closed");
+    ASSERT_TRUE(Settle()) << "the first picture, whose shaders take much of the heap";
+    // Holes of 64 KiB between blocks that stay: nothing the heap gives back of itself, as its top does not grow.
+    std::vector<void*> holes, kept;
+    for (int i = 0; i < 512; ++i) {
+        holes.push_back(std::malloc(64 << 10));
+        std::memset(holes.back(), 1, 64 << 10);
+        kept.push_back(std::malloc(16 << 10));  // too large for the lists of small blocks freed earlier
+    }
+    for (void* hole : holes) std::free(hole);
+    const double before = ResidentMiB();
+
+    text->SetText("Open");
+    // The heap is given back a second at most after the last time.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+         std::chrono::steady_clock::now() < end;)
+        application.StepAfterWait(application.Wait());
+    EXPECT_LT(ResidentMiB(), before - 24) << "of the 32 MiB freed";
+    for (void* block : kept) std::free(block);
 }
 
 TEST_F(ApplicationTest, APressLandsWhereItAppearsAfterAResize) {
