@@ -112,6 +112,9 @@ private:
     void NoteValue(const std::string& file, const std::string& field, const Engine::Json& value, const Place& place);
     void CheckPictures(int chapter);
     void CheckFit(Engine::Node* box, const std::string& words, const std::string& id);
+    /// In Chinese and Japanese, where a line may break between any two characters, a wrapped answer must not leave a
+    /// few of them alone on its last line.
+    void CheckLastLine(Engine::Node* box, const std::string& words, const std::string& id);
     Engine::Json Rows(std::string_view table) const;
     /// Each drawing under data, by its path from the source folder.
     void ForEachDrawing(const std::function<void(const std::string& file, const pugi::xml_node& svg)>& visit);

@@ -1,5 +1,8 @@
 // Every text is there in every language, can be drawn, and fits where it is shown.
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -99,6 +102,26 @@ void Content::CheckFit(Node* box, const std::string& words, const std::string& i
     }
 }
 
+void Content::CheckLastLine(Node* box, const std::string& words, const std::string& id) {
+    // What a reader takes for a fragment: a last line under a quarter of the longest.
+    constexpr float kShortestLastLine = 0.25f;
+    Text* text = box->Get<Text>();
+    text->SetText(words);
+    const std::vector<TextLayout::Line>& lines = text->Layout().Lines();
+    if (lines.size() < 2) return;
+    float longest = 0;
+    for (const TextLayout::Line& line : lines) longest = std::max(longest, line.bounds.Size().x);
+    if (lines.back().bounds.Size().x < kShortestLastLine * longest) {
+        const std::u32string all = RichText::Parse(words).characters;
+        std::string shown;
+        for (const TextLayout::Line& line : lines)
+            shown += "[" + EncodeUtf8(all.substr(line.first, line.end - line.first)) + "]";
+        Report(box->Path().substr(1),
+               fmt::format("{} leaves a fragment alone on its last line in language {}: {} {:.2f}", id,
+                           GameDataManager::Language(), shown, lines.back().bounds.Size().x / longest));
+    }
+}
+
 void Content::CheckBoxes() {
     ForEachArchive([this](Archive& archive, int) {
         for (const SceneRef& scene : Templates(archive)) {
@@ -138,7 +161,11 @@ void Content::CheckBoxes() {
         }
         for (const ChatDataInfo& paragraph : GameDataManager::ConfigChatData().chatData) {
             for (const ChatAnswer& answer : ChatAnswer::Of(paragraph)) {
-                CheckFit(chat->Find("Answers/Answer0/Text"), LanguageManager::GetText(answer.textId), answer.textId);
+                const std::string words = LanguageManager::GetText(answer.textId);
+                CheckFit(chat->Find("Answers/Answer0/Text"), words, answer.textId);
+                if (code == LanguageCode::English) continue;
+                CheckLastLine(chat->Find("Answers/Answer0/Text"), words, answer.textId);
+                CheckLastLine(negotiation->Find("Answers/Answer0")->FindDescendant("Title"), words, answer.textId);
             }
         }
         for (const Mention& mention : m_Mentions) {
