@@ -27,7 +27,10 @@ public:
     /// there by this call, and gives those parts. The first time, or on another surface, that is the whole stage.
     const std::vector<Rect>& DrawChanges(const DrawList& list, const Surface& surface, float seconds);
     /// Has the next `DrawChanges` draw everything.
-    void ForgetDrawn() { m_Drawn.viewport = {}; }
+    void ForgetDrawn() {
+        m_Drawn.viewport = {};
+        m_Under = {};
+    }
     void Clear(const Surface& surface);
     /// What the painter has asked of the device since it was made.
     const PaintTally& Tallied() const { return m_Tally; }

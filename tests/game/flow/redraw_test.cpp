@@ -99,7 +99,9 @@ TEST_P(RedrawTest, OnlyWhatChangedIsDrawnAgainAndThePictureIsTheSame) {
     game.Wait(2s);
     PopBase* locker = MissionManagerEx::Instance().m_PopsDic.Find("LockerPop");
     ASSERT_NE(locker, nullptr);
+    // The ward zooms away behind the close-up as it opens, shown from one picture of the ward.
     locker->Btn_Open();
+    Compare("a close-up opening as the room zooms away", Time::kFramesPerSecond * 3 / 4, 1);
     game.Wait(1s);
     for (int talk = 0; talk < 20 && Window_Chat::FindWindow(); ++talk) {
         Window_Chat::FindWindow()->ChatClose();
