@@ -77,6 +77,8 @@ public:
     const DrawList* Layer() const { return m_HasLayer ? m_Layer.get() : nullptr; }
     /// The picture that the layer is drawn into; it stays the same from one list to the next while each has a layer.
     const TextureRef& LayerPicture() const { return m_LayerPicture; }
+    /// How the layer's picture shows.
+    const Affine& LayerToCanvas() const { return m_LayerToCanvas; }
 
     const std::vector<Command>& Commands() const { return m_Commands; }
     const std::vector<Vertex>& Vertices() const { return m_Vertices; }

@@ -32,6 +32,8 @@ public:
         m_Under = {};
     }
     void Clear(const Surface& surface);
+    /// How much larger than it is drawn the surface is shown, which the pictures drawn into it are asked for at.
+    void SetShownZoom(float zoom) { m_ShownZoom = zoom; }
     /// What the painter has asked of the device since it was made.
     const PaintTally& Tallied() const { return m_Tally; }
 
@@ -175,6 +177,7 @@ private:
     std::vector<GpuMesh::Vertex> m_Vertices;
     std::vector<Mask> m_Masks;
     Rect m_Area = kStageRect;
+    float m_ShownZoom = 1;
 
     /// In the order of their batches, and the same with the largest first.
     std::vector<Hider> m_Hiders, m_HidersBySize;

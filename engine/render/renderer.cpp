@@ -159,6 +159,8 @@ private:
         }
         const ListPainter::Surface surface{&textures.Target(list.LayerPicture(), size), {{0, 0}, size}};
         surface.texture->isOpaque = true;
+        // Its pictures are asked for as large as they show, so that the cache keeps them as it would drawn so.
+        m_LayerPainter.SetShownZoom(std::sqrt(std::abs(list.LayerToCanvas().Determinant())));
         if (!m_LayerPainter.DrawChanges(*layer, surface, m_Seconds).empty()) textures.Redrawn(list.LayerPicture());
     }
 
