@@ -22,9 +22,6 @@ bool CanJoin(const DrawList::Command& last, const Paint& paint, const Affine& to
 }  // namespace
 
 void DrawList::Clear() {
-    // A picture that the last list did not show is let go.
-    if (!m_HasLayer) m_LayerPicture.reset();
-    m_HasLayer = m_IsInLayer = false;
     m_Commands.clear();
     m_Vertices.clear();
     m_Indices.clear();
@@ -42,7 +39,6 @@ void DrawList::AddQuad(const Paint& paint, const Affine& toCanvas, const Rect& r
 
 void DrawList::AddMesh(const Paint& paint, const Affine& toCanvas, std::span<const Vertex> vertices,
                        std::span<const int> indices) {
-    if (m_IsInLayer) return m_Layer->AddMesh(paint, toCanvas, vertices, indices);
     if (indices.size() < 3 || std::ranges::none_of(vertices, [](const Vertex& vertex) { return vertex.color.a > 0; }))
         return;
 
@@ -60,38 +56,15 @@ void DrawList::AddMesh(const Paint& paint, const Affine& toCanvas, std::span<con
 }
 
 void DrawList::PushClip(const Rect& rect) {
-    if (m_IsInLayer) return m_Layer->PushClip(rect);
     m_Clips.push_back(Clip().Intersection(rect));
 }
 
 void DrawList::PopClip() {
-    if (m_IsInLayer) return m_Layer->PopClip();
     if (m_Clips.size() > 1) m_Clips.pop_back();
 }
 
 void DrawList::AddStep(Step step) {
-    if (m_IsInLayer) return m_Layer->AddStep(step);
     m_Commands.push_back({.step = step});
-}
-
-void DrawList::BeginLayer(const Affine& toCanvas) {
-    if (m_HasLayer) return;
-    // A copy of the last list, as a painter keeps, may share the last layer's.
-    if (!m_Layer || m_Layer.use_count() > 1) {
-        m_Layer = std::make_shared<DrawList>();
-    } else {
-        m_Layer->Clear();
-    }
-    // It names a picture that exists only on the device.
-    if (!m_LayerPicture) m_LayerPicture = Texture::FromPixels({});
-    m_LayerToCanvas = toCanvas;
-    m_HasLayer = m_IsInLayer = true;
-}
-
-void DrawList::EndLayer() {
-    if (!m_IsInLayer) return;
-    m_IsInLayer = false;
-    AddQuad({m_LayerPicture}, m_LayerToCanvas, kStageRect);
 }
 
 DrawList::Command& DrawList::CommandFor(const Paint& paint, const Affine& toCanvas, const Rect& bounds) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -59,26 +58,13 @@ public:
     /// Until the matching `PopClip`, nothing shows outside this canvas rectangle. Clips nest.
     void PushClip(const Rect& rect);
     void PopClip();
-    const Rect& Clip() const { return m_IsInLayer ? m_Layer->Clip() : m_Clips.back(); }
+    const Rect& Clip() const { return m_Clips.back(); }
 
     /// Shapes added between `BeginMask` and `EndMask` are not seen; their alpha is what lets through the shapes added
     /// from then until `PopMask`. Masks nest.
     void BeginMask() { AddStep(Step::BeginMask); }
     void EndMask() { AddStep(Step::EndMask); }
     void PopMask() { AddStep(Step::PopMask); }
-
-    /// Until `EndLayer`, what is added goes into a list of its own, drawn into a picture of the whole stage, and the
-    /// picture shows through `toCanvas` where `EndLayer` is: a room that only zooms costs one picture a frame rather
-    /// than all that it is drawn from, and what moves within it is drawn into the picture only where it changed. What
-    /// is added to the layer is given as it would stand without `toCanvas`. A list holds one layer at most.
-    void BeginLayer(const Affine& toCanvas);
-    void EndLayer();
-    /// What the layer holds, or null when the list has none.
-    const DrawList* Layer() const { return m_HasLayer ? m_Layer.get() : nullptr; }
-    /// The picture that the layer is drawn into; it stays the same from one list to the next while each has a layer.
-    const TextureRef& LayerPicture() const { return m_LayerPicture; }
-    /// How the layer's picture shows.
-    const Affine& LayerToCanvas() const { return m_LayerToCanvas; }
 
     const std::vector<Command>& Commands() const { return m_Commands; }
     const std::vector<Vertex>& Vertices() const { return m_Vertices; }
@@ -92,11 +78,6 @@ private:
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;
     std::vector<Rect> m_Clips{kStageRect};
-
-    std::shared_ptr<DrawList> m_Layer;
-    TextureRef m_LayerPicture;
-    Affine m_LayerToCanvas;
-    bool m_IsInLayer = false, m_HasLayer = false;
 };
 
 }  // namespace Engine

@@ -710,8 +710,7 @@ void ListPainter::Prepare(const DrawList& list) {
     // Everything is requested before anything is waited for, so that new pictures are decoded side by side.
     for (const DrawList::Command& command : list.Commands()) {
         const Batch& batch = m_Batches.emplace_back(Resolve(command));
-        if (command.step == Step::Draw)
-            m_Textures.Request(batch.texture, ZoomOf(list, command, *batch.texture) * m_ShownZoom);
+        if (command.step == Step::Draw) m_Textures.Request(batch.texture, ZoomOf(list, command, *batch.texture));
     }
     m_Vertices.clear();
     for (Batch& batch : m_Batches) {

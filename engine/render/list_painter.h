@@ -27,13 +27,8 @@ public:
     /// there by this call, and gives those parts. The first time, or on another surface, that is the whole stage.
     const std::vector<Rect>& DrawChanges(const DrawList& list, const Surface& surface, float seconds);
     /// Has the next `DrawChanges` draw everything.
-    void ForgetDrawn() {
-        m_Drawn.viewport = {};
-        m_Under = {};
-    }
+    void ForgetDrawn() { m_Drawn.viewport = {}; }
     void Clear(const Surface& surface);
-    /// How much larger than it is drawn the surface is shown, which the pictures drawn into it are asked for at.
-    void SetShownZoom(float zoom) { m_ShownZoom = zoom; }
     /// What the painter has asked of the device since it was made.
     const PaintTally& Tallied() const { return m_Tally; }
 
@@ -177,7 +172,6 @@ private:
     std::vector<GpuMesh::Vertex> m_Vertices;
     std::vector<Mask> m_Masks;
     Rect m_Area = kStageRect;
-    float m_ShownZoom = 1;
 
     /// In the order of their batches, and the same with the largest first.
     std::vector<Hider> m_Hiders, m_HidersBySize;

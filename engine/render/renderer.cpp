@@ -88,7 +88,6 @@ public:
         const ListPainter::Surface screen{nullptr, Viewport::Letterboxed(window)};
         m_Seconds = static_cast<float>(std::fmod(seconds, kShaderTimeWrap));
         textures.BeginFrame(screen.viewport.size.y / kStageSize.y);
-        DrawLayer(list, screen.viewport.size);
 
         changes.assign(1, kStageRect);
         windowAreas.reset();
@@ -132,13 +131,9 @@ public:
 
     void ForgetDrawn() {
         m_Painter.ForgetDrawn();
-        m_LayerPainter.ForgetDrawn();
         m_KeptWindow.reset();
     }
-    PaintTally Tallied() const {
-        return {m_Painter.Tallied().draws + m_LayerPainter.Tallied().draws,
-                m_Painter.Tallied().pixels + m_LayerPainter.Tallied().pixels};
-    }
+    const PaintTally& Tallied() const { return m_Painter.Tallied(); }
 
     Redraw redraw = Redraw::Changes;
     bool isWindowKept = false;
@@ -149,21 +144,6 @@ public:
     std::vector<Rect> changes;
 
 private:
-    /// Brings the picture of the list's layer up to date, drawing again only what changed in it.
-    void DrawLayer(const DrawList& list, Int2 size) {
-        const DrawList* layer = list.Layer();
-        if (!layer) {
-            // The next layer's picture is another, though the device may give it the same place.
-            m_LayerPainter.ForgetDrawn();
-            return;
-        }
-        const ListPainter::Surface surface{&textures.Target(list.LayerPicture(), size), {{0, 0}, size}};
-        surface.texture->isOpaque = true;
-        // Its pictures are asked for as large as they show, so that the cache keeps them as it would drawn so.
-        m_LayerPainter.SetShownZoom(std::sqrt(std::abs(list.LayerToCanvas().Determinant())));
-        if (!m_LayerPainter.DrawChanges(*layer, surface, m_Seconds).empty()) textures.Redrawn(list.LayerPicture());
-    }
-
     void DrawInto(const TextureRef& texture, Int2 size, const DrawList& list) {
         const ListPainter::Surface surface{&textures.Target(texture, size), {{0, 0}, size}};
         surface.texture->isOpaque = true;
@@ -174,7 +154,6 @@ private:
     /// The window's size, while it holds the last picture drawn straight into it.
     std::optional<Int2> m_KeptWindow;
     ListPainter m_Painter{textures};
-    ListPainter m_LayerPainter{textures};
     FilterShapes m_Filters;
     DrawList m_FilterList;
     // These have no pixels of their own: they name pictures that exist only on the device.
@@ -216,7 +195,7 @@ bool Renderer::IsStale(double seconds) const {
     return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved();
 }
 
-PaintTally Renderer::Tallied() const {
+const PaintTally& Renderer::Tallied() const {
     return m_Passes->Tallied();
 }
 

@@ -63,7 +63,7 @@ public:
     /// What was last drawn.
     Bitmap ReadPixels() const;
     /// What the stage's painter has asked of the device so far.
-    PaintTally Tallied() const;
+    const PaintTally& Tallied() const;
 
 private:
     class Passes;

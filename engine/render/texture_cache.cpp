@@ -149,10 +149,6 @@ GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
     return *entry.copy;
 }
 
-void TextureCache::Redrawn(const TextureRef& texture) {
-    EntryOf(texture).version = ++m_Versions;
-}
-
 void TextureCache::Enlarge(Entry& entry) const {
     entry.isZoomed = true;
     entry.zoomedFrame = m_Frame;

@@ -32,8 +32,6 @@ public:
     GpuTexture& Get(Texture& texture);
     /// The copy of a texture that the renderer draws into, made anew when its size changes.
     GpuTexture& Target(const TextureRef& texture, Int2 size);
-    /// Tells that what was drawn into a target has changed, so that a list that shows it draws it again.
-    void Redrawn(const TextureRef& texture);
 
     /// Takes in finished pictures, drops what is dead or over the budget, and decodes ahead while there is room.
     /// Once nothing is decoding, it does nothing until a frame is drawn or a texture is wished for. Returns whether it

@@ -65,13 +65,4 @@ private:
     bool m_IsInteractable = true;
 };
 
-/// While it is enabled, and the node is drawn first and stands enlarged or moved from its place at scale 1 (as a room
-/// zooming away does), its subtree is drawn once into a picture of the stage as it stands in that place, and the
-/// picture is shown moved and enlarged: a frame then costs one picture rather than all the layers of the room, and
-/// what moves in the room is drawn into the picture only where it changed. Elsewhere it changes nothing.
-class PictureLayer : public Visual {
-public:
-    PictureLayer() : Visual(Role::Layer) {}
-};
-
 }  // namespace Engine

@@ -22,7 +22,7 @@ struct Inherited {
 
 /// One step of the scene, flattened.
 struct Item {
-    enum class Kind { Graphic, Bare, PushClip, PopClip, PushMask, PopMask, PushLayer, PopLayer };
+    enum class Kind { Graphic, Bare, PushClip, PopClip, PushMask, PopMask };
 
     Kind kind;
     Node* node;
@@ -39,7 +39,6 @@ struct Parts {
     const Mask* mask = nullptr;
     int graphicCount = 0;
     bool clips = false;
-    bool isLayer = false;
     bool isBare = true;  ///< has no graphic, not even a disabled one
 };
 
@@ -66,7 +65,6 @@ Parts Inspect(const Node& node, Inherited& state) {
             case Visual::Role::Outline: parts.outline = static_cast<const Outline*>(visual); break;
             case Visual::Role::Mask: parts.mask = static_cast<const Mask*>(visual); break;
             case Visual::Role::RectMask: parts.clips = true; break;
-            case Visual::Role::Layer: parts.isLayer = true; break;
             case Visual::Role::Canvas:
                 state.order = static_cast<const Canvas*>(visual)->SortOrder().value_or(state.order);
                 break;
@@ -95,7 +93,6 @@ void Flatten(Node* node, Inherited state, std::vector<Item>& items) {
         items.push_back({Kind::Bare, node, state});
     }
 
-    if (parts.isLayer) items.push_back({Kind::PushLayer, node, state});
     if (parts.clips) items.push_back({Kind::PushClip, node, state});
     if (masks) items.push_back({Kind::PushMask, node, state, parts.graphic});
     for (Node* child : node->Children()) {
@@ -103,7 +100,6 @@ void Flatten(Node* node, Inherited state, std::vector<Item>& items) {
     }
     if (masks) items.push_back({Kind::PopMask, node, state});
     if (parts.clips) items.push_back({Kind::PopClip, node, state});
-    if (parts.isLayer) items.push_back({Kind::PopLayer, node, state});
 }
 
 /// Back to front.
@@ -116,56 +112,6 @@ std::vector<Item> FlattenScene() {
     if (!std::ranges::is_sorted(items, {}, order)) std::ranges::stable_sort(items, {}, order);
     return items;
 }
-
-/// Where a layer's node would stand at scale 1, unmoved.
-Affine PlaceOf(const Node& node) {
-    return (node.Parent() ? node.Parent()->ToCanvas() : Affine{}) *
-           Affine{.origin = node.LocalPosition() - node.AnchoredPosition()};
-}
-
-/// How a layer's node stands against its place, when it is only moved and enlarged from there, so that a picture of
-/// it in that place covers the stage wherever it shows.
-std::optional<Affine> LayerShift(const Node& node) {
-    const Affine shift = node.ToCanvas() * PlaceOf(node).Inverse();
-    constexpr float kLeast = 1 - 1e-4f;
-    if (shift.x.y != 0 || shift.y.x != 0 || shift.x.x < kLeast || shift.y.y < kLeast) return std::nullopt;
-    // Half a unit short of an edge shows the picture's edge drawn out, which no one sees.
-    const Rect shown = shift.Bounds(kStageRect);
-    constexpr float kSlack = .5f;
-    if (shown.min.x > kStageRect.min.x + kSlack || shown.min.y > kStageRect.min.y + kSlack ||
-        shown.max.x < kStageRect.max.x - kSlack || shown.max.y < kStageRect.max.y - kSlack)
-        return std::nullopt;
-    return shift;
-}
-
-/// Where the nodes within a layer would stand with the layer in its place, worked out from the layer down exactly as
-/// the nodes' own maps are, so that what stands still in the layer comes out the same to the bit in every picture.
-class LayerPlaces {
-public:
-    void Begin(const Node& layer) {
-        m_Layer = &layer;
-        m_Places.clear();
-        m_Places.emplace(&layer, PlaceOf(layer));
-    }
-    void End() { m_Layer = nullptr; }
-    bool IsOpen() const { return m_Layer != nullptr; }
-    const Node* Layer() const { return m_Layer; }
-
-    Affine ToCanvas(const Node& node) {
-        if (!m_Layer) return node.ToCanvas();
-        if (const auto found = m_Places.find(&node); found != m_Places.end()) return found->second;
-        // Sorted by their canvases' order, a node may stand outside the layer's items though it lies within.
-        if (!node.Parent()) return node.ToCanvas();
-        const Affine place = ToCanvas(*node.Parent()) * node.ToParent();
-        m_Places.emplace(&node, place);
-        return place;
-    }
-    Rect CanvasBounds(const Node& node) { return ToCanvas(node).Bounds(node.LocalRect()); }
-
-private:
-    const Node* m_Layer = nullptr;
-    std::unordered_map<const Node*, Affine> m_Places;
-};
 
 /// Nothing for a node that is scaled flat.
 std::optional<Vec2> ToLocal(const Node& node, Vec2 point) {
@@ -199,8 +145,6 @@ std::vector<Node*> Hits(const std::vector<Item>& items, Vec2 pixel) {
             case Kind::PushMask: shutMasks += shutMasks > 0 || !Covers(*item.node, point); break;
             case Kind::PopClip:
             case Kind::PopMask: shutMasks -= shutMasks > 0; break;
-            case Kind::PushLayer:
-            case Kind::PopLayer: break;
             case Kind::Graphic:
             case Kind::Bare:
                 if (shutMasks > 0 || !item.state.takesTouches || !IsTouched(item, point)) break;
@@ -215,38 +159,23 @@ std::vector<Node*> Hits(const std::vector<Item>& items, Vec2 pixel) {
 
 void DrawScene(DrawList& list) {
     list.Clear();
-    // Within a layer, what is drawn stands as it would in the layer's place.
-    LayerPlaces places;
     for (const Item& item : FlattenScene()) {
         switch (item.kind) {
             case Kind::Graphic: {
                 Color color = item.graphic->GetColor() * item.graphic->Tint();
                 color.a *= item.state.alpha;
-                if (color.a > 0) item.graphic->Draw({list, places.ToCanvas(*item.node), color, item.outline});
+                if (color.a > 0) item.graphic->Draw({list, item.node->ToCanvas(), color, item.outline});
                 break;
             }
             case Kind::Bare: break;
-            case Kind::PushClip: list.PushClip(places.CanvasBounds(*item.node)); break;
+            case Kind::PushClip: list.PushClip(item.node->CanvasBounds()); break;
             case Kind::PopClip: list.PopClip(); break;
             case Kind::PushMask:
                 list.BeginMask();
-                item.graphic->Draw({list, places.ToCanvas(*item.node), kWhite});
+                item.graphic->Draw({list, item.node->ToCanvas(), kWhite});
                 list.EndMask();
                 break;
             case Kind::PopMask: list.PopMask(); break;
-            case Kind::PushLayer:
-                // Only what is drawn first: a picture of it hides all that lies beneath.
-                if (places.IsOpen() || !list.Commands().empty()) break;
-                if (const std::optional<Affine> shift = LayerShift(*item.node)) {
-                    places.Begin(*item.node);
-                    list.BeginLayer(*shift);
-                }
-                break;
-            case Kind::PopLayer:
-                if (item.node != places.Layer()) break;
-                list.EndLayer();
-                places.End();
-                break;
         }
     }
 }

@@ -7,7 +7,7 @@ namespace Engine {
 /// A component that has a say in how its node is drawn and touched.
 class Visual : public Component {
 public:
-    enum class Role { Graphic, Outline, Canvas, Group, RectMask, Mask, Layer };
+    enum class Role { Graphic, Outline, Canvas, Group, RectMask, Mask };
 
     Role GetRole() const { return m_Role; }
 

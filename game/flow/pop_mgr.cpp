@@ -7,7 +7,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/instantiate.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
 #include "game/flow/mission_manager.h"
@@ -203,7 +202,6 @@ void PopMgr::ScaleMoveAction(Node* panelParent) {
 void PopMgr::InitScaleAction(Node* /*panelParent*/) {
     Node* layer = UIRoot::Instance().m_PanelParent;
     Tweens::Complete(layer);
-    layer->GetOrAdd<PictureLayer>()->SetEnabled(false);
     layer->SetScale(1);
     layer->SetAnchoredPosition({0, 0});
 }
@@ -214,15 +212,9 @@ void PopMgr::ReturnScene() {
 
 void PopMgr::ZoomTo(Node* layer, Vec2 position, float scale) {
     m_Zoom.Kill();
-    // While it zooms, the rooms are shown from one picture of them as they stand; at rest, drawn as they are.
-    PictureLayer* picture = layer->GetOrAdd<PictureLayer>();
-    picture->SetEnabled(true);
     m_Zoom = Sequence::Create(layer)
                  .Append(Tweens::Scale(layer, scale, m_PanelMoveTimes))
-                 .Join(Tweens::MoveLocal(layer, position, m_PanelMoveTimes))
-                 .OnComplete([picture = Ref(picture)] {
-                     if (picture) picture->SetEnabled(false);
-                 });
+                 .Join(Tweens::MoveLocal(layer, position, m_PanelMoveTimes));
 }
 
 }  // namespace Hollowmere

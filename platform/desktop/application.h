@@ -34,7 +34,7 @@ public:
     bool StepAfterWait(int frames);
     /// Whether the last `Wait` found the screen still, rather than a machine running late.
     bool WasStill() const { return m_WasStill; }
-    Engine::PaintTally Tallied() const { return m_Renderer.Tallied(); }
+    const Engine::PaintTally& Tallied() const { return m_Renderer.Tallied(); }
     Engine::Int2 PixelSize() const { return m_PixelSize; }
 
 private:

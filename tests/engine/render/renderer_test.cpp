@@ -506,63 +506,6 @@ TEST_F(RendererTest, WhatStandsBeneathAFanIsKeptAgainOnceAFlashFarBelowItHasEnde
     EXPECT_EQ(after.back(), steady);
 }
 
-TEST_F(RendererTest, ARoomZoomingAwayIsShownFromOnePictureOfItWithWhatMovesInIt) {
-    // A room of four layers across the stage and a drip falling in it, zooming towards a corner as a veil darkens
-    // over it. Drawn through a picture of the room as it stands, each frame costs the picture and the veil, the drip
-    // still falls, and the frames look as the room drawn zoomed, but for the picture's smoothing.
-    std::vector<TextureRef> pictures;
-    for (int i = 0; i < 5; ++i) pictures.push_back(Texture::FromPixels(Bitmap({2, 2}, Pixel::From(kWhite))));
-    const auto shiftOf = [](int frame) {
-        const float zoom = 1 + .05f * frame;
-        return Affine{{zoom, 0}, {0, zoom}, kStageRect.max * (1 - zoom)};
-    };
-    const auto dripOf = [](int frame) { return Vec2(300, 200.f - 30 * frame); };
-    DrawList directly;
-    const auto build = [&](DrawList& list, int frame, bool isLayered) {
-        const Affine shift = shiftOf(frame);
-        const Affine toCanvas = isLayered ? Affine{} : shift;
-        list.Clear();
-        if (isLayered) list.BeginLayer(shift);
-        list.AddQuad({pictures[0]}, toCanvas, kStageRect, kGrey);
-        list.AddQuad({pictures[1]}, toCanvas, Rect::Around({-200, 0}, {400, 300}), kRed.WithAlpha(.6f));
-        list.AddQuad({pictures[2]}, toCanvas, Rect::Around({200, 40}, {600, 500}), kGreen.WithAlpha(.4f));
-        list.AddQuad({pictures[3]}, toCanvas, kStageRect, kBlue.WithAlpha(.2f));
-        list.AddQuad({pictures[4]}, toCanvas, Rect::Around(dripOf(frame), {16, 40}), kWhite);
-        if (isLayered) list.EndLayer();
-        list.AddQuad({}, {}, kStageRect, kBlack.WithAlpha(.04f * frame));
-    };
-    Renderer whole(Renderer::Redraw::Whole), direct;
-    for (const bool isKept : {false, true}) {
-        SCOPED_TRACE(isKept ? "in the window" : "in a stage picture");
-        renderer.SetWindowKept(isKept);
-        direct.SetWindowKept(isKept);
-        std::uint64_t layered = 0, drawnDirectly = 0;
-        for (int frame = 0; frame < 8; ++frame) {
-            build(directly, frame, false);
-            const std::uint64_t directBefore = direct.Tallied().pixels;
-            direct.Draw(directly, filters, kWindow, 0);
-            if (frame > 0) drawnDirectly += direct.Tallied().pixels - directBefore;
-            const Bitmap zoomed = direct.ReadPixels();
-
-            build(list, frame, true);
-            const std::uint64_t before = renderer.Tallied().pixels;
-            ExpectAsIfWhole(whole, "the room zooms");
-            if (frame > 0) layered += renderer.Tallied().pixels - before;
-            int unlike = 0;
-            for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-                const Pixel a = picture.pixels[i], b = zoomed.pixels[i];
-                unlike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
-            }
-            // Along the edges of what the picture holds, where it is sampled twice.
-            EXPECT_LT(unlike, std::ssize(picture.pixels) / 100) << "frame " << frame;
-            const Vec2 drip = shiftOf(frame).Point(dripOf(frame));
-            const float shown = 1 - .04f * frame;
-            EXPECT_THAT(At(drip.x, drip.y), Looks(Color{shown, shown, shown})) << "frame " << frame;
-        }
-        EXPECT_LT(layered, drawnDirectly * 3 / 4);
-    }
-}
-
 TEST_F(RendererTest, TargetsMovingApartUnderAVeilLookAsIfAllWereDrawnAgain) {
     // A stall: a wall, targets that drift each on its own across it, one of them under an opaque board, a veil across
     // the whole stage above them all, a button, and last a masked counter. The targets change in several parts, which
