@@ -19,7 +19,8 @@ constexpr float kBudgetBytes = 12 << 20;
 constexpr float kShareForWishes = 0.75f;
 constexpr std::size_t kMostWishes = 1024;
 constexpr int kMostJobsAhead = 6;
-/// What is decoded for a room about to be shown counts as drawn for this long, so that nothing else pushes it out.
+/// What is decoded for a room about to be shown counts as drawn for this many frames of the game, so that nothing else
+/// pushes it out; a still room, which draws no pictures, lets it go as soon.
 constexpr std::int64_t kDueFrames = 90;
 /// While a fade goes from one room to another, both are in the cache for a moment.
 constexpr float kDueShareOfBudget = 1.5f;
@@ -28,6 +29,8 @@ constexpr std::size_t kMostUploadBytes = 1 << 20;
 
 /// A picture is kept at full resolution while it is enlarged this much. A backdrop costs too much to be so eager.
 constexpr float kZoomOfSmall = 1.15f, kZoomOfLarge = 1.6f;
+/// A zoom held is asked for with its motion's last few rounding errors.
+constexpr float kZoomTolerance = 1.01f;
 constexpr int kLargePixels = 1 << 20;
 /// Drawn this many pictures, or for this many frames of the game, no longer enlarged (as after a room's zoom as the
 /// player moves on), it goes back to the window's size. A picture that grows and shrinks by turns keeps its full size.
@@ -93,16 +96,24 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
 void TextureCache::Request(const TextureRef& texture, float zoom) {
     Entry& entry = EntryOf(texture);
     const bool isFirstRequest = std::exchange(entry.lastFrame, m_Frame) != m_Frame;
+    entry.zoom = zoom;
     if (!texture->m_Encoded) return;
 
     if (zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge)) {
         if (entry.enlargedTick < 0) entry.enlargedTick = Time::Frame();
-        // What a window already shows at its own size is decoded again at full size only once it has stayed enlarged
-        // beyond a zoom's or a fade's length (`Update` sees to a still one): a room zooming away as the player leaves
-        // it, or behind a close-up as it opens, is not decoded and taken in again in its motion's dear frames.
+        // What a window already shows at its own size is decoded again only once it has stayed enlarged beyond a
+        // zoom's or a fade's length (`Update` sees to a still one), and then as large as that zoom shows it: a room
+        // zooming away as the player leaves it, or behind a close-up as it opens, is not decoded and taken in again in
+        // its motion's dear frames. Enlarged in the middle of a motion, or beyond what a held zoom showed, a picture
+        // is kept at its full size.
         const bool isShownSmall = (entry.copy || entry.job) && !entry.isZoomed;
-        if (!isShownSmall || !GetHost().IsRealTime() || Time::Frame() - entry.enlargedTick >= kTicksBeforeEnlarging) {
-            Enlarge(entry);
+        if (entry.isZoomed) {
+            const bool isLarger = entry.enlargement > 0 && zoom > entry.enlargement * kZoomTolerance;
+            Enlarge(entry, isLarger ? 0 : entry.enlargement);
+        } else if (!isShownSmall || !GetHost().IsRealTime()) {
+            Enlarge(entry, 0);
+        } else if (Time::Frame() - entry.enlargedTick >= kTicksBeforeEnlarging) {
+            Enlarge(entry, zoom);
         } else {
             m_IsEnlargementWaiting = true;
         }
@@ -112,7 +123,7 @@ void TextureCache::Request(const TextureRef& texture, float zoom) {
                                Time::Frame() - entry.zoomedTick > kFramesBeforeShrinking))
             entry.isZoomed = false;
     }
-    const Int2 size = SizeToKeep(*texture, entry.isZoomed);
+    const Int2 size = SizeToKeep(*texture, entry);
     if (!entry.job) {
         if (!entry.copy || entry.copy->Size() != size) StartDecoding(entry, *texture, size);
     } else if (!entry.copy && isFirstRequest) {
@@ -149,8 +160,9 @@ GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
     return *entry.copy;
 }
 
-void TextureCache::Enlarge(Entry& entry) const {
+void TextureCache::Enlarge(Entry& entry, float enlargement) const {
     entry.isZoomed = true;
+    entry.enlargement = enlargement;
     entry.zoomedFrame = m_Frame;
     entry.zoomedTick = Time::Frame();
 }
@@ -166,8 +178,8 @@ void TextureCache::EnlargeWhatWaited() {
         } else if (entry.job || Time::Frame() - entry.enlargedTick < kTicksBeforeEnlarging) {
             m_IsEnlargementWaiting = true;
         } else {
-            Enlarge(entry);
-            StartDecoding(entry, *texture, SizeToKeep(*texture, true));
+            Enlarge(entry, entry.zoom);
+            StartDecoding(entry, *texture, SizeToKeep(*texture, entry));
             m_SettledFrame = 0;
         }
     }
@@ -175,7 +187,10 @@ void TextureCache::EnlargeWhatWaited() {
 
 bool TextureCache::Update() {
     if (m_IsEnlargementWaiting) EnlargeWhatWaited();
-    if (m_SettledFrame == m_Frame && !m_IsEnlargementWaiting) return false;
+    // Once what was due no longer counts as drawn, what is over the budget goes, in a still room too.
+    const bool isDueOver = m_DueUntilTick > 0 && Time::Frame() >= m_DueUntilTick;
+    if (isDueOver) m_DueUntilTick = 0;
+    if (m_SettledFrame == m_Frame && !m_IsEnlargementWaiting && !isDueOver) return false;
     std::erase_if(m_Entries, [](const auto& item) { return item.second.texture.expired(); });
     std::size_t bytes = 0;
     std::size_t uploaded = 0;
@@ -205,9 +220,9 @@ TextureCache::Entry& TextureCache::EntryOf(const TextureRef& texture) {
     return entry;
 }
 
-Int2 TextureCache::SizeToKeep(const Texture& texture, bool isZoomed) const {
-    const float scale = m_PixelsPerUnit / texture.PixelsPerUnit();
-    if (isZoomed || scale >= 1) return texture.Size();
+Int2 TextureCache::SizeToKeep(const Texture& texture, float enlargement) const {
+    const float scale = m_PixelsPerUnit / texture.PixelsPerUnit() * enlargement;
+    if (enlargement <= 0 || scale >= 1) return texture.Size();
     const auto scaled = [&](int pixels) { return std::max(1, static_cast<int>(std::ceil(pixels * scale - 0.01f))); };
     return {scaled(texture.Width()), scaled(texture.Height())};
 }
@@ -249,7 +264,7 @@ std::size_t TextureCache::Budget() const {
 void TextureCache::Evict(std::size_t& bytes, std::size_t limit) {
     std::vector<std::pair<std::int64_t, const Texture*>> unused;
     for (const auto& [texture, entry] : m_Entries) {
-        if (entry.lastFrame < m_Frame) unused.emplace_back(entry.lastFrame, texture);
+        if (entry.lastFrame < m_Frame && entry.dueTick <= Time::Frame()) unused.emplace_back(entry.lastFrame, texture);
     }
     std::ranges::sort(unused);
     for (auto oldest = unused.begin(); oldest != unused.end() && bytes > limit; ++oldest) {
@@ -274,14 +289,16 @@ void TextureCache::DecodeDue(std::size_t& bytes, int& running, int mostRunning) 
     for (; !m_DueWishes.empty() && running < mostRunning; m_DueWishes.pop_front()) {
         const TextureRef texture = m_DueWishes.front().lock();
         if (!texture || !texture->m_Encoded || m_Entries.contains(texture.get())) continue;
-        const Int2 size = SizeToKeep(*texture, false);
+        const Int2 size = SizeToKeep(*texture);
         const auto limit = static_cast<std::size_t>(Budget() * kDueShareOfBudget);
         if (bytes + BytesOf(size) > limit) Evict(bytes, limit - std::min(limit, BytesOf(size)));
         // What is shown now stays; a picture that finds no room is decoded as it is drawn, as without a wish, and a
         // smaller one may still fit.
         if (bytes + BytesOf(size) > limit) continue;
         Entry& entry = EntryOf(texture);
-        entry.lastFrame = m_Frame + kDueFrames;
+        entry.lastFrame = m_Frame - 1;
+        entry.dueTick = Time::Frame() + kDueFrames;
+        m_DueUntilTick = std::max(m_DueUntilTick, entry.dueTick);
         StartDecoding(entry, *texture, size);
         bytes += entry.Bytes();
         ++running;
@@ -294,7 +311,7 @@ void TextureCache::DecodeAhead(std::size_t bytes, int running) {
         if (!texture || !texture->m_Encoded || m_Entries.contains(texture.get())) continue;
         Entry& entry = EntryOf(texture);
         entry.lastFrame = m_Frame - 1;
-        StartDecoding(entry, *texture, SizeToKeep(*texture, false));
+        StartDecoding(entry, *texture, SizeToKeep(*texture));
         bytes += entry.Bytes();
         ++running;
     }

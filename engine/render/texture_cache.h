@@ -56,15 +56,25 @@ private:
         std::int64_t zoomedTick = 0;
         /// The game's frame since which it has been drawn enlarged, or -1.
         std::int64_t enlargedTick = -1;
+        /// The game's frame until which a picture decoded for a room about to be shown counts as drawn.
+        std::int64_t dueTick = 0;
         std::uint64_t version = 0;
+        /// How much larger than the window's size it was last asked for.
+        float zoom = 1;
+        /// Kept enlarged as much as a zoom that held showed it, or, for 0, at its full size.
+        float enlargement = 0;
         bool isZoomed = false;
 
         std::size_t Bytes() const;
     };
 
     Entry& EntryOf(const TextureRef& texture);
-    Int2 SizeToKeep(const Texture& texture, bool isZoomed) const;
-    void Enlarge(Entry& entry) const;
+    /// As large as the window shows it, or `enlargement` times that, but never beyond its full size; 0 for full size.
+    Int2 SizeToKeep(const Texture& texture, float enlargement = 1) const;
+    Int2 SizeToKeep(const Texture& texture, const Entry& entry) const {
+        return SizeToKeep(texture, entry.isZoomed ? entry.enlargement : 1);
+    }
+    void Enlarge(Entry& entry, float enlargement) const;
     void EnlargeWhatWaited();
     void StartDecoding(Entry& entry, const Texture& texture, Int2 size);
     void TakeResult(Entry& entry);
@@ -86,6 +96,8 @@ private:
     bool m_IsEnlargementWaiting = false;
     /// The frame of the last `Update` that left nothing decoding.
     std::int64_t m_SettledFrame = 0;
+    /// The game's frame when the last picture decoded for a room about to be shown stops counting as drawn, or 0.
+    std::int64_t m_DueUntilTick = 0;
 };
 
 }  // namespace Engine

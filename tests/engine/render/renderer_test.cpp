@@ -209,16 +209,55 @@ TEST_F(RendererTest, APictureShownAtTheWindowsSizeIsEnlargedOnlyOnceItStaysEnlar
     EXPECT_FALSE(cache.IsDecoding());
     EXPECT_EQ(frame(1), 32);
 
-    // A room behind a close-up, which zooms and then stands still: nothing more is drawn, but the copy comes at full
-    // size once the zoom has held, and asks for a picture.
+    // A room behind a close-up, which zooms and then stands still: nothing more is drawn, but once the zoom has held
+    // the copy comes as large as the zoom shows it, not at its full size, and asks for a picture.
     for (int i = 0; i < 42; ++i) EXPECT_EQ(frame(1.5f), 32);
-    bool hasImproved = false;
-    for (int i = 0; i < 1000 && !hasImproved; ++i) {
-        frame({});
-        hasImproved = cache.HasImproved();
+    const auto improve = [&] {
+        bool hasImproved = false;
+        for (int i = 0; i < 1000 && !hasImproved; ++i) {
+            frame({});
+            hasImproved = cache.HasImproved();
+        }
+        return hasImproved;
+    };
+    EXPECT_TRUE(improve());
+    EXPECT_EQ(frame(1.5f), 48);
+    // Zoomed further, it comes at its full size.
+    for (int i = 0; i < 1000 && frame(2.f) != 64; ++i) {
     }
-    EXPECT_TRUE(hasImproved);
-    EXPECT_EQ(frame(1.5f), 64);
+    EXPECT_EQ(frame(2.f), 64);
+}
+
+TEST_F(RendererTest, APictureDecodedForARoomAboutToBeShownGoesOverTheBudgetOnlyForAMoment) {
+    TextureCache cache;
+    // Each is 4 MiB at the window's scale, a third of the budget: three drawn fill it.
+    const std::vector<TextureRef> drawn{TwoTone(2048), TwoTone(2048), TwoTone(2048)};
+    const TextureRef due = TwoTone(2048);
+    const auto draw = [&] {
+        cache.BeginFrame(1);
+        for (const TextureRef& texture : drawn) cache.Request(texture, 1);
+        for (const TextureRef& texture : drawn) cache.Get(*texture);
+    };
+    for (int frame = 0; frame < 200 && cache.VersionOf(*drawn.back()) == 0; ++frame) {
+        draw();
+        cache.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    TextureCache::Prefetch(due, true);
+    for (int frame = 0; frame < 200 && (cache.VersionOf(*due) == 0 || cache.IsDecoding()); ++frame) {
+        cache.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_NE(cache.VersionOf(*due), 0u) << "decoded beside what is drawn, beyond the budget";
+
+    // A still room draws no more pictures: what was due is let go once it has counted as drawn for its while.
+    Time::Advance(Time::kFramesPerSecond);
+    cache.Update();
+    EXPECT_NE(cache.VersionOf(*due), 0u);
+    Time::Advance(Time::kFramesPerSecond);
+    cache.Update();
+    EXPECT_EQ(cache.VersionOf(*due), 0u);
+    for (const TextureRef& texture : drawn) EXPECT_NE(cache.VersionOf(*texture), 0u);
 }
 
 TEST_F(RendererTest, MasksNestWithEachOtherAndWithClips) {
