@@ -265,7 +265,7 @@ private:
             if (!IsChosen(name)) continue;
             MeasureOpening(name, [&room = room] { PanelMgr::Instance().OpenPanel(room); });
             Hurry();
-            MeasureRoom(name);
+            if (MeasureRoom(name) && m_Chosen.empty() && !m_HasLeftARoomAlone) LeaveAlone(name);
         }
         // Each close-up over its own room, as a player sees it: what moves in the room shows around it.
         std::map<const PopBase*, PanelBase*> rooms;
@@ -322,8 +322,9 @@ private:
         return nullptr;
     }
 
-    void MeasureRoom(std::string_view name) {
-        MeasureProcessorUse(name);
+    /// Tells whether the room stood still.
+    bool MeasureRoom(std::string_view name) {
+        const bool isStill = MeasureProcessorUse(name);
         const double frame = Percentile99(Play(3 * kSecond, Invalidate));
         m_Frame.Note(frame, name);
         const double resident = ResidentMiB();
@@ -340,6 +341,7 @@ private:
         if (m_IsTellingEach)
             fmt::print(stderr, "{:<28} frame {:.2f} ms, logic {:.2f} ms (99th percentiles), {:.1f} MiB resident\n",
                        name, frame, Percentile99(times), resident);
+        return isStill;
     }
 
     /// A close-up holds its own pictures beside its room's.
@@ -359,13 +361,15 @@ private:
         }
     }
 
-    /// Many rooms have something that never stops moving, which is a figure of its own.
-    void MeasureProcessorUse(std::string_view name) {
+    /// Many rooms have something that never stops moving, which is a figure of its own. Tells whether the place stood
+    /// still.
+    bool MeasureProcessorUse(std::string_view name) {
         Play(kSecond / 2);
         const int drawn = m_DrawnFrames;
         const PaintTally tallied = m_App.Tallied();
         const double share = ProcessorShare(2 * kSecond);
-        (m_DrawnFrames == drawn ? m_Idle : m_Moving).Note(share, name);
+        const bool isStill = m_DrawnFrames == drawn;
+        (isStill ? m_Idle : m_Moving).Note(share, name);
         if (m_IsTellingEach) {
             const int pictures = m_DrawnFrames - drawn;
             const auto each = [&](std::uint64_t after, std::uint64_t before) {
@@ -379,6 +383,17 @@ private:
                 each(m_App.Tallied().pixels, tallied.pixels) / std::max(1, window.x * window.y));
         }
         Linger(name);
+        return isStill;
+    }
+
+    /// The first still room, left alone for longer than the hint button waits before it wiggles.
+    void LeaveAlone(std::string_view name) {
+        m_HasLeftARoomAlone = true;
+        Window_Common::RestartHintTimer();
+        const double share = ProcessorShare(70 * kSecond);
+        const std::string where = fmt::format("{}, 70 s with the hint's wiggle", name);
+        m_Idle.Note(share, where);
+        if (m_IsTellingEach) fmt::print(stderr, "{:<28} {:7.2f} %\n", where, share);
     }
 
     /// Stays at a place that has been measured, if asked to, for a profiler.
@@ -425,6 +440,7 @@ private:
     /// Seconds to stay at each place once it is measured, for a profiler to look at it.
     const int m_LingerSeconds =
         std::getenv("HOLLOWMERE_BENCH_LINGER") ? std::atoi(std::getenv("HOLLOWMERE_BENCH_LINGER")) : 0;
+    bool m_HasLeftARoomAlone = false;
     Worst m_Resident, m_Idle, m_Moving, m_Title, m_FirstTap, m_Logic, m_Frame, m_Opening, m_Loading;
 };
 
