@@ -138,6 +138,8 @@ public:
             OpenWindows();
             growth = Growth(last);
             MeasureFirstTap();
+        } else if (IsChosen("growth")) {
+            growth = Growth(last);
         }
 
         Print("first tap on the title, answered from its 1st frame", m_FirstTap, 1000, "ms");
