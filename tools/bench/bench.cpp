@@ -6,12 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -42,6 +46,79 @@
 #include "platform/desktop/application.h"
 #include "platform/desktop/phone/phone.h"
 
+// What C++ code holds, counted apart from the heap as a whole: the game's objects and those of the libraries it builds
+// them with, but not what the software rasterizer takes straight from the heap, whose fill moves from one picture to
+// the next. Each block is counted at the size that the heap gave it, at both ends.
+namespace {
+
+std::atomic<std::int64_t> g_HeldByNew{0};
+
+void* Held(void* block) {
+    if (!block) throw std::bad_alloc();
+    g_HeldByNew.fetch_add(static_cast<std::int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
+    return block;
+}
+
+void Release(void* block) noexcept {
+    if (!block) return;
+    g_HeldByNew.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
+    std::free(block);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Held(std::malloc(size == 0 ? 1 : size));
+}
+void* operator new[](std::size_t size) {
+    return Held(std::malloc(size == 0 ? 1 : size));
+}
+void* operator new(std::size_t size, std::align_val_t align) {
+    const auto alignment = static_cast<std::size_t>(align);
+    return Held(
+        std::aligned_alloc(alignment, (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t align) {
+    return operator new(size, align);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    return block ? Held(block) : nullptr;
+}
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
+    return operator new(size, nothrow);
+}
+void operator delete(void* block) noexcept {
+    Release(block);
+}
+void operator delete[](void* block) noexcept {
+    Release(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    Release(block);
+}
+void operator delete(void* block, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
+    Release(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    Release(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    Release(block);
+}
+
 namespace {
 
 using namespace Hollowmere;
@@ -71,6 +148,10 @@ double ResidentMiB() {
 double HeapMiB() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+double HeldByNewMiB() {
+    return static_cast<double>(g_HeldByNew.load(std::memory_order_relaxed)) / (1 << 20);
 }
 
 double ProcessorMilliseconds() {
@@ -151,11 +232,13 @@ public:
              last = chapter++)
             Tour(chapter);
         // Places named alone are measured alone, for comparing two builds on them.
-        double growth = 0;
+        std::optional<Growth> growth;
         if (m_Chosen.empty()) {
             OpenWindows();
-            growth = Growth(last);
+            growth = MeasureGrowth(last);
             MeasureFirstTap();
+        } else if (IsChosen("growth")) {
+            growth = MeasureGrowth(last);
         }
 
         Print("first tap on the title, answered from its 1st frame", m_FirstTap, 1000, "ms");
@@ -167,7 +250,9 @@ public:
         Print("whole frame while a room animates, 99th percentile", m_Frame, 16.7, "ms");
         Print("longest frame when a room, close-up or window opens", m_Opening, 50, "ms");
         Print("loading a chapter", m_Loading, 300, "ms");
-        Print("memory growth over 100 entries and exits", {growth}, 1, "MiB");
+        Print("memory growth over 100 entries and exits", {growth ? growth->held : 0}, 1, "MiB");
+        if (growth)
+            fmt::print("{:<52}{:>8.2f} MiB\n", "  the same of the whole heap, the rasterizer's too", growth->heap);
     }
 
 private:
@@ -416,8 +501,15 @@ private:
         return 100 * (ProcessorMilliseconds() - before) / passed;
     }
 
-    /// Of the heap in use. Caches fill during the first visits, which are not counted.
-    double Growth(int chapter) {
+    /// What is held more after 100 entries and exits than after the first ten, which fill the caches: of what C++ code
+    /// holds, and of the whole heap. The software rasterizer keeps records of the pictures it drew last, which move
+    /// the whole heap by a few MiB from one reading to the next, and the device's copies of pictures fill their
+    /// budget as the drawing goes; the first figure leaves both out.
+    struct Growth {
+        double held = 0;
+        double heap = 0;
+    };
+    Growth MeasureGrowth(int chapter) {
         const auto visit = [&](int times) {
             for (; times > 0; --times) {
                 Enter(chapter);
@@ -427,10 +519,11 @@ private:
             }
             Hurry();
             Play(2 * kSecond);
-            return HeapMiB();
+            return Growth{HeldByNewMiB(), HeapMiB()};
         };
-        const double before = visit(10);
-        return visit(100) - before;
+        const Growth before = visit(10);
+        const Growth after = visit(100);
+        return {after.held - before.held, after.heap - before.heap};
     }
 
     Desktop::Application m_App{"Hollowmere benchmark"};
