@@ -29,6 +29,14 @@ using testing::HasSubstr;
 class Dialogue : public testing::Test {
 protected:
     void Open() { game.OpenFixture(R"({"MissionBase": {}, "children": [{"name": "Shed", "MPanelBase": {}}]})"); }
+    /// News that comes a second into the first line of a talk, given the time to slide in.
+    void ShowNewsDuringALine(Testing::Seconds slidingIn) {
+        Open();
+        Window_Chat::StartChat("Shed_Hello");
+        game.Wait(1s);
+        UIRoot::Instance().ShowAchievement("New clue", "The photograph");
+        game.Wait(slidingIn);
+    }
     ChatCallback Note() {
         return [this](const ChatEndItem& end) {
             reports.push_back(end.ChatId + ">" + end.AnswerChatID + (end.IsLast ? "." : ""));
@@ -85,11 +93,7 @@ TEST_F(Dialogue, AnEmptyStartLeavesItRunningAndItsCallbackMayStartTheNext) {
 }
 
 TEST_F(Dialogue, NewsThatArrivesDuringALineStandsClearOfThePageAndReturnsToTheCornerAfter) {
-    Open();
-    Window_Chat::StartChat("Shed_Hello");
-    game.Wait(1s);
-    UIRoot::Instance().ShowAchievement("New clue", "The photograph");
-    game.Wait(1.2s);
+    ShowNewsDuringALine(1.2s);
     const Rect banner = game.Find("Banner")->CanvasBounds();
     EXPECT_FALSE(banner.Overlaps(Window_Chat::FindWindow()->PageBounds()));
     ReadOn(game);
@@ -336,11 +340,7 @@ TEST_F(Dialogue, NewsHidesNoFigureAnswerOrButton) {
 // When the other speaker's figure takes the place where the news stands, the news glides to its new place, drawn at
 // every frame on the way, rather than jumping there.
 TEST_F(Dialogue, NewsGlidesToTheNewPlaceASpeakersChangeGivesIt) {
-    Open();
-    Window_Chat::StartChat("Shed_Hello");
-    game.Wait(1s);
-    UIRoot::Instance().ShowAchievement("New clue", "The photograph");
-    game.Wait(1.1s);
+    ShowNewsDuringALine(1.1s);
     const Node* banner = game.Find("Banner");
     const Vec2 from = banner->AnchoredPosition();
     for (int frame = 0; frame < 120 && banner->AnchoredPosition() == from; ++frame) {
