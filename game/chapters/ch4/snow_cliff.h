@@ -31,6 +31,8 @@ public:
 
     void Check(DataCheck& check) const override;
     void OnLateUpdate() override;
+    /// It follows the foot in the frames that move the foot, and asks for none of its own.
+    double SecondsUntilDue() const override { return Time::kNeverDue; }
 
     Node* m_Hip = nullptr;
     Node* m_Foot = nullptr;

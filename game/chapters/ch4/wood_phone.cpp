@@ -1,11 +1,8 @@
 #include "game/chapters/ch4/wood_phone.h"
 
-#include "engine/animation/animation_player.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
-#include "game/flow/bag_pop_mgr.h"
-#include "game/flow/pop_mgr.h"
 #include "game/framework/locks/field_check.h"
 #include "game/windows/home/window_start.h"
 
@@ -21,7 +18,6 @@ constexpr char kChapterMusic[] = "P4_2";
 }  // namespace
 
 REGISTER_COMPONENT(C4WoodFonix);
-REGISTER_COMPONENT(C4PhoneBuzz);
 
 void C4WoodFonix::Describe(Type<C4WoodFonix>& type) {
     using Pop = C4WoodFonix;
@@ -101,32 +97,6 @@ void C4WoodFonix::OnDisable() {
     // Only a phone that is open gives the music back: one hidden as the chapter is set up leaves the chapter's tune,
     // and one that goes with its chapter, as the player leaves it or quits, leaves the music to what comes next.
     if (IsShown() && !IsDestroyed()) PlayBGM();
-}
-
-// The phone in the snow.
-
-void C4PhoneBuzz::Describe(Type<C4PhoneBuzz>& type) {
-    type.Extends<GameBase>();
-}
-
-void C4PhoneBuzz::Check(DataCheck& check) const {
-    check.Require(GetNode()->Get<AnimationPlayer>() != nullptr, "needs the clip it buzzes by");
-}
-
-void C4PhoneBuzz::OnStart() {
-    m_Buzz = GetNode()->Get<AnimationPlayer>();
-    if (m_Buzz) m_Speed = m_Buzz->Speed();
-}
-
-void C4PhoneBuzz::OnUpdate() {
-    if (!m_Buzz) return;
-    // A close-up of the wood or a clue, or one that the bag opens over either.
-    bool isCovered = false;
-    for (const PopBase* top : {PopMgr::Instance().GetTopPop(), BagPopMgr::Instance().GetTopPop()})
-        isCovered = isCovered || (top && !GetNode()->IsWithin(top->GetNode()));
-    if (isCovered == m_IsWaiting) return;
-    m_IsWaiting = isCovered;
-    m_Buzz->SetSpeed(isCovered ? 0 : m_Speed);
 }
 
 }  // namespace Hollowmere

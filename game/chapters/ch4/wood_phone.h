@@ -3,7 +3,6 @@
 #include "game/framework/pop_base.h"
 
 namespace Engine {
-class AnimationPlayer;
 class CanvasGroup;
 }  // namespace Engine
 
@@ -39,25 +38,6 @@ private:
     Node* m_Video = nullptr;
     Node* m_VideoComment = nullptr;
     Node* m_music = nullptr;
-};
-
-/// The phone lying in the snow, which buzzes now and then by its node's clip. While a close-up is open over the wood
-/// the buzz waits where it stands: under the board nobody sees it, and each of its steps would cost a picture and keep
-/// the game awake between them.
-class C4PhoneBuzz : public GameBase {
-public:
-    static void Describe(Type<C4PhoneBuzz>& type);
-
-    void Check(DataCheck& check) const override;
-    void OnStart() override;
-    void OnUpdate() override;
-    /// A close-up opens and closes in frames of its own.
-    double SecondsUntilDue() const override { return Time::kNeverDue; }
-
-private:
-    AnimationPlayer* m_Buzz = nullptr;
-    float m_Speed = 1;
-    bool m_IsWaiting = false;
 };
 
 }  // namespace Hollowmere
