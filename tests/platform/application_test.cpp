@@ -29,6 +29,13 @@ namespace {
 
 using namespace Engine;
 
+/// The address sanitizer's allocator stands in for the C library's heap, whose keeping these tests measure.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kIsTheLibrarysHeap = false;
+#else
+constexpr bool kIsTheLibrarysHeap = true;
+#endif
+
 double ResidentMiB() {
     long size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
@@ -49,6 +56,7 @@ int HeapCount() {
 }
 
 TEST(HeapTest, EightThreadsAliveAtOnceShareTwoHeaps) {
+    if (!kIsTheLibrarysHeap) GTEST_SKIP() << "the sanitizer's allocator keeps its own heaps";
     // In a fresh process, as the game's own start is: heaps once made stay for good.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto allocateInEightThreads = [] {
@@ -129,6 +137,7 @@ TEST_F(ApplicationTest, AFrameInWhichNothingChangedIsNotDrawn) {
 }
 
 TEST_F(ApplicationTest, WhatTheHeapFreedGoesBackOnceTheScreenIsStillAfterAPicture) {
+    if (!kIsTheLibrarysHeap) GTEST_SKIP() << "the sanitizer's allocator gives back what it frees in its own time";
     Text* text = Node::Create("Sign")->Add<Text>();
     text->SetText("Closed");
     ASSERT_TRUE(Settle()) << "the first picture, whose shaders take much of the heap";
