@@ -71,7 +71,7 @@ void* operator new(std::size_t size) {
     return Held(std::malloc(size == 0 ? 1 : size));
 }
 void* operator new[](std::size_t size) {
-    return Held(std::malloc(size == 0 ? 1 : size));
+    return operator new(size);
 }
 void* operator new(std::size_t size, std::align_val_t align) {
     const auto alignment = static_cast<std::size_t>(align);
@@ -82,8 +82,11 @@ void* operator new[](std::size_t size, std::align_val_t align) {
     return operator new(size, align);
 }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    void* block = std::malloc(size == 0 ? 1 : size);
-    return block ? Held(block) : nullptr;
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept {
     return operator new(size, nothrow);
