@@ -57,7 +57,7 @@ void GlyphAtlas::StartOver() {
 void GlyphAtlas::StartPage() {
     // Starting over is safe in mid-frame: a draw list holds on to the pages it uses.
     if (m_PageCount >= PageLimit()) StartOver();
-    m_Page = Texture::FromPixels(Bitmap(Int2(kPageSize)));
+    m_Page = Texture::FromCoverage(Int2(kPageSize));
     ++m_PageCount;
     m_Cursor = {0, 0};
     m_RowHeight = 0;
