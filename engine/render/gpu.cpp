@@ -38,6 +38,19 @@ GpuTexture::GpuTexture(Int2 size, const Pixel* pixels) : m_Size(size) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+GpuTexture::GpuTexture(Int2 size, std::span<const std::uint8_t> coverage) : m_Size(size), m_BytesPerPixel(1) {
+    glGenTextures(1, &m_Texture);
+    glBindTexture(GL_TEXTURE_2D, m_Texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    // Rows of single bytes need not start on four.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 GpuTexture::~GpuTexture() {
     glDeleteFramebuffers(1, &m_Framebuffer);
     glDeleteTextures(1, &m_Texture);
@@ -47,6 +60,13 @@ void GpuTexture::Write(Int2 corner, const Bitmap& block) {
     glBindTexture(GL_TEXTURE_2D, m_Texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, block.size.x, block.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     block.pixels.data());
+}
+
+void GpuTexture::Write(Int2 corner, Int2 size, std::span<const std::uint8_t> coverage) {
+    glBindTexture(GL_TEXTURE_2D, m_Texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void GpuTexture::Bind(int unit, Sampling sampling) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,18 @@ class GpuTexture {
 public:
     /// Without pixels it is a picture to be drawn into.
     explicit GpuTexture(Int2 size, const Pixel* pixels = nullptr);
+    /// Of coverage, a byte a pixel in rows, sampled as white premultiplied by it: as a texture of those white pixels
+    /// would be, in a quarter of the memory.
+    GpuTexture(Int2 size, std::span<const std::uint8_t> coverage);
     ~GpuTexture();
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
 
     Int2 Size() const { return m_Size; }
+    std::size_t Bytes() const { return m_BytesPerPixel * static_cast<std::size_t>(m_Size.x) * m_Size.y; }
     void Write(Int2 corner, const Bitmap& block);
+    /// Of a texture of coverage: a block `size` wide and high, in rows.
+    void Write(Int2 corner, Int2 size, std::span<const std::uint8_t> coverage);
     void Bind(int unit, Sampling sampling) const;
     /// Makes this what is drawn into.
     void BindAsTarget();
@@ -35,6 +42,7 @@ public:
 
 private:
     Int2 m_Size;
+    std::size_t m_BytesPerPixel = sizeof(Pixel);
     unsigned m_Texture = 0;
     unsigned m_Framebuffer = 0;
 };

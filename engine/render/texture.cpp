@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <cstring>
+#include <span>
 
 #include <SDL_image.h>
 #include <webp/decode.h>
@@ -66,6 +67,14 @@ TextureRef Texture::FromPixels(Bitmap bitmap) {
     return texture;
 }
 
+TextureRef Texture::FromCoverage(Int2 size) {
+    TextureRef texture(new Texture);
+    texture->m_Size = size;
+    texture->m_Alpha.resize(static_cast<std::size_t>(size.x) * size.y);
+    texture->m_IsCoverage = true;
+    return texture;
+}
+
 void Texture::Prefetch(bool isDue) {
     if (m_Encoded) TextureCache::Prefetch(shared_from_this(), isDue);
 }
@@ -95,23 +104,40 @@ void Texture::ForgetPixels() const {
     if (m_Encoded) m_Bitmap = {};
 }
 
+bool Texture::Contains(int x, int y) const {
+    return m_IsCoverage ? x >= 0 && y >= 0 && x < m_Size.x && y < m_Size.y : Pixels().Contains(x, y);
+}
+
+std::size_t Texture::CoverageIndex(int x, int y) const {
+    return static_cast<std::size_t>(y) * m_Size.x + x;
+}
+
 Color Texture::GetPixel(int x, int y) const {
-    return Pixels().Contains(x, y) ? m_Bitmap.At(x, y).ToColor() : kClear;
+    if (!Contains(x, y)) return kClear;
+    return m_IsCoverage ? kWhite.WithAlpha(m_Alpha[CoverageIndex(x, y)] / 255.f) : m_Bitmap.At(x, y).ToColor();
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
-    if (!Pixels().Contains(x, y)) return;
-    m_Bitmap.At(x, y) = Pixel::From(color);
+    if (!Contains(x, y)) return;
+    const Pixel pixel = Pixel::From(color);
+    if (m_IsCoverage)
+        m_Alpha[CoverageIndex(x, y)] = pixel.a;
+    else
+        m_Bitmap.At(x, y) = pixel;
     MarkChanged({{x, y}, {x + 1, y + 1}});
     Invalidate();
 }
 
 void Texture::SetPixels(Int2 corner, const Bitmap& block) {
     const Int2 end = corner + block.size;
-    if (block.pixels.empty() || !Pixels().Contains(corner.x, corner.y) || !m_Bitmap.Contains(end.x - 1, end.y - 1))
-        return;
-    for (int y = 0; y < block.size.y; ++y)
-        std::copy_n(&block.At(0, y), block.size.x, &m_Bitmap.At(corner.x, corner.y + y));
+    if (block.pixels.empty() || !Contains(corner.x, corner.y) || !Contains(end.x - 1, end.y - 1)) return;
+    for (int y = 0; y < block.size.y; ++y) {
+        if (m_IsCoverage)
+            std::ranges::transform(std::span(&block.At(0, y), block.size.x),
+                                   &m_Alpha[CoverageIndex(corner.x, corner.y + y)], &Pixel::a);
+        else
+            std::copy_n(&block.At(0, y), block.size.x, &m_Bitmap.At(corner.x, corner.y + y));
+    }
     MarkChanged({corner, end});
     Invalidate();
 }

@@ -84,12 +84,16 @@ public:
     /// Given a `source` that reads these bytes again, they are not kept in memory.
     static TextureRef FromWebP(std::string bytes, float pixelsPerUnit = 1, EncodedPicture::Source source = {});
     static TextureRef FromPixels(Bitmap bitmap);
+    /// White throughout, with only its alpha kept: a byte a pixel, here and in the renderer's copy. Clear at first;
+    /// what is written to it keeps only its alpha. For the coverage of glyphs.
+    static TextureRef FromCoverage(Int2 size);
 
     /// In pixels, at full resolution.
     Int2 Size() const { return m_Size; }
     int Width() const { return m_Size.x; }
     int Height() const { return m_Size.y; }
     float PixelsPerUnit() const { return m_PixelsPerUnit; }
+    bool IsCoverage() const { return m_IsCoverage; }
 
     /// Says that this may be drawn soon, so that it is decoded in the background. Cheap, and ignored with no window.
     /// `isDue`: it will be drawn within a second, and goes before what was wished for earlier.
@@ -97,7 +101,7 @@ public:
     /// For hit tests; 0 outside the picture.
     float AlphaAt(Vec2 uv) const;
 
-    /// Decodes the whole picture on first use, and keeps it.
+    /// Decodes the whole picture on first use, and keeps it. Empty for coverage.
     const Bitmap& Pixels() const;
     /// Lets go of what `Pixels` decoded, which is decoded again if asked for. Pixels that have been written stay.
     void ForgetPixels() const;
@@ -114,6 +118,8 @@ private:
     Texture() = default;
     /// Premultiplied.
     Bitmap DecodeDraft() const;
+    bool Contains(int x, int y) const;
+    std::size_t CoverageIndex(int x, int y) const;
     void MarkChanged(Region region);
 
     Int2 m_Size{0};
@@ -123,7 +129,9 @@ private:
     /// Null when there is none.
     EncodedPictureRef m_Draft;
     mutable Bitmap m_Bitmap;
+    /// Of coverage, its pixels; of a decoded picture, its alpha kept for hit tests once the pixels are let go.
     mutable std::vector<std::uint8_t> m_Alpha;
+    bool m_IsCoverage = false;
     /// Written since the renderer last looked.
     Region m_Changed;
 };

@@ -60,10 +60,20 @@ Bitmap Premultiplied(const Bitmap& source, Texture::Region region) {
     return block;
 }
 
+std::vector<std::uint8_t> CoverageBlock(const std::vector<std::uint8_t>& coverage, int width, Texture::Region region) {
+    std::vector<std::uint8_t> block;
+    block.reserve(static_cast<std::size_t>(region.end.x - region.min.x) * (region.end.y - region.min.y));
+    for (int y = region.min.y; y < region.end.y; ++y) {
+        const auto row = coverage.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        block.insert(block.end(), row + region.min.x, row + region.end.x);
+    }
+    return block;
+}
+
 }  // namespace
 
 std::size_t TextureCache::Entry::Bytes() const {
-    return (copy ? BytesOf(copy->Size()) : 0) + (job ? BytesOf(job->Size()) : 0);
+    return (copy ? copy->Bytes() : 0) + (job ? BytesOf(job->Size()) : 0);
 }
 
 TextureCache::TextureCache() {
@@ -245,10 +255,16 @@ void TextureCache::CopyPixels(Entry& entry, Texture& texture) {
     const Texture::Region changed = std::exchange(texture.m_Changed, {});
     entry.job.reset();
     if (!entry.copy || (!changed.IsEmpty() && entry.copy->Size() != texture.Size())) {
-        entry.copy = std::make_unique<GpuTexture>(
-            texture.Size(), Premultiplied(texture.m_Bitmap, {{0, 0}, texture.Size()}).pixels.data());
+        entry.copy = texture.IsCoverage()
+                         ? std::make_unique<GpuTexture>(texture.Size(), texture.m_Alpha)
+                         : std::make_unique<GpuTexture>(
+                               texture.Size(), Premultiplied(texture.m_Bitmap, {{0, 0}, texture.Size()}).pixels.data());
     } else if (!changed.IsEmpty()) {
-        entry.copy->Write(changed.min, Premultiplied(texture.m_Bitmap, changed));
+        if (texture.IsCoverage())
+            entry.copy->Write(changed.min, changed.end - changed.min,
+                              CoverageBlock(texture.m_Alpha, texture.Width(), changed));
+        else
+            entry.copy->Write(changed.min, Premultiplied(texture.m_Bitmap, changed));
         entry.copy->isOpaque = false;
         entry.copy->opacity = {};
     } else {

@@ -46,13 +46,18 @@ GlyphAtlas::Entry GlyphAtlas::Pack(const FontFace::GlyphImage& image) {
     return entry;
 }
 
+void GlyphAtlas::StartOver() {
+    m_Entries.clear();
+    m_Page.reset();
+    m_PageCount = 0;
+    m_Cursor = {0, 0};
+    m_RowHeight = 0;
+}
+
 void GlyphAtlas::StartPage() {
     // Starting over is safe in mid-frame: a draw list holds on to the pages it uses.
-    if (m_PageCount >= PageLimit()) {
-        m_Entries.clear();
-        m_PageCount = 0;
-    }
-    m_Page = Texture::FromPixels(Bitmap(Int2(kPageSize)));
+    if (m_PageCount >= PageLimit()) StartOver();
+    m_Page = Texture::FromCoverage(Int2(kPageSize));
     ++m_PageCount;
     m_Cursor = {0, 0};
     m_RowHeight = 0;

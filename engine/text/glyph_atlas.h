@@ -24,6 +24,11 @@ public:
 
     /// The entry is valid until the next call.
     const Entry& Get(const FontFace& face, const FontFace::GlyphRequest& request);
+    /// Lets go of every glyph and page, so that what is drawn from now on packs into fresh pages. Safe at any time:
+    /// a draw list holds on to the pages it uses, and texts ask for their glyphs each time they are drawn.
+    void StartOver();
+    /// Pages made since the atlas last started over.
+    int PageCount() const { return m_PageCount; }
 
 private:
     struct Key {

@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/scene/instantiate.h"
+#include "engine/text/glyph_atlas.h"
 #include "game/data/content/tip_manager.h"
 #include "game/data/data_mgr.h"
 #include "game/data/file_manager.h"
@@ -58,11 +59,13 @@ void MissionManager::LoadArchives(int chapter) {
     AssetBundleManager& archives = AssetBundleManager::Instance();
     // An archive keeps every asset read from it, and each picture of those keeps its copy in the renderer's cache. What
     // an earlier chapter read is let go, so that a chapter holds what a fresh start into it would; one entered again
-    // keeps its own.
+    // keeps its own. The glyphs of its texts start over too, so that no earlier chapter's pages stay beside them.
     LoadedAssetBundle ignored;
     if (!archives.GetLoadedAssetBundle(LoadNowChapterAsset(chapter), ignored) ||
-        !archives.GetLoadedAssetBundle(LoadNowTexturesAsset(chapter), ignored))
+        !archives.GetLoadedAssetBundle(LoadNowTexturesAsset(chapter), ignored)) {
         archives.UnloadMission();
+        Global<GlyphAtlas>().StartOver();
+    }
     archives.LoadAssetBundleName(LoadNowChapterAsset(chapter));
     archives.LoadAssetBundleName(LoadNowTexturesAsset(chapter));
 }

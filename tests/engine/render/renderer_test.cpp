@@ -94,6 +94,39 @@ TEST_F(RendererTest, DrawsPicturesUprightBlendedAndLetterboxed) {
     EXPECT_EQ(Texture::FromWebP("not a picture"), nullptr);
 }
 
+TEST_F(RendererTest, CoverageIsDrawnAsTheSameWhitePicturesAlphaWouldBe) {
+    // Every level of coverage, in blocks of odd widths written after the first picture, drawn upright and turned.
+    Bitmap first({13, 9}), later({7, 5});
+    for (std::size_t i = 0; i < first.pixels.size(); ++i) first.pixels[i] = {255, 255, 255, std::uint8_t(i * 37)};
+    for (std::size_t i = 0; i < later.pixels.size(); ++i) later.pixels[i] = {255, 255, 255, std::uint8_t(i * 11 + 3)};
+    const TextureRef pixels = Texture::FromPixels(Bitmap({31, 17}));
+    const TextureRef coverage = Texture::FromCoverage({31, 17});
+    const auto drawBoth = [&] {
+        list.Clear();
+        Fill(Rect::Around({0, 0}, {1000, 1000}), kGrey);
+        for (const auto& [texture, y] : {std::pair{pixels, 150.f}, std::pair{coverage, -150.f}}) {
+            list.AddQuad({texture}, {.origin = {-200, y}}, {{0, 0}, {62, 34}}, {1, .5f, 0, .8f});
+            list.AddQuad({texture}, {{.96f, .28f}, {-.28f, .96f}, {100, y}}, {{0, 0}, {93, 51}}, kBlue);
+        }
+        Draw();
+        int differing = 0, tinted = 0;
+        for (int y = -20; y < 100; y += 2) {
+            for (int x = -300; x < 300; x += 2) {
+                differing += !(At(x, 150 + y) == At(x, y - 150));
+                tinted += !(At(x, 150 + y) == At(-400, 0));
+            }
+        }
+        EXPECT_GT(tinted, 200);
+        return differing;
+    };
+    for (const TextureRef& texture : {pixels, coverage}) texture->SetPixels({1, 2}, first);
+    EXPECT_EQ(drawBoth(), 0);
+    for (const TextureRef& texture : {pixels, coverage}) texture->SetPixels({15, 11}, later);
+    EXPECT_EQ(drawBoth(), 0) << "written after it was first drawn";
+    EXPECT_EQ(coverage->GetPixel(15, 11), pixels->GetPixel(15, 11));
+    EXPECT_NEAR(coverage->AlphaAt({16 / 31.f, 11.5f / 17}), 14 / 255.f, 1e-6f);
+}
+
 TEST_F(RendererTest, CopiesAreNoLargerThanTheWindowNeedsAndTheOldestAreEvicted) {
     TextureCache cache;
     // A copy that is still there is shown until its successor is ready; an evicted one is made afresh.

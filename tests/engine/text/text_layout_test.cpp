@@ -4,8 +4,10 @@
 
 #include "engine/base/strings.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/runtime.h"
 #include "engine/text/fonts.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/rich_text.h"
 #include "tests/support/test_host.h"
 
@@ -130,6 +132,27 @@ TEST_F(TextLayoutTest, DrawsTheFirstCharactersInTheirColours) {
     ASSERT_EQ(list.Vertices().size(), 8u);
     EXPECT_EQ(list.Vertices().front().color, (Color{0, 0, 1, .5f}));
     EXPECT_EQ(list.Vertices().back().color, (Color{1, 0, 0, .5f}));
+}
+
+TEST_F(TextLayoutTest, TheAtlasStartedOverLetsGoOfItsPagesAndDrawsTheSameGlyphsAgain) {
+    GlyphAtlas& atlas = Global<GlyphAtlas>();
+    const TextLayout text("<b>The ward</b> at night", {.size = 40, .richText = true}, Box(600));
+    const auto draw = [&](std::weak_ptr<Texture>& page) {
+        DrawList list;
+        text.Draw(list, {}, {.color = {1, .8f, .2f}, .outlineColor = {0, 0, 1, .5f}, .outlineWidth = 2});
+        page = list.Commands().at(0).paint.texture;
+        return RenderOffscreen(list);
+    };
+    std::weak_ptr<Texture> before, after;
+    const Bitmap first = draw(before);
+    atlas.StartOver();
+    EXPECT_EQ(atlas.PageCount(), 0);
+    EXPECT_TRUE(before.expired());
+    const Bitmap again = draw(after);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_FALSE(after.expired());
+    EXPECT_TRUE(first.pixels == again.pixels);
+    EXPECT_NE(std::ranges::count(again.pixels, again.pixels.front()), std::ssize(again.pixels));
 }
 
 TEST_F(TextLayoutTest, ItalicSlantsLatinAndSetsChineseAndJapaneseUprightInTheHeavierWeight) {
