@@ -13,6 +13,10 @@ namespace {
 using Step = DrawList::Step;
 
 constexpr int kPictureUnit = 0, kMaskUnit = 1;
+/// A plain colour over the whole stage at least this dense veils what lies beneath: what shows through it is dim
+/// enough that its pictures need not be sharper than the window's size, however much they are enlarged. The veil under
+/// an open close-up lets a fifth of the room through.
+constexpr float kVeilAlpha = 0.75f;
 
 /// How much larger than its natural size the command's first triangle shows the texture.
 float ZoomOf(const DrawList& list, const DrawList::Command& command, const Texture& texture) {
@@ -707,10 +711,13 @@ ListPainter::Batch ListPainter::Resolve(const DrawList::Command& command) const 
 }
 
 void ListPainter::Prepare(const DrawList& list) {
+    for (const DrawList::Command& command : list.Commands()) m_Batches.emplace_back(Resolve(command));
     // Everything is requested before anything is waited for, so that new pictures are decoded side by side.
-    for (const DrawList::Command& command : list.Commands()) {
-        const Batch& batch = m_Batches.emplace_back(Resolve(command));
-        if (command.step == Step::Draw) m_Textures.Request(batch.texture, ZoomOf(list, command, *batch.texture));
+    const std::size_t veil = LastVeil(list);
+    for (std::size_t i = 0; i < m_Batches.size(); ++i) {
+        const DrawList::Command& command = *m_Batches[i].command;
+        if (command.step == Step::Draw)
+            m_Textures.Request(m_Batches[i].texture, ZoomOf(list, command, *m_Batches[i].texture), i < veil);
     }
     m_Vertices.clear();
     for (Batch& batch : m_Batches) {
@@ -723,6 +730,23 @@ void ListPainter::Prepare(const DrawList& list) {
     }
     m_Mesh.Upload(m_Vertices, list.Indices());
     FindHiders(list);
+}
+
+std::size_t ListPainter::LastVeil(const DrawList& list) const {
+    std::size_t veil = 0;
+    int maskDepth = 0;
+    for (std::size_t i = 0; i < m_Batches.size(); ++i) {
+        const Batch& batch = m_Batches[i];
+        const DrawList::Command& command = *batch.command;
+        maskDepth += (command.step == Step::BeginMask) - (command.step == Step::PopMask);
+        if (maskDepth > 0 || command.step != Step::Draw || batch.texture != m_White || batch.shader != Shader::Plain ||
+            command.paint.blend != Blend::Normal || !Covers(command.bounds.Intersection(batch.clip), kStageRect))
+            continue;
+        const auto isDense = [](const Vertex& vertex) { return vertex.color.a >= kVeilAlpha; };
+        if (std::ranges::all_of(std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount), isDense))
+            veil = i;
+    }
+    return veil;
 }
 
 void ListPainter::AddVertices(const DrawList& list, Batch& batch) {

@@ -94,6 +94,8 @@ private:
 
     Batch Resolve(const DrawList::Command& command) const;
     void Prepare(const DrawList& list);
+    /// The last command that veils all the stage beneath it, or 0 for none.
+    std::size_t LastVeil(const DrawList& list) const;
     /// Draws the prepared list within that part of the stage, its commands from `first` up to `end`; when `isCulled`,
     /// what is hidden there is skipped.
     void DrawWithin(const Rect& area, bool isCulled, std::size_t first = 0, std::size_t end = SIZE_MAX);

@@ -103,13 +103,19 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
     ++m_Frame;
 }
 
-void TextureCache::Request(const TextureRef& texture, float zoom) {
+void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled) {
     Entry& entry = EntryOf(texture);
     const bool isFirstRequest = std::exchange(entry.lastFrame, m_Frame) != m_Frame;
+    // Drawn in one frame both beneath a veil and above it, a picture is as sharp as it shows above.
+    if (isVeiled && !isFirstRequest) return;
     entry.zoom = zoom;
     if (!texture->m_Encoded) return;
 
-    if (zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge)) {
+    // Under a veil, as behind an open close-up, the room zoomed toward it is too dim for more pixels to show: what it
+    // already has is kept, and what it has enlarged goes back to the window's size as after a zoom. What the veil finds
+    // with no copy yet, as a room coming in under a fading cover, is decoded as when it shows.
+    const bool isHeldSmall = isVeiled && (entry.copy || entry.job);
+    if (!isHeldSmall && zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge)) {
         if (entry.enlargedTick < 0) entry.enlargedTick = Time::Frame();
         // What a window already shows at its own size is decoded again only once it has stayed enlarged beyond a
         // zoom's or a fade's length (`Update` sees to a still one), and then as large as that zoom shows it: a room

@@ -26,8 +26,9 @@ public:
 
     /// `pixelsPerUnit` is the window's scale.
     void BeginFrame(float pixelsPerUnit);
-    /// Starts decoding what this frame needs. `zoom` is how much larger than its natural size it is drawn.
-    void Request(const TextureRef& texture, float zoom);
+    /// Starts decoding what this frame needs. `zoom` is how much larger than its natural size it is drawn. A picture
+    /// drawn `isVeiled`, dimmed to little under a veil, keeps the copy it has at the window's size however enlarged.
+    void Request(const TextureRef& texture, float zoom, bool isVeiled = false);
     /// The copy of a texture requested in this frame. Waits for it only if there is none yet, and no draft.
     GpuTexture& Get(Texture& texture);
     /// The copy of a texture that the renderer draws into, made anew when its size changes.

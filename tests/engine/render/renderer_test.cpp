@@ -261,6 +261,49 @@ TEST_F(RendererTest, APictureShownAtTheWindowsSizeIsEnlargedOnlyOnceItStaysEnlar
     EXPECT_EQ(frame(2.f), 64);
 }
 
+TEST_F(RendererTest, APictureEnlargedUnderADenseVeilKeepsItsCopyAtTheWindowsSize) {
+    host.isRealTime = true;
+    struct Case {
+        const char* what;
+        std::optional<float> veilAlpha;
+        Rect veil = kStageRect;
+        bool isEnlarged;
+    };
+    const Case cases[] = {
+        {"a room zoomed toward a close-up with no veil", std::nullopt, kStageRect, true},
+        {"under a light veil", .5f, kStageRect, true},
+        {"under a veil over part of the stage", .8f, Rect::Around({0, 0}, {600, 600}), true},
+        {"under the close-up's veil", .8f, kStageRect, false},
+    };
+    for (const Case& tried : cases) {
+        // Drawn first at its natural size; its copy is then at the window's size.
+        const TextureRef room = TwoTone(64);
+        const auto drawRoom = [&](float zoom, bool isVeiled) {
+            list.Clear();
+            list.AddQuad({room}, {}, Rect::Around({0, 0}, Vec2(32 * zoom)));
+            if (isVeiled && tried.veilAlpha) Fill(tried.veil, kBlack.WithAlpha(*tried.veilAlpha));
+            Time::Advance(1);
+            Draw();
+        };
+        drawRoom(1, false);
+        for (int i = 0; i < 1000 && renderer.IsDecoding(); ++i) {
+            renderer.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_FALSE(renderer.IsDecoding()) << tried.what;
+
+        // Zoomed and held well beyond the while after which a room behind a close-up is decoded as large as shown.
+        bool hasImproved = false;
+        for (int frame = 0; frame < 120; ++frame) {
+            drawRoom(1.5f, true);
+            renderer.Update();
+            hasImproved |= renderer.IsStale(0) || renderer.IsDecoding();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(hasImproved, tried.isEnlarged) << tried.what;
+    }
+}
+
 TEST_F(RendererTest, APictureDecodedForARoomAboutToBeShownGoesOverTheBudgetOnlyForAMoment) {
     TextureCache cache;
     // Each is 4 MiB at the window's scale, a third of the budget: three drawn fill it.
