@@ -28,9 +28,15 @@ float ZoomOf(const DrawList& list, const DrawList::Command& command, const Textu
     return natural == 0 ? 1 : std::sqrt(std::abs(shown / natural));
 }
 
+/// Whether four corners, in order, lie on an upright rectangle.
+template <class Corner>
+bool IsUpright(Corner corner) {
+    return corner(0).y == corner(1).y && corner(1).x == corner(2).x && corner(2).y == corner(3).y &&
+           corner(3).x == corner(0).x;
+}
+
 bool IsUprightQuad(std::span<const GpuMesh::Vertex> quad) {
-    return quad.size() == 4 && quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
-           quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
+    return quad.size() == 4 && IsUpright([&](int i) { return quad[i].position; });
 }
 
 /// A whole picture drawn upright at about its own size is moved onto the pixel grid, where it is sharp.
@@ -72,13 +78,29 @@ constexpr std::size_t kMostPieces = 8;
 /// A command of up to this many quads, such as a frame of nine, is drawn only where its picture is painted.
 constexpr int kMostPaintedQuads = 9;
 
+/// Calls `each` with the corners of every quad of a command made only of upright quads as `AddQuad` makes them, while
+/// it returns true. False when the command holds another shape, or `each` said no.
+template <class Each>
+bool EachUprightQuad(const DrawList& list, const DrawList::Command& command, Each each) {
+    const int quads = command.vertexCount / 4;
+    if (quads < 1 || command.vertexCount != quads * 4 || command.indexCount != quads * 6) return false;
+    for (int first = 0; first < command.vertexCount; first += 4) {
+        for (int k = 0; k < 6; ++k) {
+            if (static_cast<int>(list.Indices()[command.firstIndex + first / 4 * 6 + k]) - command.firstVertex !=
+                first + kQuadIndices[k])
+                return false;
+        }
+        const std::span<const Vertex> quad = std::span(list.Vertices()).subspan(command.firstVertex + first, 4);
+        if (!IsUpright([&](int i) { return quad[i].position; }) || !each(quad)) return false;
+    }
+    return true;
+}
+
 /// Where an upright quad whose uv are upright too shows what `within` finds in the part of its picture that it shows
 /// (uv), in canvas units; empty where that is too small to be worth looking under.
 template <class Within>
 Rect MarkedOf(std::span<const GpuMesh::Vertex> quad, Within within) {
-    if (!IsUprightQuad(quad) || quad[0].uv.y != quad[1].uv.y || quad[1].uv.x != quad[2].uv.x ||
-        quad[2].uv.y != quad[3].uv.y || quad[3].uv.x != quad[0].uv.x)
-        return {};
+    if (!IsUprightQuad(quad) || !IsUpright([&](int i) { return quad[i].uv; })) return {};
     const Vec2 from = quad[0].position * kStageRect.max, to = quad[2].position * kStageRect.max;
     const Vec2 uvFrom = quad[0].uv, uvTo = quad[2].uv;
     if (uvFrom.x == uvTo.x || uvFrom.y == uvTo.y || std::abs((to - from).x * (to - from).y) < kLeastHidingArea)
@@ -529,26 +551,12 @@ bool ListPainter::AddChanges(const DrawList& list, const DrawList::Command& comm
 
 bool ListPainter::PaintedShapes(const DrawList& list, const DrawList::Command& command, const Batch& batch,
                                 std::vector<Rect>& shapes, int mostQuads) const {
-    const int quads = command.vertexCount / 4;
-    if (command.step != Step::Draw || quads < 1 || quads > mostQuads || command.vertexCount != quads * 4 ||
-        command.indexCount != quads * 6 || !batch.copy)
-        return false;
+    if (command.step != Step::Draw || command.vertexCount > mostQuads * 4 || !batch.copy) return false;
     const std::vector<Rect>& painted = batch.copy->opacity.Painted();
     if (painted.empty()) return false;
     shapes.clear();
-    for (int first = 0; first < command.vertexCount; first += 4) {
-        for (int k = 0; k < 6; ++k) {
-            if (static_cast<int>(list.Indices()[command.firstIndex + first / 4 * 6 + k]) - command.firstVertex !=
-                first + kQuadIndices[k])
-                return false;
-        }
-        const std::span<const Vertex> quad = std::span(list.Vertices()).subspan(command.firstVertex + first, 4);
-        const auto isUpright = [&](auto corner) {
-            return corner(0).y == corner(1).y && corner(1).x == corner(2).x && corner(2).y == corner(3).y &&
-                   corner(3).x == corner(0).x;
-        };
-        if (!isUpright([&](int i) { return quad[i].position; }) || !isUpright([&](int i) { return quad[i].uv; }))
-            return false;
+    return EachUprightQuad(list, command, [&](std::span<const Vertex> quad) {
+        if (!IsUpright([&](int i) { return quad[i].uv; })) return false;
         const Vec2 from = quad[0].position, to = quad[2].position, uvFrom = quad[0].uv, uvTo = quad[2].uv;
         if (uvFrom.x == uvTo.x || uvFrom.y == uvTo.y) return false;
         const Rect shown = Rect{uvFrom, uvFrom}.Including(uvTo);
@@ -559,8 +567,8 @@ bool ListPainter::PaintedShapes(const DrawList& list, const DrawList::Command& c
             const Vec2 corner = place(within.min);
             shapes.push_back(Rect{corner, corner}.Including(place(within.max)));
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 bool ListPainter::AddChange(const Rect& bounds, std::size_t above, std::size_t batch) {
@@ -713,8 +721,10 @@ ListPainter::Batch ListPainter::Resolve(const DrawList::Command& command) const 
 void ListPainter::Prepare(const DrawList& list) {
     for (const DrawList::Command& command : list.Commands()) m_Batches.emplace_back(Resolve(command));
     // Everything is requested before anything is waited for, so that new pictures are decoded side by side.
+    // What shows above the veil is asked for first, and so is as sharp as it shows there when it lies beneath it too.
     const std::size_t veil = LastVeil(list);
-    for (std::size_t i = 0; i < m_Batches.size(); ++i) {
+    for (std::size_t n = 0; n < m_Batches.size(); ++n) {
+        const std::size_t i = (veil + n) % m_Batches.size();
         const DrawList::Command& command = *m_Batches[i].command;
         if (command.step == Step::Draw)
             m_Textures.Request(m_Batches[i].texture, ZoomOf(list, command, *m_Batches[i].texture), i < veil);
@@ -742,9 +752,14 @@ std::size_t ListPainter::LastVeil(const DrawList& list) const {
         if (maskDepth > 0 || command.step != Step::Draw || batch.texture != m_White || batch.shader != Shader::Plain ||
             command.paint.blend != Blend::Normal || !Covers(command.bounds.Intersection(batch.clip), kStageRect))
             continue;
-        const auto isDense = [](const Vertex& vertex) { return vertex.color.a >= kVeilAlpha; };
-        if (std::ranges::all_of(std::span(list.Vertices()).subspan(command.firstVertex, command.vertexCount), isDense))
-            veil = i;
+        // Plain shapes drawn one after another join into one command: one of its quads must be the veil on its own.
+        EachUprightQuad(list, command, [&](std::span<const Vertex> quad) {
+            const Rect area = Rect{quad[0].position, quad[0].position}.Including(quad[2].position);
+            if (std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color.a >= kVeilAlpha; }) &&
+                Covers(area.Intersection(batch.clip), kStageRect))
+                veil = i;
+            return true;
+        });
     }
     return veil;
 }

@@ -106,7 +106,7 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
 void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled) {
     Entry& entry = EntryOf(texture);
     const bool isFirstRequest = std::exchange(entry.lastFrame, m_Frame) != m_Frame;
-    // Drawn in one frame both beneath a veil and above it, a picture is as sharp as it shows above.
+    // Drawn in one frame above a veil, and asked for there first, a picture is as sharp as it shows above.
     if (isVeiled && !isFirstRequest) return;
     entry.zoom = zoom;
     if (!texture->m_Encoded) return;

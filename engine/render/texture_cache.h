@@ -27,7 +27,9 @@ public:
     /// `pixelsPerUnit` is the window's scale.
     void BeginFrame(float pixelsPerUnit);
     /// Starts decoding what this frame needs. `zoom` is how much larger than its natural size it is drawn. A picture
-    /// drawn `isVeiled`, dimmed to little under a veil, keeps the copy it has at the window's size however enlarged.
+    /// drawn `isVeiled`, dimmed to little under a veil, is not decoded again enlarged, and an enlarged copy it has goes
+    /// back to the window's size as after a zoom. Asked for in one frame above a veil as well, it must be asked for
+    /// there first.
     void Request(const TextureRef& texture, float zoom, bool isVeiled = false);
     /// The copy of a texture requested in this frame. Waits for it only if there is none yet, and no draft.
     GpuTexture& Get(Texture& texture);

@@ -266,22 +266,31 @@ TEST_F(RendererTest, APictureEnlargedUnderADenseVeilKeepsItsCopyAtTheWindowsSize
     struct Case {
         const char* what;
         std::optional<float> veilAlpha;
-        Rect veil = kStageRect;
+        std::vector<Rect> veils{kStageRect};
+        bool isAlsoAbove = false;
         bool isEnlarged;
     };
+    const Rect top{kStageRect.min, {kStageRect.max.x, kStageRect.min.y + 50}};
+    const Rect bottom{{kStageRect.min.x, kStageRect.max.y - 50}, kStageRect.max};
     const Case cases[] = {
-        {"a room zoomed toward a close-up with no veil", std::nullopt, kStageRect, true},
-        {"under a light veil", .5f, kStageRect, true},
-        {"under a veil over part of the stage", .8f, Rect::Around({0, 0}, {600, 600}), true},
-        {"under the close-up's veil", .8f, kStageRect, false},
+        {"a room zoomed toward a close-up with no veil", std::nullopt, {kStageRect}, false, true},
+        {"under a light veil", .5f, {kStageRect}, false, true},
+        {"under a veil over part of the stage", .8f, {Rect::Around({0, 0}, {600, 600})}, false, true},
+        {"between two dense bands that join into one command", 1.f, {top, bottom}, false, true},
+        {"under the close-up's veil, and shown above it too", .8f, {kStageRect}, true, true},
+        {"under the close-up's veil", .8f, {kStageRect}, false, false},
     };
     for (const Case& tried : cases) {
         // Drawn first at its natural size; its copy is then at the window's size.
         const TextureRef room = TwoTone(64);
         const auto drawRoom = [&](float zoom, bool isVeiled) {
+            const Rect shown = Rect::Around({0, 0}, Vec2(32 * zoom));
             list.Clear();
-            list.AddQuad({room}, {}, Rect::Around({0, 0}, Vec2(32 * zoom)));
-            if (isVeiled && tried.veilAlpha) Fill(tried.veil, kBlack.WithAlpha(*tried.veilAlpha));
+            list.AddQuad({room}, {}, shown);
+            if (isVeiled && tried.veilAlpha) {
+                for (const Rect& veil : tried.veils) Fill(veil, kBlack.WithAlpha(*tried.veilAlpha));
+                if (tried.isAlsoAbove) list.AddQuad({room}, {.origin = {100, 100}}, shown);
+            }
             Time::Advance(1);
             Draw();
         };
