@@ -9,6 +9,8 @@
 #include "core/assets/asset_bundle_manager.h"
 #include "core/sdk/event_center.h"
 #include "engine/assets/sprite.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/flow/game_manager.h"
@@ -365,14 +367,21 @@ TEST(Chapters, OneWithoutATemplateLeadsBackToTheStart) {
     EXPECT_TRUE(game.HasLogged("Chapter 9 cannot be opened"));
 }
 
-TEST(Chapters, LetGoOfWhatAnEarlierChapterReadAndKeepTheirOwnWhenEnteredAgain) {
+TEST(Chapters, LetGoOfWhatAnEarlierChapterReadAndDrewAndKeepTheirOwnWhenEnteredAgain) {
     GameHarness game;
     const auto loaded = [](const std::string& archive) {
         LoadedAssetBundle entry;
         AssetBundleManager::Instance().GetLoadedAssetBundle(archive, entry);
         return entry.m_AssetBundle;
     };
+    // The page that a glyph is drawn from.
+    const auto page = [] {
+        DrawList list;
+        TextLayout("Hollowmere", {}, Rect::Around({0, 0}, {600, 100})).Draw(list, {}, {});
+        return std::weak_ptr<Texture>(list.Commands().at(0).paint.texture);
+    };
     game.OpenChapter(1);
+    const std::weak_ptr<Texture> firstPage = page();
     const std::string archive = MissionManager::LoadNowTexturesAsset(1);
     const std::vector<std::string> names = loaded(archive)->Names(AssetKind::Sprite);
     const std::weak_ptr<const Sprite> picture =
@@ -381,14 +390,18 @@ TEST(Chapters, LetGoOfWhatAnEarlierChapterReadAndKeepTheirOwnWhenEnteredAgain) {
 
     game.OpenChapter(2);
     EXPECT_TRUE(picture.expired());
+    EXPECT_TRUE(firstPage.expired());
     EXPECT_EQ(loaded(archive), nullptr);
     EXPECT_EQ(loaded(MissionManager::LoadNowChapterAsset(1)), nullptr);
 
     const ArchiveRef own = loaded(MissionManager::LoadNowTexturesAsset(2));
     ASSERT_NE(own, nullptr);
+    const std::weak_ptr<Texture> ownPage = page();
     // As a chapter started over is.
     game.OpenChapter(2);
     EXPECT_EQ(loaded(MissionManager::LoadNowTexturesAsset(2)), own);
+    EXPECT_EQ(page().lock(), ownPage.lock());
+    EXPECT_FALSE(ownPage.expired());
 }
 
 }  // namespace
