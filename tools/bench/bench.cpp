@@ -176,17 +176,22 @@ std::vector<std::string> NamesIn(const char* text) {
 
 /// The worst value seen, and where.
 struct Worst {
+    Worst() = default;
+    Worst(double seen, std::string place = {}) : value(seen), where(std::move(place)), isSeen(true) {}
+
     void Note(double seen, std::string_view place) {
-        if (seen > value) *this = {seen, std::string(place)};
+        if (!isSeen || seen > value) *this = {seen, std::string(place)};
     }
 
     double value = 0;
     std::string where;
+    /// A figure of nothing, as a growth of none, is seen as well.
+    bool isSeen = false;
 };
 
 void Print(std::string_view figure, const Worst& worst, double limit, std::string_view unit) {
     fmt::print("{:<52}{:>8.2f} {:<4}of {:<6}{:<7}{}\n", figure, worst.value, unit, limit,
-               worst.value == 0       ? "UNSEEN"
+               !worst.isSeen          ? "UNSEEN"
                : worst.value <= limit ? "ok"
                                       : "MISSED",
                worst.where);
@@ -253,7 +258,7 @@ public:
         Print("whole frame while a room animates, 99th percentile", m_Frame, 16.7, "ms");
         Print("longest frame when a room, close-up or window opens", m_Opening, 50, "ms");
         Print("loading a chapter", m_Loading, 300, "ms");
-        Print("memory growth over 100 entries and exits", {growth ? growth->held : 0}, 1, "MiB");
+        Print("memory growth over 100 entries and exits", growth ? Worst{growth->held} : Worst{}, 1, "MiB");
         if (growth)
             fmt::print("{:<52}{:>8.2f} MiB\n", "  the same of the whole heap, the rasterizer's too", growth->heap);
     }
