@@ -52,8 +52,8 @@ TextureRef Texture::FromWebP(std::string bytes, float pixelsPerUnit, EncodedPict
     return texture;
 }
 
-Bitmap Texture::DecodeDraft() const {
-    return m_Draft->With([](const std::string& bytes) {
+Bitmap Texture::DecodeDraft(const EncodedPicture& draft) {
+    return draft.With([](const std::string& bytes) {
         Int2 size{1};
         WebPGetInfo(BytesOf(bytes), bytes.size(), &size.x, &size.y);
         return DecodeWebP(bytes, size, AlphaForm::Premultiplied);

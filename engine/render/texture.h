@@ -116,8 +116,8 @@ private:
     friend class TextureCache;
 
     Texture() = default;
-    /// Premultiplied.
-    Bitmap DecodeDraft() const;
+    /// Premultiplied. Called on any thread.
+    static Bitmap DecodeDraft(const EncodedPicture& draft);
     bool Contains(int x, int y) const;
     std::size_t CoverageIndex(int x, int y) const;
     void MarkChanged(Region region);

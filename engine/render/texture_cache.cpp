@@ -145,14 +145,19 @@ void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled)
     } else if (!entry.copy && isFirstRequest) {
         m_Decoder.Submit(entry.job);  // again, to jump the queue
     }
+    // What is drawn before its picture is decoded shows its draft; the drafts of a window's pictures, all new in one
+    // frame, are decoded side by side.
+    if (!entry.copy && !entry.draft.valid() && texture->m_Draft && GetHost().IsRealTime() &&
+        !entry.job->IsFinished())
+        entry.draft = std::async(std::launch::async, [draft = texture->m_Draft] { return Texture::DecodeDraft(*draft); });
 }
 
 GpuTexture& TextureCache::Get(Texture& texture) {
     Entry& entry = m_Entries.at(&texture);
     if (!texture.m_Encoded) {
         CopyPixels(entry, texture);
-    } else if (!entry.copy && !entry.job->IsFinished() && texture.m_Draft && GetHost().IsRealTime()) {
-        const Bitmap draft = texture.DecodeDraft();
+    } else if (!entry.copy && !entry.job->IsFinished() && entry.draft.valid()) {
+        const Bitmap draft = entry.draft.get();
         entry.copy = std::make_unique<GpuTexture>(draft.size, draft.pixels.data());
         entry.version = ++m_Versions;
     } else if (!entry.copy) {
@@ -249,6 +254,7 @@ void TextureCache::StartDecoding(Entry& entry, const Texture& texture, Int2 size
 }
 
 void TextureCache::TakeResult(Entry& entry) {
+    entry.draft = {};
     const std::shared_ptr<DecodeJob> job = std::move(entry.job);
     job->Finish();
     entry.copy = std::make_unique<GpuTexture>(job->Size(), job->Result().pixels.data());

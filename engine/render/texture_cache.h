@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -52,6 +53,8 @@ private:
         std::weak_ptr<Texture> texture;
         std::unique_ptr<GpuTexture> copy;
         std::shared_ptr<DecodeJob> job;
+        /// The draft, decoded beside the frame's other drafts while the picture itself is still being decoded.
+        std::future<Bitmap> draft;
         std::int64_t lastFrame = 0;
         /// The last frame that drew it enlarged.
         std::int64_t zoomedFrame = 0;

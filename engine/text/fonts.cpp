@@ -1,6 +1,7 @@
 #include "engine/text/fonts.h"
 
 #include <array>
+#include <future>
 #include <stdexcept>
 
 #include <fontconfig/fontconfig.h>
@@ -113,6 +114,7 @@ FontFace::FontFace(const std::string& path, int index, float thickening)
     handles.font = hb_font_create(face.get());
 }
 
+FontFace::FontFace(FontFace&&) noexcept = default;
 FontFace::~FontFace() = default;
 
 bool FontFace::Has(char32_t character) const {
@@ -188,8 +190,19 @@ const FontFace& Fonts::FaceFor(char32_t character, TextLanguage textLanguage, bo
 const FontFace& Fonts::Face(TextLanguage script, bool bold, bool italic) {
     static const std::vector<FontFile> files = FindFontFiles();
     const int number = FaceNumber(script, bold, italic);
-    const float thickening = script == TextLanguage::English ? 0 : kIdeographThickening;
-    return m_Faces.try_emplace(number, files[number].path, files[number].index, thickening).first->second;
+    if (const auto open = m_Faces.find(number); open != m_Faces.end()) return open->second;
+
+    const bool isWide = script != TextLanguage::English;
+    const auto face = [isWide](const FontFile& file) {
+        return FontFace(file.path, file.index, isWide ? kIdeographThickening : 0);
+    };
+    // A Chinese or Japanese face takes some milliseconds to open, and where one weight is wanted the other soon is:
+    // it is opened beside it, on a thread of its own, as each face has its own library.
+    if (const int other = FaceNumber(script, !bold, false);
+        isWide && !m_Faces.contains(other) && !m_Opening.contains(other))
+        m_Opening.emplace(other, std::async(std::launch::async, face, files[other]));
+    if (auto opening = m_Opening.extract(number)) return m_Faces.emplace(number, opening.mapped().get()).first->second;
+    return m_Faces.emplace(number, face(files[number])).first->second;
 }
 
 const char* LanguageTag(TextLanguage language) {

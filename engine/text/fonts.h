@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ public:
 
     /// `thickening` is added to every stroke, in ems.
     FontFace(const std::string& path, int index, float thickening);
+    FontFace(FontFace&&) noexcept;
     ~FontFace();
 
     bool Has(char32_t character) const;
@@ -65,6 +67,8 @@ private:
     const FontFace& Face(TextLanguage script, bool bold, bool italic);
 
     std::map<int, FontFace> m_Faces;
+    /// Faces being opened on threads of their own, by number.
+    std::map<int, std::future<FontFace>> m_Opening;
 };
 
 /// As in "zh-Hant".
