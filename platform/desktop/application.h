@@ -71,6 +71,8 @@ private:
     std::int64_t m_DrawnFrame = 0;
     /// The frame at which the heap last gave back its free pages.
     std::int64_t m_TrimmedFrame = std::numeric_limits<std::int64_t>::min() / 2;
+    /// The frame from which the heap gives back what the last pictures' decoding freed, or 0.
+    std::int64_t m_TrimDueFrame = 0;
     bool m_WasStill = false;
 };
 
