@@ -241,8 +241,8 @@ public:
             Tour(chapter);
         // Places named alone are measured alone, for comparing two builds on them.
         std::optional<Growth> growth;
+        OpenWindows();
         if (m_Chosen.empty()) {
-            OpenWindows();
             growth = MeasureGrowth(last);
             MeasureFirstTap();
         } else if (IsChosen("growth")) {
@@ -327,8 +327,11 @@ private:
         std::vector<double> times = Play(kSecond * 2 / 3);
         times.front() += opening;
         m_Opening.Note(std::ranges::max(times), name);
-        if (m_IsTellingEach)
-            fmt::print(stderr, "{:<28} opens in a frame of {:.1f} ms\n", name, std::ranges::max(times));
+        if (m_IsTellingEach) {
+            const auto longest = std::ranges::max_element(times);
+            fmt::print(stderr, "{:<28} opens in a frame of {:.1f} ms, frame {} of its opening ({:.1f} ms to open it)\n",
+                       name, *longest, longest - times.begin(), opening);
+        }
     }
 
     void Enter(int chapter) {
@@ -449,6 +452,7 @@ private:
         for (const WindowName name :
              {Window_Setting, Window_AlreadyBuyTip, Window_Lucky, Window_CW, Window_Chat, Window_Negotiate,
               Window_Achievement, Window_Calendar, Window_CharacterAttributes, Window_GiftKey, Window_Schedule}) {
+            if (!IsChosen(EnumName(name))) continue;
             MeasureOpening(EnumName(name), [name] { WindowManager::Instance().OpenWindow(name); });
             WindowManager::Instance().Discard(name);
         }
