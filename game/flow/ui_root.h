@@ -117,7 +117,8 @@ public:
     /// The wobble of a scene that is being turned over.
     void ShowDrunk();
     void HideDrunk();
-    /// The title's filters, which fade in four seconds and leave only the grain on.
+    /// The title's filters, which start at full strength and fade out in four seconds: the air over every screen
+    /// carries the grain.
     void ShowEffect();
     void CloseEffect();
 
