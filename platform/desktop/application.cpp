@@ -46,7 +46,7 @@ constexpr int kLargeBlockBytes = 256 << 10;
 constexpr int kMostHeaps = 2;
 /// The heap gives back what the frames drawn since freed at most this often, in a still moment between pictures.
 constexpr std::int64_t kFramesBetweenTrims = Time::kFramesPerSecond;
-/// After the last of a place's pictures is decoded, longer than a room, close-up or window takes to open.
+/// From the moment nothing is left decoding, longer than a room, close-up or window takes to open.
 constexpr std::int64_t kFramesBeforeTrim = Time::kFramesPerSecond;
 
 /// Unlike the steady clock, this goes on while the machine sleeps.
@@ -187,8 +187,9 @@ bool Application::EndStep() {
     const bool hasDrawn = Draw();
     if (hasDrawn) m_DrawnFrame = Time::Frame();
     // Decoding leaves the heap full of holes, which would count as the game's memory until they were used again.
-    // Giving them back takes some milliseconds, which wait until what opened the pictures has finished its motion.
-    if (m_Renderer.Update()) m_TrimDueFrame = Time::Frame() + kFramesBeforeTrim;
+    // Giving them back takes some milliseconds, which wait until what opened the pictures has finished its motion;
+    // pictures that keep coming in the meantime do not put it off again.
+    if (m_Renderer.Update() && m_TrimDueFrame == 0) m_TrimDueFrame = Time::Frame() + kFramesBeforeTrim;
     if (m_TrimDueFrame > 0 && Time::Frame() >= m_TrimDueFrame) TrimHeap();
     return hasDrawn;
 }

@@ -15,13 +15,18 @@
 #include <vector>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <webp/encode.h>
 
+#include "engine/assets/sprite.h"
 #include "engine/input/input.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/time/delay.h"
 #include "engine/time/routine.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace Desktop {
@@ -109,6 +114,19 @@ protected:
         application.Step();
     }
 
+    /// Holes of 64 KiB between blocks that stay, 32 MiB in all: nothing the heap gives back of itself, as its top
+    /// does not grow. Gives the blocks that stay.
+    static std::vector<void*> MakeHoles() {
+        std::vector<void*> holes, kept;
+        for (int i = 0; i < 512; ++i) {
+            holes.push_back(std::malloc(64 << 10));
+            std::memset(holes.back(), 1, 64 << 10);
+            kept.push_back(std::malloc(16 << 10));  // too large for the lists of small blocks freed earlier
+        }
+        for (void* hole : holes) std::free(hole);
+        return kept;
+    }
+
     static Routine Flip(Text* text) {
         for (bool isOpen = false;; isOpen = !isOpen) {
             text->SetText(isOpen ? "Open" : "Closed");
@@ -141,14 +159,7 @@ TEST_F(ApplicationTest, WhatTheHeapFreedGoesBackOnceTheScreenIsStillAfterAPictur
     Text* text = Node::Create("Sign")->Add<Text>();
     text->SetText("Closed");
     ASSERT_TRUE(Settle()) << "the first picture, whose shaders take much of the heap";
-    // Holes of 64 KiB between blocks that stay: nothing the heap gives back of itself, as its top does not grow.
-    std::vector<void*> holes, kept;
-    for (int i = 0; i < 512; ++i) {
-        holes.push_back(std::malloc(64 << 10));
-        std::memset(holes.back(), 1, 64 << 10);
-        kept.push_back(std::malloc(16 << 10));  // too large for the lists of small blocks freed earlier
-    }
-    for (void* hole : holes) std::free(hole);
+    const std::vector<void*> kept = MakeHoles();
     const double before = ResidentMiB();
 
     text->SetText("Open");
@@ -156,6 +167,31 @@ TEST_F(ApplicationTest, WhatTheHeapFreedGoesBackOnceTheScreenIsStillAfterAPictur
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
          std::chrono::steady_clock::now() < end;)
         application.StepAfterWait(application.Wait());
+    EXPECT_LT(ResidentMiB(), before - 24) << "of the 32 MiB freed";
+    for (void* block : kept) std::free(block);
+}
+
+TEST_F(ApplicationTest, WhatDecodingFreedGoesBackWithinASecondThoughPicturesKeepComing) {
+    if (!kIsTheLibrarysHeap) GTEST_SKIP() << "the sanitizer's allocator gives back what it frees in its own time";
+    Text* text = Node::Create("Sign")->Add<Text>();
+    text->SetText("Closed");
+    Image* image = Node::Create("Picture")->Add<Image>();
+    ASSERT_TRUE(Settle()) << "the first picture, whose shaders take much of the heap";
+    const std::vector<void*> kept = MakeHoles();
+    const double before = ResidentMiB();
+
+    // The sign changes in every frame, so that the screen is never still, and a new picture comes five times a
+    // second, each decoded and taken in a few frames later.
+    const Pixel pixels[16 * 16] = {};
+    std::uint8_t* bytes = nullptr;
+    const std::size_t length = WebPEncodeLosslessRGBA(&pixels[0].r, 16, 16, 16 * sizeof(Pixel), &bytes);
+    const std::string picture(bytes, bytes + length);
+    WebPFree(bytes);
+    for (int step = 0; step < 2 * Time::kFramesPerSecond; ++step) {
+        text->SetText(fmt::format("{}", step));
+        if (step % (Time::kFramesPerSecond / 5) == 0) image->SetSprite(MakeSprite("", Texture::FromWebP(picture)));
+        application.StepAfterWait(application.Wait());
+    }
     EXPECT_LT(ResidentMiB(), before - 24) << "of the 32 MiB freed";
     for (void* block : kept) std::free(block);
 }
