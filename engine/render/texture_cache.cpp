@@ -147,9 +147,9 @@ void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled)
     }
     // What is drawn before its picture is decoded shows its draft; the drafts of a window's pictures, all new in one
     // frame, are decoded side by side.
-    if (!entry.copy && !entry.draft.valid() && texture->m_Draft && GetHost().IsRealTime() &&
-        !entry.job->IsFinished())
-        entry.draft = std::async(std::launch::async, [draft = texture->m_Draft] { return Texture::DecodeDraft(*draft); });
+    if (!entry.copy && !entry.draft.valid() && texture->m_Draft && GetHost().IsRealTime() && !entry.job->IsFinished())
+        entry.draft = std::async(std::launch::async | std::launch::deferred,  // here, when no thread can be had
+                                 [draft = texture->m_Draft] { return Texture::DecodeDraft(*draft); });
 }
 
 GpuTexture& TextureCache::Get(Texture& texture) {

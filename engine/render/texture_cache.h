@@ -32,7 +32,8 @@ public:
     /// back to the window's size as after a zoom. Asked for in one frame above a veil as well, it must be asked for
     /// there first.
     void Request(const TextureRef& texture, float zoom, bool isVeiled = false);
-    /// The copy of a texture requested in this frame. Waits for it only if there is none yet, and no draft.
+    /// The copy of a texture requested in this frame. Waits for it only if there is none yet and no draft, and for
+    /// its draft if that is what it shows.
     GpuTexture& Get(Texture& texture);
     /// The copy of a texture that the renderer draws into, made anew when its size changes.
     GpuTexture& Target(const TextureRef& texture, Int2 size);

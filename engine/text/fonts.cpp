@@ -200,7 +200,7 @@ const FontFace& Fonts::Face(TextLanguage script, bool bold, bool italic) {
     // it is opened beside it, on a thread of its own, as each face has its own library.
     if (const int other = FaceNumber(script, !bold, false);
         isWide && !m_Faces.contains(other) && !m_Opening.contains(other))
-        m_Opening.emplace(other, std::async(std::launch::async, face, files[other]));
+        m_Opening.emplace(other, std::async(std::launch::async | std::launch::deferred, face, files[other]));
     if (auto opening = m_Opening.extract(number)) return m_Faces.emplace(number, opening.mapped().get()).first->second;
     return m_Faces.emplace(number, face(files[number])).first->second;
 }
