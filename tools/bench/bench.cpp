@@ -326,9 +326,9 @@ private:
         const double opening = MillisecondsOf(open);
         std::vector<double> times = Play(kSecond * 2 / 3);
         times.front() += opening;
-        m_Opening.Note(std::ranges::max(times), name);
+        const auto longest = std::ranges::max_element(times);
+        m_Opening.Note(*longest, name);
         if (m_IsTellingEach) {
-            const auto longest = std::ranges::max_element(times);
             fmt::print(stderr, "{:<28} opens in a frame of {:.1f} ms, frame {} of its opening ({:.1f} ms to open it)\n",
                        name, *longest, longest - times.begin(), opening);
         }
