@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "engine/render/gl_window.h"
 #include "engine/render/renderer.h"
@@ -88,7 +90,16 @@ protected:
         }
     }
 
-    void StartCounting() { drawnAgain = stageDrawn = pictures = 0; }
+    /// From a picture in which nothing is being decoded: one that came in later, on its thread's time, would count
+    /// as what moved.
+    void StartCounting() {
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (renderer->IsDecoding() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(2ms);
+            Compare("a picture coming in", 1);
+        }
+        drawnAgain = stageDrawn = pictures = 0;
+    }
 
     GameHarness game{{.withFixtures = false}};
     GlWindow window{"", Int2(kStageSize), GlWindow::Kind::Offscreen};
