@@ -90,14 +90,16 @@ protected:
         }
     }
 
-    /// From a picture in which nothing is being decoded: one that came in later, on its thread's time, would count
-    /// as what moved.
+    /// From the picture after the last one being decoded came in: one that came in later, on its thread's time,
+    /// would count as what moved.
     void StartCounting() {
         const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (renderer->IsDecoding() && std::chrono::steady_clock::now() < deadline) {
+        while (renderer->IsDecoding() && std::chrono::steady_clock::now() < deadline && !HasFatalFailure()) {
             std::this_thread::sleep_for(2ms);
             Compare("a picture coming in", 1);
         }
+        ASSERT_FALSE(renderer->IsDecoding()) << "pictures are still being decoded after a minute";
+        Compare("the picture that shows what came in", 1);
         drawnAgain = stageDrawn = pictures = 0;
     }
 
