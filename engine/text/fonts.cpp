@@ -17,7 +17,6 @@
 #include "engine/global.h"
 #include "engine/host.h"
 #include "engine/runtime.h"
-#include "engine/text/rich_text.h"
 #include "engine/time/time.h"
 
 namespace Engine {
@@ -207,7 +206,7 @@ FontFace::GlyphImage FontFace::Rasterize(const GlyphRequest& request) const {
 
 Fonts::Fonts() {
     AddSystem(
-        Phase::Dispatch, [this] { DrawAwaitedText(); }, [this] { return Time::DueWhile(!m_Awaited.empty()); });
+        Phase::Dispatch, [this] { DrawAwaitedText(); }, [this] { return Time::DueWhile(m_IsTextAwaiting); });
 }
 
 const FontFace& Fonts::FaceFor(char32_t character, TextLanguage textLanguage, bool bold, bool italic) {
@@ -219,40 +218,30 @@ const FontFace& Fonts::FaceFor(char32_t character, TextLanguage textLanguage, bo
     return wide.Has(character) ? wide : latin;
 }
 
-bool Fonts::AreOpenFor(std::string_view text, const TextStyle& style) {
+bool Fonts::AreOpenFor(std::string_view text, TextLanguage textLanguage) {
     if (!GetHost().IsRealTime()) return true;
-    const TextLanguage textLanguage = style.language.value_or(language);
     const FontFace& latin = Face(TextLanguage::English, false, false);
-    const RichText rich = style.richText ? RichText::Parse(text) : RichText::Plain(text);
-    // The weights that the text's wide characters are set in, as `FaceFor` picks them.
     std::optional<TextLanguage> script;
-    std::array<bool, 2> isWeightUsed{};
-    for (std::size_t i = 0; i < rich.characters.size(); ++i) {
-        if (rich.characters[i] < U' ' || !(script = WideScriptOf(rich.characters[i], textLanguage, latin))) continue;
-        const Markup& markup = rich.markup[i];
-        isWeightUsed[style.bold || style.italic || markup.bold || markup.italic] = true;
+    for (const char32_t character : DecodeUtf8(text)) {
+        if (character >= U' ' && (script = WideScriptOf(character, textLanguage, latin))) break;
     }
     if (!script) return true;
+    // Either weight may be asked for by the text's markup, and both open side by side.
     bool areOpen = true;
     for (const bool bold : {false, true}) {
         const int number = FaceNumber(*script, bold, false);
-        OpenBeside(number);  // both, as the other weight soon is wanted too
-        const auto opening = m_Opening.find(number);
-        if (isWeightUsed[bold] && opening != m_Opening.end() && IsOpening(opening->second)) {
-            m_Awaited.insert(number);
+        OpenBeside(number);
+        if (const auto opening = m_Opening.find(number); opening != m_Opening.end() && IsOpening(opening->second))
             areOpen = false;
-        }
     }
+    m_IsTextAwaiting = m_IsTextAwaiting || !areOpen;
     return areOpen;
 }
 
 void Fonts::DrawAwaitedText() {
-    const auto isOpening = [this](int number) {
-        const auto opening = m_Opening.find(number);
-        return opening != m_Opening.end() && IsOpening(opening->second);
-    };
-    if (m_Awaited.empty() || std::ranges::any_of(m_Awaited, isOpening)) return;
-    m_Awaited.clear();
+    if (!m_IsTextAwaiting || std::ranges::any_of(m_Opening, [](const auto& face) { return IsOpening(face.second); }))
+        return;
+    m_IsTextAwaiting = false;
     Invalidate();
 }
 

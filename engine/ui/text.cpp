@@ -110,7 +110,8 @@ const TextLayout& Text::Layout() const {
 void Text::Draw(const DrawContext& context) const {
     if (m_Text.empty()) return;
     // Rather than hold up the whole picture while a face opens, the text comes in the first picture after.
-    if (!FreshCache().layout && !Global<Fonts>().AreOpenFor(m_Text, m_Style)) return;
+    if (!FreshCache().layout && !Global<Fonts>().AreOpenFor(m_Text, m_Style.language.value_or(GetTextLanguage())))
+        return;
     TextPaint paint{.color = context.color, .visibleCharacters = m_VisibleCharacters};
     if (context.outline) {
         paint.outlineColor = context.outline->GetColor();
