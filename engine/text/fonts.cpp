@@ -1,9 +1,7 @@
 #include "engine/text/fonts.h"
 
-#include <algorithm>
 #include <array>
 #include <future>
-#include <optional>
 #include <stdexcept>
 
 #include <fontconfig/fontconfig.h>
@@ -13,11 +11,8 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
-#include "engine/base/strings.h"
 #include "engine/global.h"
-#include "engine/host.h"
 #include "engine/runtime.h"
-#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
@@ -75,27 +70,6 @@ std::vector<FontFile> FindFontFiles() {
         }
     }
     return files;
-}
-
-const std::vector<FontFile>& FontFiles() {
-    static const std::vector<FontFile> files = FindFontFiles();
-    return files;
-}
-
-FontFace OpenFace(int number) {
-    const bool isWide = number >= kStylesPerFamily;
-    return FontFace(FontFiles()[number].path, FontFiles()[number].index, isWide ? kIdeographThickening : 0);
-}
-
-bool IsOpening(const std::future<FontFace>& face) {
-    return face.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
-}
-
-/// The script whose wide face writes a character that the Latin face does not; none when the Latin face does.
-std::optional<TextLanguage> WideScriptOf(char32_t character, TextLanguage textLanguage, const FontFace& latin) {
-    const bool isEnglish = textLanguage == TextLanguage::English;
-    if ((isEnglish || character < kFirstSharedPunctuation) && latin.Has(character)) return {};
-    return isEnglish ? TextLanguage::SimplifiedChinese : textLanguage;
 }
 
 FT_Pos ToFixed(float pixels) {
@@ -204,60 +178,31 @@ FontFace::GlyphImage FontFace::Rasterize(const GlyphRequest& request) const {
     return isDrawn ? ToImage(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphImage{};
 }
 
-Fonts::Fonts() {
-    AddSystem(
-        Phase::Dispatch, [this] { DrawAwaitedText(); }, [this] { return Time::DueWhile(m_IsTextAwaiting); });
-}
-
 const FontFace& Fonts::FaceFor(char32_t character, TextLanguage textLanguage, bool bold, bool italic) {
+    const bool isEnglish = textLanguage == TextLanguage::English;
     const FontFace& latin = Face(TextLanguage::English, bold, italic);
-    const std::optional<TextLanguage> script = WideScriptOf(character, textLanguage, latin);
-    if (!script) return latin;
+    if ((isEnglish || character < kFirstSharedPunctuation) && latin.Has(character)) return latin;
     // Ideographs and kana have no italic, and sheared they look cheap: their emphasis is the heavier weight.
-    const FontFace& wide = Face(*script, bold || italic, false);
+    const FontFace& wide = Face(isEnglish ? TextLanguage::SimplifiedChinese : textLanguage, bold || italic, false);
     return wide.Has(character) ? wide : latin;
 }
 
-bool Fonts::AreOpenFor(std::string_view text, TextLanguage textLanguage) {
-    if (!GetHost().IsRealTime()) return true;
-    const FontFace& latin = Face(TextLanguage::English, false, false);
-    std::optional<TextLanguage> script;
-    for (const char32_t character : DecodeUtf8(text)) {
-        if (character >= U' ' && (script = WideScriptOf(character, textLanguage, latin))) break;
-    }
-    if (!script) return true;
-    // Either weight may be asked for by the text's markup, and both open side by side.
-    bool areOpen = true;
-    for (const bool bold : {false, true}) {
-        const int number = FaceNumber(*script, bold, false);
-        OpenBeside(number);
-        if (const auto opening = m_Opening.find(number); opening != m_Opening.end() && IsOpening(opening->second))
-            areOpen = false;
-    }
-    m_IsTextAwaiting = m_IsTextAwaiting || !areOpen;
-    return areOpen;
-}
-
-void Fonts::DrawAwaitedText() {
-    if (!m_IsTextAwaiting || std::ranges::any_of(m_Opening, [](const auto& face) { return IsOpening(face.second); }))
-        return;
-    m_IsTextAwaiting = false;
-    Invalidate();
-}
-
-void Fonts::OpenBeside(int number) {
-    if (m_Faces.contains(number) || m_Opening.contains(number)) return;
-    // Each face has its own library, so nothing is shared with the thread.
-    m_Opening.emplace(number, std::async(std::launch::async | std::launch::deferred, OpenFace, number));
-}
-
 const FontFace& Fonts::Face(TextLanguage script, bool bold, bool italic) {
+    static const std::vector<FontFile> files = FindFontFiles();
     const int number = FaceNumber(script, bold, italic);
     if (const auto open = m_Faces.find(number); open != m_Faces.end()) return open->second;
-    // A Chinese or Japanese face takes some milliseconds to open, and where one weight is wanted the other soon is.
-    if (script != TextLanguage::English) OpenBeside(FaceNumber(script, !bold, false));
+
+    const bool isWide = script != TextLanguage::English;
+    const auto face = [isWide](const FontFile& file) {
+        return FontFace(file.path, file.index, isWide ? kIdeographThickening : 0);
+    };
+    // A Chinese or Japanese face takes some milliseconds to open, and where one weight is wanted the other soon is:
+    // it is opened beside it, on a thread of its own, as each face has its own library.
+    if (const int other = FaceNumber(script, !bold, false);
+        isWide && !m_Faces.contains(other) && !m_Opening.contains(other))
+        m_Opening.emplace(other, std::async(std::launch::async | std::launch::deferred, face, files[other]));
     if (auto opening = m_Opening.extract(number)) return m_Faces.emplace(number, opening.mapped().get()).first->second;
-    return m_Faces.emplace(number, OpenFace(number)).first->second;
+    return m_Faces.emplace(number, face(files[number])).first->second;
 }
 
 const char* LanguageTag(TextLanguage language) {
