@@ -1,7 +1,9 @@
 #include "engine/text/fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <future>
+#include <optional>
 #include <stdexcept>
 
 #include <fontconfig/fontconfig.h>
@@ -11,8 +13,12 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include "engine/base/strings.h"
 #include "engine/global.h"
+#include "engine/host.h"
 #include "engine/runtime.h"
+#include "engine/text/rich_text.h"
+#include "engine/time/time.h"
 
 namespace Engine {
 namespace {
@@ -70,6 +76,27 @@ std::vector<FontFile> FindFontFiles() {
         }
     }
     return files;
+}
+
+const std::vector<FontFile>& FontFiles() {
+    static const std::vector<FontFile> files = FindFontFiles();
+    return files;
+}
+
+FontFace OpenFace(int number) {
+    const bool isWide = number >= kStylesPerFamily;
+    return FontFace(FontFiles()[number].path, FontFiles()[number].index, isWide ? kIdeographThickening : 0);
+}
+
+bool IsOpening(const std::future<FontFace>& face) {
+    return face.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+/// The script whose wide face writes a character that the Latin face does not; none when the Latin face does.
+std::optional<TextLanguage> WideScriptOf(char32_t character, TextLanguage textLanguage, const FontFace& latin) {
+    const bool isEnglish = textLanguage == TextLanguage::English;
+    if ((isEnglish || character < kFirstSharedPunctuation) && latin.Has(character)) return {};
+    return isEnglish ? TextLanguage::SimplifiedChinese : textLanguage;
 }
 
 FT_Pos ToFixed(float pixels) {
@@ -178,31 +205,70 @@ FontFace::GlyphImage FontFace::Rasterize(const GlyphRequest& request) const {
     return isDrawn ? ToImage(*reinterpret_cast<FT_BitmapGlyph>(glyph)) : GlyphImage{};
 }
 
+Fonts::Fonts() {
+    AddSystem(
+        Phase::Dispatch, [this] { DrawAwaitedText(); }, [this] { return Time::DueWhile(!m_Awaited.empty()); });
+}
+
 const FontFace& Fonts::FaceFor(char32_t character, TextLanguage textLanguage, bool bold, bool italic) {
-    const bool isEnglish = textLanguage == TextLanguage::English;
     const FontFace& latin = Face(TextLanguage::English, bold, italic);
-    if ((isEnglish || character < kFirstSharedPunctuation) && latin.Has(character)) return latin;
+    const std::optional<TextLanguage> script = WideScriptOf(character, textLanguage, latin);
+    if (!script) return latin;
     // Ideographs and kana have no italic, and sheared they look cheap: their emphasis is the heavier weight.
-    const FontFace& wide = Face(isEnglish ? TextLanguage::SimplifiedChinese : textLanguage, bold || italic, false);
+    const FontFace& wide = Face(*script, bold || italic, false);
     return wide.Has(character) ? wide : latin;
 }
 
+bool Fonts::AreOpenFor(std::string_view text, const TextStyle& style) {
+    if (!GetHost().IsRealTime()) return true;
+    const TextLanguage textLanguage = style.language.value_or(language);
+    const FontFace& latin = Face(TextLanguage::English, false, false);
+    const RichText rich = style.richText ? RichText::Parse(text) : RichText::Plain(text);
+    // The weights that the text's wide characters are set in, as `FaceFor` picks them.
+    std::optional<TextLanguage> script;
+    std::array<bool, 2> isWeightUsed{};
+    for (std::size_t i = 0; i < rich.characters.size(); ++i) {
+        if (rich.characters[i] < U' ' || !(script = WideScriptOf(rich.characters[i], textLanguage, latin))) continue;
+        const Markup& markup = rich.markup[i];
+        isWeightUsed[style.bold || style.italic || markup.bold || markup.italic] = true;
+    }
+    if (!script) return true;
+    bool areOpen = true;
+    for (const bool bold : {false, true}) {
+        const int number = FaceNumber(*script, bold, false);
+        OpenBeside(number);  // both, as the other weight soon is wanted too
+        const auto opening = m_Opening.find(number);
+        if (isWeightUsed[bold] && opening != m_Opening.end() && IsOpening(opening->second)) {
+            m_Awaited.insert(number);
+            areOpen = false;
+        }
+    }
+    return areOpen;
+}
+
+void Fonts::DrawAwaitedText() {
+    const auto isOpening = [this](int number) {
+        const auto opening = m_Opening.find(number);
+        return opening != m_Opening.end() && IsOpening(opening->second);
+    };
+    if (m_Awaited.empty() || std::ranges::any_of(m_Awaited, isOpening)) return;
+    m_Awaited.clear();
+    Invalidate();
+}
+
+void Fonts::OpenBeside(int number) {
+    if (m_Faces.contains(number) || m_Opening.contains(number)) return;
+    // Each face has its own library, so nothing is shared with the thread.
+    m_Opening.emplace(number, std::async(std::launch::async | std::launch::deferred, OpenFace, number));
+}
+
 const FontFace& Fonts::Face(TextLanguage script, bool bold, bool italic) {
-    static const std::vector<FontFile> files = FindFontFiles();
     const int number = FaceNumber(script, bold, italic);
     if (const auto open = m_Faces.find(number); open != m_Faces.end()) return open->second;
-
-    const bool isWide = script != TextLanguage::English;
-    const auto face = [isWide](const FontFile& file) {
-        return FontFace(file.path, file.index, isWide ? kIdeographThickening : 0);
-    };
-    // A Chinese or Japanese face takes some milliseconds to open, and where one weight is wanted the other soon is:
-    // it is opened beside it, on a thread of its own, as each face has its own library.
-    if (const int other = FaceNumber(script, !bold, false);
-        isWide && !m_Faces.contains(other) && !m_Opening.contains(other))
-        m_Opening.emplace(other, std::async(std::launch::async | std::launch::deferred, face, files[other]));
+    // A Chinese or Japanese face takes some milliseconds to open, and where one weight is wanted the other soon is.
+    if (script != TextLanguage::English) OpenBeside(FaceNumber(script, !bold, false));
     if (auto opening = m_Opening.extract(number)) return m_Faces.emplace(number, opening.mapped().get()).first->second;
-    return m_Faces.emplace(number, face(files[number])).first->second;
+    return m_Faces.emplace(number, OpenFace(number)).first->second;
 }
 
 const char* LanguageTag(TextLanguage language) {

@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,17 +59,28 @@ private:
 /// The installed faces that the game writes with, opened on first use. One of the engine's globals.
 class Fonts {
 public:
+    Fonts();
+
     /// A face that has the character, or failing that the Latin one. Throws when no font at all is installed.
     const FontFace& FaceFor(char32_t character, TextLanguage language, bool bold, bool italic);
+    /// Whether the faces that the text is set in are open, so that shaping it waits for none. In real time those that
+    /// are not are opened on threads meanwhile, and a picture is asked for once they are; elsewhere it is true.
+    bool AreOpenFor(std::string_view text, const TextStyle& style);
 
     TextLanguage language = TextLanguage::English;
 
 private:
     const FontFace& Face(TextLanguage script, bool bold, bool italic);
+    /// Begins opening the face with that number on a thread of its own, unless it is open or opening.
+    void OpenBeside(int number);
+    /// Once the faces that texts wait for are open, asks for the picture that draws them.
+    void DrawAwaitedText();
 
     std::map<int, FontFace> m_Faces;
     /// Faces being opened on threads of their own, by number.
     std::map<int, std::future<FontFace>> m_Opening;
+    /// The faces that a text left out of the picture waits for.
+    std::set<int> m_Awaited;
 };
 
 /// As in "zh-Hant".

@@ -1,6 +1,8 @@
 #include "engine/ui/text.h"
 
+#include "engine/global.h"
 #include "engine/scene/type.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text_layout.h"
 
 namespace Engine {
@@ -107,6 +109,8 @@ const TextLayout& Text::Layout() const {
 
 void Text::Draw(const DrawContext& context) const {
     if (m_Text.empty()) return;
+    // Rather than hold up the whole picture while a face opens, the text comes in the first picture after.
+    if (!FreshCache().layout && !Global<Fonts>().AreOpenFor(m_Text, m_Style)) return;
     TextPaint paint{.color = context.color, .visibleCharacters = m_VisibleCharacters};
     if (context.outline) {
         paint.outlineColor = context.outline->GetColor();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "engine/assets/sprite.h"
 #include "engine/base/strings.h"
 #include "engine/render/renderer.h"
@@ -129,6 +133,40 @@ TEST(SceneWalk, OnlyVisibleChangesAskForAPicture) {
     EXPECT_TRUE(redraws());
     game.Get<CanvasGroup>("List")->SetAlpha(.5f);
     EXPECT_TRUE(redraws());
+}
+
+TEST(SceneWalk, TextWhoseFaceIsOpeningComesInThePictureAfterIt) {
+    using namespace std::chrono_literals;
+    // As the window's loop draws: what the walk itself asks for, such as new glyphs, is in the picture it makes.
+    const auto draw = [] {
+        Runtime::Current().TakeRedrawRequest();
+        const Picture picture;
+        Runtime::Current().TakeRedrawRequest();
+        return picture.bitmap;
+    };
+    const auto isBlank = [](const Bitmap& picture) {
+        return std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel == kNothing; });
+    };
+    Testing::Harness game;
+    constexpr std::string_view kScene =
+        R"({"size": [300, 60], "Text": {"text": "抽奖次数 <b>已用完</b>", "richText": true}})";
+    game.LoadJson(kScene);
+    const Bitmap waitedFor = draw();
+    ASSERT_FALSE(isBlank(waitedFor));
+
+    game.host.isRealTime = true;
+    game.Restart();  // with the Chinese faces closed again
+    game.LoadJson(kScene);
+    EXPECT_TRUE(isBlank(draw()));
+    EXPECT_EQ(Runtime::Current().SecondsUntilDue(), 0) << "the loop would sleep with the text left out";
+
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    for (game.Step(); !Runtime::Current().TakeRedrawRequest(); game.Step()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the text is never drawn";
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(draw().pixels, waitedFor.pixels);
+    EXPECT_EQ(Runtime::Current().SecondsUntilDue(), Time::kNeverDue);
 }
 
 }  // namespace
