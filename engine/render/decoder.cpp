@@ -29,7 +29,7 @@ void DecodeJob::Finish() {
     std::call_once(m_Once, [this] {
         m_Result = m_Picture->With(
             [&](const std::string& bytes) { return DecodeWebP(bytes, m_Size, AlphaForm::Premultiplied); });
-        m_Opacity = Opacity(m_Result);
+        if (m_Kind == Kind::Picture) m_Opacity = Opacity(m_Result);
         m_IsFinished = true;
     });
 }
@@ -39,17 +39,19 @@ Decoder::Decoder() {
     for (unsigned i = 0; i < count; ++i) m_Threads.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
-void Decoder::Submit(const std::shared_ptr<DecodeJob>& job) {
+void Decoder::Submit(const std::shared_ptr<DecodeJob>& job, bool isUrgent) {
     const std::lock_guard lock(m_Mutex);
-    m_Jobs.push_back(job);
+    (isUrgent ? m_UrgentJobs : m_Jobs).push_back(job);
     m_HasWork.notify_one();
 }
 
 void Decoder::Work(std::stop_token stop) {
     std::unique_lock lock(m_Mutex);
-    while (m_HasWork.wait(lock, stop, [this] { return !m_Jobs.empty(); }) && !stop.stop_requested()) {
-        const std::weak_ptr<DecodeJob> next = std::move(m_Jobs.back());
-        m_Jobs.pop_back();
+    while (m_HasWork.wait(lock, stop, [this] { return !m_Jobs.empty() || !m_UrgentJobs.empty(); }) &&
+           !stop.stop_requested()) {
+        std::vector<std::weak_ptr<DecodeJob>>& jobs = m_UrgentJobs.empty() ? m_Jobs : m_UrgentJobs;
+        const std::weak_ptr<DecodeJob> next = std::move(jobs.back());
+        jobs.pop_back();
         lock.unlock();
         if (const auto job = next.lock()) job->Finish();
         lock.lock();

@@ -21,7 +21,11 @@ Bitmap DecodeWebP(const std::string& bytes, Int2 size, AlphaForm form);
 /// One picture to be decoded for the device, by whichever thread gets to it first.
 class DecodeJob {
 public:
-    DecodeJob(EncodedPictureRef picture, Int2 size) : m_Picture(std::move(picture)), m_Size(size) {}
+    /// A draft stands in for its picture only until that is decoded, and is not looked at for where it is opaque.
+    enum class Kind { Picture, Draft };
+
+    DecodeJob(EncodedPictureRef picture, Int2 size, Kind kind = Kind::Picture)
+        : m_Picture(std::move(picture)), m_Size(size), m_Kind(kind) {}
 
     /// Decodes, or waits for the thread that is doing so.
     void Finish();
@@ -33,6 +37,7 @@ public:
 private:
     EncodedPictureRef m_Picture;
     Int2 m_Size;
+    Kind m_Kind;
     Bitmap m_Result;
     Opacity m_Opacity;
     std::once_flag m_Once;
@@ -44,15 +49,16 @@ class Decoder {
 public:
     Decoder();
 
-    /// The latest job is taken first.
-    void Submit(const std::shared_ptr<DecodeJob>& job);
+    /// The latest job is taken first, and an urgent one before any other: what a picture about to be drawn cannot
+    /// show without, such as a draft, is not left behind the full pictures that decode for longer.
+    void Submit(const std::shared_ptr<DecodeJob>& job, bool isUrgent = false);
 
 private:
     void Work(std::stop_token stop);
 
     std::mutex m_Mutex;
     std::condition_variable_any m_HasWork;
-    std::vector<std::weak_ptr<DecodeJob>> m_Jobs;
+    std::vector<std::weak_ptr<DecodeJob>> m_Jobs, m_UrgentJobs;
     std::vector<std::jthread> m_Threads;
 };
 

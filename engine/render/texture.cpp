@@ -47,17 +47,13 @@ TextureRef Texture::FromWebP(std::string bytes, float pixelsPerUnit, EncodedPict
         return source ? std::make_shared<const EncodedPicture>(source, start, end - start)
                       : std::make_shared<const EncodedPicture>(bytes.substr(start, end - start));
     };
-    if (size < bytes.size()) texture->m_Draft = part(size, bytes.size());
+    if (size < bytes.size()) {
+        texture->m_Draft = part(size, bytes.size());
+        texture->m_DraftSize = Int2(1);
+        WebPGetInfo(BytesOf(bytes) + size, bytes.size() - size, &texture->m_DraftSize.x, &texture->m_DraftSize.y);
+    }
     texture->m_Encoded = part(0, size);
     return texture;
-}
-
-Bitmap Texture::DecodeDraft(const EncodedPicture& draft) {
-    return draft.With([](const std::string& bytes) {
-        Int2 size{1};
-        WebPGetInfo(BytesOf(bytes), bytes.size(), &size.x, &size.y);
-        return DecodeWebP(bytes, size, AlphaForm::Premultiplied);
-    });
 }
 
 TextureRef Texture::FromPixels(Bitmap bitmap) {

@@ -116,8 +116,6 @@ private:
     friend class TextureCache;
 
     Texture() = default;
-    /// Premultiplied. Called on any thread.
-    static Bitmap DecodeDraft(const EncodedPicture& draft);
     bool Contains(int x, int y) const;
     std::size_t CoverageIndex(int x, int y) const;
     void MarkChanged(Region region);
@@ -128,6 +126,8 @@ private:
     EncodedPictureRef m_Encoded;
     /// Null when there is none.
     EncodedPictureRef m_Draft;
+    /// In pixels, read from its header.
+    Int2 m_DraftSize{0};
     mutable Bitmap m_Bitmap;
     /// Of coverage, its pixels; of a decoded picture, its alpha kept for hit tests once the pixels are let go.
     mutable std::vector<std::uint8_t> m_Alpha;

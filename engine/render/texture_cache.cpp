@@ -139,26 +139,30 @@ void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled)
                                Time::Frame() - entry.zoomedTick > kFramesBeforeShrinking))
             entry.isZoomed = false;
     }
+    // What is drawn before its picture is decoded shows its draft, which is decoded first; a picture that has none
+    // goes first itself.
+    const bool isDrafted = texture->m_Draft && GetHost().IsRealTime();
+    const bool isUrgent = !entry.copy && !isDrafted;
     const Int2 size = SizeToKeep(*texture, entry);
     if (!entry.job) {
-        if (!entry.copy || entry.copy->Size() != size) StartDecoding(entry, *texture, size);
+        if (!entry.copy || entry.copy->Size() != size) StartDecoding(entry, *texture, size, isUrgent);
     } else if (!entry.copy && isFirstRequest) {
-        m_Decoder.Submit(entry.job);  // again, to jump the queue
+        m_Decoder.Submit(entry.job, isUrgent);  // again, to jump the queue
     }
-    // What is drawn before its picture is decoded shows its draft; the drafts of a window's pictures, all new in one
-    // frame, are decoded side by side.
-    if (!entry.copy && !entry.draft.valid() && texture->m_Draft && GetHost().IsRealTime() && !entry.job->IsFinished())
-        entry.draft = std::async(std::launch::async | std::launch::deferred,  // here, when no thread can be had
-                                 [draft = texture->m_Draft] { return Texture::DecodeDraft(*draft); });
+    if (!entry.copy && !entry.draft && isDrafted && !entry.job->IsFinished()) {
+        entry.draft = std::make_shared<DecodeJob>(texture->m_Draft, texture->m_DraftSize, DecodeJob::Kind::Draft);
+        m_Decoder.Submit(entry.draft, true);
+    }
 }
 
 GpuTexture& TextureCache::Get(Texture& texture) {
     Entry& entry = m_Entries.at(&texture);
     if (!texture.m_Encoded) {
         CopyPixels(entry, texture);
-    } else if (!entry.copy && !entry.job->IsFinished() && entry.draft.valid()) {
-        const Bitmap draft = entry.draft.get();
-        entry.copy = std::make_unique<GpuTexture>(draft.size, draft.pixels.data());
+    } else if (!entry.copy && !entry.job->IsFinished() && entry.draft) {
+        const std::shared_ptr<DecodeJob> draft = std::move(entry.draft);
+        draft->Finish();
+        entry.copy = std::make_unique<GpuTexture>(draft->Size(), draft->Result().pixels.data());
         entry.version = ++m_Versions;
     } else if (!entry.copy) {
         TakeResult(entry);
@@ -248,13 +252,14 @@ Int2 TextureCache::SizeToKeep(const Texture& texture, float enlargement) const {
     return {scaled(texture.Width()), scaled(texture.Height())};
 }
 
-void TextureCache::StartDecoding(Entry& entry, const Texture& texture, Int2 size) {
+void TextureCache::StartDecoding(Entry& entry, const Texture& texture, Int2 size, bool isUrgent) {
     entry.job = std::make_shared<DecodeJob>(texture.m_Encoded, size);
-    m_Decoder.Submit(entry.job);
+    m_Decoder.Submit(entry.job, isUrgent);
 }
 
 void TextureCache::TakeResult(Entry& entry) {
-    entry.draft = {};
+    // A draft still being decoded is let go of, not waited for.
+    entry.draft.reset();
     const std::shared_ptr<DecodeJob> job = std::move(entry.job);
     job->Finish();
     entry.copy = std::make_unique<GpuTexture>(job->Size(), job->Result().pixels.data());

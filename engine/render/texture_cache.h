@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -54,8 +53,8 @@ private:
         std::weak_ptr<Texture> texture;
         std::unique_ptr<GpuTexture> copy;
         std::shared_ptr<DecodeJob> job;
-        /// The draft, decoded beside the frame's other drafts while the picture itself is still being decoded.
-        std::future<Bitmap> draft;
+        /// The draft, decoded before the frame's other pictures while the picture itself is still being decoded.
+        std::shared_ptr<DecodeJob> draft;
         std::int64_t lastFrame = 0;
         /// The last frame that drew it enlarged.
         std::int64_t zoomedFrame = 0;
@@ -83,7 +82,7 @@ private:
     }
     void Enlarge(Entry& entry, float enlargement) const;
     void EnlargeWhatWaited();
-    void StartDecoding(Entry& entry, const Texture& texture, Int2 size);
+    void StartDecoding(Entry& entry, const Texture& texture, Int2 size, bool isUrgent = false);
     void TakeResult(Entry& entry);
     void CopyPixels(Entry& entry, Texture& texture);
     std::size_t Budget() const;
