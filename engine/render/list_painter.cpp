@@ -260,13 +260,18 @@ void ListPainter::Draw(const DrawList& list, const Surface& surface, float secon
     m_Batches.clear();
 }
 
-const std::vector<Rect>& ListPainter::DrawChanges(const DrawList& list, const Surface& surface, float seconds) {
+const std::vector<Rect>& ListPainter::DrawChanges(const DrawList& list, const Surface& surface, float seconds,
+                                                  bool mayHold) {
     m_Surface = surface;
     m_Seconds = seconds;
     m_Changes.clear();
     // A list with no shapes shows nothing, whatever steps it holds.
     const bool isEmpty = list.Indices().empty();
-    if (!isEmpty) Prepare(list);
+    m_IsHeld = !isEmpty && !Prepare(list, mayHold);
+    if (m_IsHeld) {
+        m_Batches.clear();
+        return m_Changes;
+    }
     // All of it is drawn as the list says; in parts, what is hidden there is skipped.
     const bool isWhole = m_Drawn.target != surface.texture || m_Drawn.viewport != surface.viewport;
     if (isWhole) {
@@ -718,7 +723,7 @@ ListPainter::Batch ListPainter::Resolve(const DrawList::Command& command) const 
     return batch;
 }
 
-void ListPainter::Prepare(const DrawList& list) {
+bool ListPainter::Prepare(const DrawList& list, bool mayHold) {
     for (const DrawList::Command& command : list.Commands()) m_Batches.emplace_back(Resolve(command));
     // Everything is requested before anything is waited for, so that new pictures are decoded side by side.
     // What shows above the veil is asked for first, and so is as sharp as it shows there when it lies beneath it too.
@@ -729,6 +734,10 @@ void ListPainter::Prepare(const DrawList& list) {
         if (command.step == Step::Draw)
             m_Textures.Request(m_Batches[i].texture, ZoomOf(list, command, *m_Batches[i].texture), i < veil);
     }
+    if (mayHold && std::ranges::any_of(m_Batches, [this](const Batch& batch) {
+            return batch.command->step == Step::Draw && m_Textures.IsAwaited(*batch.texture);
+        }))
+        return false;
     m_Vertices.clear();
     for (Batch& batch : m_Batches) {
         if (const Material* material = batch.command->paint.material.get())
@@ -740,6 +749,7 @@ void ListPainter::Prepare(const DrawList& list) {
     }
     m_Mesh.Upload(m_Vertices, list.Indices());
     FindHiders(list);
+    return true;
 }
 
 std::size_t ListPainter::LastVeil(const DrawList& list) const {

@@ -25,7 +25,11 @@ public:
     void Draw(const DrawList& list, const Surface& surface, float seconds);
     /// Draws afresh only the parts of the surface in which this list looks different from the one that it last drew
     /// there by this call, and gives those parts. The first time, or on another surface, that is the whole stage.
-    const std::vector<Rect>& DrawChanges(const DrawList& list, const Surface& surface, float seconds);
+    /// With `mayHold`, while a picture of the list has nothing decoded to show, it draws nothing and gives no parts.
+    const std::vector<Rect>& DrawChanges(const DrawList& list, const Surface& surface, float seconds,
+                                         bool mayHold = false);
+    /// Whether the last `DrawChanges` drew nothing, to wait for a picture.
+    bool IsHeld() const { return m_IsHeld; }
     /// Has the next `DrawChanges` draw everything.
     void ForgetDrawn() { m_Drawn.viewport = {}; }
     void Clear(const Surface& surface);
@@ -93,7 +97,9 @@ private:
     static constexpr std::size_t kNone = SIZE_MAX;
 
     Batch Resolve(const DrawList::Command& command) const;
-    void Prepare(const DrawList& list);
+    /// Gives false, having asked for every picture but taken none, when `mayHold` and one of them has nothing
+    /// decoded to show.
+    bool Prepare(const DrawList& list, bool mayHold = false);
     /// The last command that veils all the stage beneath it, or 0 for none.
     std::size_t LastVeil(const DrawList& list) const;
     /// Draws the prepared list within that part of the stage, its commands from `first` up to `end`; when `isCulled`,
@@ -170,6 +176,7 @@ private:
     Surface m_Surface;
     Viewport m_Viewport;
     float m_Seconds = 0;
+    bool m_IsHeld = false;
     std::vector<Batch> m_Batches;
     std::vector<GpuMesh::Vertex> m_Vertices;
     std::vector<Mask> m_Masks;

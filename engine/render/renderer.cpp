@@ -95,6 +95,10 @@ public:
 
         changes.assign(1, kStageRect);
         windowAreas.reset();
+        // In real time, a picture that has nothing decoded yet, as each of a window's new ones as it opens, is not
+        // waited for: the window goes on showing the last picture for a frame, while the pictures and their drafts
+        // decode, and the next frame draws the list, waiting for what is still missing.
+        const bool mayHold = isWindowKept && m_ShownWindow == window && !isHeld;
         const bool isStraight = isWindowKept && redraw == Redraw::Changes && !FilterShapes::NeedsScene(filters) &&
                                 !FilterShapes::HasOverlays(filters);
         if (!isStraight) m_KeptWindow.reset();
@@ -104,9 +108,11 @@ public:
                 m_Painter.Clear(screen);
                 m_Painter.ForgetDrawn();
             }
-            changes = m_Painter.DrawChanges(list, screen, m_Seconds);
+            changes = m_Painter.DrawChanges(list, screen, m_Seconds, mayHold && m_KeptWindow == window);
+            if (Hold()) return;
             if (m_KeptWindow == window) windowAreas = AreasInWindow(changes, screen.viewport);
             m_KeptWindow = window;
+            m_ShownWindow = window;
             return;
         } else if (redraw == Redraw::Whole && !FilterShapes::NeedsScene(filters)) {
             m_Painter.Clear(screen);
@@ -118,7 +124,8 @@ public:
             const ListPainter::Surface stage{&textures.Target(m_Scene, size), {{0, 0}, size}};
             stage.texture->isOpaque = true;
             if (redraw == Redraw::Whole) m_Painter.ForgetDrawn();
-            changes = m_Painter.DrawChanges(list, stage, m_Seconds);
+            changes = m_Painter.DrawChanges(list, stage, m_Seconds, mayHold);
+            if (Hold()) return;
             if (FilterShapes::NeedsBlur(filters)) {
                 FilterShapes::AddBlur(m_FilterList, m_Scene);
                 DrawInto(m_Blurred, kBlurSize, m_FilterList);
@@ -131,11 +138,13 @@ public:
         m_Filters.AddOverlays(m_FilterList, filters, seconds);
         m_Painter.Draw(m_FilterList, screen, m_Seconds);
         m_FilterList.Clear();
+        if (isWindowKept) m_ShownWindow = window;
     }
 
     void ForgetDrawn() {
         m_Painter.ForgetDrawn();
         m_KeptWindow.reset();
+        m_ShownWindow.reset();
     }
     const PaintTally& Tallied() const { return m_Painter.Tallied(); }
 
@@ -150,8 +159,20 @@ public:
     Int2 window{0};
     double nextChange = kNever;
     std::vector<Rect> changes;
+    /// Whether the last `Draw` drew and showed nothing, to wait for a picture.
+    bool isHeld = false;
 
 private:
+    /// Whether the painter held the picture back, which then changes nothing in the window.
+    bool Hold() {
+        isHeld = m_Painter.IsHeld();
+        if (isHeld) {
+            changes.clear();
+            windowAreas.emplace();
+        }
+        return isHeld;
+    }
+
     void DrawInto(const TextureRef& texture, Int2 size, const DrawList& list) {
         const ListPainter::Surface surface{&textures.Target(texture, size), {{0, 0}, size}};
         surface.texture->isOpaque = true;
@@ -161,6 +182,8 @@ private:
 
     /// The window's size, while it holds the last picture drawn straight into it.
     std::optional<Int2> m_KeptWindow;
+    /// The window's size, while it shows the last picture drawn, as a window that is kept does.
+    std::optional<Int2> m_ShownWindow;
     ListPainter m_Painter{textures};
     FilterShapes m_Filters;
     DrawList m_FilterList;
@@ -202,7 +225,7 @@ void Renderer::ForgetDrawn() {
 }
 
 bool Renderer::IsStale(double seconds) const {
-    return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved();
+    return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved() || m_Passes->isHeld;
 }
 
 const PaintTally& Renderer::Tallied() const {

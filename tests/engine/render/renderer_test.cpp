@@ -4,6 +4,8 @@
 #include <webp/encode.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -343,6 +345,103 @@ TEST_F(RendererTest, APictureDecodedForARoomAboutToBeShownGoesOverTheBudgetOnlyF
     cache.Update();
     EXPECT_EQ(cache.VersionOf(*due), 0u);
     for (const TextureRef& texture : drawn) EXPECT_NE(cache.VersionOf(*texture), 0u);
+}
+
+/// Holds up every reading of a picture's bytes until it opens.
+class Gate {
+public:
+    void Open() {
+        const std::lock_guard lock(m_Mutex);
+        m_IsOpen = true;
+        m_Opened.notify_all();
+    }
+    void Wait() {
+        std::unique_lock lock(m_Mutex);
+        m_Opened.wait(lock, [this] { return m_IsOpen; });
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Opened;
+    bool m_IsOpen = false;
+};
+
+std::string LosslessWebP(Int2 size, Pixel fill) {
+    const std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, fill);
+    std::uint8_t* bytes = nullptr;
+    const std::size_t length = WebPEncodeLosslessRGBA(&pixels[0].r, size.x, size.y, size.x * sizeof(Pixel), &bytes);
+    std::string webp(bytes, bytes + length);
+    WebPFree(bytes);
+    return webp;
+}
+
+TEST_F(RendererTest, InRealTimeTheWindowKeepsItsLastPictureForAFrameRatherThanWaitForANewOnesDecoding) {
+    host.isRealTime = true;
+    renderer.SetWindowKept(true);
+    // Green, with a blue draft, read as from an archive, through the gate.
+    const auto gated = [](const std::shared_ptr<Gate>& gate) {
+        const std::string bytes = LosslessWebP({64, 64}, {0, 255, 0, 255}) + LosslessWebP({16, 16}, {0, 0, 255, 255});
+        return Texture::FromWebP(bytes, 2, [gate, bytes] {
+            gate->Wait();
+            return std::optional(bytes);
+        });
+    };
+    // Long after a frame would have drawn, if it did not wait.
+    const auto openLater = [](const std::shared_ptr<Gate>& gate) {
+        return std::jthread([gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            gate->Open();
+        });
+    };
+    const auto settle = [&] {
+        for (int i = 0; i < 1000; ++i) {
+            renderer.Update();
+            if (!renderer.IsDecoding() && !renderer.IsStale(0)) return;
+            if (renderer.IsStale(0)) Draw();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    const auto addPicture = [&](const TextureRef& texture, float x) {
+        list.AddQuad({texture}, {}, Rect::Around({x, 0}, {64, 64}));
+    };
+    Fill(Rect::Around({0, 0}, {1000, 1000}), kRed);
+
+    // The first picture has nothing before it to keep, and waits.
+    const auto first = std::make_shared<Gate>();
+    addPicture(gated(first), -200);
+    std::jthread opener = openLater(first);
+    Draw();
+    EXPECT_THAT(At(-200, 0), testing::Not(Looks(kRed)));
+    settle();
+    EXPECT_THAT(At(-200, 0), Looks(kGreen));
+
+    // A picture that comes later, as a window's as it opens, leaves the window as it was for a frame.
+    const auto later = std::make_shared<Gate>();
+    addPicture(gated(later), 0);
+    const Bitmap before = picture;
+    opener = openLater(later);
+    Draw();
+    EXPECT_TRUE(picture.pixels == before.pixels);
+    EXPECT_TRUE(renderer.DrawnAgain().empty());
+    ASSERT_TRUE(renderer.ChangedWindowAreas());
+    EXPECT_TRUE(renderer.ChangedWindowAreas()->empty());
+    EXPECT_TRUE(renderer.IsStale(0)) << "the next frame draws";
+    // For a frame only: the next waits for what it still has nothing of.
+    Draw();
+    EXPECT_THAT(At(0, 0), testing::Not(Looks(kRed)));
+    EXPECT_FALSE(renderer.DrawnAgain().empty());
+    settle();
+    EXPECT_THAT(At(0, 0), Looks(kGreen));
+    host.isRealTime = false;
+    Renderer whole(Renderer::Redraw::Whole);
+    ExpectAsIfWhole(whole, "settled, as drawn outside real time");
+
+    // Outside real time a picture is drawn in the frame that first shows it, whole.
+    const auto unreal = std::make_shared<Gate>();
+    addPicture(gated(unreal), 200);
+    opener = openLater(unreal);
+    Draw();
+    EXPECT_THAT(At(200, 0), Looks(kGreen));
 }
 
 TEST_F(RendererTest, MasksNestWithEachOtherAndWithClips) {
