@@ -329,8 +329,10 @@ private:
         const auto longest = std::ranges::max_element(times);
         m_Opening.Note(*longest, name);
         if (m_IsTellingEach) {
-            fmt::print(stderr, "{:<28} opens in a frame of {:.1f} ms, frame {} of its opening ({:.1f} ms to open it)\n",
-                       name, *longest, longest - times.begin(), opening);
+            fmt::print(stderr,
+                       "{:<28} opens in a frame of {:.1f} ms, frame {} of its opening ({:.1f} ms to open it, {:.1f} ms "
+                       "its first frame)\n",
+                       name, *longest, longest - times.begin(), opening, times.front());
         }
     }
 
