@@ -26,6 +26,7 @@ Bitmap DecodeWebP(const std::string& bytes, Int2 size, AlphaForm form) {
 }
 
 void DecodeJob::Finish() {
+    m_IsBegun = true;
     std::call_once(m_Once, [this] {
         m_Result = m_Picture->With(
             [&](const std::string& bytes) { return DecodeWebP(bytes, m_Size, AlphaForm::Premultiplied); });
@@ -53,7 +54,7 @@ void Decoder::Work(std::stop_token stop) {
         const std::weak_ptr<DecodeJob> next = std::move(jobs.back());
         jobs.pop_back();
         lock.unlock();
-        if (const auto job = next.lock()) job->Finish();
+        if (const auto job = next.lock()) job->FinishUnlessBegun();
         lock.lock();
     }
 }

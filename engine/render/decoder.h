@@ -29,6 +29,11 @@ public:
 
     /// Decodes, or waits for the thread that is doing so.
     void Finish();
+    /// For a decoder's thread: decodes unless another thread has begun to, which is then left to it. A job submitted
+    /// again to jump the queue thus keeps no thread waiting while other jobs are queued.
+    void FinishUnlessBegun() {
+        if (!m_IsBegun.exchange(true)) Finish();
+    }
     bool IsFinished() const { return m_IsFinished; }
     Int2 Size() const { return m_Size; }
     const Bitmap& Result() const { return m_Result; }
@@ -41,6 +46,7 @@ private:
     Bitmap m_Result;
     Opacity m_Opacity;
     std::once_flag m_Once;
+    std::atomic<bool> m_IsBegun = false;
     std::atomic<bool> m_IsFinished = false;
 };
 

@@ -98,7 +98,7 @@ public:
         // In real time, a picture that has nothing decoded yet, as each of a window's new ones as it opens, is not
         // waited for: the window goes on showing the last picture for a frame, while the pictures and their drafts
         // decode, and the next frame draws the list, waiting for what is still missing.
-        const bool mayHold = isWindowKept && m_ShownWindow == window && !isHeld;
+        const bool mayHold = isWindowKept && m_ShownWindow == window && !std::exchange(isHeld, false);
         const bool isStraight = isWindowKept && redraw == Redraw::Changes && !FilterShapes::NeedsScene(filters) &&
                                 !FilterShapes::HasOverlays(filters);
         if (!isStraight) m_KeptWindow.reset();
@@ -145,6 +145,7 @@ public:
         m_Painter.ForgetDrawn();
         m_KeptWindow.reset();
         m_ShownWindow.reset();
+        isHeld = false;
     }
     const PaintTally& Tallied() const { return m_Painter.Tallied(); }
 
@@ -225,7 +226,11 @@ void Renderer::ForgetDrawn() {
 }
 
 bool Renderer::IsStale(double seconds) const {
-    return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved() || m_Passes->isHeld;
+    return seconds > m_Passes->nextChange || m_Passes->textures.HasImproved() || IsHeld();
+}
+
+bool Renderer::IsHeld() const {
+    return m_Passes->isHeld;
 }
 
 const PaintTally& Renderer::Tallied() const {

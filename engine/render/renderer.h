@@ -57,8 +57,11 @@ public:
     /// Has the next `Draw` draw the whole stage, and the whole window, again.
     void ForgetDrawn();
     /// Whether the last picture would look different by now, with the same list: it holds an animated effect, or a
-    /// sharper copy of one of its textures has arrived.
+    /// sharper copy of one of its textures has arrived, or the last `Draw` was held.
     bool IsStale(double seconds) const;
+    /// Whether the last `Draw` drew and showed nothing, to give a picture that had nothing decoded yet a frame: the
+    /// window still shows the picture before, and the next `Draw` does not hold.
+    bool IsHeld() const;
     /// Takes in and hands out background work. Call it every frame, drawn or not. True when it took in the last of
     /// the pictures that were being decoded, so that the memory they needed while decoding is free.
     bool Update();

@@ -157,7 +157,7 @@ void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled)
 
 bool TextureCache::IsAwaited(const Texture& texture) const {
     const Entry& entry = m_Entries.at(&texture);
-    return texture.m_Encoded && !entry.copy && GetHost().IsRealTime() && !entry.job->IsFinished() &&
+    return texture.m_Draft && !entry.copy && GetHost().IsRealTime() && !entry.job->IsFinished() &&
            !(entry.draft && entry.draft->IsFinished());
 }
 

@@ -31,8 +31,10 @@ public:
     /// back to the window's size as after a zoom. Asked for in one frame above a veil as well, it must be asked for
     /// there first.
     void Request(const TextureRef& texture, float zoom, bool isVeiled = false);
-    /// Whether a texture requested in this frame has nothing decoded to show yet, in real time: no copy, and neither
-    /// its picture nor its draft finished. Outside real time, where every picture is waited for, never.
+    /// Whether a texture requested in this frame, one large enough to have a draft, has nothing decoded to show yet,
+    /// in real time: no copy, and neither its picture nor its draft finished. A small picture, which has no draft and
+    /// decodes ahead of the others in a fraction of a frame, never; nor anything outside real time, where every
+    /// picture is waited for.
     bool IsAwaited(const Texture& texture) const;
     /// The copy of a texture requested in this frame. Waits for it only if there is none yet and no draft, and for
     /// its draft if that is what it shows.

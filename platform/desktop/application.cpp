@@ -208,6 +208,10 @@ void Application::PollEvents() {
         switch (event.window.event) {
             case SDL_WINDOWEVENT_FOCUS_LOST: m_Runtime.SetPaused(true); break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: m_Runtime.SetPaused(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                // Nothing is drawn until it is restored, nor a held picture waited for.
+                m_Renderer.ForgetDrawn();
+                break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_RESTORED:
                 m_Renderer.ForgetDrawn();
@@ -233,6 +237,7 @@ bool Application::Draw() {
     }
     m_DrawnFilters = filters;
     m_Renderer.Draw(m_List, filters, m_PixelSize, seconds);
+    if (m_Renderer.IsHeld()) return false;  // the window shows the picture before for a frame more
     if (const auto& areas = m_Renderer.ChangedWindowAreas()) {
         m_Window.Present(*areas);
     } else {

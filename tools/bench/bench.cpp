@@ -331,7 +331,7 @@ private:
         if (m_IsTellingEach) {
             fmt::print(stderr,
                        "{:<28} opens in a frame of {:.1f} ms, frame {} of its opening ({:.1f} ms to open it, {:.1f} ms "
-                       "its first frame)\n",
+                       "its first frame with that)\n",
                        name, *longest, longest - times.begin(), opening, times.front());
         }
     }

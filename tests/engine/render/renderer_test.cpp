@@ -419,7 +419,6 @@ TEST_F(RendererTest, InRealTimeTheWindowKeepsItsLastPictureForAFrameRatherThanWa
     const auto later = std::make_shared<Gate>();
     addPicture(gated(later), 0);
     const Bitmap before = picture;
-    opener = openLater(later);
     Draw();
     EXPECT_TRUE(picture.pixels == before.pixels);
     EXPECT_TRUE(renderer.DrawnAgain().empty());
@@ -427,11 +426,24 @@ TEST_F(RendererTest, InRealTimeTheWindowKeepsItsLastPictureForAFrameRatherThanWa
     EXPECT_TRUE(renderer.ChangedWindowAreas()->empty());
     EXPECT_TRUE(renderer.IsStale(0)) << "the next frame draws";
     // For a frame only: the next waits for what it still has nothing of.
+    later->Open();
     Draw();
     EXPECT_THAT(At(0, 0), testing::Not(Looks(kRed)));
     EXPECT_FALSE(renderer.DrawnAgain().empty());
     settle();
     EXPECT_THAT(At(0, 0), Looks(kGreen));
+    // A small picture has no draft and comes first on the decoders: it is waited for, not held.
+    const auto small = std::make_shared<Gate>();
+    const std::string smallBytes = LosslessWebP({64, 64}, {0, 255, 0, 255});
+    addPicture(Texture::FromWebP(smallBytes, 2,
+                                 [small, smallBytes] {
+                                     small->Wait();
+                                     return std::optional(smallBytes);
+                                 }),
+               -400);
+    opener = openLater(small);
+    Draw();
+    EXPECT_THAT(At(-400, 0), Looks(kGreen));
     host.isRealTime = false;
     Renderer whole(Renderer::Redraw::Whole);
     ExpectAsIfWhole(whole, "settled, as drawn outside real time");
