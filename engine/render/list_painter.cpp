@@ -728,16 +728,15 @@ bool ListPainter::Prepare(const DrawList& list, bool mayHold) {
     // Everything is requested before anything is waited for, so that new pictures are decoded side by side.
     // What shows above the veil is asked for first, and so is as sharp as it shows there when it lies beneath it too.
     const std::size_t veil = LastVeil(list);
+    bool isAwaited = false;
     for (std::size_t n = 0; n < m_Batches.size(); ++n) {
         const std::size_t i = (veil + n) % m_Batches.size();
         const DrawList::Command& command = *m_Batches[i].command;
-        if (command.step == Step::Draw)
-            m_Textures.Request(m_Batches[i].texture, ZoomOf(list, command, *m_Batches[i].texture), i < veil);
+        if (command.step != Step::Draw) continue;
+        m_Textures.Request(m_Batches[i].texture, ZoomOf(list, command, *m_Batches[i].texture), i < veil);
+        isAwaited = isAwaited || (mayHold && m_Textures.IsAwaited(*m_Batches[i].texture));
     }
-    if (mayHold && std::ranges::any_of(m_Batches, [this](const Batch& batch) {
-            return batch.command->step == Step::Draw && m_Textures.IsAwaited(*batch.texture);
-        }))
-        return false;
+    if (isAwaited) return false;
     m_Vertices.clear();
     for (Batch& batch : m_Batches) {
         if (const Material* material = batch.command->paint.material.get())
