@@ -24,12 +24,16 @@ MATCHER_P(Looks, color, "") {
     return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.05f;
 }
 
-TextureRef Encoded(const std::vector<Pixel>& topDown, Int2 size) {
+std::string LosslessWebP(const std::vector<Pixel>& topDown, Int2 size) {
     std::uint8_t* bytes = nullptr;
     const std::size_t length = WebPEncodeLosslessRGBA(&topDown[0].r, size.x, size.y, size.x * sizeof(Pixel), &bytes);
-    TextureRef texture = Texture::FromWebP(std::string(bytes, bytes + length), 2);
+    std::string webp(bytes, bytes + length);
     WebPFree(bytes);
-    return texture;
+    return webp;
+}
+
+TextureRef Encoded(const std::vector<Pixel>& topDown, Int2 size) {
+    return Texture::FromWebP(LosslessWebP(topDown, size), 2);
 }
 
 /// Red above, and half-clear blue below.
@@ -367,25 +371,21 @@ private:
 };
 
 std::string LosslessWebP(Int2 size, Pixel fill) {
-    const std::vector<Pixel> pixels(static_cast<std::size_t>(size.x) * size.y, fill);
-    std::uint8_t* bytes = nullptr;
-    const std::size_t length = WebPEncodeLosslessRGBA(&pixels[0].r, size.x, size.y, size.x * sizeof(Pixel), &bytes);
-    std::string webp(bytes, bytes + length);
-    WebPFree(bytes);
-    return webp;
+    return LosslessWebP(std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y, fill), size);
 }
 
 TEST_F(RendererTest, InRealTimeTheWindowKeepsItsLastPictureForAFrameRatherThanWaitForANewOnesDecoding) {
     host.isRealTime = true;
     renderer.SetWindowKept(true);
-    // Green, with a blue draft, read as from an archive, through the gate.
-    const auto gated = [](const std::shared_ptr<Gate>& gate) {
-        const std::string bytes = LosslessWebP({64, 64}, {0, 255, 0, 255}) + LosslessWebP({16, 16}, {0, 0, 255, 255});
+    // Read as from an archive, through the gate.
+    const auto gated = [](const std::shared_ptr<Gate>& gate, const std::string& bytes) {
         return Texture::FromWebP(bytes, 2, [gate, bytes] {
             gate->Wait();
             return std::optional(bytes);
         });
     };
+    // Green, with a blue draft.
+    const std::string drafted = LosslessWebP({64, 64}, {0, 255, 0, 255}) + LosslessWebP({16, 16}, {0, 0, 255, 255});
     // Long after a frame would have drawn, if it did not wait.
     const auto openLater = [](const std::shared_ptr<Gate>& gate) {
         return std::jthread([gate] {
@@ -408,7 +408,7 @@ TEST_F(RendererTest, InRealTimeTheWindowKeepsItsLastPictureForAFrameRatherThanWa
 
     // The first picture has nothing before it to keep, and waits.
     const auto first = std::make_shared<Gate>();
-    addPicture(gated(first), -200);
+    addPicture(gated(first, drafted), -200);
     std::jthread opener = openLater(first);
     Draw();
     EXPECT_THAT(At(-200, 0), testing::Not(Looks(kRed)));
@@ -417,7 +417,7 @@ TEST_F(RendererTest, InRealTimeTheWindowKeepsItsLastPictureForAFrameRatherThanWa
 
     // A picture that comes later, as a window's as it opens, leaves the window as it was for a frame.
     const auto later = std::make_shared<Gate>();
-    addPicture(gated(later), 0);
+    addPicture(gated(later, drafted), 0);
     const Bitmap before = picture;
     Draw();
     EXPECT_TRUE(picture.pixels == before.pixels);
@@ -434,13 +434,7 @@ TEST_F(RendererTest, InRealTimeTheWindowKeepsItsLastPictureForAFrameRatherThanWa
     EXPECT_THAT(At(0, 0), Looks(kGreen));
     // A small picture has no draft and comes first on the decoders: it is waited for, not held.
     const auto small = std::make_shared<Gate>();
-    const std::string smallBytes = LosslessWebP({64, 64}, {0, 255, 0, 255});
-    addPicture(Texture::FromWebP(smallBytes, 2,
-                                 [small, smallBytes] {
-                                     small->Wait();
-                                     return std::optional(smallBytes);
-                                 }),
-               -400);
+    addPicture(gated(small, LosslessWebP({64, 64}, {0, 255, 0, 255})), -400);
     opener = openLater(small);
     Draw();
     EXPECT_THAT(At(-400, 0), Looks(kGreen));
@@ -450,7 +444,7 @@ TEST_F(RendererTest, InRealTimeTheWindowKeepsItsLastPictureForAFrameRatherThanWa
 
     // Outside real time a picture is drawn in the frame that first shows it, whole.
     const auto unreal = std::make_shared<Gate>();
-    addPicture(gated(unreal), 200);
+    addPicture(gated(unreal, drafted), 200);
     opener = openLater(unreal);
     Draw();
     EXPECT_THAT(At(200, 0), Looks(kGreen));
