@@ -24,6 +24,9 @@ constexpr int kMostJobsAhead = 6;
 constexpr std::int64_t kDueFrames = 90;
 /// While a fade goes from one room to another, both are in the cache for a moment.
 constexpr float kDueShareOfBudget = 1.5f;
+/// A picture drawn in one of this many pictures before, as a light that flickers or a sprite that blinks, is in use:
+/// what is drawn now does not push it out, though the budget is then exceeded until it has been left undrawn so long.
+constexpr std::int64_t kPicturesInUse = 8;
 /// Pictures that finish together are taken in over several frames, once this much has gone in one.
 constexpr std::size_t kMostUploadBytes = 1 << 20;
 
@@ -106,6 +109,7 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
 void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled) {
     Entry& entry = EntryOf(texture);
     const bool isFirstRequest = std::exchange(entry.lastFrame, m_Frame) != m_Frame;
+    entry.drawnFrame = m_Frame;
     // Drawn in one frame above a veil, and asked for there first, a picture is as sharp as it shows above.
     if (isVeiled && !isFirstRequest) return;
     entry.zoom = zoom;
@@ -113,9 +117,13 @@ void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled)
 
     // Under a veil, as behind an open close-up, the room zoomed toward it is too dim for more pixels to show: what it
     // already has is kept, and what it has enlarged goes back to the window's size as after a zoom. What the veil finds
-    // with no copy yet, as a room coming in under a fading cover, is decoded as when it shows.
-    const bool isHeldSmall = isVeiled && (entry.copy || entry.job);
-    if (!isHeldSmall && zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge)) {
+    // with no copy yet, as a room coming in under a fading cover, is decoded as when it shows, if that fits beside what
+    // is drawn now. Otherwise it too comes at the window's size: a room's light that comes and goes behind a close-up
+    // would push out its twin at full size, and be pushed out by it in turn, at every flicker.
+    const bool isEnlarged = zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge);
+    const bool isHeldSmall = isVeiled && (entry.copy || entry.job ||
+                                          (isEnlarged && !HasRoomBesideTheDrawn(BytesOf(SizeToKeep(*texture, 0)))));
+    if (!isHeldSmall && isEnlarged) {
         if (entry.enlargedTick < 0) entry.enlargedTick = Time::Frame();
         // What a window already shows at its own size is decoded again only once it has stayed enlarged beyond a
         // zoom's or a fade's length (`Update` sees to a still one), and then as large as that zoom shows it: a room
@@ -183,7 +191,7 @@ std::uint64_t TextureCache::VersionOf(const Texture& texture) const {
 
 GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
     Entry& entry = EntryOf(texture);
-    entry.lastFrame = m_Frame;
+    entry.lastFrame = entry.drawnFrame = m_Frame;
     if (!entry.copy || entry.copy->Size() != size) {
         entry.copy = std::make_unique<GpuTexture>(size);
         entry.version = ++m_Versions;
@@ -296,6 +304,18 @@ void TextureCache::CopyPixels(Entry& entry, Texture& texture) {
     entry.version = ++m_Versions;
 }
 
+bool TextureCache::IsInUse(const Entry& entry) const {
+    return entry.lastFrame == m_Frame || entry.dueTick > Time::Frame() ||
+           (entry.drawnFrame > 0 && m_Frame - entry.drawnFrame < kPicturesInUse);
+}
+
+bool TextureCache::HasRoomBesideTheDrawn(std::size_t bytes) const {
+    for (const auto& [texture, entry] : m_Entries) {
+        if (IsInUse(entry)) bytes += entry.Bytes();
+    }
+    return bytes <= Budget();
+}
+
 std::size_t TextureCache::Budget() const {
     return static_cast<std::size_t>(kBudgetBytes * std::clamp(m_PixelsPerUnit * m_PixelsPerUnit, 1.f, 5.f));
 }
@@ -303,7 +323,7 @@ std::size_t TextureCache::Budget() const {
 void TextureCache::Evict(std::size_t& bytes, std::size_t limit) {
     std::vector<std::pair<std::int64_t, const Texture*>> unused;
     for (const auto& [texture, entry] : m_Entries) {
-        if (entry.lastFrame < m_Frame && entry.dueTick <= Time::Frame()) unused.emplace_back(entry.lastFrame, texture);
+        if (!IsInUse(entry)) unused.emplace_back(entry.lastFrame, texture);
     }
     std::ranges::sort(unused);
     for (auto oldest = unused.begin(); oldest != unused.end() && bytes > limit; ++oldest) {

@@ -61,6 +61,8 @@ private:
         /// The draft, decoded before the frame's other pictures while the picture itself is still being decoded.
         std::shared_ptr<DecodeJob> draft;
         std::int64_t lastFrame = 0;
+        /// The last frame that drew it; 0 for a picture decoded ahead and not drawn yet.
+        std::int64_t drawnFrame = 0;
         /// The last frame that drew it enlarged.
         std::int64_t zoomedFrame = 0;
         /// And the game's frame then.
@@ -90,6 +92,10 @@ private:
     void StartDecoding(Entry& entry, const Texture& texture, Int2 size, bool isUrgent = false);
     void TakeResult(Entry& entry);
     void CopyPixels(Entry& entry, Texture& texture);
+    /// Drawn in this frame or a few before, or due: not to be pushed out for what is drawn now.
+    bool IsInUse(const Entry& entry) const;
+    /// Whether that many bytes more fit within the budget beside what is in use; the rest can make room.
+    bool HasRoomBesideTheDrawn(std::size_t bytes) const;
     std::size_t Budget() const;
     void Evict(std::size_t& bytes, std::size_t limit);
     void DecodeAhead(std::size_t bytes, int running);

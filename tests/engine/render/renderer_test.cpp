@@ -195,6 +195,53 @@ TEST_F(RendererTest, APictureDueSoonIsDecodedFirstInRoomThatWhatIsDrawnKeeps) {
     EXPECT_EQ(cache.VersionOf(*left), 0u);
 }
 
+TEST_F(RendererTest, PicturesThatComeAndGoByTurnsStayInUseWhenWhatIsDrawnFillsTheBudget) {
+    TextureCache cache;
+    // Each is 4 MiB at the window's scale, a third of the budget: the room's two and one light fill it, as behind a
+    // close-up whose room has two lights that flicker by turns, a few pictures apart.
+    std::vector<TextureRef> room{TwoTone(2048), TwoTone(2048)};
+    const TextureRef lights[] = {TwoTone(2048), TwoTone(2048)};
+    const auto draw = [&](const TextureRef& light) {
+        for (int picture = 0; picture < 3; ++picture) {
+            cache.BeginFrame(1);
+            for (const TextureRef& texture : room) cache.Request(texture, 1);
+            cache.Request(light, 1);
+            for (const TextureRef& texture : room) cache.Get(*texture);
+            cache.Get(*light);
+            cache.Update();
+        }
+    };
+    draw(lights[0]);
+    draw(lights[1]);
+    const std::uint64_t versions[] = {cache.VersionOf(*lights[0]), cache.VersionOf(*lights[1])};
+    for (int flicker = 0; flicker < 4; ++flicker) draw(lights[flicker % 2]);
+    EXPECT_EQ(cache.VersionOf(*lights[0]), versions[0]) << "decoded again at every flicker";
+    EXPECT_EQ(cache.VersionOf(*lights[1]), versions[1]);
+
+    // Left undrawn for longer, one goes back within the budget.
+    for (int picture = 0; picture < 4; ++picture) draw(lights[0]);
+    EXPECT_EQ(cache.VersionOf(*lights[1]), 0u);
+
+    // Found with no copy under the close-up's veil and zoomed, a picture comes at the window's size when its full size
+    // does not fit beside what is in use, and at its full size when it does.
+    const auto sizeFound = [&] {
+        const TextureRef found = TwoTone(1024);
+        cache.BeginFrame(1);
+        for (const TextureRef& texture : room) cache.Request(texture, 1);
+        cache.Request(found, 2, true);
+        const Int2 size = cache.Get(*found).Size();
+        cache.Update();
+        return size;
+    };
+    EXPECT_EQ(sizeFound(), Int2(512));
+    for (int picture = 0; picture < 8; ++picture) {
+        cache.BeginFrame(1);
+        cache.Update();
+    }
+    room.pop_back();
+    EXPECT_EQ(sizeFound(), Int2(1024)) << "beside one picture of the room in use";
+}
+
 TEST_F(RendererTest, APictureEnlargedForAMomentGoesBackToTheWindowsSize) {
     TextureCache cache;
     const TextureRef texture = TwoTone(64);
