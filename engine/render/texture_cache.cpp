@@ -243,7 +243,7 @@ bool TextureCache::Update() {
         running += entry.job != nullptr;
         bytes += entry.Bytes();
     }
-    if (bytes > Budget()) Evict(bytes, Budget());
+    if (bytes > Budget()) Evict(bytes, Budget(), true);
     DecodeDue(bytes, running, kMostJobsAhead);
     DecodeAhead(bytes, running);
     // With nothing decoding, what is still wished for waits for room in the budget, which only a frame can make.
@@ -320,10 +320,12 @@ std::size_t TextureCache::Budget() const {
     return static_cast<std::size_t>(kBudgetBytes * std::clamp(m_PixelsPerUnit * m_PixelsPerUnit, 1.f, 5.f));
 }
 
-void TextureCache::Evict(std::size_t& bytes, std::size_t limit) {
+void TextureCache::Evict(std::size_t& bytes, std::size_t limit, bool isSparingWhatIsInUse) {
     std::vector<std::pair<std::int64_t, const Texture*>> unused;
     for (const auto& [texture, entry] : m_Entries) {
-        if (!IsInUse(entry)) unused.emplace_back(entry.lastFrame, texture);
+        const bool isKept =
+            isSparingWhatIsInUse ? IsInUse(entry) : entry.lastFrame == m_Frame || entry.dueTick > Time::Frame();
+        if (!isKept) unused.emplace_back(entry.lastFrame, texture);
     }
     std::ranges::sort(unused);
     for (auto oldest = unused.begin(); oldest != unused.end() && bytes > limit; ++oldest) {
@@ -350,7 +352,7 @@ void TextureCache::DecodeDue(std::size_t& bytes, int& running, int mostRunning) 
         if (!texture || !texture->m_Encoded || m_Entries.contains(texture.get())) continue;
         const Int2 size = SizeToKeep(*texture);
         const auto limit = static_cast<std::size_t>(Budget() * kDueShareOfBudget);
-        if (bytes + BytesOf(size) > limit) Evict(bytes, limit - std::min(limit, BytesOf(size)));
+        if (bytes + BytesOf(size) > limit) Evict(bytes, limit - std::min(limit, BytesOf(size)), false);
         // What is shown now stays; a picture that finds no room is decoded as it is drawn, as without a wish, and a
         // smaller one may still fit.
         if (bytes + BytesOf(size) > limit) continue;

@@ -97,7 +97,9 @@ private:
     /// Whether that many bytes more fit within the budget beside what is in use; the rest can make room.
     bool HasRoomBesideTheDrawn(std::size_t bytes) const;
     std::size_t Budget() const;
-    void Evict(std::size_t& bytes, std::size_t limit);
+    /// What was drawn longest ago goes first; never what this frame drew or what is due, nor, `isSparingWhatIsInUse`,
+    /// what a picture drew a few before. A room about to be shown takes the place of the one it follows at once.
+    void Evict(std::size_t& bytes, std::size_t limit, bool isSparingWhatIsInUse);
     void DecodeAhead(std::size_t bytes, int running);
     void DecodeDue(std::size_t& bytes, int& running, int mostRunning);
 
