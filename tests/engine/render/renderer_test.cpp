@@ -242,6 +242,28 @@ TEST_F(RendererTest, PicturesThatComeAndGoByTurnsStayInUseWhenWhatIsDrawnFillsTh
     EXPECT_EQ(sizeFound(), Int2(1024)) << "beside one picture of the room in use";
 }
 
+TEST_F(RendererTest, ARoomAboutToBeShownTakesThePlaceOfTheOneItFollowsAtOnce) {
+    TextureCache cache;
+    // Four of 4 MiB each: more than the budget, all in use while they are drawn.
+    const std::vector<TextureRef> left{TwoTone(2048), TwoTone(2048), TwoTone(2048), TwoTone(2048)};
+    for (int frame = 0; frame < 200 && (cache.VersionOf(*left.back()) == 0 || cache.IsDecoding()); ++frame) {
+        cache.BeginFrame(1);
+        for (const TextureRef& texture : left) cache.Request(texture, 1);
+        for (const TextureRef& texture : left) cache.Get(*texture);
+        cache.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // The next picture no longer draws that room, and the one coming in is wished for: it is decoded at once, in room
+    // that the room before gives up, though that was drawn a picture ago.
+    const TextureRef due = TwoTone(2048);
+    TextureCache::Prefetch(due, true);
+    cache.BeginFrame(1);
+    cache.Update();
+    EXPECT_TRUE(cache.IsDecoding());
+    EXPECT_LT(std::ranges::count_if(left, [&](const TextureRef& texture) { return cache.VersionOf(*texture) != 0; }),
+              4);
+}
+
 TEST_F(RendererTest, APictureEnlargedForAMomentGoesBackToTheWindowsSize) {
     TextureCache cache;
     const TextureRef texture = TwoTone(64);
