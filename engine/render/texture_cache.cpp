@@ -24,9 +24,11 @@ constexpr int kMostJobsAhead = 6;
 constexpr std::int64_t kDueFrames = 90;
 /// While a fade goes from one room to another, both are in the cache for a moment.
 constexpr float kDueShareOfBudget = 1.5f;
-/// A picture drawn in one of this many pictures before, as a light that flickers or a sprite that blinks, is in use:
-/// what is drawn now does not push it out, though the budget is then exceeded until it has been left undrawn so long.
+/// A picture drawn in one of this many pictures before, and within this many frames of the game, as a light that
+/// flickers or a sprite that blinks, is in use: what is drawn now does not push it out, though the budget is then
+/// exceeded (by half of it at most) until it has been left undrawn that long.
 constexpr std::int64_t kPicturesInUse = 8;
+constexpr std::int64_t kTicksInUse = 30;
 /// Pictures that finish together are taken in over several frames, once this much has gone in one.
 constexpr std::size_t kMostUploadBytes = 1 << 20;
 
@@ -110,6 +112,7 @@ void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled)
     Entry& entry = EntryOf(texture);
     const bool isFirstRequest = std::exchange(entry.lastFrame, m_Frame) != m_Frame;
     entry.drawnFrame = m_Frame;
+    entry.drawnTick = Time::Frame();
     // Drawn in one frame above a veil, and asked for there first, a picture is as sharp as it shows above.
     if (isVeiled && !isFirstRequest) return;
     entry.zoom = zoom;
@@ -121,8 +124,10 @@ void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled)
     // is drawn now. Otherwise it too comes at the window's size: a room's light that comes and goes behind a close-up
     // would push out its twin at full size, and be pushed out by it in turn, at every flicker.
     const bool isEnlarged = zoom > (texture->Width() * texture->Height() < kLargePixels ? kZoomOfSmall : kZoomOfLarge);
-    const bool isHeldSmall = isVeiled && (entry.copy || entry.job ||
-                                          (isEnlarged && !HasRoomBesideTheDrawn(BytesOf(SizeToKeep(*texture, 0)))));
+    const bool isHeldSmall =
+        isVeiled &&
+        (entry.copy || entry.job ||
+         (isEnlarged && GetHost().IsRealTime() && !HasRoomBesideTheDrawn(BytesOf(SizeToKeep(*texture, 0)))));
     if (!isHeldSmall && isEnlarged) {
         if (entry.enlargedTick < 0) entry.enlargedTick = Time::Frame();
         // What a window already shows at its own size is decoded again only once it has stayed enlarged beyond a
@@ -192,6 +197,7 @@ std::uint64_t TextureCache::VersionOf(const Texture& texture) const {
 GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
     Entry& entry = EntryOf(texture);
     entry.lastFrame = entry.drawnFrame = m_Frame;
+    entry.drawnTick = Time::Frame();
     if (!entry.copy || entry.copy->Size() != size) {
         entry.copy = std::make_unique<GpuTexture>(size);
         entry.version = ++m_Versions;
@@ -229,7 +235,10 @@ bool TextureCache::Update() {
     // Once what was due no longer counts as drawn, what is over the budget goes, in a still room too.
     const bool isDueOver = m_DueUntilTick > 0 && Time::Frame() >= m_DueUntilTick;
     if (isDueOver) m_DueUntilTick = 0;
-    if (m_SettledFrame == m_Frame && !m_IsEnlargementWaiting && !isDueOver) return false;
+    // So does what was kept beyond it while in use, once it is no longer.
+    const bool isUseOver = m_InUseUntilTick > 0 && Time::Frame() >= m_InUseUntilTick;
+    if (isUseOver) m_InUseUntilTick = 0;
+    if (m_SettledFrame == m_Frame && !m_IsEnlargementWaiting && !isDueOver && !isUseOver) return false;
     std::erase_if(m_Entries, [](const auto& item) { return item.second.texture.expired(); });
     std::size_t bytes = 0;
     std::size_t uploaded = 0;
@@ -305,13 +314,17 @@ void TextureCache::CopyPixels(Entry& entry, Texture& texture) {
 }
 
 bool TextureCache::IsInUse(const Entry& entry) const {
-    return entry.lastFrame == m_Frame || entry.dueTick > Time::Frame() ||
-           (entry.drawnFrame > 0 && m_Frame - entry.drawnFrame < kPicturesInUse);
+    return IsDrawnNowOrDue(entry) || (entry.drawnFrame > 0 && m_Frame - entry.drawnFrame < kPicturesInUse &&
+                                      Time::Frame() - entry.drawnTick < kTicksInUse);
+}
+
+bool TextureCache::IsDrawnNowOrDue(const Entry& entry) const {
+    return entry.lastFrame == m_Frame || entry.dueTick > Time::Frame();
 }
 
 bool TextureCache::HasRoomBesideTheDrawn(std::size_t bytes) const {
     for (const auto& [texture, entry] : m_Entries) {
-        if (IsInUse(entry)) bytes += entry.Bytes();
+        if (!entry.texture.expired() && IsInUse(entry)) bytes += entry.Bytes();
     }
     return bytes <= Budget();
 }
@@ -321,16 +334,23 @@ std::size_t TextureCache::Budget() const {
 }
 
 void TextureCache::Evict(std::size_t& bytes, std::size_t limit, bool isSparingWhatIsInUse) {
-    std::vector<std::pair<std::int64_t, const Texture*>> unused;
+    using Oldest = std::vector<std::pair<std::int64_t, const Texture*>>;
+    Oldest unused, spared;
     for (const auto& [texture, entry] : m_Entries) {
-        const bool isKept =
-            isSparingWhatIsInUse ? IsInUse(entry) : entry.lastFrame == m_Frame || entry.dueTick > Time::Frame();
-        if (!isKept) unused.emplace_back(entry.lastFrame, texture);
+        if (IsDrawnNowOrDue(entry)) continue;
+        (isSparingWhatIsInUse && IsInUse(entry) ? spared : unused).emplace_back(entry.lastFrame, texture);
     }
-    std::ranges::sort(unused);
-    for (auto oldest = unused.begin(); oldest != unused.end() && bytes > limit; ++oldest) {
-        bytes -= m_Entries.extract(oldest->second).mapped().Bytes();
-    }
+    const auto evict = [&](Oldest& entries, std::size_t bound) {
+        std::ranges::sort(entries);
+        auto oldest = entries.begin();
+        for (; oldest != entries.end() && bytes > bound; ++oldest)
+            bytes -= m_Entries.extract(oldest->second).mapped().Bytes();
+        return oldest != entries.end();
+    };
+    evict(unused, limit);
+    // What is kept while in use goes once it is no longer, still screen or not.
+    if (evict(spared, static_cast<std::size_t>(limit * kDueShareOfBudget)) && bytes > limit)
+        m_InUseUntilTick = Time::Frame() + kTicksInUse;
 }
 
 void TextureCache::DecodeDueNow() {

@@ -63,6 +63,8 @@ private:
         std::int64_t lastFrame = 0;
         /// The last frame that drew it; 0 for a picture decoded ahead and not drawn yet.
         std::int64_t drawnFrame = 0;
+        /// And the game's frame then.
+        std::int64_t drawnTick = 0;
         /// The last frame that drew it enlarged.
         std::int64_t zoomedFrame = 0;
         /// And the game's frame then.
@@ -94,11 +96,13 @@ private:
     void CopyPixels(Entry& entry, Texture& texture);
     /// Drawn in this frame or a few before, or due: not to be pushed out for what is drawn now.
     bool IsInUse(const Entry& entry) const;
+    bool IsDrawnNowOrDue(const Entry& entry) const;
     /// Whether that many bytes more fit within the budget beside what is in use; the rest can make room.
     bool HasRoomBesideTheDrawn(std::size_t bytes) const;
     std::size_t Budget() const;
     /// What was drawn longest ago goes first; never what this frame drew or what is due, nor, `isSparingWhatIsInUse`,
-    /// what a picture drew a few before. A room about to be shown takes the place of the one it follows at once.
+    /// what is in use unless that goes beyond half the limit again. A room about to be shown takes the place of the
+    /// one it follows at once.
     void Evict(std::size_t& bytes, std::size_t limit, bool isSparingWhatIsInUse);
     void DecodeAhead(std::size_t bytes, int running);
     void DecodeDue(std::size_t& bytes, int& running, int mostRunning);
@@ -117,6 +121,8 @@ private:
     std::int64_t m_SettledFrame = 0;
     /// The game's frame when the last picture decoded for a room about to be shown stops counting as drawn, or 0.
     std::int64_t m_DueUntilTick = 0;
+    /// The game's frame when what was kept beyond the budget while in use may no longer be, or 0.
+    std::int64_t m_InUseUntilTick = 0;
 };
 
 }  // namespace Engine

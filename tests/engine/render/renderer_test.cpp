@@ -201,8 +201,8 @@ TEST_F(RendererTest, PicturesThatComeAndGoByTurnsStayInUseWhenWhatIsDrawnFillsTh
     // close-up whose room has two lights that flicker by turns, a few pictures apart.
     std::vector<TextureRef> room{TwoTone(2048), TwoTone(2048)};
     const TextureRef lights[] = {TwoTone(2048), TwoTone(2048)};
-    const auto draw = [&](const TextureRef& light) {
-        for (int picture = 0; picture < 3; ++picture) {
+    const auto draw = [&](const TextureRef& light, int pictures = 3) {
+        for (int picture = 0; picture < pictures; ++picture) {
             cache.BeginFrame(1);
             for (const TextureRef& texture : room) cache.Request(texture, 1);
             cache.Request(light, 1);
@@ -218,14 +218,28 @@ TEST_F(RendererTest, PicturesThatComeAndGoByTurnsStayInUseWhenWhatIsDrawnFillsTh
     EXPECT_EQ(cache.VersionOf(*lights[0]), versions[0]) << "decoded again at every flicker";
     EXPECT_EQ(cache.VersionOf(*lights[1]), versions[1]);
 
-    // Left undrawn for longer, one goes back within the budget.
-    for (int picture = 0; picture < 4; ++picture) draw(lights[0]);
+    // Left undrawn for more pictures, one goes back within the budget.
+    for (int flicker = 0; flicker < 3; ++flicker) draw(lights[0]);
     EXPECT_EQ(cache.VersionOf(*lights[1]), 0u);
+    // On a still screen, what a picture before drew goes once it has been left undrawn for a while.
+    draw(lights[1]);
+    ASSERT_NE(cache.VersionOf(*lights[0]), 0u);
+    Time::Advance(Time::kFramesPerSecond / 2);
+    cache.Update();
+    EXPECT_EQ(cache.VersionOf(*lights[0]), 0u) << "kept beyond the budget for good";
+    EXPECT_NE(cache.VersionOf(*lights[1]), 0u);
+    // However many pictures come by turns, what is kept while in use goes beyond the budget by half of it at most.
+    const std::vector<TextureRef> burst{TwoTone(2048), TwoTone(2048), TwoTone(2048), TwoTone(2048)};
+    for (const TextureRef& texture : burst) draw(texture, 1);
+    EXPECT_EQ(std::ranges::count_if(burst, [&](const TextureRef& texture) { return cache.VersionOf(*texture) != 0; }),
+              2);
 
-    // Found with no copy under the close-up's veil and zoomed, a picture comes at the window's size when its full size
-    // does not fit beside what is in use, and at its full size when it does.
+    // Found with no copy under the close-up's veil and zoomed, in real time, a picture comes at the window's size when
+    // its full size does not fit beside what is in use, and at its full size when it does.
+    Time::Advance(Time::kFramesPerSecond / 2);
+    host.isRealTime = true;
     const auto sizeFound = [&] {
-        const TextureRef found = TwoTone(1024);
+        const TextureRef found = TwoTone(1400);
         cache.BeginFrame(1);
         for (const TextureRef& texture : room) cache.Request(texture, 1);
         cache.Request(found, 2, true);
@@ -233,13 +247,9 @@ TEST_F(RendererTest, PicturesThatComeAndGoByTurnsStayInUseWhenWhatIsDrawnFillsTh
         cache.Update();
         return size;
     };
-    EXPECT_EQ(sizeFound(), Int2(512));
-    for (int picture = 0; picture < 8; ++picture) {
-        cache.BeginFrame(1);
-        cache.Update();
-    }
+    EXPECT_EQ(sizeFound(), Int2(700));
     room.pop_back();
-    EXPECT_EQ(sizeFound(), Int2(1024)) << "beside one picture of the room in use";
+    EXPECT_EQ(sizeFound(), Int2(1400)) << "beside one picture of the room in use";
 }
 
 TEST_F(RendererTest, ARoomAboutToBeShownTakesThePlaceOfTheOneItFollowsAtOnce) {
