@@ -111,7 +111,6 @@ void TextureCache::BeginFrame(float pixelsPerUnit) {
 void TextureCache::Request(const TextureRef& texture, float zoom, bool isVeiled) {
     Entry& entry = EntryOf(texture);
     const bool isFirstRequest = std::exchange(entry.lastFrame, m_Frame) != m_Frame;
-    entry.drawnFrame = m_Frame;
     entry.drawnTick = Time::Frame();
     // Drawn in one frame above a veil, and asked for there first, a picture is as sharp as it shows above.
     if (isVeiled && !isFirstRequest) return;
@@ -196,7 +195,7 @@ std::uint64_t TextureCache::VersionOf(const Texture& texture) const {
 
 GpuTexture& TextureCache::Target(const TextureRef& texture, Int2 size) {
     Entry& entry = EntryOf(texture);
-    entry.lastFrame = entry.drawnFrame = m_Frame;
+    entry.lastFrame = m_Frame;
     entry.drawnTick = Time::Frame();
     if (!entry.copy || entry.copy->Size() != size) {
         entry.copy = std::make_unique<GpuTexture>(size);
@@ -314,7 +313,7 @@ void TextureCache::CopyPixels(Entry& entry, Texture& texture) {
 }
 
 bool TextureCache::IsInUse(const Entry& entry) const {
-    return IsDrawnNowOrDue(entry) || (entry.drawnFrame > 0 && m_Frame - entry.drawnFrame < kPicturesInUse &&
+    return IsDrawnNowOrDue(entry) || (entry.drawnTick >= 0 && m_Frame - entry.lastFrame < kPicturesInUse &&
                                       Time::Frame() - entry.drawnTick < kTicksInUse);
 }
 

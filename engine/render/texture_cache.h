@@ -61,10 +61,8 @@ private:
         /// The draft, decoded before the frame's other pictures while the picture itself is still being decoded.
         std::shared_ptr<DecodeJob> draft;
         std::int64_t lastFrame = 0;
-        /// The last frame that drew it; 0 for a picture decoded ahead and not drawn yet.
-        std::int64_t drawnFrame = 0;
-        /// And the game's frame then.
-        std::int64_t drawnTick = 0;
+        /// The game's frame when it was last drawn, at `lastFrame`; -1 for a picture decoded ahead and not drawn yet.
+        std::int64_t drawnTick = -1;
         /// The last frame that drew it enlarged.
         std::int64_t zoomedFrame = 0;
         /// And the game's frame then.
