@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 
 #include "engine/render/gl_window.h"
@@ -41,6 +42,13 @@ TextureRef TwoTone(int side) {
     std::vector<Pixel> topDown(side * side, {0, 0, 255, 128});
     std::fill_n(topDown.begin(), side * side / 2, Pixel{255, 0, 0, 255});
     return Encoded(topDown, Int2(side));
+}
+
+/// One picture that draws these at their natural size, as the painter does: all asked for, then all taken.
+void DrawPicture(TextureCache& cache, std::span<const TextureRef> textures) {
+    cache.BeginFrame(1);
+    for (const TextureRef& texture : textures) cache.Request(texture, 1);
+    for (const TextureRef& texture : textures) cache.Get(*texture);
 }
 
 class RendererTest : public testing::Test {
@@ -164,9 +172,7 @@ TEST_F(RendererTest, APictureDueSoonIsDecodedFirstInRoomThatWhatIsDrawnKeeps) {
     // Up to a second of frames, as a fade lasts; what is due is decoded by then.
     const auto play = [&] {
         for (int frame = 0; frame < 60; ++frame) {
-            cache.BeginFrame(1);
-            for (const TextureRef& texture : drawn) cache.Request(texture, 1);
-            for (const TextureRef& texture : drawn) cache.Get(*texture);
+            DrawPicture(cache, drawn);
             if (cache.Update()) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -202,12 +208,10 @@ TEST_F(RendererTest, PicturesThatComeAndGoByTurnsStayInUseWhenWhatIsDrawnFillsTh
     std::vector<TextureRef> room{TwoTone(2048), TwoTone(2048)};
     const TextureRef lights[] = {TwoTone(2048), TwoTone(2048)};
     const auto draw = [&](const TextureRef& light, int pictures = 3) {
+        std::vector<TextureRef> drawn = room;
+        drawn.push_back(light);
         for (int picture = 0; picture < pictures; ++picture) {
-            cache.BeginFrame(1);
-            for (const TextureRef& texture : room) cache.Request(texture, 1);
-            cache.Request(light, 1);
-            for (const TextureRef& texture : room) cache.Get(*texture);
-            cache.Get(*light);
+            DrawPicture(cache, drawn);
             cache.Update();
         }
     };
@@ -256,13 +260,10 @@ TEST_F(RendererTest, ARoomAboutToBeShownTakesThePlaceOfTheOneItFollowsAtOnce) {
     TextureCache cache;
     // Four of 4 MiB each: more than the budget, all in use while they are drawn.
     const std::vector<TextureRef> left{TwoTone(2048), TwoTone(2048), TwoTone(2048), TwoTone(2048)};
-    for (int frame = 0; frame < 200 && (cache.VersionOf(*left.back()) == 0 || cache.IsDecoding()); ++frame) {
-        cache.BeginFrame(1);
-        for (const TextureRef& texture : left) cache.Request(texture, 1);
-        for (const TextureRef& texture : left) cache.Get(*texture);
-        cache.Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // Outside real time, a picture waits for all it draws.
+    DrawPicture(cache, left);
+    cache.Update();
+    ASSERT_FALSE(cache.IsDecoding());
     // The next picture no longer draws that room, and the one coming in is wished for: it is decoded at once, in room
     // that the room before gives up, though that was drawn a picture ago.
     const TextureRef due = TwoTone(2048);
@@ -403,13 +404,8 @@ TEST_F(RendererTest, APictureDecodedForARoomAboutToBeShownGoesOverTheBudgetOnlyF
     // Each is 4 MiB at the window's scale, a third of the budget: three drawn fill it.
     const std::vector<TextureRef> drawn{TwoTone(2048), TwoTone(2048), TwoTone(2048)};
     const TextureRef due = TwoTone(2048);
-    const auto draw = [&] {
-        cache.BeginFrame(1);
-        for (const TextureRef& texture : drawn) cache.Request(texture, 1);
-        for (const TextureRef& texture : drawn) cache.Get(*texture);
-    };
     for (int frame = 0; frame < 200 && cache.VersionOf(*drawn.back()) == 0; ++frame) {
-        draw();
+        DrawPicture(cache, drawn);
         cache.Update();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
