@@ -50,10 +50,12 @@ TEST_F(AudioTest, AClipReadFromItsFileSoundsAsOneHeldInMemoryEvenAfterItsArchive
 TEST_F(AudioTest, AClipIsDecodedInLongBlocksAfterAShortFirstOne) {
     ClipReader reader(tone);
     constexpr std::size_t kAll = 100'000;
+    const auto frames = static_cast<std::size_t>(std::lround(reader.Seconds() * reader.FramesPerSecond()));
+    ASSERT_LT(frames, ClipReader::kBlockFrames) << "the tone no longer fits in one block";
     EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kFirstBlockFrames) << "sounds starting together hold up the device";
-    EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kBlockFrames);
+    EXPECT_EQ(reader.Take(kAll).size(), frames - ClipReader::kFirstBlockFrames) << "the rest comes in one block";
     reader.Rewind();
-    EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kBlockFrames) << "a loop's wrap needs no short block";
+    EXPECT_EQ(reader.Take(kAll).size(), frames) << "a loop's wrap needs no short block";
 }
 
 TEST_F(AudioTest, OneShotsOverlapAndEndByTheRealClock) {
