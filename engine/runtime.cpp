@@ -164,6 +164,12 @@ int FramesBetweenDraws(float drawsPerSecond) {
 
 }  // namespace
 
+int FramesUntilSlowPicture(float drawsPerSecond) {
+    if (!g_State) return 1;
+    const std::int64_t frames = g_State->drawnFrame + FramesBetweenDraws(drawsPerSecond) - Time::Frame();
+    return static_cast<int>(std::max<std::int64_t>(frames, 1));
+}
+
 SlowChanges::SlowChanges(float drawsPerSecond) {
     if (!g_State) return;
     m_Outer = g_State->slowScopeFrames;
@@ -184,6 +190,12 @@ bool SlowPace::IsDue(float drawsPerSecond) {
     m_Frames = frames;
     m_ShownStep = step;
     return true;
+}
+
+int SlowPace::FramesUntilDue(float drawsPerSecond) const {
+    const int frames = FramesBetweenDraws(drawsPerSecond);
+    if (frames <= 1 || frames != m_Frames || Time::Frame() / frames != m_ShownStep) return 1;
+    return static_cast<int>((m_ShownStep + 1) * frames - Time::Frame());
 }
 
 bool UnshownTime::IsDue(float drawsPerSecond) {

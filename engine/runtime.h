@@ -80,6 +80,10 @@ private:
     int m_Outer = 0;
 };
 
+/// Frames of logic until a change made at that rate would be drawn, counted from the last picture: 1 when the next
+/// frame's would.
+int FramesUntilSlowPicture(float drawsPerSecond);
+
 /// Paces a slow change so that its picture changes only at its own rate, even while frames are drawn for something
 /// else: a change is shown in the first frame that asks, and then once in each stretch of `1/rate` seconds, on steps
 /// that all slow changes of one rate share. Between its steps the change keeps its last picture, and the time that
@@ -88,6 +92,8 @@ class SlowPace {
 public:
     /// Whether a change at that rate is to be shown in this frame; always, for a rate of 0 or less.
     bool IsDue(float drawsPerSecond);
+    /// Frames of logic until `IsDue` says yes again at that rate, had it said so now: 1 when the next frame's would.
+    int FramesUntilDue(float drawsPerSecond) const;
     /// Makes the next question due, as when the change starts anew.
     void Reset() { m_ShownStep = -1; }
 
@@ -104,6 +110,9 @@ public:
     double Add(double seconds) { return m_Seconds += seconds; }
     /// Whether the change is to be shown in this frame at that rate; if so, what was gathered counts as shown.
     bool IsDue(float drawsPerSecond);
+    int FramesUntilDue(float drawsPerSecond) const { return m_Pace.FramesUntilDue(drawsPerSecond); }
+    /// What was gathered and not yet shown.
+    double Seconds() const { return m_Seconds; }
     /// Counts what was gathered as shown, as when the change is shown at once or moves otherwise.
     void Drop() { m_Seconds = 0; }
     /// Drops what was gathered and makes the next question due, as when the change starts anew.

@@ -39,6 +39,17 @@ double Timeline::Duration() const {
     return IsEndless() ? std::numeric_limits<double>::infinity() : delay + m_PassSeconds * loops;
 }
 
+double Timeline::SecondsUntilDue() const {
+    if (Time::RealSecondsFor(1, clock) == Time::kNeverDue) return Time::kNeverDue;
+    // Between its steps a slow timeline only gathers the time: it is due at its next step or, where that comes before
+    // its picture could be drawn, once it could be. An end, at either side, is shown at once.
+    const int frames = std::max(m_Unshown.FramesUntilDue(drawRate), FramesUntilSlowPicture(drawRate));
+    if (frames <= 1) return 0;
+    const double left = (m_IsBackward ? m_Time : Duration() - m_Time) - m_Unshown.Seconds();
+    return std::min(static_cast<double>(frames) / Time::kFramesPerSecond,
+                    Time::RealSecondsFor(std::max(left, 0.), clock));
+}
+
 void Timeline::Tick() {
     if (m_Lease.IsOwnerDestroyed() && (IsEndless() || !IsPlaying())) Kill();
     if (!IsAlive() || !IsPlaying()) return;
@@ -160,14 +171,17 @@ std::vector<std::shared_ptr<Timeline>> TweenSystem::WithTarget(const void* targe
 }
 
 double TweenSystem::SecondsUntilDue() const {
-    // What moves in a room that is not shown, such as its fans and moths, can go on in larger steps unseen.
-    const bool isMoving = std::ranges::any_of(m_Timelines, [](const auto& timeline) {
+    double seconds = Time::kNeverDue;
+    for (const auto& timeline : m_Timelines) {
+        // What moves in a room that is not shown, such as its fans and moths, can go on in larger steps unseen.
         const Object* owner = timeline->Owner();
-        return !timeline->isNested && timeline->IsAlive() && timeline->IsPlaying() &&
-               !(owner && owner->GetNode() && !owner->GetNode()->IsActiveInTree()) &&
-               Time::RealSecondsFor(1, timeline->clock) < Time::kNeverDue;
-    });
-    return Time::DueWhile(isMoving);
+        const bool isShown = !(owner && owner->GetNode() && !owner->GetNode()->IsActiveInTree());
+        if (!timeline->isNested && timeline->IsAlive() && timeline->IsPlaying() && isShown) {
+            seconds = std::min(seconds, timeline->SecondsUntilDue());
+        }
+        if (seconds == 0) break;
+    }
+    return seconds;
 }
 
 void TweenSystem::Tick() {

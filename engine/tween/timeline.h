@@ -43,6 +43,9 @@ public:
     bool IsBackward() const { return m_IsBackward; }
     bool IsComplete() const { return m_IsComplete; }
 
+    /// 0 while it moves at every frame, or the time until its next step or its end when it is slow; asked only of a
+    /// timeline that plays.
+    double SecondsUntilDue() const;
     void Tick();
     void Pause();
     void Play(bool backward);
@@ -115,7 +118,7 @@ public:
 private:
     void Tick();
 
-    /// 0 while a timeline plays on a clock that runs.
+    /// 0 while a timeline plays at every frame on a clock that runs; a slow one is due at its next step.
     double SecondsUntilDue() const;
 
     std::vector<std::shared_ptr<Timeline>> m_Timelines;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/input/input.h"
@@ -93,6 +94,20 @@ TEST_F(DueTest, MotionIsDueOnlyWhereItCanBeSeen) {
 
     game.Step(61);
     EXPECT_EQ(Due(), kNever) << "a finished tween is gone";
+}
+
+TEST_F(DueTest, ASlowTweenIsDueAtItsStepsAndAtItsEnd) {
+    const double start = Time::Now(Clock::Real);
+    Tweens::RotateBy(node, 90, 0.3f).SetEase(Ease::Linear).SetDrawRate(20);
+    // As the window's loop does: it sleeps until something is due, and then runs the frames it slept as one.
+    std::vector<int> stretches;
+    while (node->Rotation() < 90 && stretches.size() < 30) {
+        stretches.push_back(std::max(1, static_cast<int>(std::lround(Due() * Time::kFramesPerSecond))));
+        Runtime::Current().Tick(stretches.back());
+    }
+    EXPECT_NEAR(Time::Now(Clock::Real) - start, 0.3, 1e-6) << "its end comes at its time, not at a step";
+    EXPECT_LE(stretches.size(), 7u) << "a picture every three frames needs no logic between them";
+    EXPECT_LE(std::ranges::max(stretches), 3) << "a step was left out";
 }
 
 TEST_F(DueTest, ABodyIsDueUntilItIsStill) {
