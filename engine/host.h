@@ -44,6 +44,8 @@ public:
 
     /// Called as each frame of logic begins.
     virtual void BeginFrame() {}
+    /// Ends a wait of the main loop for events, as work has been posted to the main thread. Safe on any thread.
+    virtual void Wake() {}
 };
 
 /// The host of the running engine.

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/host.h"
 #include "engine/runtime.h"
 #include "engine/time/time.h"
 
@@ -20,6 +21,8 @@ struct Dispatcher::Queue {
 
     std::mutex mutex;
     std::vector<Action> actions;
+    /// The host that runs the queue, while it runs; guarded by the mutex, so that no worker wakes it once it is gone.
+    Host* host = nullptr;
 };
 
 namespace {
@@ -32,7 +35,14 @@ struct MainQueue {
                 for (const Action& action : queue->Take()) action();
             },
             [this] { return Time::DueWhile(!queue->IsEmpty()); });
+        queue->host = &GetHost();
     }
+    ~MainQueue() {
+        const std::lock_guard lock(queue->mutex);
+        queue->host = nullptr;
+    }
+    MainQueue(const MainQueue&) = delete;
+    MainQueue& operator=(const MainQueue&) = delete;
 
     std::shared_ptr<Dispatcher::Queue> queue = std::make_shared<Dispatcher::Queue>();
 };
@@ -50,6 +60,8 @@ void Dispatcher::Post(Action action) const {
     if (!queue || !action) return;
     const std::lock_guard lock(queue->mutex);
     queue->actions.push_back(std::move(action));
+    // A loop that waits for events would take it in only when its wait ends.
+    if (queue->actions.size() == 1 && queue->host) queue->host->Wake();
 }
 
 }  // namespace Engine

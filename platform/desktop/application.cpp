@@ -31,8 +31,11 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr SteadyClock::duration kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
 /// After a longer stall the game goes on from where it was, and does not race to catch up.
 constexpr int kMostFramesAtOnce = 6;
-/// The longest a still screen waits without a frame of logic: what other threads hand over is taken in by then.
-constexpr int kLongestWaitFrames = Time::kFramesPerSecond / 4;
+/// The longest a still screen waits without a frame of logic. Work posted to the main thread ends the wait at once;
+/// what the disk and the decoders of prefetched pictures hand over is taken in by then.
+constexpr int kLongestWaitFrames = Time::kFramesPerSecond;
+/// The same while pictures are being decoded, which come in sooner.
+constexpr int kLongestWaitWhileDecodingFrames = Time::kFramesPerSecond / 4;
 /// Frames at the full pace after each picture while pictures are being decoded: a sharper copy of one may be on its
 /// way.
 constexpr int kSettleFrames = Time::kFramesPerSecond / 2;
@@ -133,8 +136,10 @@ bool Application::Step(int frames) {
 }
 
 int Application::Wait() {
-    const bool isSettling = Time::Frame() - m_DrawnFrame < kSettleFrames && m_Renderer.IsDecoding();
-    const int stillFrames = isScreenshotAsked || isSettling ? 0 : FramesUntilStale();
+    const bool isDecoding = m_Renderer.IsDecoding();
+    const bool isSettling = Time::Frame() - m_DrawnFrame < kSettleFrames && isDecoding;
+    const int longest = isDecoding ? kLongestWaitWhileDecodingFrames : kLongestWaitFrames;
+    const int stillFrames = isScreenshotAsked || isSettling ? 0 : FramesUntilStale(longest);
     m_WasStill = stillFrames > 1;
     if (m_WasStill && m_DrawnFrame > m_TrimmedFrame && Time::Frame() - m_TrimmedFrame >= kFramesBetweenTrims) {
         // What a picture's lists, a closed close-up or a finished sound freed stays resident in the heap's holes
@@ -143,7 +148,7 @@ int Application::Wait() {
     }
     if (m_WasStill) {
         // Only what the window sends can change anything before then.
-        const SteadyClock::time_point wake = m_Due + (std::min(stillFrames, kLongestWaitFrames) - 1) * kFrame;
+        const SteadyClock::time_point wake = m_Due + (stillFrames - 1) * kFrame;
         for (SteadyClock::time_point now = SteadyClock::now(); now < wake; now = SteadyClock::now()) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake - now);
             if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()))) break;
@@ -153,7 +158,7 @@ int Application::Wait() {
     std::this_thread::sleep_until(m_Due);
     const int frames = 1 + static_cast<int>((SteadyClock::now() - m_Due) / kFrame);
     m_Due += frames * kFrame;
-    return std::min(frames, m_WasStill ? kLongestWaitFrames + kMostFramesAtOnce : kMostFramesAtOnce);
+    return std::min(frames, m_WasStill ? longest + kMostFramesAtOnce : kMostFramesAtOnce);
 }
 
 bool Application::StepAfterWait(int frames) {
@@ -169,11 +174,11 @@ bool Application::StepAfterWait(int frames) {
     return EndStep();
 }
 
-int Application::FramesUntilStale() const {
+int Application::FramesUntilStale(int longest) const {
     const double seconds = m_Runtime.SecondsUntilDue();
     if (seconds < Time::kFrameSeconds) return 0;
-    const int due = static_cast<int>(
-        std::min<double>(std::ceil(seconds * Time::kFramesPerSecond - Time::kTolerance), kLongestWaitFrames));
+    const int due =
+        static_cast<int>(std::min<double>(std::ceil(seconds * Time::kFramesPerSecond - Time::kTolerance), longest));
     // An effect of the screen that moves by itself.
     const double now = Time::Now(Clock::Real);
     for (int frames = 0; frames < due; ++frames) {

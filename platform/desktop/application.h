@@ -46,8 +46,8 @@ private:
     void PollEvents();
     /// The end of a step: draws if anything changed, and tells if it did.
     bool EndStep();
-    /// Frames until the picture on screen would change with nothing else happening.
-    int FramesUntilStale() const;
+    /// Frames until the picture on screen would change with nothing else happening, up to `longest`.
+    int FramesUntilStale(int longest) const;
     bool Draw();
     /// Gives the heap's free pages back to the system.
     void TrimHeap();

@@ -45,8 +45,16 @@ DesktopHost::DesktopHost(SDL_Window* window)
       m_Folders{.data = fs::read_symlink("/proc/self/exe").parent_path() / "data",
                 .saves = UserFolder("XDG_DATA_HOME", ".local/share"),
                 .config = UserFolder("XDG_CONFIG_HOME", ".config"),
-                .cache = UserFolder("XDG_CACHE_HOME", ".cache")} {
+                .cache = UserFolder("XDG_CACHE_HOME", ".cache")},
+      m_WakeEvent(SDL_RegisterEvents(1)) {
     tzset();
+}
+
+void DesktopHost::Wake() {
+    if (m_WakeEvent == static_cast<std::uint32_t>(-1)) return;
+    SDL_Event event{};
+    event.type = m_WakeEvent;
+    SDL_PushEvent(&event);
 }
 
 std::int64_t DesktopHost::UnixMillis() const {

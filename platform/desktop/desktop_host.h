@@ -28,6 +28,8 @@ public:
     void OpenLink(std::string_view url) override;
     void ShowAlert(std::string_view title, std::string_view message) override;
     void Quit() override { m_HasQuit = true; }
+    /// Sends the window's loop an event of its own, which nothing else takes.
+    void Wake() override;
 
     bool HasQuit() const { return m_HasQuit; }
 
@@ -36,6 +38,7 @@ private:
     Engine::Folders m_Folders;
     Engine::ReachabilityProbe m_Network;
     bool m_HasQuit = false;
+    const std::uint32_t m_WakeEvent;
 };
 
 }  // namespace Desktop

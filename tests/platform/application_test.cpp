@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <barrier>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 #include "engine/time/delay.h"
+#include "engine/time/dispatcher.h"
 #include "engine/time/routine.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -214,7 +216,7 @@ TEST_F(ApplicationTest, ASignThatChangesTwiceASecondLetsTheLoopWaitBetweenItsPic
 TEST_F(ApplicationTest, AStillScreenWaitsYetADelayedCallFiresOnTime) {
     ASSERT_TRUE(Settle()) << "the loop never waited";
     AddSystem(Phase::Update, [this] { ++frames; });
-    // Due 0.3 s on, between two of the loop's longest waits: a loop that slept through it would call it at 0.5 s.
+    // Due 0.3 s on, within one of the loop's longest waits: a loop that slept through it would call it a second on.
     const double due = Time::Now(Clock::Real) + 0.3;
     const int begun = frames;
     auto firedAt = std::make_shared<double>(0);
@@ -231,7 +233,21 @@ TEST_F(ApplicationTest, APressDuringAWaitIsTakenInByTheNextFrame) {
     const int waited = application.Wait();
     application.StepAfterWait(waited);
     EXPECT_TRUE(Input::IsPressed());
-    EXPECT_LT(waited, 15) << "the press ended the wait, a quarter of a second long";
+    EXPECT_LT(waited, 15) << "the press ended the wait, a second long";
+}
+
+TEST_F(ApplicationTest, WorkPostedToTheMainThreadDuringAWaitRunsInTheNextFrame) {
+    ASSERT_TRUE(Settle());
+    const Dispatcher main = Dispatcher::Main();
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    const std::jthread worker([main, ran] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        main.Post([ran] { *ran = true; });
+    });
+    const int waited = application.Wait();
+    application.StepAfterWait(waited);
+    EXPECT_TRUE(*ran);
+    EXPECT_LT(waited, 15) << "the post ended the wait, a second long";
 }
 
 TEST_F(ApplicationTest, WhatAPressStartsAfterAWaitBeginsAtTheFullPace) {
