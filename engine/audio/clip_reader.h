@@ -14,10 +14,10 @@ using StereoFrame = std::array<float, 2>;
 /// Decodes a clip as it is played. Usable on any one thread at a time.
 class ClipReader {
 public:
-    /// Decoding many frames at a time, every three quarters of a second for a tune, keeps the decoder's tables and code warm: decoded
-    /// a device buffer at a time, the same tune cost about twice as much processor time, most of it in fetching them
-    /// again, and in blocks of a fifth of a second still a sixth more than in these. A block of a tune takes a few
-    /// milliseconds, well within the device's buffer.
+    /// Decoding many frames at a time, every three quarters of a second for a tune, keeps the decoder's tables and code
+    /// warm: decoded a device buffer at a time, the same tune cost about twice as much processor time, most of it in
+    /// fetching them again, and in blocks of a fifth of a second still a sixth more than in these. A block of a tune
+    /// takes a few milliseconds, well within the device's buffer.
     static constexpr std::size_t kBlockFrames = 32768;
     /// A clip's first block is no longer than the device asks for at once, so that many sounds starting together do
     /// not keep it waiting.

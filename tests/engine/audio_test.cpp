@@ -48,14 +48,20 @@ TEST_F(AudioTest, AClipReadFromItsFileSoundsAsOneHeldInMemoryEvenAfterItsArchive
 }
 
 TEST_F(AudioTest, AClipIsDecodedInLongBlocksAfterAShortFirstOne) {
-    ClipReader reader(tone);
     constexpr std::size_t kAll = 100'000;
-    const auto frames = static_cast<std::size_t>(std::lround(reader.Seconds() * reader.FramesPerSecond()));
-    ASSERT_LT(frames, ClipReader::kBlockFrames) << "the tone no longer fits in one block";
+    // A second long, longer than a block.
+    ClipReader reader(Assets::LoadArchive(Assets::PathOf(ArchiveFormat::kTests))->Load<AudioClip>("LongTone"));
     EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kFirstBlockFrames) << "sounds starting together hold up the device";
-    EXPECT_EQ(reader.Take(kAll).size(), frames - ClipReader::kFirstBlockFrames) << "the rest comes in one block";
+    EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kBlockFrames);
     reader.Rewind();
-    EXPECT_EQ(reader.Take(kAll).size(), frames) << "a loop's wrap needs no short block";
+    EXPECT_EQ(reader.Take(kAll).size(), ClipReader::kBlockFrames) << "a loop's wrap needs no short block";
+
+    // A short effect needs no more room than its own length.
+    ClipReader shorter(tone);
+    const auto frames = static_cast<std::size_t>(std::lround(shorter.Seconds() * shorter.FramesPerSecond()));
+    ASSERT_LT(frames, ClipReader::kBlockFrames);
+    EXPECT_EQ(shorter.Take(kAll).size(), ClipReader::kFirstBlockFrames);
+    EXPECT_EQ(shorter.Take(kAll).size(), frames - ClipReader::kFirstBlockFrames) << "the rest comes in one block";
 }
 
 TEST_F(AudioTest, OneShotsOverlapAndEndByTheRealClock) {

@@ -98,7 +98,8 @@ TEST_F(DueTest, MotionIsDueOnlyWhereItCanBeSeen) {
 
 TEST_F(DueTest, ASlowTweenIsDueAtItsStepsAndAtItsEnd) {
     const double start = Time::Now(Clock::Real);
-    Tweens::RotateBy(node, 90, 0.3f).SetEase(Ease::Linear).SetDrawRate(20);
+    // Steps of four frames, which do not divide its eighteen.
+    Tweens::RotateBy(node, 90, 0.3f).SetEase(Ease::Linear).SetDrawRate(15);
     // As the window's loop does: it sleeps until something is due, and then runs the frames it slept as one.
     std::vector<int> stretches;
     while (node->Rotation() < 90 && stretches.size() < 30) {
@@ -106,8 +107,8 @@ TEST_F(DueTest, ASlowTweenIsDueAtItsStepsAndAtItsEnd) {
         Runtime::Current().Tick(stretches.back());
     }
     EXPECT_NEAR(Time::Now(Clock::Real) - start, 0.3, 1e-6) << "its end comes at its time, not at a step";
-    EXPECT_LE(stretches.size(), 7u) << "a picture every three frames needs no logic between them";
-    EXPECT_LE(std::ranges::max(stretches), 3) << "a step was left out";
+    EXPECT_LE(stretches.size(), 6u) << "a picture every four frames needs no logic between them";
+    EXPECT_LE(std::ranges::max(stretches), 4) << "a step was left out";
 }
 
 TEST_F(DueTest, ABodyIsDueUntilItIsStill) {
