@@ -363,7 +363,7 @@ private:
             if (!IsChosen(name)) continue;
             MeasureOpening(name, [&room = room] { PanelMgr::Instance().OpenPanel(room); });
             Hurry();
-            if (MeasureRoom(name) && (m_Chosen.empty() || IsChosen("alone")) && !m_HasLeftARoomAlone) LeaveAlone(name);
+            if (MeasureRoom(name) && IsChosen("alone") && !m_HasLeftARoomAlone) LeaveAlone(name);
         }
         // Each close-up over its own room, as a player sees it: what moves in the room shows around it.
         std::map<const PopBase*, PanelBase*> rooms;
